@@ -1,0 +1,48 @@
+#include "VexaAlment.h"
+
+#include "Windows1252.h"
+
+#include <cassert>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+namespace vexa {
+
+int VexaAlment::Tilfaeldig(int n) {
+    assert(n >= 1);
+    std::uniform_int_distribution<int> fordeling(0, n - 1);
+    return fordeling(Tilfaeldighed);
+}
+
+void StartTrin(VexaAlment& s, std::uint32_t seed, std::string_view startbibliotek) {
+    s.Tilfaeldighed.seed(seed);
+    for (auto& raekke : s.Topti) {
+        raekke.Navn.ryd();
+        raekke.Point = 0;
+    }
+    s.Indsaet = true;
+    s.TotalScore = 0;
+    s.MuligTotal = 0;
+    s.MuligScore = 0;
+    s.Tidsgraense = 300;
+    s.RestTid = 300;
+    s.StofValg = 2;
+    for (int kode = 1; kode <= 13; ++kode)
+        s.TilladteSidegrupper[kode] = kode <= 4;
+    s.Niveau = 1;
+    s.Startbibliotek = startbibliotek;
+    s.Scorefilnavn = "hi-score.org";
+    s.Rigtigt = true;
+    s.TilladteTegn = Skilletegn | (Cifre | Bogstaver);
+}
+
+void StartTrin(VexaAlment& s) {
+    const auto nu = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    const auto seed = static_cast<std::uint32_t>(nu ^ (nu >> 32));
+    std::error_code fejl;
+    const auto bibliotek = std::filesystem::current_path(fejl);
+    StartTrin(s, seed, fejl ? std::string() : fraUtf8(bibliotek.string()));
+}
+
+} // namespace vexa

@@ -1,0 +1,69 @@
+// The shared state of the program: options, training, task, compound, name
+// parts, top-ten settings and table, the answer alphabet and the one random
+// source. The program holds exactly one instance; every procedure of the core
+// takes it by reference, so tests build their own.
+#pragma once
+
+#include "IndeksTabel.h"
+#include "Navnedele.h"
+#include "Stofpost.h"
+#include "Tekst.h"
+#include "ToptiRaekke.h"
+#include "Vokabular.h"
+
+#include <cstdint>
+#include <random>
+#include <string_view>
+
+namespace vexa {
+
+struct VexaAlment {
+    // Options.
+    /// 0..11: that class and every class above it; 17..28: only class StofValg - 17.
+    std::uint8_t StofValg = 0;
+    /// 1 easiest, 2 middle, 4 hardest.
+    std::uint8_t Niveau = 0;
+    IndeksTabel<bool, 1, 13> TilladteSidegrupper{};
+    std::int32_t Tidsgraense = 0;
+
+    // Training.
+    std::int32_t RestTid = 0;
+    std::int32_t TotalScore = 0;
+    std::int32_t MuligTotal = 0;
+    std::int32_t MuligScore = 0;
+
+    // Task.
+    std::uint8_t Forsoeg = 0;
+    bool Rigtigt = false;
+    bool Indsaet = false;
+    NavneTekst StofNavn;
+    NavneTekst Svar;
+    std::int32_t FejlPos = 0;
+
+    // The current compound and its name.
+    Stofpost Stof;
+    Navnedele Navn;
+
+    // Top-ten files and table.
+    Tekst<100> Startbibliotek;
+    Tekst<100> Scorefilnavn;
+    ToptiTabel Topti{};
+
+    /// The characters that may occur in an answer.
+    Tegnmaengde TilladteTegn;
+
+    /// The one random source; seeded by the start step.
+    std::mt19937 Tilfaeldighed;
+
+    /// A uniformly distributed integer in 0..n-1 (n >= 1).
+    int Tilfaeldig(int n);
+};
+
+/// The start step, seeding the random source from the clock and taking the
+/// current directory as start directory.
+void StartTrin(VexaAlment& s);
+/// The start step with a fixed seed and start directory (Windows-1252), for
+/// tests and reproducible tool runs.
+void StartTrin(VexaAlment& s, std::uint32_t seed, std::string_view startbibliotek);
+
+} // namespace vexa
