@@ -1,0 +1,37 @@
+// Modal boxes and file dialogs go through this interface so that tests can
+// answer them without anything blocking. The program uses the Qt
+// implementation; tests install a scripted one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vexa::app {
+
+class Dialogtjeneste {
+  public:
+    virtual ~Dialogtjeneste() = default;
+
+    /// A warning box with an OK button.
+    virtual void advarsel(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
+    /// An error box with an OK button.
+    virtual void fejl(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
+    /// A confirmation box with Yes and No; true for Yes.
+    virtual bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
+
+    struct FilValg {
+        QString titel;
+        QString filter;       // e.g. "Scorefiler (*.org)"
+        QString bibliotek;    // initial directory
+        QString filnavn;      // proposed file name
+        bool skalFindes = false;
+        bool advarOverskrivning = false;
+    };
+    /// The chosen path, or an empty string when the user cancelled.
+    virtual QString aabenFil(QWidget* ejer, const FilValg& valg) = 0;
+    virtual QString gemFil(QWidget* ejer, const FilValg& valg) = 0;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,47 @@
+// The small drawing surface every picture of the program is written against:
+// the structural formula, the two overview windows, the About box's logo and
+// the printed top-ten list. A Qt backend paints on a QImage; a recording
+// backend with fixed text metrics lets tests check coordinates exactly.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vexa::tegning {
+
+struct Farve {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend constexpr bool operator==(const Farve&, const Farve&) = default;
+};
+
+namespace farver {
+inline constexpr Farve Sort{0, 0, 0};
+inline constexpr Farve Hvid{255, 255, 255};
+inline constexpr Farve Soelv{192, 192, 192}; // the picture's background ("silver")
+} // namespace farver
+
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+
+    virtual void setPen(Farve farve, int bredde) = 0;
+    /// Fill colour of rectangles and ellipses, and the opaque background of texts.
+    virtual void setBrush(Farve farve) = 0;
+    /// Font by family name ("Arial", "Courier New", ...) and pixel height.
+    virtual void setFont(std::string_view navn, int pixelHoejde) = 0;
+
+    virtual void moveTo(int x, int y) = 0;
+    /// A line from the current point to (x, y), which becomes the current point.
+    virtual void lineTo(int x, int y) = 0;
+    /// Draws a Windows-1252 text with its top left at (x, y) and leaves the
+    /// current point at the text's top right.
+    virtual void textOut(int x, int y, std::string_view cp1252) = 0;
+    virtual int textWidth(std::string_view cp1252) = 0;
+    virtual int textHeight(std::string_view cp1252) = 0;
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    /// Restricts drawing to the rectangle.
+    virtual void setClip(int x1, int y1, int x2, int y2) = 0;
+};
+
+} // namespace vexa::tegning
