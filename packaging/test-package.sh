@@ -46,7 +46,7 @@ $exec_line &
 pid=\$!
 for _ in \$(seq 50); do
   sleep 0.2
-  xwininfo -root -tree 2>/dev/null | grep -q "Vedrørende programmet VEXANOMI" && break
+  xwininfo -root -tree 2>/dev/null | grep -q "VEXANOMI" && break
 done
 sleep 0.5
 import -window root "$PWD/$out/about.png"
