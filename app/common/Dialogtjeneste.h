@@ -3,6 +3,8 @@
 // implementation; tests install a scripted one.
 #pragma once
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -23,15 +25,28 @@ class Dialogtjeneste {
 
     struct FilValg {
         QString titel;
-        QString filter;       // e.g. "Scorefiler (*.org)"
-        QString bibliotek;    // initial directory
-        QString filnavn;      // proposed file name
+        QString filter;    // e.g. "Scorefiler (*.org)"
+        QString bibliotek; // initial directory
+        QString filnavn;   // proposed file name
         bool skalFindes = false;
         bool advarOverskrivning = false;
+        QString standardEndelse; // added to a typed name without one, e.g. "org"
     };
     /// The chosen path, or an empty string when the user cancelled.
     virtual QString aabenFil(QWidget* ejer, const FilValg& valg) = 0;
     virtual QString gemFil(QWidget* ejer, const FilValg& valg) = 0;
+
+    /// The printer set-up: the choice is kept in `printer` for the next print.
+    virtual void printeropsaetning(QWidget* ejer, QPrinter& printer) {
+        QPrintDialog dialog(&printer, ejer);
+        dialog.setWindowTitle(QStringLiteral("Vælg printer"));
+        dialog.exec();
+    }
+    /// The print dialog; false when the user cancelled.
+    virtual bool udskrift(QWidget* ejer, QPrinter& printer) {
+        QPrintDialog dialog(&printer, ejer);
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
 
 } // namespace vexa::app
