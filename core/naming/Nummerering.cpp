@@ -1,0 +1,151 @@
+#include "Nummerering.h"
+
+#include "Kaedeomlaegning.h"
+#include "state/Vokabular.h"
+
+#include <charconv>
+
+namespace vexa {
+
+int VaelgRetning(Navnekoersel& k) {
+    const int l = k.Stof.Kaedelaengde;
+    int taeller = 1;
+    for (;;) {
+        const int p = FindSidegruppe(k, 1, +1, taeller, false);
+        const int q = FindSidegruppe(k, l, -1, taeller, false);
+        const int qFraEnden = l + 1 - q;
+        if (p != qFraEnden || k.Navn.Uafgjort)
+            return p <= qFraEnden ? 1 : l;
+        --taeller;
+    }
+}
+
+namespace {
+
+void tilfoejTal(NavneTekst& ud, int tal) {
+    char cifre[4];
+    const auto [slut, fejl] = std::to_chars(cifre, cifre + sizeof cifre, tal);
+    (void)fejl;
+    ud += std::string_view(cifre, static_cast<std::size_t>(slut - cifre));
+}
+
+} // namespace
+
+NavneTekst Forstavelser(Navnekoersel& k, int start, int step, bool ring) {
+    const Pladsmatrix& pladser = k.Stof.Pladser;
+    const int l = k.Stof.Kaedelaengde;
+    const int stop = ring ? start : (step > 0 ? l + 1 : 0);
+    NavneTekst ud;
+    for (const std::uint8_t kode : AlfabetiskOrden) {
+        int pos = start;
+        int stedtal = 0;
+        int antal = 0;
+        bool fundet = false;
+        do {
+            ++stedtal;
+            for (int p = 1; p <= 4; ++p) {
+                if (pladser[pos][p] != kode)
+                    continue;
+                if (k.Bindestreg && !fundet)
+                    ud += '-';
+                if (fundet)
+                    ud += ',';
+                tilfoejTal(ud, stedtal);
+                k.Bindestreg = true;
+                fundet = true;
+                ++antal;
+            }
+            pos += step;
+            if (ring) {
+                if (pos == 0)
+                    pos = l;
+                else if (pos == l + 1)
+                    pos = 1;
+            }
+        } while (pos != stop);
+        // Talord goes to twenty, more than any compound the generator makes
+        // can carry of one kind, so every kind gets its multiplier and name.
+        if (fundet) {
+            ud += '-';
+            ud += Talord[antal];
+            ud += Sidegruppenavne[kode];
+        }
+    }
+    return ud;
+}
+
+int Ringretning(Navnekoersel& k, int p) {
+    const int l = k.Stof.Kaedelaengde;
+    int taeller = 1;
+    for (;;) {
+        const int f = FindSidegruppe(k, p, +1, taeller, true);
+        int frem = f - p;
+        if (frem < 0)
+            frem += l;
+        const int b = FindSidegruppe(k, p, -1, taeller, true);
+        int tilbage = p - b;
+        if (tilbage < 0)
+            tilbage += l;
+        if (frem != tilbage || k.Navn.Uafgjort)
+            return tilbage < frem ? -1 : +1;
+        --taeller;
+    }
+}
+
+void Omnummerer(Stofpost& stof, int start, int step) {
+    const int l = stof.Kaedelaengde;
+    const Pladsmatrix gammel = stof.Pladser;
+    for (int i = 1; i <= l; ++i) {
+        const int pos = ((start - 1 + (i - 1) * step) % l + l) % l + 1;
+        stof.Pladser[i] = gammel[pos];
+    }
+}
+
+NavneTekst Ringforstavelser(Navnekoersel& k, int start, int step) {
+    const Pladsmatrix kopi = k.Stof.Pladser;
+    Omnummerer(k.Stof, start, step);
+    k.Bindestreg = false;
+    NavneTekst ud = Forstavelser(k, 1, +1, true);
+    k.Stof.Pladser = kopi;
+    return ud;
+}
+
+void Ringstart(Navnekoersel& k) {
+    const Pladsmatrix& pladser = k.Stof.Pladser;
+    const int l = k.Stof.Kaedelaengde;
+
+    // The alphabetically first side group; "Ø" sorts after every name.
+    int b = 1;
+    int f = 15;
+    for (int c = 1; c <= l; ++c)
+        for (int p = 1; p <= 2; ++p) {
+            const int kode = pladser[c][p];
+            if (kode != Kode::Fri && Sidegruppenavne[kode] < Sidegruppenavne[f]) {
+                b = c;
+                f = kode;
+            }
+        }
+
+    int d = Ringretning(k, b);
+    bool u = k.Navn.Uafgjort;
+    NavneTekst bedst = Ringforstavelser(k, b, d);
+
+    for (int c = b + 1; c <= l; ++c) {
+        if (pladser[c][1] != f && pladser[c][2] != f)
+            continue;
+        const int d2 = Ringretning(k, c);
+        const bool u2 = k.Navn.Uafgjort;
+        const NavneTekst forsoeg = Ringforstavelser(k, c, d2);
+        if (forsoeg < bedst) {
+            b = c;
+            bedst = forsoeg;
+            d = d2;
+            u = u2;
+        }
+    }
+
+    Omnummerer(k.Stof, b, d);
+    k.Navn.Uafgjort = u;
+}
+
+} // namespace vexa

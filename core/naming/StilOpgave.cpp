@@ -1,0 +1,32 @@
+#include "StilOpgave.h"
+
+#include "LavNavn.h"
+#include "SamletNavn.h"
+#include "generator/BeregnScore.h"
+#include "generator/LavStof.h"
+
+namespace vexa {
+
+StilletOpgave StilOpgave(VexaAlment& s) {
+    StilletOpgave opgave;
+    NavneTekst navn;
+    // With some option sets every compound has the same name (only benzene
+    // compounds and no side-group kind allowed); then the last draw is kept.
+    for (int forsoeg = 0; forsoeg < MaksForsoegPaaNytNavn; ++forsoeg) {
+        LavStof(s);
+        opgave.genereret = s.Stof;
+        LavNavn(s);
+        navn = SamletNavn(s.Navn, s.Stof.Stoftype);
+        if (navn != s.StofNavn)
+            break;
+    }
+    s.Forsoeg = 0;
+    s.Rigtigt = false;
+    opgave.score = BeregnScore(s);
+    s.MuligScore = opgave.score;
+    s.MuligTotal += opgave.score;
+    s.StofNavn = navn;
+    return opgave;
+}
+
+} // namespace vexa

@@ -1,0 +1,158 @@
+#include "StofKontrol.h"
+
+#include "Kaedeomlaegning.h"
+#include "Navnekoersel.h"
+#include "state/Vokabular.h"
+
+#include <string>
+
+namespace vexa {
+
+namespace {
+
+std::string tal(int v) {
+    return std::to_string(v);
+}
+
+std::string klasseFejl(const Stofpost& stof) {
+    const int l = stof.Kaedelaengde;
+    const int g = stof.GruppeNr;
+    const int b = stof.Binding;
+    const auto gruppeNr = [&](int lav, int hoej) -> std::string {
+        if (g < lav || g > hoej)
+            return "GruppeNr " + tal(g) + " does not fit the class (must be " + tal(lav) + ".." +
+                   tal(hoej) + ")";
+        return {};
+    };
+    const auto mindst = [&](int n) -> std::string {
+        if (l < n)
+            return "Kaedelaengde " + tal(l) + " is too short for the class (at least " + tal(n) +
+                   ")";
+        return {};
+    };
+    const bool maaHaveBinding = stof.Stoftype == Klasse::AlkenAlkyn;
+    const bool maaHaveBindingsfri = !(maaHaveBinding || stof.Stoftype == Klasse::Aldehyd ||
+                                      stof.Stoftype == Klasse::Carboxylsyre);
+    if (maaHaveBinding && b == 0)
+        return "an alkene or alkyne needs Binding 2 or 3";
+    if (maaHaveBindingsfri && b != 0)
+        return "Binding must be 0 for this class";
+
+    switch (stof.Stoftype) {
+    case Klasse::Alkan:
+        return gruppeNr(0, 0);
+    case Klasse::AlkenAlkyn:
+        if (auto f = mindst(2); !f.empty())
+            return f;
+        return gruppeNr(1, l - 1);
+    case Klasse::Cycloalkan:
+        if (auto f = mindst(3); !f.empty())
+            return f;
+        return gruppeNr(0, 0);
+    case Klasse::Benzen:
+        if (l != 6)
+            return "a benzene compound has Kaedelaengde 6";
+        return gruppeNr(0, 0);
+    case Klasse::Alkohol:
+        return gruppeNr(1, l);
+    case Klasse::Aldehyd:
+    case Klasse::Carboxylsyre:
+        if (b == 0)
+            return gruppeNr(0, 0);
+        if (auto f = mindst(3); !f.empty())
+            return f;
+        return gruppeNr(2, l - 1);
+    case Klasse::Keton:
+        if (auto f = mindst(3); !f.empty())
+            return f;
+        return gruppeNr(2, l - 1);
+    case Klasse::Ether:
+    case Klasse::Amin:
+        if (auto f = mindst(2); !f.empty())
+            return f;
+        return gruppeNr(1, 1);
+    case Klasse::Ester:
+        if (auto f = mindst(3); !f.empty())
+            return f;
+        return gruppeNr(2, l);
+    default:
+        return "Stoftype " + tal(stof.Stoftype) + " is outside 0..10";
+    }
+}
+
+std::string pladsFejl(const Stofpost& stof) {
+    const int l = stof.Kaedelaengde;
+    for (int k = 1; k <= MaksPositioner; ++k)
+        for (int p = 1; p <= 4; ++p) {
+            const int kode = stof.Pladser[k][p];
+            const std::string hvor = "Pladser position " + tal(k) + " place " + tal(p);
+            if (kode > Kode::Optaget)
+                return hvor + ": code " + tal(kode) + " is outside 0..15";
+            if (kode != Kode::Fri && k > l)
+                return hvor + ": lies beyond the chain (Kaedelaengde " + tal(l) + ") but is not 0";
+            const bool sidegruppePlads = p <= 2 || (p == 3 && k == l);
+            if (Kode::erSidegruppe(kode) && !sidegruppePlads)
+                return hvor + ": a side group cannot stand there";
+        }
+    return {};
+}
+
+} // namespace
+
+std::string StofFejl(const Stofpost& stof) {
+    const int l = stof.Kaedelaengde;
+    if (l < 1 || l > MaksKaedelaengde)
+        return "Kaedelaengde " + tal(l) + " is outside 1.." + tal(MaksKaedelaengde);
+    if (auto f = pladsFejl(stof); !f.empty())
+        return f;
+    if (auto f = klasseFejl(stof); !f.empty())
+        return f;
+
+    const bool kaede = stof.Stoftype != Klasse::Cycloalkan && stof.Stoftype != Klasse::Benzen &&
+                       stof.Stoftype != Klasse::Ether && stof.Stoftype != Klasse::Amin;
+    if (!kaede && (stof.Startforlaengelse != -1 || stof.Slutforlaengelse != -1))
+        return "Startforlaengelse and Slutforlaengelse must be -1 for this class";
+    if (stof.Startforlaengelse < -1 || stof.Slutforlaengelse < -1)
+        return "Startforlaengelse and Slutforlaengelse are -1 or more";
+
+    // Re-route a copy the way the name builder will, checking that the chain
+    // parts it cuts off and the chain it makes fit the tables.
+    Stofpost kopi = stof;
+    Navnedele navn;
+    Navnekoersel k{kopi, navn};
+    if (stof.Startforlaengelse >= 0) {
+        if (l + stof.Startforlaengelse > MaksKaedelaengde)
+            return "Startforlaengelse " + tal(stof.Startforlaengelse) +
+                   " would make the chain longer than " + tal(MaksKaedelaengde);
+        if (FindSidegruppe(k, 1, +1, 1, false) > 4 || navn.Uafgjort)
+            return "Startforlaengelse is set but no side group stands on carbons 1..4";
+        OmlaegStart(k, stof.Startforlaengelse);
+    }
+    if (stof.Slutforlaengelse >= 0) {
+        const int slut = kopi.Kaedelaengde;
+        const int b = FindSidegruppe(k, slut, -1, 1, false);
+        if (!navn.Uafgjort) {
+            if (slut - b > 3)
+                return "Slutforlaengelse is set but no side group stands on the last four carbons";
+            const int h = Sidekaede(kopi.Pladser[b][StoersteAlkyl(k, b)]);
+            if (h >= slut - b && b + h > MaksKaedelaengde)
+                return "the branch near the chain's end would make the chain longer than " +
+                       tal(MaksKaedelaengde);
+        }
+        OmlaegSlut(k);
+    }
+
+    IndeksTabel<int, 1, 13> antal{};
+    for (int pos = 1; pos <= kopi.Kaedelaengde; ++pos)
+        for (const std::uint8_t kode : kopi.Pladser[pos])
+            if (Kode::erSidegruppe(kode))
+                ++antal[kode];
+    // The isobutyl/sec-butyl revision may turn one into the other.
+    antal[Kode::Isobutyl] += antal[Kode::SecButyl];
+    for (int kode = 1; kode <= 13; ++kode)
+        if (antal[kode] > Talord.hoej)
+            return "more than " + tal(Talord.hoej) + " side groups of one kind";
+    return {};
+}
+
+} // namespace vexa
