@@ -46,5 +46,9 @@ void TjekStart(Stofpost& stof, int a, int k);
 /// Checks the alkyl group with side chain `m` on place `p` of position `k`
 /// against the chain part beyond k.
 void TjekSlut(Stofpost& stof, int m, int k, int p);
+/// The end checks: `TjekSlut` for every alkyl group on the last four
+/// positions beyond the functional group or multiple bond, from the end
+/// inwards. Nothing for rings.
+void Sluttjek(Stofpost& stof);
 
 } // namespace vexa

@@ -201,6 +201,22 @@ void TjekSlut(Stofpost& stof, int m, int k, int p) {
                 stof.Pladser[i][q] = Kode::Fri;
 }
 
+void Sluttjek(Stofpost& stof) {
+    // Rings have no chain ends.
+    if (stof.Stoftype == Klasse::Cycloalkan || stof.Stoftype == Klasse::Benzen)
+        return;
+    const int n = stof.Kaedelaengde;
+    const int b = n < 4 ? 1 : n - 3;
+    // From the end inwards, so that the competing group nearest to position 1
+    // has the last word.
+    for (int k = n; k >= b; --k)
+        for (int p = 1; p <= 4; ++p) {
+            const int kode = stof.Pladser[k][p];
+            if (Kode::erAlkyl(kode) && slutTjekkes(stof, k))
+                TjekSlut(stof, Sidekaede(kode), k, p);
+        }
+}
+
 void PlacerSidegrupper(VexaAlment& s) {
     Stofpost& stof = s.Stof;
     const int n = stof.Kaedelaengde;
@@ -245,16 +261,7 @@ void PlacerSidegrupper(VexaAlment& s) {
         if (Kode::erAlkyl(ende) && n < 5 && startTjekkes(stof, n))
             TjekStart(stof, Sidekaede(ende) + 1, n);
 
-        // Rings have no chain ends.
-        if (stof.Stoftype != Klasse::Cycloalkan && stof.Stoftype != Klasse::Benzen) {
-            const int b = n < 4 ? 1 : n - 3;
-            for (int k = n; k >= b; --k)
-                for (int p = 1; p <= 4; ++p) {
-                    const int kode = stof.Pladser[k][p];
-                    if (Kode::erAlkyl(kode) && slutTjekkes(stof, k))
-                        TjekSlut(stof, Sidekaede(kode), k, p);
-                }
-        }
+        Sluttjek(stof);
     }
 
     heteroatometsAlkylgrupper(s, a);
