@@ -1,0 +1,25 @@
+// The structural formula of a compound, drawn as a condensed formula: a chain
+// from left to right along the centre line, or a ring for cycloalkanes and
+// benzene compounds.
+#pragma once
+
+#include "Canvas.h"
+#include "Geometri.h"
+
+#include "state/Stofpost.h"
+
+namespace vexa::tegning {
+
+/// Clears the whole picture to silver (frame included) and leaves the pen black.
+void RydBillede(Canvas& canvas, const Geometri& g);
+
+/// Draws the compound as generated. `x0` is the virtual x of the leftmost
+/// chain carbon's text (the main window passes 100), `y0` the centre line
+/// (the main window passes `g.Midtlinje`). The canvas must have the silver
+/// brush and the black pen of `RydBillede`.
+void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost& stof);
+
+/// The x the main window draws from.
+inline constexpr int StandardX0 = 100;
+
+} // namespace vexa::tegning

@@ -1,0 +1,21 @@
+// The formula picture as the main window shows it: silver, the formula drawn
+// from x 100 on the centre line.
+#pragma once
+
+#include "drawing/Geometri.h"
+#include "drawing/Skaermtilpasning.h"
+
+#include "state/Stofpost.h"
+
+#include <QImage>
+
+namespace vexa::tegning {
+
+/// A new picture of the layout's size with the compound drawn on it.
+QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning);
+
+/// Clears `billede` and draws the compound on it with the given geometry
+/// (the image should be `BilledBredde` x `BilledHoejde`).
+void tegnBillede(QImage& billede, const Stofpost& stof, const Geometri& geometri);
+
+} // namespace vexa::tegning
