@@ -124,8 +124,16 @@ std::string StofFejl(const Stofpost& stof) {
         if (l + stof.Startforlaengelse > MaksKaedelaengde)
             return "Startforlaengelse " + tal(stof.Startforlaengelse) +
                    " would make the chain longer than " + tal(MaksKaedelaengde);
-        if (FindSidegruppe(k, 1, +1, 1, false) > 4 || navn.Uafgjort)
+        const int a = FindSidegruppe(k, 1, +1, 1, false);
+        if (a > 4 || navn.Uafgjort)
             return "Startforlaengelse is set but no side group stands on carbons 1..4";
+        // The re-route grows the chain by exactly this much, so it has to be
+        // what the branch on carbon a reaches beyond the chain's start.
+        const int h = Sidekaede(kopi.Pladser[a][StoersteAlkyl(k, a)]);
+        if (h + 1 - a != stof.Startforlaengelse)
+            return "Startforlaengelse " + tal(stof.Startforlaengelse) +
+                   " does not match the branch on carbon " + tal(a) + " (it reaches " +
+                   tal(h + 1 - a) + ")";
         OmlaegStart(k, stof.Startforlaengelse);
     }
     if (stof.Slutforlaengelse >= 0) {
