@@ -1,0 +1,239 @@
+#include "mainwindow/Scorefilmenu.h"
+
+#include "common/Tekstbro.h"
+#include "topten/ToptiFil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vexa::app::scorefilmenu {
+
+namespace {
+
+const QString Filendelse = QStringLiteral(".org");
+const QString StandardFilnavn = QStringLiteral("hi-score.org");
+const QString Filter = QStringLiteral("Hi-score-filer (*.org)");
+
+QString advarselTitel() {
+    return QStringLiteral("Advarsel");
+}
+QString fejlTitel() {
+    return QStringLiteral("Fejl");
+}
+
+bool erSkilletegn(QChar c, const Stiregler& regler) {
+    return c == QLatin1Char('/') || (regler.drev && c == QLatin1Char('\\'));
+}
+
+qsizetype sidsteSkilletegn(const QString& sti, const Stiregler& regler) {
+    for (qsizetype i = sti.size() - 1; i >= 0; --i)
+        if (erSkilletegn(sti[i], regler))
+            return i;
+    return -1;
+}
+
+Qt::CaseSensitivity storeSmaa(const Stiregler& regler) {
+    return regler.storeSmaaForskellige ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
+std::filesystem::path tilSti(const QString& sti) {
+    return std::filesystem::path(sti.toStdU16String());
+}
+
+QString vist(const QString& sti) {
+    return QDir::toNativeSeparators(sti);
+}
+
+} // namespace
+
+Stiregler Stiregler::denne() {
+#ifdef Q_OS_WIN
+    return {false, true};
+#else
+    return {true, false};
+#endif
+}
+
+bool filtypeOk(const QString& sti, const Stiregler& regler) {
+    const qsizetype foerste = sti.indexOf(Filendelse, 0, storeSmaa(regler));
+    return foerste >= 0 && foerste == sti.size() - Filendelse.size();
+}
+
+QString bibliotekdel(const QString& sti, const Stiregler& regler) {
+    const qsizetype i = sidsteSkilletegn(sti, regler);
+    return i < 0 ? QString() : sti.left(i);
+}
+
+bool bibliotekOk(const QString& sti, const QString& startbibliotek, const Stiregler& regler) {
+    if (regler.drev && sti.startsWith(QStringLiteral("A:"), Qt::CaseInsensitive))
+        return true;
+    QString start = startbibliotek;
+    if (!start.isEmpty() && erSkilletegn(start.back(), regler))
+        start.chop(1);
+    QString del = bibliotekdel(sti, regler);
+    if (regler.drev) { // both separators name the same folder there
+        start.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        del.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    }
+    return QString::compare(del, start, storeSmaa(regler)) == 0;
+}
+
+QString filtypeForkert() {
+    return QStringLiteral("Du har ændret filtypen - den går ikke. Om igen");
+}
+QString ingenFil() {
+    return QStringLiteral("Der findes ingen fil af det navn - intet er indlæst");
+}
+QString ulovligtGemmested() {
+    return QStringLiteral("Du forsøger at gemme i et ulovligt bibliotek - om igen");
+}
+QString ulovligtSlettested() {
+    return QStringLiteral("Du forsøger at slette i et andet bibliotek - den går ikke. Om igen");
+}
+QString flereFiler() {
+    return QStringLiteral("Du kan ikke slette flere filer på een gang. Brug et eentydigt filnavn");
+}
+QString intetSlettet() {
+    return QStringLiteral("Filen eksisterer ikke - intet er slettet");
+}
+
+void AabenScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+    Dialogtjeneste::FilValg valg;
+    valg.titel = QStringLiteral("Indlæs Hi-score-fil");
+    valg.filter = Filter;
+    valg.bibliotek = tilQString(s.Startbibliotek);
+    valg.filnavn = StandardFilnavn;
+    valg.skalFindes = true;
+    const QString sti = dialoger.aabenFil(parent, valg);
+    if (sti.isEmpty())
+        return;
+
+    // Recorded also when refused below: the next save proposes its name.
+    s.Scorefilnavn = fraQString(sti);
+    if (!filtypeOk(sti)) {
+        dialoger.advarsel(parent, advarselTitel(), filtypeForkert());
+        return;
+    }
+    const topti::Udfald udfald = topti::laes(tilSti(sti), s.Topti);
+    if (udfald.ok())
+        return;
+    s.Scorefilnavn = "hi-score.org";
+    if (udfald.art == topti::Fejlart::Mangler)
+        dialoger.advarsel(parent, advarselTitel(), ingenFil());
+    else
+        dialoger.fejl(parent, fejlTitel(),
+                      QStringLiteral("Filen %1 kunne ikke indlæses: %2. Intet er indlæst.")
+                          .arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
+}
+
+void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+    const QString iBrug = tilQString(s.Scorefilnavn);
+    Dialogtjeneste::FilValg valg;
+    valg.titel = QStringLiteral("Gem top-ti-listen");
+    valg.filter = QStringLiteral(" High-score-filer (*.org)");
+    valg.bibliotek = tilQString(s.Startbibliotek);
+    valg.filnavn = iBrug.mid(sidsteSkilletegn(iBrug, Stiregler::denne()) + 1);
+    valg.advarOverskrivning = true;
+    valg.standardEndelse = QStringLiteral("org");
+    const QString sti = dialoger.gemFil(parent, valg);
+    if (sti.isEmpty())
+        return;
+
+    // Saving again exactly where the last save went needs no checks.
+    if (fraQString(sti) != s.Scorefilnavn.bytes()) {
+        if (!filtypeOk(sti)) {
+            dialoger.advarsel(parent, advarselTitel(), filtypeForkert());
+            return;
+        }
+        if (!bibliotekOk(sti, tilQString(s.Startbibliotek))) {
+            dialoger.advarsel(parent, advarselTitel(), ulovligtGemmested());
+            return;
+        }
+    }
+    const topti::Udfald udfald = topti::gem(tilSti(sti), s.Topti);
+    if (!udfald.ok()) {
+        dialoger.fejl(parent, fejlTitel(),
+                      QStringLiteral("Filen %1 kunne ikke gemmes: %2. Den gamle fil er uændret.")
+                          .arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
+        return;
+    }
+    s.Scorefilnavn = fraQString(sti);
+}
+
+void SletScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+    Dialogtjeneste::FilValg valg;
+    valg.titel = QStringLiteral("Slet Hi-score fil");
+    valg.filter = Filter;
+    valg.bibliotek = tilQString(s.Startbibliotek);
+    valg.filnavn = QStringLiteral("*.org");
+    const QString sti = dialoger.aabenFil(parent, valg);
+    if (sti.isEmpty())
+        return;
+
+    if (!filtypeOk(sti)) {
+        dialoger.advarsel(parent, advarselTitel(), filtypeForkert());
+        return;
+    }
+    if (!bibliotekOk(sti, tilQString(s.Startbibliotek))) {
+        dialoger.advarsel(parent, advarselTitel(), ulovligtSlettested());
+        return;
+    }
+    if (sti.contains(QLatin1Char('*')) || sti.contains(QLatin1Char('?'))) {
+        dialoger.advarsel(parent, advarselTitel(), flereFiler());
+        return;
+    }
+    // No question first; the table and the file in use stay as they are.
+    if (!QFile::remove(sti))
+        dialoger.advarsel(parent, advarselTitel(), intetSlettet());
+}
+
+void Vlgprinter1Click(VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent, QPrinter& printer) {
+    dialoger.printeropsaetning(parent, printer);
+}
+
+void PrintTopsoreliste1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                             QPrinter& printer) {
+    if (!dialoger.udskrift(parent, printer))
+        return;
+    QPainter maler; // ends the print job when it goes out of scope
+    if (!maler.begin(&printer)) {
+        dialoger.fejl(parent, fejlTitel(),
+                      QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
+        return;
+    }
+    tegnToptiliste(maler, s.Topti);
+}
+
+void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
+    // The font of the top-ten dialog's list, at its point size.
+    QFont skrift(QStringLiteral("Arial"));
+    skrift.setPointSize(14);
+    skrift.setBold(true);
+    maler.setFont(skrift);
+    maler.setPen(Qt::black);
+    const QFontMetrics maal = maler.fontMetrics();
+    const auto tekst = [&maler, &maal](int x, int y, const QString& t) {
+        maler.drawText(x, y + maal.ascent(), t);
+    };
+
+    tekst(100, 100, QStringLiteral("De bedstes score er:"));
+    const int trin = maal.height() + 20; // the height of "De"
+    int bredest = 0;
+    for (int i = 1; i <= 10; ++i)
+        bredest = std::max(bredest, maal.horizontalAdvance(tilQString(tabel[i].Navn)));
+    for (int i = 1; i <= 10; ++i) {
+        const int y = 200 + i * trin;
+        tekst(100, y, tilQString(tabel[i].Navn));
+        const QString point = QString::number(tabel[i].Point).rightJustified(10, QLatin1Char(' '));
+        tekst(bredest + 600 - maal.horizontalAdvance(point), y, point);
+    }
+}
+
+} // namespace vexa::app::scorefilmenu
