@@ -2,7 +2,9 @@
 // rules a compound record must obey after generation.
 #include "generator/LavStof.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -219,6 +221,18 @@ std::string brud(const VexaAlment& s) {
         fejl << "chain-end lengthening without chain ends; ";
     if (stof.Startforlaengelse < -1 || stof.Slutforlaengelse < -1)
         fejl << "lengthening below -1; ";
+    // Every alkyl group near position 1 was checked against the chain part
+    // before it: none reaches further than the start's lengthening says.
+    const bool startTjek = type == Klasse::Alkan || type == Klasse::AlkenAlkyn ||
+                           type == Klasse::Alkohol || type == Klasse::Keton ||
+                           type == Klasse::Ester;
+    for (int k = 1; k <= std::min(n, 4) && startTjek; ++k)
+        for (int p = 1; p <= 3; ++p) {
+            const int kode = stof.Pladser[k][p];
+            const bool tjekket = (type == Klasse::Alkan || g >= k) && (p < 3 || k == n);
+            if (tjekket && Kode::erAlkyl(kode) && Sidekaede(kode) + 1 - k > stof.Startforlaengelse)
+                fejl << "unchecked alkyl group at [" << k << "][" << p << "]; ";
+        }
     // The parent chain the name builder re-routes to stays within the stems.
     if (n + std::max(stof.Startforlaengelse, 0) + std::max(stof.Slutforlaengelse, 0) >
         MaksKaedelaengde)
@@ -295,6 +309,7 @@ std::set<Skeletform> alleSkeletter() {
 TEST(LavStof, EveryCompoundObeysTheRulesOfItsOptions) {
     constexpr int proEnkeltValg = 400;
     std::set<Skeletform> sete;
+    std::map<int, int> flestPaaNiveau;
     int lavet = 0;
     std::uint32_t seed = 1;
     for (int stofValg = 0; stofValg <= 28; ++stofValg) {
@@ -319,6 +334,8 @@ TEST(LavStof, EveryCompoundObeysTheRulesOfItsOptions) {
                     const bool umaettet = stof.Stoftype != Klasse::AlkenAlkyn && stof.Binding;
                     klasser.insert(umaettet ? Klasse::UmaettetAldehydSyre : stof.Stoftype);
                     sete.emplace(stof.Stoftype, umaettet, stof.Kaedelaengde, stof.GruppeNr);
+                    auto& flest = flestPaaNiveau[niveau];
+                    flest = std::max(flest, int(stof.AntalSidegrupper));
                 }
             }
         EXPECT_EQ(klasser, klassevalg(stofValg)) << "StofValg " << stofValg;
@@ -326,6 +343,10 @@ TEST(LavStof, EveryCompoundObeysTheRulesOfItsOptions) {
     EXPECT_GE(lavet, 100000);
     // Every length and group position the rules allow does occur.
     EXPECT_EQ(sete, alleSkeletter());
+    // The level's chance and maximum both show: the easiest level reaches
+    // its cap, the hardest goes well beyond the middle one's.
+    EXPECT_EQ(flestPaaNiveau[1], 3);
+    EXPECT_GT(flestPaaNiveau[4], 10);
 }
 
 TEST(LavStof, TheSameSeedGivesTheSameCompounds) {
