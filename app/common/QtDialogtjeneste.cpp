@@ -1,0 +1,62 @@
+#include "common/QtDialogtjeneste.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vexa::app {
+
+void QtDialogtjeneste::advarsel(QWidget* ejer, const QString& titel, const QString& tekst) {
+    QMessageBox::warning(ejer, titel, tekst);
+}
+
+void QtDialogtjeneste::fejl(QWidget* ejer, const QString& titel, const QString& tekst) {
+    QMessageBox::critical(ejer, titel, tekst);
+}
+
+bool QtDialogtjeneste::bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) {
+    return QMessageBox::question(ejer, titel, tekst, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+namespace {
+QFileDialog::Options muligheder(const Dialogtjeneste::FilValg& valg) {
+    QFileDialog::Options o;
+    if (!valg.advarOverskrivning)
+        o |= QFileDialog::DontConfirmOverwrite;
+    return o;
+}
+
+QString startsti(const Dialogtjeneste::FilValg& valg) {
+    if (valg.filnavn.isEmpty())
+        return valg.bibliotek;
+    if (valg.bibliotek.isEmpty())
+        return valg.filnavn;
+    return valg.bibliotek + QLatin1Char('/') + valg.filnavn;
+}
+} // namespace
+
+QString QtDialogtjeneste::aabenFil(QWidget* ejer, const FilValg& valg) {
+    QFileDialog dialog(ejer, valg.titel, startsti(valg), valg.filter);
+    dialog.setOptions(muligheder(valg));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A file that must exist is chosen from the list; otherwise any name may
+    // be typed (deleting, for instance, checks for itself).
+    dialog.setFileMode(valg.skalFindes ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(valg.standardEndelse);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogtjeneste::gemFil(QWidget* ejer, const FilValg& valg) {
+    QFileDialog dialog(ejer, valg.titel, startsti(valg), valg.filter);
+    dialog.setOptions(muligheder(valg));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(valg.standardEndelse);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace vexa::app

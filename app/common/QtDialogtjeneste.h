@@ -1,0 +1,17 @@
+// The program's own dialog service: real message boxes and file dialogs.
+#pragma once
+
+#include "common/Dialogtjeneste.h"
+
+namespace vexa::app {
+
+class QtDialogtjeneste final : public Dialogtjeneste {
+  public:
+    void advarsel(QWidget* ejer, const QString& titel, const QString& tekst) override;
+    void fejl(QWidget* ejer, const QString& titel, const QString& tekst) override;
+    bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) override;
+    QString aabenFil(QWidget* ejer, const FilValg& valg) override;
+    QString gemFil(QWidget* ejer, const FilValg& valg) override;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,507 @@
+#include "mainwindow/GrundForm.h"
+
+#include "common/Skrifttyper.h"
+#include "common/Tegneflade.h"
+#include "common/Tekstbro.h"
+#include "dialogs/AboutBox.h"
+#include "drawing/TegnStof.h"
+#include "evaluation/VexaEvaluer.h"
+#include "mainwindow/GrundFormDialoger.h"
+#include "naming/StilOpgave.h"
+#include "state/Windows1252.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <cmath>
+
+namespace vexa::app {
+
+namespace {
+constexpr int KnapBredde = 111;
+constexpr int KnapHoejde = 41;
+constexpr int Panel6Hoejde = 41;
+constexpr int StatusHoejde = 35;
+/// Where the picture sits in the window's client area; the button bar lies
+/// over its first rows.
+constexpr int GrafikfeltTop = 33;
+
+QSize tilgaengeligSkaerm() {
+    const QScreen* skaerm = QGuiApplication::primaryScreen();
+    return skaerm != nullptr ? skaerm->availableGeometry().size() : QSize(800, 600);
+}
+
+/// The position in a QString of the character at 0-based position `pos` of
+/// its Windows-1252 form (every code point is one character there).
+int qstringIndeks(const QString& tekst, int pos) {
+    int i = 0;
+    for (int tegn = 0; tegn < pos && i < tekst.size(); ++tegn)
+        i += (tekst.at(i).isHighSurrogate() && i + 1 < tekst.size()) ? 2 : 1;
+    return i;
+}
+} // namespace
+
+GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
+    : GrundForm(s, dialoger, tilgaengeligSkaerm(), parent) {}
+
+GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWidget* parent)
+    : QMainWindow(parent), s_(s), dialoger_(dialoger),
+      tilpasning_(tegning::VaelgSkaermtilpasning(skaerm.width(), skaerm.height())) {
+    setWindowTitle(QStringLiteral("Vexanomi32"));
+    setFont(systemSkrift(16));
+    setCentralWidget(&Flade);
+
+    byggMenu();
+    byggKnapper();
+    byggStatuslinje();
+
+    lag_.setContentsMargins(0, 0, 0, 0);
+    lag_.setSpacing(0);
+    lag_.addWidget(&Panel6);
+    lag_.addWidget(&Midte, 1);
+    lag_.addWidget(&Status);
+
+    Ros_Ris.setObjectName(QStringLiteral("Ros_Ris"));
+    Ros_Ris.setText(QStringLiteral("Ris eller ros"));
+    Ledetxt.setObjectName(QStringLiteral("Ledetxt"));
+    for (QLabel* l : {&Ros_Ris, &Ledetxt}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        l->setTextFormat(Qt::PlainText);
+    }
+    Grafikfelt.setObjectName(QStringLiteral("Grafikfelt"));
+    Edit1.setObjectName(QStringLiteral("Edit1"));
+    Edit1.installEventFilter(this);
+
+    // Start directory in lower case (the locale's conversion, so Æ, Ø and Å
+    // too), cut at 100 characters by the text's capacity.
+    s_.Startbibliotek = fraQString(tilQString(s_.Startbibliotek).toLower());
+
+    tilpasSkaerm();
+    OK_Kn.setEnabled(false);
+    Stop_Kn.setEnabled(false);
+    move(0, 0);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &GrundForm::Timer1Timer);
+    Timer1.start();
+
+    forbindDialoger();
+    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
+    Ny.setFocus();
+}
+
+void GrundForm::byggMenu() {
+    const auto punkt = [](QAction& a, const QString& tekst, const char* navn) {
+        a.setText(tekst);
+        a.setObjectName(QLatin1String(navn));
+    };
+    Filer1.setObjectName(QStringLiteral("Filer1"));
+    punkt(AabenScorefil1, tilQString("Åbn Scorefil"_w), "AabenScorefil1");
+    punkt(GemScorefil1, QStringLiteral("Gem Scorefil"), "GemScorefil1");
+    punkt(SletScorefil1, QStringLiteral("Slet Scorefil"), "SletScorefil1");
+    punkt(Vlgprinter1, tilQString("Vælg printer"_w), "Vlgprinter1");
+    punkt(PrintTopsoreliste1, QStringLiteral("Print Topsoreliste"), "PrintTopsoreliste1");
+    punkt(Forladprogram1, QStringLiteral("Forlad program"), "Forladprogram1");
+    Filer1.addAction(&AabenScorefil1);
+    Filer1.addAction(&GemScorefil1);
+    Filer1.addAction(&SletScorefil1);
+    Filer1.addSeparator();
+    Filer1.addAction(&Vlgprinter1);
+    Filer1.addAction(&PrintTopsoreliste1);
+    Filer1.addSeparator();
+    Filer1.addAction(&Forladprogram1);
+
+    punkt(StStartbetingelser1, tilQString("&Sæt startbetingelser"_w), "StStartbetingelser1");
+
+    Hjlp1.setTitle(tilQString("&Hjælp"_w));
+    Hjlp1.setObjectName(QStringLiteral("Hjlp1"));
+    punkt(Programmet1, QStringLiteral("Om brug af programmet"), "Programmet1");
+    punkt(Genereltomnavneogformler1, QStringLiteral("Generelt om navngivningen"),
+          "Genereltomnavneogformler1");
+    punkt(Mulige_funk_grupper, QStringLiteral("Mulige funktionelle grupper"),
+          "Mulige_funk_grupper");
+    Mulige_funk_grupper.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    punkt(mulige_sidegrupper, QStringLiteral("Mulige sidegrupper"), "mulige_sidegrupper");
+    mulige_sidegrupper.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(OmVEXANOMI, QStringLiteral("Om VEXANOMI"), "OmVEXANOMI");
+    Hjlp1.addAction(&Programmet1);
+    Hjlp1.addAction(&Genereltomnavneogformler1);
+    Hjlp1.addAction(&Mulige_funk_grupper);
+    Hjlp1.addAction(&mulige_sidegrupper);
+    Hjlp1.addAction(&OmVEXANOMI);
+
+    menuBar()->addMenu(&Filer1);
+    menuBar()->addAction(&StStartbetingelser1);
+    menuBar()->addMenu(&Hjlp1);
+    // The short cuts work wherever the focus is in the window.
+    addAction(&Mulige_funk_grupper);
+    addAction(&mulige_sidegrupper);
+
+    connect(&Forladprogram1, &QAction::triggered, this, &GrundForm::Forladprogram1Click);
+    connect(&StStartbetingelser1, &QAction::triggered, this, &GrundForm::StStartbetingelser1Click);
+    connect(&Programmet1, &QAction::triggered, this, &GrundForm::Programmet1Click);
+    connect(&Genereltomnavneogformler1, &QAction::triggered, this,
+            &GrundForm::Genereltomnavneogformler1Click);
+    connect(&Mulige_funk_grupper, &QAction::triggered, this, &GrundForm::Mulige_funk_grupperClick);
+    connect(&mulige_sidegrupper, &QAction::triggered, this, &GrundForm::mulige_sidegrupperClick);
+    connect(&OmVEXANOMI, &QAction::triggered, this, &GrundForm::OmVEXANOMIClick);
+    connect(&AabenScorefil1, &QAction::triggered, this, &GrundForm::AabenScorefil1Click);
+    connect(&GemScorefil1, &QAction::triggered, this, &GrundForm::GemScorefil1Click);
+    connect(&SletScorefil1, &QAction::triggered, this, &GrundForm::SletScorefil1Click);
+    connect(&Vlgprinter1, &QAction::triggered, this, &GrundForm::Vlgprinter1Click);
+    connect(&PrintTopsoreliste1, &QAction::triggered, this, &GrundForm::PrintTopsoreliste1Click);
+}
+
+void GrundForm::byggKnapper() {
+    Panel6.setObjectName(QStringLiteral("Panel6"));
+    Panel6.setFixedHeight(Panel6Hoejde);
+    struct Knap {
+        QPushButton& knap;
+        const char* navn;
+        QString tekst;
+        QString hint;
+        int x;
+    };
+    const Knap knapper[] = {
+        {Ny, "Ny", QStringLiteral("Nyt stof"), tilQString("Vælg nyt stof"_w), 0},
+        {VisTabel, "VisTabel", QStringLiteral("Vis top10"),
+         QStringLiteral("Skift til Topscorer-listen"), 110},
+        {Button1, "Button1", QStringLiteral("Afslut"), QStringLiteral("Afslut programmet"), 220},
+        {OK_Kn, "OK_Kn", QStringLiteral("OK"), QStringLiteral("Test svaret"), 350},
+        {Stop_Kn, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd træningen"_w), 460},
+    };
+    for (const Knap& k : knapper) {
+        k.knap.setObjectName(QLatin1String(k.navn));
+        k.knap.setText(k.tekst);
+        k.knap.setToolTip(k.hint);
+        k.knap.setGeometry(k.x, 0, KnapBredde, KnapHoejde);
+        // Enter works the button that has the focus, as the prompts promise.
+        k.knap.setAutoDefault(true);
+    }
+    VisTabel.setFont(systemSkrift(17, true));
+    OK_Kn.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    Stop_Kn.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    connect(&Ny, &QPushButton::clicked, this, &GrundForm::NyClick);
+    connect(&VisTabel, &QPushButton::clicked, this, &GrundForm::VisTabelClick);
+    connect(&Button1, &QPushButton::clicked, this, &GrundForm::Forladprogram1Click);
+    connect(&OK_Kn, &QPushButton::clicked, this, &GrundForm::OK_KnClick);
+    connect(&Stop_Kn, &QPushButton::clicked, this, &GrundForm::Stop_KnClick);
+}
+
+void GrundForm::byggStatuslinje() {
+    Status.setObjectName(QStringLiteral("Status"));
+    Status.setFixedHeight(StatusHoejde);
+    Status.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Status.setLineWidth(1);
+    statuslag_.setContentsMargins(1, 1, 1, 1);
+    statuslag_.setSpacing(0);
+
+    Panel1.setObjectName(QStringLiteral("Panel1"));
+    Panel1.setFixedWidth(232);
+    const auto felt = [](QLabel& l, const char* navn, int x, int bredde) {
+        l.setObjectName(QLatin1String(navn));
+        l.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l.setAlignment(Qt::AlignCenter);
+        l.setGeometry(x, 0, bredde, StatusHoejde - 2);
+    };
+    felt(Panel4, "Panel4", 0, 121);
+    felt(Panel5, "Panel5", 121, 111);
+
+    Label4.setObjectName(QStringLiteral("Label4"));
+    Label4.setAlignment(Qt::AlignCenter);
+    Label4.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label6.setObjectName(QStringLiteral("Label6"));
+    Label6.setAlignment(Qt::AlignCenter);
+    Label6.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label6.setFixedWidth(251);
+
+    statuslag_.addWidget(&Panel1);
+    statuslag_.addWidget(&Label4, 1);
+    statuslag_.addWidget(&Label6);
+
+    visIndsaetTilstand();
+    visRestTid();
+    visMuligScore();
+    visTotal();
+}
+
+void GrundForm::tilpasSkaerm() {
+    const auto& t = tilpasning_;
+    // Positions in the client area below the menu; the middle part begins
+    // under the button bar.
+    const int y0 = Panel6Hoejde;
+    Grafikfelt.saetStoerrelse(t.GrafikfeltBredde, t.GrafikfeltHoejde);
+    Grafikfelt.move(0, GrafikfeltTop - y0);
+    const int bredde = std::max(t.SkaermBredde, t.GrafikfeltBredde);
+    Ros_Ris.setFont(skrift(QStringLiteral("Arial"), -t.RosRisFonthoejde, true));
+    Ros_Ris.setGeometry(0, t.RosRisTop - y0, bredde, -t.RosRisFonthoejde + 6);
+    Ledetxt.setFont(skrift(QStringLiteral("Arial"), -t.LedetxtFonthoejde, true));
+    Ledetxt.setGeometry(0, t.LedetxtTop - y0, bredde, -t.LedetxtFonthoejde + 6);
+    Edit1.move(0, t.Edit1Top - y0);
+    Edit1.resize(t.Edit1Bredde, Edit1.sizeHint().height());
+    // The message lines lie over the picture's last rows.
+    Ros_Ris.raise();
+    Ledetxt.raise();
+    Edit1.raise();
+    Midte.setMinimumSize(bredde, t.Edit1Top - y0 + Edit1.height());
+}
+
+// ---------------------------------------------------------------------------
+// Activation, the picture and the status bar
+
+void GrundForm::FormActivate() {
+    visIndsaetTilstand();
+    visTotal();
+    visMuligScore();
+    visRestTid();
+    Edit1.clear();
+    Edit1.hide();
+    Ny.setFocus();
+    rydBillede();
+    Ros_Ris.clear();
+    Ledetxt.clear();
+}
+
+void GrundForm::rydBillede() {
+    tegnPaa(Grafikfelt.billede(),
+            [this](tegning::Canvas& c) { tegning::RydBillede(c, tilpasning_.geometri()); });
+    Grafikfelt.update();
+}
+
+void GrundForm::tegnStof(const Stofpost& stof) {
+    tegnPaa(Grafikfelt.billede(), [this, &stof](tegning::Canvas& c) {
+        const tegning::Geometri g = tilpasning_.geometri();
+        tegning::RydBillede(c, g);
+        tegning::TegnStof(c, g, tegning::StandardX0, g.Midtlinje, stof);
+    });
+    Grafikfelt.update();
+}
+
+void GrundForm::visIndsaetTilstand() {
+    Panel4.setText(s_.Indsaet ? tilQString("Indsæt"_w) : QStringLiteral("Overskriv"));
+}
+
+void GrundForm::visMuligScore() {
+    Label4.setText(QStringLiteral("Mulig score: ") + QString::number(s_.MuligScore));
+}
+
+void GrundForm::visTotal() {
+    Label6.setText(QStringLiteral("Total: ") + QString::number(s_.TotalScore));
+}
+
+void GrundForm::visRestTid() {
+    Panel5.setText(QString::number(s_.RestTid));
+}
+
+void GrundForm::visRosRis(const NavneTekst& tekst) {
+    Ros_Ris.setText(tilQString(tekst));
+}
+
+void GrundForm::visLedetxt(const NavneTekst& tekst) {
+    Ledetxt.setText(tilQString(tekst));
+}
+
+// ---------------------------------------------------------------------------
+// The menu
+
+void GrundForm::Forladprogram1Click() {
+    if (dialoger_.bekraeft(this, QStringLiteral("Vexanomi32"),
+                           tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, "
+                                      "vil du fortsætte, tryk <No>"_w)))
+        close();
+}
+
+void GrundForm::Programmet1Click() {
+    visHjaelp(QStringLiteral("programmet"));
+}
+
+void GrundForm::Genereltomnavneogformler1Click() {
+    visHjaelp(QStringLiteral("oversigt"));
+}
+
+void GrundForm::OmVEXANOMIClick() {
+    visOmBoks();
+}
+
+void GrundForm::visOmBoks() {
+    AboutBox boks(this);
+    boks.exec();
+}
+
+void GrundForm::closeEvent(QCloseEvent* e) {
+    // The other windows of the program end with it.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
+            w->close();
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Keys: Enter and Esc work the default and the cancel button
+
+void GrundForm::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (OK_Kn.isEnabled()) {
+            OK_KnClick();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (Stop_Kn.isEnabled()) {
+            Stop_KnClick();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+bool GrundForm::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == &Edit1 && e->type() == QEvent::KeyPress) {
+        const auto* tast = static_cast<QKeyEvent*>(e);
+        if (Edit1KeyDown(tast->key()))
+            return false; // Insert passes on to the field unchanged
+        const QString tekst = tast->text();
+        const bool tegn =
+            tast->key() == Qt::Key_Backspace || (!tekst.isEmpty() && tekst.at(0).isPrint());
+        if (tegn)
+            Edit1KeyPress();
+    }
+    return QMainWindow::eventFilter(objekt, e);
+}
+
+// ---------------------------------------------------------------------------
+// The task and training flow
+
+void GrundForm::NyClick() {
+    if (s_.RestTid <= 0) {
+        // The training is over.
+        Stop_KnClick();
+        visTopti();
+        return;
+    }
+    if (!Timer1.isActive())
+        Timer1.start();
+
+    // Regenerates while the name repeats the last task's; only the compound
+    // kept is drawn, as the picture would show only the last one anyway.
+    const StilletOpgave opgave = StilOpgave(s_);
+    tegnStof(opgave.genereret);
+
+    visMuligScore();
+    OK_Kn.setEnabled(true);
+    Edit1.clear();
+    Edit1.show();
+    Edit1.setFocus();
+    Stop_Kn.setEnabled(true);
+    Ledetxt.setText(tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
+    Ros_Ris.clear();
+}
+
+void GrundForm::OK_KnClick() {
+    s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
+    const std::string svar = fraQString(Edit1.text());
+    s_.Svar = Tekst100(svar);
+    const std::uint8_t kode = EvaluerSvar(s_, *this, svar);
+
+    if (s_.Rigtigt) {
+        s_.TotalScore += s_.MuligScore;
+        s_.MuligScore = 0;
+        visTotal();
+        OK_Kn.setEnabled(false);
+        Ny.setFocus();
+        Stop_Kn.setEnabled(false);
+        Ledetxt.setText(tilQString("Tryk <RETUR> for at få en ny opgave"_w));
+    } else if (s_.Forsoeg < 3) {
+        VisFejl(s_, *this, kode);
+        // Half the points, an exact half to the even neighbour (25 -> 12, 35 -> 18).
+        s_.MuligScore = static_cast<std::int32_t>(std::nearbyint(s_.MuligScore * 0.5));
+        saetMarkoer();
+    } else {
+        s_.MuligScore = 0;
+        Ros_Ris.setText(QStringLiteral("Stoffet er"));
+        Tekst<140> linje(s_.StofNavn);
+        linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
+        Ledetxt.setText(tilQString(linje));
+        OK_Kn.setEnabled(false);
+        Ny.setFocus();
+        Stop_Kn.setEnabled(false);
+    }
+    visMuligScore();
+}
+
+void GrundForm::saetMarkoer() {
+    // The check counts the fault position in the answer without its leading
+    // blanks; the field holds them.
+    int i = 1;
+    while (i < 75 && s_.Svar.tegn(i) == ' ')
+        ++i;
+    if (i == 75 && s_.Svar.tegn(75) == ' ')
+        s_.FejlPos = 1;
+    else
+        s_.FejlPos += i - 1;
+    const QString tekst = Edit1.text();
+    const int pos =
+        std::clamp(qstringIndeks(tekst, s_.FejlPos - 1), 0, static_cast<int>(tekst.size()));
+    Edit1.setFocus();
+    Edit1.setCursorPosition(pos);
+}
+
+void GrundForm::Stop_KnClick() {
+    Timer1.stop();
+    Stop_Kn.setEnabled(false);
+    OK_Kn.setEnabled(false);
+    s_.MuligScore = 0;
+    visMuligScore();
+    Ny.setFocus();
+    Edit1.hide();
+}
+
+void GrundForm::VisTabelClick() {
+    Stop_KnClick();
+    visTopti();
+}
+
+void GrundForm::Timer1Timer() {
+    s_.RestTid -= 1;
+    visRestTid();
+    if (s_.RestTid <= 0)
+        Timer1.stop();
+}
+
+bool GrundForm::Edit1KeyDown(int tast) {
+    if (tast != Qt::Key_Insert)
+        return false;
+    s_.Indsaet = !s_.Indsaet;
+    visIndsaetTilstand();
+    return true;
+}
+
+void GrundForm::Edit1KeyPress() {
+    if (s_.Indsaet)
+        return;
+    // Overwrite: the character after the caret gives way to the typed one.
+    const int pos = Edit1.hasSelectedText() ? Edit1.selectionStart() : Edit1.cursorPosition();
+    if (pos < Edit1.text().size()) {
+        Edit1.setSelection(pos, 1);
+        Edit1.del();
+    }
+}
+
+void GrundForm::genstartNedtaelling() {
+    visRestTid();
+    Timer1.start();
+}
+
+} // namespace vexa::app

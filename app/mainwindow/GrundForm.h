@@ -1,0 +1,157 @@
+// The main window: the formula picture, the answer field, the two message
+// lines, the button bar, the status bar and the menu; the task and training
+// flow behind the buttons, the countdown and the keys of the answer field.
+#pragma once
+
+#include "common/Aktiveringsvagt.h"
+#include "common/Billedfelt.h"
+#include "common/Dialogtjeneste.h"
+#include "drawing/Skaermtilpasning.h"
+#include "evaluation/Etiketter.h"
+#include "state/Stofpost.h"
+#include "state/VexaAlment.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace vexa::app {
+
+class ScoreForm;
+class Hjaelpevindue;
+struct GrundFormDialoger;
+
+class GrundForm : public QMainWindow, public Etiketter {
+    Q_OBJECT
+  public:
+    /// Creates the window for the available screen size (in pixels); the
+    /// countdown starts at once.
+    GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWidget* parent = nullptr);
+    /// For the screen the program runs on.
+    GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent = nullptr);
+    ~GrundForm() override;
+
+    const tegning::Skaermtilpasning& tilpasning() const { return tilpasning_; }
+
+    // Activation and the menu.
+    void FormActivate();
+    void Forladprogram1Click();
+    void StStartbetingelser1Click();
+    void Programmet1Click();
+    void Genereltomnavneogformler1Click();
+    void Mulige_funk_grupperClick();
+    void mulige_sidegrupperClick();
+    void OmVEXANOMIClick();
+    void AabenScorefil1Click();
+    void GemScorefil1Click();
+    void SletScorefil1Click();
+    void Vlgprinter1Click();
+    void PrintTopsoreliste1Click();
+
+    /// Creates an About box, shows it modally and frees it.
+    void visOmBoks();
+    /// Opens the help at the topic `noegle`, without blocking.
+    void visHjaelp(const QString& noegle);
+
+    // The task and training flow.
+    void NyClick();
+    void OK_KnClick();
+    void Stop_KnClick();
+    void VisTabelClick();
+    void Timer1Timer();
+    /// A key pressed in the answer field; true when it was handled here.
+    bool Edit1KeyDown(int tast);
+    /// A character typed in the answer field, before it reaches the field.
+    void Edit1KeyPress();
+
+    /// Restarts the countdown display and the timer: a new training begins.
+    void genstartNedtaelling();
+
+    // The verdict and prompt lines, written by the answer check.
+    void visRosRis(const NavneTekst& tekst) override;
+    void visLedetxt(const NavneTekst& tekst) override;
+
+    ScoreForm& scoreForm() { return *scoreForm_; }
+    bool nedtaellingKoerer() const { return Timer1.isActive(); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+  private:
+    void byggMenu();
+    void byggKnapper();
+    void byggStatuslinje();
+    void tilpasSkaerm();
+    /// Creates the other windows of the program and connects the menu to
+    /// them: the options dialog, the top-ten dialog, the two overview windows.
+    void forbindDialoger();
+    /// Shows the top-ten dialog without blocking this window.
+    void visTopti();
+    void rydBillede();
+    void tegnStof(const Stofpost& stof);
+    void visIndsaetTilstand();
+    void visMuligScore();
+    void visTotal();
+    void visRestTid();
+    void saetMarkoer();
+
+    VexaAlment& s_;
+    Dialogtjeneste& dialoger_;
+    tegning::Skaermtilpasning tilpasning_;
+    QPrinter printer_;
+
+    // The controls, parents before children.
+    QWidget Flade;
+    QFrame Panel6{&Flade};
+    QPushButton Ny{&Panel6};
+    QPushButton VisTabel{&Panel6};
+    QPushButton Button1{&Panel6};
+    QPushButton OK_Kn{&Panel6};
+    QPushButton Stop_Kn{&Panel6};
+    QWidget Midte{&Flade};
+    Billedfelt Grafikfelt{&Midte};
+    QLabel Ros_Ris{&Midte};
+    QLabel Ledetxt{&Midte};
+    QLineEdit Edit1{&Midte};
+    QFrame Status{&Flade};
+    QFrame Panel1{&Status};
+    QLabel Panel4{&Panel1};
+    QLabel Panel5{&Panel1};
+    QLabel Label4{&Status};
+    QLabel Label6{&Status};
+    QTimer Timer1;
+    QVBoxLayout lag_{&Flade};
+    QHBoxLayout statuslag_{&Status};
+
+    QMenu Filer1{QStringLiteral("&Filer")};
+    QAction AabenScorefil1;
+    QAction GemScorefil1;
+    QAction SletScorefil1;
+    QAction Vlgprinter1;
+    QAction PrintTopsoreliste1;
+    QAction Forladprogram1;
+    QAction StStartbetingelser1;
+    QMenu Hjlp1;
+    QAction Programmet1;
+    QAction Genereltomnavneogformler1;
+    QAction Mulige_funk_grupper;
+    QAction mulige_sidegrupper;
+    QAction OmVEXANOMI;
+
+    std::unique_ptr<GrundFormDialoger> vinduer_;
+    ScoreForm* scoreForm_ = nullptr;
+    std::unique_ptr<Aktiveringsvagt> vagt_;
+};
+
+} // namespace vexa::app
