@@ -235,6 +235,7 @@ void PlacerSidegrupper(VexaAlment& s) {
 
     const bool kaede = stof.Stoftype != Klasse::Ether && stof.Stoftype != Klasse::Amin;
     if (antal > 0 && kaede) {
+        assert(s.Niveau >= 1); // the options always hold 1, 2 or 4
         a.Traekomraade = antal * 10 / s.Niveau;
         a.MaksSidegrupper = maksSidegrupper(s.Niveau);
 
@@ -255,7 +256,7 @@ void PlacerSidegrupper(VexaAlment& s) {
         auto& ende = stof.Pladser[n][3];
         if (stof.AntalSidegrupper < a.MaksSidegrupper && ende == Kode::Fri)
             ende = TraekSidegruppe(s, a);
-        // A sec- or tert-butyl there would continue the chain as a longer one.
+        // The end place takes no sec- or tert-butyl.
         if (ende == Kode::SecButyl || ende == Kode::TertButyl)
             FjernSidegruppe(stof, n, 3);
         if (Kode::erAlkyl(ende) && n < 5 && startTjekkes(stof, n))
