@@ -3,6 +3,7 @@
 #include "Kaedeomlaegning.h"
 #include "state/Vokabular.h"
 
+#include <array>
 #include <charconv>
 
 namespace vexa {
@@ -35,41 +36,49 @@ NavneTekst Forstavelser(Navnekoersel& k, int start, int step, bool ring) {
     const Pladsmatrix& pladser = k.Stof.Pladser;
     const int l = k.Stof.Kaedelaengde;
     const int stop = ring ? start : (step > 0 ? l + 1 : 0);
+
+    // One walk collects the locants of every kind in walking order; the kinds
+    // are then written in citation order.
+    constexpr int maksPerSlags = MaksPositioner * 4;
+    IndeksTabel<std::array<std::uint8_t, maksPerSlags>, 1, 13> stedtal{};
+    IndeksTabel<int, 1, 13> antal{};
+    int pos = start;
+    int nummer = 0;
+    do {
+        ++nummer;
+        for (int p = 1; p <= 4; ++p) {
+            const int kode = pladser[pos][p];
+            if (Kode::erSidegruppe(kode))
+                stedtal[kode][static_cast<std::size_t>(antal[kode]++)] =
+                    static_cast<std::uint8_t>(nummer);
+        }
+        pos += step;
+        if (ring) {
+            if (pos == 0)
+                pos = l;
+            else if (pos == l + 1)
+                pos = 1;
+        }
+    } while (pos != stop);
+
     NavneTekst ud;
     for (const std::uint8_t kode : AlfabetiskOrden) {
-        int pos = start;
-        int stedtal = 0;
-        int antal = 0;
-        bool fundet = false;
-        do {
-            ++stedtal;
-            for (int p = 1; p <= 4; ++p) {
-                if (pladser[pos][p] != kode)
-                    continue;
-                if (k.Bindestreg && !fundet)
-                    ud += '-';
-                if (fundet)
-                    ud += ',';
-                tilfoejTal(ud, stedtal);
-                k.Bindestreg = true;
-                fundet = true;
-                ++antal;
-            }
-            pos += step;
-            if (ring) {
-                if (pos == 0)
-                    pos = l;
-                else if (pos == l + 1)
-                    pos = 1;
-            }
-        } while (pos != stop);
+        const int n = antal[kode];
+        if (n == 0)
+            continue;
+        if (k.Bindestreg)
+            ud += '-';
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                ud += ',';
+            tilfoejTal(ud, stedtal[kode][static_cast<std::size_t>(i)]);
+        }
+        k.Bindestreg = true;
         // Talord goes to twenty, more than any compound the generator makes
         // can carry of one kind, so every kind gets its multiplier and name.
-        if (fundet) {
-            ud += '-';
-            ud += Talord[antal];
-            ud += Sidegruppenavne[kode];
-        }
+        ud += '-';
+        ud += Talord[n];
+        ud += Sidegruppenavne[kode];
     }
     return ud;
 }

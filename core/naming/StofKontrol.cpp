@@ -139,11 +139,13 @@ std::string StofFejl(const Stofpost& stof) {
     if (stof.Slutforlaengelse >= 0) {
         const int slut = kopi.Kaedelaengde;
         const int b = FindSidegruppe(k, slut, -1, 1, false);
-        if (!navn.Uafgjort) {
+        const int h = Sidekaede(kopi.Pladser[b][StoersteAlkyl(k, b)]);
+        if (!navn.Uafgjort && h >= slut - b) {
+            // Carried out, the re-route turns the chain beyond b into a group
+            // of at most three carbons and ends the chain at b + h.
             if (slut - b > 3)
-                return "Slutforlaengelse is set but no side group stands on the last four carbons";
-            const int h = Sidekaede(kopi.Pladser[b][StoersteAlkyl(k, b)]);
-            if (h >= slut - b && b + h > MaksKaedelaengde)
+                return "the branch near the chain's end leaves more than three carbons beyond it";
+            if (b + h > MaksKaedelaengde)
                 return "the branch near the chain's end would make the chain longer than " +
                        tal(MaksKaedelaengde);
         }

@@ -536,3 +536,19 @@ std::string KanoniskForm(const Molekyle& m) {
 }
 
 } // namespace vexa::test
+
+namespace vexa::test {
+std::string Beskriv(const Stofpost& stof) {
+    std::string ud = "Stoftype " + std::to_string(stof.Stoftype) + " Binding " +
+                     std::to_string(stof.Binding) + " G " + std::to_string(stof.GruppeNr) + " L " +
+                     std::to_string(stof.Kaedelaengde) + " start " +
+                     std::to_string(stof.Startforlaengelse) + " slut " +
+                     std::to_string(stof.Slutforlaengelse) + " [";
+    for (int k = 1; k <= stof.Kaedelaengde; ++k) {
+        ud += k > 1 ? " " : "";
+        for (int p = 1; p <= 4; ++p)
+            ud += (p > 1 ? "," : "") + std::to_string(stof.Pladser[k][p]);
+    }
+    return ud + "]";
+}
+} // namespace vexa::test

@@ -35,3 +35,8 @@ Molekyle FraNavn(const Navnedele& navn, std::string& fejl);
 std::string KanoniskForm(const Molekyle& m);
 
 } // namespace vexa::test
+
+namespace vexa::test {
+/// The record in one line, for failure messages.
+std::string Beskriv(const Stofpost& stof);
+} // namespace vexa::test
