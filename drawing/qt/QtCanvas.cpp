@@ -81,8 +81,21 @@ const QtCanvas::Skrift& QtCanvas::skrift(std::string_view navn, int pixelHoejde)
 }
 
 void QtCanvas::setFont(std::string_view navn, int pixelHoejde) {
-    aktuel_ = &skrift(navn, pixelHoejde);
+    const Skrift* ny = &skrift(navn, pixelHoejde);
+    if (ny == aktuel_)
+        return;
+    aktuel_ = ny;
     painter_.setFont(aktuel_->font);
+}
+
+int QtCanvas::bredde(std::string_view cp1252) {
+    auto noegle = std::make_pair(aktuel_, std::string(cp1252));
+    auto it = bredder_.find(noegle);
+    if (it == bredder_.end()) {
+        const int b = aktuel_->maal.horizontalAdvance(tilQString(cp1252));
+        it = bredder_.emplace(std::move(noegle), b).first;
+    }
+    return it->second;
 }
 
 void QtCanvas::moveTo(int x, int y) {
@@ -96,17 +109,17 @@ void QtCanvas::lineTo(int x, int y) {
 
 void QtCanvas::textOut(int x, int y, std::string_view cp1252) {
     const QString tekst = tilQString(cp1252);
-    const int bredde = aktuel_->maal.horizontalAdvance(tekst);
-    painter_.fillRect(QRect(x, y, bredde, aktuel_->maal.height()), brush_);
+    const int b = bredde(cp1252);
+    painter_.fillRect(QRect(x, y, b, aktuel_->maal.height()), brush_);
     const QPen gammel = painter_.pen();
     painter_.setPen(Qt::black);
     painter_.drawText(x, y + aktuel_->maal.ascent(), tekst);
     painter_.setPen(gammel);
-    pen_ = {x + bredde, y};
+    pen_ = {x + b, y};
 }
 
 int QtCanvas::textWidth(std::string_view cp1252) {
-    return aktuel_->maal.horizontalAdvance(tilQString(cp1252));
+    return bredde(cp1252);
 }
 
 int QtCanvas::textHeight(std::string_view) {

@@ -45,6 +45,9 @@ class QtCanvas : public Canvas {
         QFontMetrics maal;
     };
     const Skrift& skrift(std::string_view navn, int pixelHoejde);
+    /// The width of a text in the current font; shaping a text is the dearest
+    /// step of a drawing, and a formula repeats a handful of texts.
+    int bredde(std::string_view cp1252);
 
     QPainter painter_;
     QColor brush_{192, 192, 192};
@@ -52,6 +55,7 @@ class QtCanvas : public Canvas {
     // Fonts by (name, height): resolving a font is far slower than drawing.
     std::map<std::pair<std::string, int>, Skrift> skrifter_;
     const Skrift* aktuel_ = nullptr;
+    std::map<std::pair<const Skrift*, std::string>, int, std::less<>> bredder_;
 };
 
 } // namespace vexa::tegning

@@ -1,0 +1,76 @@
+// Drawing one structural formula into the picture at the 1280 x 1024 layout:
+// clearing the picture and drawing a crowded chain, and a benzene ring.
+// Goal: at most 1 ms per formula (median).
+#include "drawing/Skaermtilpasning.h"
+#include "drawing/qt/TegnBillede.h"
+
+#include "state/Stofpost.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace vexa;
+
+Stofpost kaede() {
+    // An octane with a group of a different kind on nearly every place.
+    Stofpost s;
+    s.Stoftype = Klasse::Alkan;
+    s.Kaedelaengde = 8;
+    const int koder[8][2] = {{8, 9}, {11, 10}, {10, 11}, {9, 12}, {7, 8}, {6, 3}, {5, 2}, {4, 1}};
+    for (int k = 1; k <= 8; ++k) {
+        s.Pladser[k][1] = static_cast<std::uint8_t>(koder[k - 1][0]);
+        s.Pladser[k][2] = static_cast<std::uint8_t>(koder[k - 1][1]);
+    }
+    s.Pladser[8][3] = Kode::Isopropyl;
+    return s;
+}
+
+Stofpost benzen() {
+    Stofpost s;
+    s.Stoftype = Klasse::Benzen;
+    s.Kaedelaengde = 6;
+    const int koder[6] = {Kode::Isopropyl, Kode::Butyl,  Kode::Isobutyl,
+                          Kode::Nitro,     Kode::Methyl, Kode::Fri};
+    for (int k = 1; k <= 6; ++k) {
+        s.Pladser[k][1] = Kode::Optaget;
+        s.Pladser[k][2] = static_cast<std::uint8_t>(koder[k - 1]);
+    }
+    return s;
+}
+
+void tegn(benchmark::State& state, const Stofpost& stof) {
+    const auto geometri = tegning::VaelgSkaermtilpasning(1280, 1024).geometri();
+    QImage billede(geometri.BilledBredde, geometri.BilledHoejde, QImage::Format_RGB32);
+    for (auto _ : state) {
+        tegning::tegnBillede(billede, stof, geometri);
+        benchmark::DoNotOptimize(billede.constBits());
+    }
+}
+
+void BM_TegnKaede(benchmark::State& state) {
+    tegn(state, kaede());
+}
+void BM_TegnBenzen(benchmark::State& state) {
+    tegn(state, benzen());
+}
+
+BENCHMARK(BM_TegnKaede)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TegnBenzen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts need a GUI application; no display is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
