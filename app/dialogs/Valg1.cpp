@@ -1,0 +1,301 @@
+#include "dialogs/Valg1.h"
+
+#include "common/Skrifttyper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace vexa::app {
+
+namespace {
+
+const QColor Sort(0, 0, 0);
+const QColor Graa(128, 128, 128);
+
+// The dots line the point values up in the fixed-pitch font.
+const char* const Klassetekster[12] = {
+    "Alkaner......................2/2 p", "Alkener og alkyner...........3/4 p",
+    "Cycloalkaner.................2/5 p", "Benzenforbindelser...........2/6 p",
+    "Alkoholer....................3/7 p", "Aldehyder....................2/8 p",
+    "Ketoner......................3/9 p", "Carboxylsyrer...............2/10 p",
+    "Ethere......................1/11 p", "Aminer......................2/12 p",
+    "Estere......................4/13 p", "Umættede aldehyder og syrer.4/14 p",
+};
+
+const char* const Sidegruppetekster[13] = {
+    "Brom..............7 p", "Chlor.............7 p", "Iod...............7 p",
+    "Methyl............7 p", "Ethyl............10 p", "Propyl...........10 p",
+    "Isopropyl........15 p", "Butyl............15 p", "Isobutyl.........15 p",
+    "Sec.butyl........18 p", "Tert.butyl.......18 p", "Nitro.............7 p",
+    "Amino............10 p",
+};
+
+// Help topics by the caption of the page in front.
+struct Side {
+    const char* titel;
+    const char* emne;
+};
+const Side Sider[4] = {
+    {"Niveau", "svaerhed"},
+    {"Stoftype", "stoftype"},
+    {"Sidegrupper", "sidegruppe"},
+    {"Tiden", "tiden"},
+};
+
+void saetTekstfarve(QWidget& w, const QColor& farve) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText, farve);
+    p.setColor(QPalette::ButtonText, farve);
+    p.setColor(QPalette::Text, farve);
+    w.setPalette(p);
+}
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+Valg1::Radiogruppe::Radiogruppe(const QString& navn, const QString& titel, const QStringList& emner,
+                                QWidget* side)
+    : boks(titel, side) {
+    boks.setObjectName(navn);
+    lag.setSpacing(4);
+    for (int i = 0; i < emner.size(); ++i) {
+        auto knap = std::make_unique<QRadioButton>(emner[i], &boks);
+        knap->setObjectName(navn + QString::number(i));
+        gruppe.addButton(knap.get(), i);
+        lag.addWidget(knap.get());
+        knapper.push_back(std::move(knap));
+    }
+}
+
+void Valg1::Radiogruppe::saetItemIndex(int i) {
+    i = std::clamp(i, 0, static_cast<int>(knapper.size()) - 1);
+    knapper[static_cast<std::size_t>(i)]->setChecked(true);
+}
+
+Valg1::Valg1(VexaAlment& s, std::function<void(const QString&)> visHjaelp,
+             std::function<void()> genstartNedtaelling, QWidget* parent)
+    : QDialog(parent), s_(s), visHjaelp_(std::move(visHjaelp)),
+      genstartNedtaelling_(std::move(genstartNedtaelling)) {
+    setObjectName(QStringLiteral("Valg1"));
+    setWindowTitle(u("Sæt startindstillinger"));
+    setFixedSize(491, 414);
+    setFont(systemSkrift(11));
+
+    TabbedNB.setObjectName(QStringLiteral("TabbedNB"));
+    TabbedNB.setGeometry(0, 0, 409, 382);
+    TabbedNB.tabBar()->setFont(skrift(QStringLiteral("MS Sans Serif"), 11));
+    byggNiveau();
+    byggStoftype();
+    byggSidegrupper();
+    byggTiden();
+    TabbedNB.addTab(&sideNiveau_, u(Sider[0].titel));
+    TabbedNB.addTab(&sideStoftype_, u(Sider[1].titel));
+    TabbedNB.addTab(&sideSidegrupper_, u(Sider[2].titel));
+    TabbedNB.addTab(&sideTiden_, u(Sider[3].titel));
+
+    const struct {
+        QPushButton& knap;
+        const char* navn;
+        const char* tekst;
+        int y;
+    } knapper[] = {
+        {OK_Knap, "OK_Knap", "OK", 7}, {Luk, "Luk", "Luk", 49}, {Hlp_Kn, "Hlp_Kn", "&Hjælp", 91}};
+    for (const auto& k : knapper) {
+        k.knap.setObjectName(QString::fromLatin1(k.navn));
+        k.knap.setText(u(k.tekst));
+        k.knap.setGeometry(420, k.y, 61, 30);
+        k.knap.setAutoDefault(false);
+    }
+    OK_Knap.setDefault(true); // Enter; Esc rejects, which is "Luk"
+    connect(&OK_Knap, &QPushButton::clicked, this, [this] { OK_KnapClick(); });
+    connect(&Luk, &QPushButton::clicked, this, [this] { LukClick(); });
+    connect(&Hlp_Kn, &QPushButton::clicked, this, [this] { Hlp_KnClick(); });
+
+    afslutLabel_.setText(u("Afslut med OK eller annulér valget med Luk"));
+    afslutLabel_.setFont(skrift(QStringLiteral("Arial"), 15, true));
+    afslutLabel_.setGeometry(8, 388, 475, 22);
+}
+
+Valg1::~Valg1() = default;
+
+void Valg1::byggNiveau() {
+    Niveaugruppe = std::make_unique<Radiogruppe>(
+        QStringLiteral("Niveaugruppe"), u("Du kan vælge mellem 3 muligheder"),
+        QStringList{u("Den letteste; max. 3 sidegrupper.................5 p"),
+                    u("Mellemgruppen; max. 8 sidegrupper...........7 p"),
+                    u("Den sværeste; ingen begrænsning...........10 p")},
+        &sideNiveau_);
+    niveauVejledning_.setText(u("Vælg ved at markere en knap."));
+    niveauLag_.addWidget(&Niveaugruppe->boks);
+    niveauLag_.addWidget(&niveauVejledning_);
+    niveauLag_.addStretch();
+}
+
+void Valg1::byggStoftype() {
+    stoftypeVejledning_.setText(u("Vælg hvilken/hvilke slags stoffer, du vil arbejde med"));
+    Stofgruppe1.setObjectName(QStringLiteral("Stofgruppe1"));
+    Stofgruppe1.setTitle(u("Her vælges funktionel(le) gruppe(r)"));
+    klasseLag_.setSpacing(0);
+    klasseLag_.setContentsMargins(8, 2, 8, 2);
+    const QFont fast = skrift(QStringLiteral("Courier New"), 15);
+    for (int k = 0; k < 12; ++k) {
+        auto& knap = RB[static_cast<std::size_t>(k)];
+        knap = std::make_unique<QRadioButton>(u(Klassetekster[k]), &Stofgruppe1);
+        knap->setObjectName(QStringLiteral("RB%1").arg(k + 1));
+        knap->setFont(fast);
+        klasser_.addButton(knap.get(), k);
+        klasseLag_.addWidget(knap.get());
+    }
+    Stofgruppe2 = std::make_unique<Radiogruppe>(
+        QStringLiteral("Stofgruppe2"),
+        u("Her vælges om også ovenstående funktionelle grupper må forekomme"),
+        QStringList{
+            u("Vælg kun denne stoftype......................................................."
+              "x/  p"),
+            u("Vælg denne og alle ovenforstående stoftyper..................../x p")},
+        &sideStoftype_);
+    Stofgruppe2->lag.setSpacing(0);
+    Stofgruppe2->lag.setContentsMargins(8, 2, 8, 2);
+    connect(&klasser_, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
+    connect(&Stofgruppe2->gruppe, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
+
+    stoftypeLag_.setContentsMargins(6, 4, 6, 4);
+    stoftypeLag_.setSpacing(2);
+    stoftypeLag_.addWidget(&stoftypeVejledning_);
+    stoftypeLag_.addWidget(&Stofgruppe1);
+    stoftypeLag_.addWidget(&Stofgruppe2->boks);
+    stoftypeLag_.addStretch();
+}
+
+void Valg1::byggSidegrupper() {
+    sidegruppeVejledning_.setText(
+        u("Vælg de sidegrupper, du ønsker at have med, ved at klikke i check-boxen ud for "
+          "navnet."));
+    sidegruppeVejledning_.setWordWrap(true);
+    GroupBox1.setObjectName(QStringLiteral("GroupBox1"));
+    boksLag_.setSpacing(1);
+    const QFont fast = skrift(QStringLiteral("Courier New"), 16, true);
+    for (int n = 1; n <= 13; ++n) {
+        auto& boks = Sidegruppe[static_cast<std::size_t>(n - 1)];
+        boks = std::make_unique<QCheckBox>(u(Sidegruppetekster[n - 1]), &GroupBox1);
+        boks->setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
+        boks->setFont(fast);
+        boksLag_.addWidget(boks.get());
+    }
+    sidegruppeLag_.addWidget(&sidegruppeVejledning_);
+    sidegruppeLag_.addWidget(&GroupBox1);
+    sidegruppeLag_.addStretch();
+}
+
+void Valg1::byggTiden() {
+    Tidsgruppe = std::make_unique<Radiogruppe>(
+        QStringLiteral("Tidsgruppe"), u("Du kan vælge at samle point i:"),
+        QStringList{u("5 minutter"), u("10 minutter"), u("15 minutter")}, &sideTiden_);
+    tidVejledning_.setText(u("Vælg ved at markere en knap."));
+    tidLag_.addWidget(&Tidsgruppe->boks);
+    tidLag_.addWidget(&tidVejledning_);
+    tidLag_.addStretch();
+}
+
+void Valg1::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return; // shown again after being minimised: nothing to copy
+    if (const QScreen* skaerm = screen())
+        move(skaerm->availableGeometry().center() - rect().center());
+    // Only a real showing counts as activation: coming back from the help
+    // window must not undo choices that are not yet confirmed with OK.
+    FormActivate();
+}
+
+void Valg1::FormActivate() {
+    Niveaugruppe->saetItemIndex(s_.Niveau == 4 ? 2 : s_.Niveau - 1);
+    int k = 11;
+    if (s_.StofValg <= 11)
+        k = s_.StofValg;
+    else if (s_.StofValg >= 17 && s_.StofValg <= 28)
+        k = s_.StofValg - 17;
+    // Setting a button from here does not count as a click, so StofValg
+    // stays as it was.
+    RB[static_cast<std::size_t>(k)]->setChecked(true);
+    Stofgruppe2->saetItemIndex(s_.StofValg < 12 ? 1 : 0);
+    saetfarve();
+    for (int n = 1; n <= 13; ++n)
+        Sidegruppe[static_cast<std::size_t>(n - 1)]->setChecked(s_.TilladteSidegrupper[n]);
+    Tidsgruppe->saetItemIndex(s_.Tidsgraense / 300 - 1);
+}
+
+void Valg1::RB1Click() {
+    const int k = klasser_.checkedId();
+    if (k < 0)
+        return;
+    const bool kunDenne = Stofgruppe2->itemIndex() == 0;
+    s_.StofValg = static_cast<std::uint8_t>(kunDenne ? 17 + k : k);
+    saetfarve();
+}
+
+void Valg1::saetfarve() {
+    const bool ogOvenfor = Stofgruppe2->itemIndex() != 0;
+    bool foerValgt = false;
+    for (auto& knap : RB) {
+        const bool sort = knap->isChecked() || (ogOvenfor && !foerValgt);
+        saetTekstfarve(*knap, sort ? Sort : Graa);
+        foerValgt = foerValgt || knap->isChecked();
+    }
+
+    const auto boks = [this](int n) -> QCheckBox& {
+        return *Sidegruppe[static_cast<std::size_t>(n - 1)];
+    };
+    for (int n : {1, 2, 3, 10, 11, 12})
+        boks(n).setEnabled(true);
+    const int v = s_.StofValg;
+    if (v >= 12 && v <= 16)
+        return;               // never written; Amino is left as it was
+    if (v == 19 || v == 20) { // rings carry no sec- or tert-butyl
+        boks(10).setEnabled(false);
+        boks(11).setEnabled(false);
+    }
+    if (v == 25 || v == 26) // only ethers, only amines
+        for (int n : {1, 2, 3, 12})
+            boks(n).setEnabled(false);
+    const bool amino = (v >= 4 && v <= 11) || (v >= 21 && v <= 24) || v == 27 || v == 28;
+    boks(13).setEnabled(amino);
+}
+
+void Valg1::OK_KnapClick() {
+    const int niveau = Niveaugruppe->itemIndex() + 1;
+    s_.Niveau = static_cast<std::uint8_t>(niveau == 3 ? 4 : niveau);
+    // A box that the class choice disabled keeps its mark, and the mark counts.
+    for (int n = 1; n <= 13; ++n)
+        s_.TilladteSidegrupper[n] = Sidegruppe[static_cast<std::size_t>(n - 1)]->isChecked();
+    const std::int32_t tid = (Tidsgruppe->itemIndex() + 1) * 300;
+    if (s_.TotalScore == 0 || tid != s_.Tidsgraense) {
+        s_.Tidsgraense = tid;
+        s_.RestTid = tid;
+        s_.TotalScore = 0;
+        s_.MuligTotal = 0;
+        if (genstartNedtaelling_)
+            genstartNedtaelling_();
+    }
+    accept();
+}
+
+void Valg1::LukClick() {
+    reject();
+}
+
+void Valg1::Hlp_KnClick() {
+    const QString titel = TabbedNB.tabText(TabbedNB.currentIndex());
+    for (const auto& side : Sider)
+        if (titel == u(side.titel) && visHjaelp_)
+            visHjaelp_(u(side.emne));
+}
+
+} // namespace vexa::app

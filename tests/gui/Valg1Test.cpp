@@ -1,0 +1,241 @@
+#include "dialogs/Valg1.h"
+
+#include "state/VexaAlment.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace vexa;
+using vexa::app::Valg1;
+
+namespace {
+
+class Valg1Test : public ::testing::Test {
+  protected:
+    Valg1Test() {
+        StartTrin(s, 1, "/tmp");
+        dialog = std::make_unique<Valg1>(
+            s, [this](const QString& emne) { emner.push_back(emne.toStdString()); },
+            [this] { ++genstarter; });
+    }
+
+    QRadioButton& rb(int nr) { return barn<QRadioButton>(QStringLiteral("RB%1").arg(nr)); }
+    QRadioButton& emne(const char* gruppe, int i) {
+        return barn<QRadioButton>(QString::fromLatin1(gruppe) + QString::number(i));
+    }
+    QCheckBox& boks(int n) { return barn<QCheckBox>(QStringLiteral("Sidegruppe%1").arg(n)); }
+    QPushButton& knap(const char* navn) { return barn<QPushButton>(QString::fromLatin1(navn)); }
+    template <class W> W& barn(const QString& navn) {
+        W* w = dialog->findChild<W*>(navn);
+        if (!w)
+            throw std::runtime_error("no control " + navn.toStdString());
+        return *w;
+    }
+    bool sort(int nr) { return rb(nr).palette().color(QPalette::WindowText) == QColor(0, 0, 0); }
+    bool graa(int nr) {
+        return rb(nr).palette().color(QPalette::WindowText) == QColor(128, 128, 128);
+    }
+    std::set<int> sorte() {
+        std::set<int> ud;
+        for (int nr = 1; nr <= 12; ++nr) {
+            EXPECT_TRUE(sort(nr) || graa(nr)) << nr;
+            if (sort(nr))
+                ud.insert(nr);
+        }
+        return ud;
+    }
+    std::set<int> slaaetFra() {
+        std::set<int> ud;
+        for (int n = 1; n <= 13; ++n)
+            if (!boks(n).isEnabled())
+                ud.insert(n);
+        return ud;
+    }
+
+    VexaAlment s;
+    std::vector<std::string> emner;
+    int genstarter = 0;
+    std::unique_ptr<Valg1> dialog;
+};
+
+} // namespace
+
+TEST_F(Valg1Test, FirstShowingShowsTheStartOptions) {
+    dialog->show();
+    EXPECT_TRUE(rb(3).isChecked());
+    EXPECT_TRUE(emne("Stofgruppe2", 1).isChecked());
+    EXPECT_EQ(sorte(), (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(slaaetFra(), std::set<int>{13});
+    EXPECT_TRUE(emne("Niveaugruppe", 0).isChecked());
+    EXPECT_TRUE(emne("Tidsgruppe", 0).isChecked());
+    EXPECT_EQ(emne("Tidsgruppe", 0).text(), "5 minutter");
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(boks(n).isChecked(), n <= 4) << n;
+    EXPECT_EQ(s.StofValg, 2); // showing writes nothing
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Sæt startindstillinger"));
+}
+
+TEST_F(Valg1Test, ClassChoiceIsWrittenAtTheClick) {
+    dialog->show();
+    emne("Stofgruppe2", 0).click(); // only this class: cycloalkanes alone
+    EXPECT_EQ(s.StofValg, 19);
+    EXPECT_EQ(slaaetFra(), (std::set<int>{10, 11, 13}));
+    rb(9).click();
+    EXPECT_EQ(s.StofValg, 25);
+    EXPECT_EQ(sorte(), std::set<int>{9});
+    EXPECT_EQ(slaaetFra(), (std::set<int>{1, 2, 3, 12, 13}));
+
+    emne("Stofgruppe2", 1).click();
+    rb(12).click();
+    EXPECT_EQ(s.StofValg, 11);
+    EXPECT_EQ(sorte().size(), 12u);
+    EXPECT_TRUE(slaaetFra().empty());
+
+    // "Luk" keeps the class, it was written at the click.
+    knap("Luk").click();
+    EXPECT_EQ(s.StofValg, 11);
+    EXPECT_EQ(genstarter, 0);
+}
+
+TEST_F(Valg1Test, ColouringAndEnablingFollowTheClassChoice) {
+    struct Tilfaelde {
+        int v;
+        std::set<int> sorte, slaaetFra;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {0, {1}, {13}},
+        {3, {1, 2, 3, 4}, {13}},
+        {4, {1, 2, 3, 4, 5}, {}},
+        {17, {1}, {13}},
+        {18, {2}, {13}},
+        {19, {3}, {10, 11, 13}},
+        {20, {4}, {10, 11, 13}},
+        {21, {5}, {}},
+        {24, {8}, {}},
+        {25, {9}, {1, 2, 3, 12, 13}},
+        {26, {10}, {1, 2, 3, 12, 13}},
+        {27, {11}, {}},
+        {28, {12}, {}},
+    };
+    for (const auto& t : tilfaelde) {
+        s.StofValg = static_cast<std::uint8_t>(t.v);
+        dialog->FormActivate();
+        EXPECT_EQ(sorte(), t.sorte) << t.v;
+        EXPECT_EQ(slaaetFra(), t.slaaetFra) << t.v;
+        EXPECT_EQ(s.StofValg, t.v);
+    }
+    // A value never written: RB12 alone, and Amino keeps its state.
+    s.StofValg = 4;
+    dialog->FormActivate();
+    s.StofValg = 13;
+    dialog->FormActivate();
+    EXPECT_TRUE(rb(12).isChecked());
+    EXPECT_EQ(sorte(), std::set<int>{12});
+    EXPECT_TRUE(boks(13).isEnabled());
+}
+
+TEST_F(Valg1Test, LevelFourShowsTheThirdItemAndTheThirdItemWritesFour) {
+    s.Niveau = 4;
+    dialog->show();
+    EXPECT_TRUE(emne("Niveaugruppe", 2).isChecked());
+    emne("Niveaugruppe", 1).click();
+    knap("OK_Knap").click();
+    EXPECT_EQ(s.Niveau, 2);
+    dialog->show();
+    emne("Niveaugruppe", 2).click();
+    knap("OK_Knap").click();
+    EXPECT_EQ(s.Niveau, 4);
+}
+
+TEST_F(Valg1Test, OkWithoutPointsRestartsTheCountEvenWithTheSameTime) {
+    s.RestTid = 120;
+    s.MuligTotal = 44;
+    dialog->show();
+    knap("OK_Knap").click();
+    EXPECT_EQ(genstarter, 1);
+    EXPECT_EQ(s.RestTid, 300);
+    EXPECT_EQ(s.Tidsgraense, 300);
+    EXPECT_EQ(s.MuligTotal, 0);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(Valg1Test, OkWithPointsAndTheSameTimeKeepsTheTraining) {
+    s.RestTid = 120;
+    s.TotalScore = 50;
+    s.MuligTotal = 80;
+    dialog->show();
+    emne("Niveaugruppe", 2).click();
+    boks(1).click();
+    boks(7).click();
+    knap("OK_Knap").click();
+    EXPECT_EQ(genstarter, 0);
+    EXPECT_EQ(s.RestTid, 120);
+    EXPECT_EQ(s.TotalScore, 50);
+    EXPECT_EQ(s.MuligTotal, 80);
+    EXPECT_EQ(s.Niveau, 4);
+    EXPECT_FALSE(s.TilladteSidegrupper[1]);
+    EXPECT_TRUE(s.TilladteSidegrupper[7]);
+}
+
+TEST_F(Valg1Test, OkWithPointsAndAnotherTimeStartsAfresh) {
+    s.RestTid = 120;
+    s.TotalScore = 50;
+    s.MuligTotal = 80;
+    s.MuligScore = 17;
+    dialog->show();
+    emne("Tidsgruppe", 2).click();
+    knap("OK_Knap").click();
+    EXPECT_EQ(genstarter, 1);
+    EXPECT_EQ(s.Tidsgraense, 900);
+    EXPECT_EQ(s.RestTid, 900);
+    EXPECT_EQ(s.TotalScore, 0);
+    EXPECT_EQ(s.MuligTotal, 0);
+    EXPECT_EQ(s.MuligScore, 17);
+}
+
+TEST_F(Valg1Test, LukDiscardsLevelSideGroupsAndTime) {
+    s.TotalScore = 5;
+    s.RestTid = 99;
+    dialog->show();
+    emne("Niveaugruppe", 1).click();
+    boks(5).click();
+    emne("Tidsgruppe", 1).click();
+    knap("Luk").click();
+    EXPECT_EQ(s.Niveau, 1);
+    EXPECT_FALSE(s.TilladteSidegrupper[5]);
+    EXPECT_EQ(s.Tidsgraense, 300);
+    EXPECT_EQ(s.RestTid, 99);
+    EXPECT_EQ(genstarter, 0);
+    EXPECT_FALSE(dialog->isVisible());
+    // Shown again, the controls come from the state.
+    dialog->show();
+    EXPECT_TRUE(emne("Niveaugruppe", 0).isChecked());
+    EXPECT_FALSE(boks(5).isChecked());
+}
+
+TEST_F(Valg1Test, DisabledButCheckedBoxIsStored) {
+    s.StofValg = 17; // only alkanes: Amino is disabled
+    s.TilladteSidegrupper[13] = true;
+    dialog->show();
+    ASSERT_FALSE(boks(13).isEnabled());
+    EXPECT_TRUE(boks(13).isChecked());
+    knap("OK_Knap").click();
+    EXPECT_TRUE(s.TilladteSidegrupper[13]);
+}
+
+TEST_F(Valg1Test, HelpOpensTheTopicOfThePageInFront) {
+    dialog->show();
+    for (int side = 0; side < 4; ++side) {
+        dialog->notebook().setCurrentIndex(side);
+        knap("Hlp_Kn").click();
+    }
+    EXPECT_EQ(emner, (std::vector<std::string>{"svaerhed", "stoftype", "sidegruppe", "tiden"}));
+    EXPECT_TRUE(dialog->isVisible());
+}
