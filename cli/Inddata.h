@@ -1,0 +1,33 @@
+// Reading the tool's input: JSON Lines on standard input, each refused line
+// reported on standard error with its line number, the others processed.
+#pragma once
+
+#include "state/Stofpost.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vexa::cli {
+
+/// Reads standard input line by line. Each line that is not blank must be one
+/// JSON object; it is handed to `behandl`, which returns an empty text when it
+/// processed the line and otherwise the fault that refuses it. A refused line
+/// gets "line N: fault" on standard error. Returns the exit status: 0 when
+/// every line was processed, 2 when some line was refused.
+int BehandlLinjer(const std::function<std::string(const QJsonObject&)>& behandl);
+
+/// Reads member `navn` of `objekt` as a whole number in `lav`..`hoej` into
+/// `ud`. Returns the fault, or an empty text.
+std::string LaesHeltal(const QJsonObject& objekt, const char* navn, std::int64_t lav,
+                       std::int64_t hoej, std::int64_t& ud);
+
+/// Reads a compound record (the program's field names, "Pladser" as 16 arrays
+/// of 4 place codes) and checks every value's range and that the name builder
+/// can name it. Returns the fault, or an empty text.
+std::string LaesStof(const QJsonValue& vaerdi, Stofpost& ud);
+
+} // namespace vexa::cli

@@ -1,0 +1,20 @@
+// The one table of subcommands. To add one: declare its function here and add
+// its row; the source file is picked up by the build by itself.
+#include "Kommando.h"
+
+namespace vexa::cli {
+
+int KoerGenerate(const QStringList& argumenter);
+int KoerName(const QStringList& argumenter);
+int KoerDraw(const QStringList& argumenter);
+
+std::span<const Kommando> Kommandoer() {
+    static const Kommando tabel[] = {
+        {"generate", "pose random tasks as the program does and print them", KoerGenerate},
+        {"name", "name compound records read from standard input", KoerName},
+        {"draw", "draw a compound record's structural formula into a PNG", KoerDraw},
+    };
+    return tabel;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,48 @@
+// vexanomi-cli name: names compound records read from standard input.
+#include "Inddata.h"
+#include "JsonSkriver.h"
+#include "Kommando.h"
+#include "OpgaveUddata.h"
+#include "Tilvalg.h"
+
+#include "generator/BeregnScore.h"
+#include "naming/LavNavn.h"
+#include "naming/SamletNavn.h"
+
+#include <memory>
+
+namespace vexa::cli {
+
+int KoerName(const QStringList& argumenter) {
+    QCommandLineParser parser;
+    auto s = std::make_unique<VexaAlment>();
+    const QString beskrivelse = QStringLiteral(
+        "vexanomi-cli name [options] < records.jsonl\n\n"
+        "Reads lines {\"record\": REC} from standard input, REC being a compound record\n"
+        "as \"generate\" prints it, and prints for each the same JSON line as \"generate\",\n"
+        "the input record being \"generated\". The lines are named one after the other\n"
+        "like successive tasks, so for ethers and amines \"ModsatForled\" is the previous\n"
+        "line's value. A line that cannot be read is reported on standard error with its\n"
+        "line number and skipped; the exit status is then 2. Blank lines are skipped.");
+    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+        return *stop;
+
+    JsonSkriver ud;
+    const int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
+        const auto post = linje.constFind(QLatin1String("record"));
+        if (post == linje.constEnd())
+            return "field \"record\" is missing";
+        Stofpost stof;
+        if (auto fejl = LaesStof(*post, stof); !fejl.empty())
+            return "record: " + fejl;
+        s->Stof = stof;
+        LavNavn(*s);
+        s->StofNavn = SamletNavn(s->Navn, s->Stof.Stoftype);
+        SkrivOpgave(ud, stof, *s, BeregnScore(*s));
+        return {};
+    });
+    ud.toem();
+    return udfald;
+}
+
+} // namespace vexa::cli
