@@ -51,8 +51,23 @@ QString FaellesTilvalgHjaelp() {
         "                   clock chooses.\n");
 }
 
+namespace {
+
+// Qt's help begins with a usage line naming the executable; the description
+// already begins with this command's own usage line, so Qt's goes.
+QString hjaelpetekst(const QCommandLineParser& parser) {
+    QString t = parser.helpText();
+    const qsizetype slut = t.indexOf(QLatin1Char('\n'));
+    if (t.startsWith(QStringLiteral("Usage:")) && slut >= 0)
+        t.remove(0, slut + 1);
+    return t;
+}
+
+} // namespace
+
 int ForkertTilvalg(const QCommandLineParser& parser, const QString& fejl) {
-    skrivFejl(QStringLiteral("vexanomi-cli: ") + fejl + QStringLiteral("\n\n") + parser.helpText());
+    skrivFejl(QStringLiteral("vexanomi-cli: ") + fejl + QStringLiteral("\n\n") +
+              hjaelpetekst(parser));
     return UdfaldForkertTilvalg;
 }
 
