@@ -1,0 +1,109 @@
+// vexanomi-cli draw: the structural formula of one compound record as a PNG,
+// exactly as the main window shows it on a screen of the given size.
+#include "Inddata.h"
+#include "Kommando.h"
+#include "Tilvalg.h"
+
+#include "drawing/Skaermtilpasning.h"
+#include "drawing/qt/TegnBillede.h"
+
+#include <QCommandLineOption>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace vexa::cli {
+
+namespace {
+
+struct Skaerm {
+    int bredde = 0, hoejde = 0;
+};
+
+std::optional<Skaerm> laesSkaerm(const QString& tekst) {
+    static const QRegularExpression moenster(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const auto m = moenster.match(tekst);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const Skaerm s{m.captured(1).toInt(), m.captured(2).toInt()};
+    if (s.bredde < 1 || s.hoejde < 1)
+        return std::nullopt;
+    return s;
+}
+
+} // namespace
+
+int KoerDraw(const QStringList& argumenter) {
+    QCommandLineParser parser;
+    const QCommandLineOption skaermTilvalg(
+        QStringLiteral("screen"),
+        QStringLiteral("Size of the screen in pixels; the layout made for the largest of "
+                       "640x480, 800x600, 1024x768 and 1280x1024 that fits is used."),
+        QStringLiteral("WxH"));
+    const QCommandLineOption udTilvalg(QStringLiteral("out"),
+                                       QStringLiteral("The PNG file to write."),
+                                       QStringLiteral("FILE.png"));
+    parser.addOption(skaermTilvalg);
+    parser.addOption(udTilvalg);
+    auto s = std::make_unique<VexaAlment>();
+    const QString beskrivelse = QStringLiteral(
+        "vexanomi-cli draw --screen WxH --out FILE.png < record.json\n\n"
+        "Reads one line {\"record\": REC} from standard input, REC being a compound\n"
+        "record as \"generate\" prints it, and writes its structural formula as the\n"
+        "program's main window would show it on a screen of that size: the picture's\n"
+        "size, fonts and scale are those of the chosen layout, the background silver.\n"
+        "Needs no display. A line that cannot be read is reported on standard error\n"
+        "with its line number; the exit status is then 2 and no picture is written.");
+    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+        return *stop;
+    if (!parser.isSet(skaermTilvalg))
+        return ForkertTilvalg(parser, QStringLiteral("--screen WxH is required"));
+    if (!parser.isSet(udTilvalg) || parser.value(udTilvalg).isEmpty())
+        return ForkertTilvalg(parser, QStringLiteral("--out FILE.png is required"));
+    const auto skaerm = laesSkaerm(parser.value(skaermTilvalg));
+    if (!skaerm)
+        return ForkertTilvalg(parser,
+                              QStringLiteral("--screen must be WIDTHxHEIGHT, e.g. 1280x1024"));
+
+    std::optional<Stofpost> stof;
+    int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
+        if (stof)
+            return "draw takes one record; this line is left out";
+        const auto post = linje.constFind(QLatin1String("record"));
+        if (post == linje.constEnd())
+            return "field \"record\" is missing";
+        Stofpost laest;
+        if (auto fejl = LaesStof(*post, laest); !fejl.empty())
+            return "record: " + fejl;
+        stof = laest;
+        return {};
+    });
+    if (udfald != UdfaldOK)
+        return udfald;
+    if (!stof) {
+        std::fprintf(stderr, "vexanomi-cli draw: no record on standard input\n");
+        return UdfaldLinjeAfvist;
+    }
+
+    // Fonts need a GUI application, but the picture is an image: no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char navn[] = "vexanomi-cli";
+    static char* argv[] = {navn, nullptr};
+    const QGuiApplication app(argc, argv);
+
+    const QImage billede =
+        tegning::tegnBillede(*stof, tegning::VaelgSkaermtilpasning(skaerm->bredde, skaerm->hoejde));
+    const QString fil = parser.value(udTilvalg);
+    if (!billede.save(fil, "PNG")) {
+        std::fprintf(stderr, "vexanomi-cli draw: cannot write %s\n", fil.toLocal8Bit().constData());
+        return UdfaldForkertTilvalg;
+    }
+    return UdfaldOK;
+}
+
+} // namespace vexa::cli
