@@ -7,12 +7,14 @@ namespace vexa::cli {
 int KoerGenerate(const QStringList& argumenter);
 int KoerName(const QStringList& argumenter);
 int KoerDraw(const QStringList& argumenter);
+int KoerCheck(const QStringList& argumenter);
 
 std::span<const Kommando> Kommandoer() {
     static const Kommando tabel[] = {
         {"generate", "pose random tasks as the program does and print them", KoerGenerate},
         {"name", "name compound records read from standard input", KoerName},
         {"draw", "draw a compound record's structural formula into a PNG", KoerDraw},
+        {"check", "judge answers to compound records read from standard input", KoerCheck},
     };
     return tabel;
 }

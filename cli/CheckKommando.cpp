@@ -1,0 +1,85 @@
+// vexanomi-cli check: judges answers to compound records read from standard
+// input, as the OK button judges a typed name.
+#include "Inddata.h"
+#include "JsonSkriver.h"
+#include "Kommando.h"
+#include "Tilvalg.h"
+
+#include "evaluation/VexaEvaluer.h"
+#include "naming/LavNavn.h"
+#include "naming/SamletNavn.h"
+#include "state/Windows1252.h"
+
+#include <memory>
+
+namespace vexa::cli {
+
+int KoerCheck(const QStringList& argumenter) {
+    QCommandLineParser parser;
+    auto s = std::make_unique<VexaAlment>();
+    const QString beskrivelse = QStringLiteral(
+        "vexanomi-cli check [options] < answers.jsonl\n\n"
+        "Reads lines {\"record\": REC, \"answer\": \"...\", \"forsoeg\": 1} from standard input\n"
+        "(\"forsoeg\", the try 1..3, defaults to 1). The record is named as a task is, then\n"
+        "the answer is judged as the OK button judges it. Prints for each line\n"
+        "{\"name\", \"code\", \"Rigtigt\", \"FejlPos\", \"Ros_Ris\"}: the compound's name, the\n"
+        "fault code (0 for an accepted answer or an unidentified fault), whether the answer\n"
+        "was accepted, the fault position in the answer without its leading blanks, and\n"
+        "the verdict: the praise or variant text, or the hint of the code. A character\n"
+        "that Windows-1252 cannot hold is not allowed in an answer. A line that cannot be\n"
+        "read is reported on standard error with its line number and skipped; the exit\n"
+        "status is then 2. Blank lines are skipped.");
+    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+        return *stop;
+
+    JsonSkriver ud;
+    const int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
+        const auto post = linje.constFind(QLatin1String("record"));
+        if (post == linje.constEnd())
+            return "field \"record\" is missing";
+        Stofpost stof;
+        if (auto fejl = LaesStof(*post, stof); !fejl.empty())
+            return "record: " + fejl;
+        const auto svar = linje.constFind(QLatin1String("answer"));
+        if (svar == linje.constEnd())
+            return "field \"answer\" is missing";
+        if (!svar->isString())
+            return "answer must be a string";
+        std::int64_t forsoeg = 1;
+        if (linje.contains(QLatin1String("forsoeg")))
+            if (auto fejl = LaesHeltal(linje, "forsoeg", 1, 3, forsoeg); !fejl.empty())
+                return fejl;
+
+        // A task as "Nyt stof" poses it, then one try.
+        s->Stof = stof;
+        LavNavn(*s);
+        s->StofNavn = SamletNavn(s->Navn, s->Stof.Stoftype);
+        s->Rigtigt = false;
+        s->FejlPos = 0;
+        s->Forsoeg = static_cast<std::uint8_t>(forsoeg);
+        TekstEtiketter etiketter;
+        const std::uint8_t kode =
+            EvaluerSvar(*s, etiketter, fraUtf8(svar->toString().toStdString()));
+        if (!s->Rigtigt)
+            VisFejl(*s, etiketter, kode);
+
+        ud.begyndObjekt();
+        ud.noegle("name");
+        ud.tekst(s->StofNavn);
+        ud.noegle("code");
+        ud.tal(kode);
+        ud.noegle("Rigtigt");
+        ud.sandhed(s->Rigtigt);
+        ud.noegle("FejlPos");
+        ud.tal(s->FejlPos);
+        ud.noegle("Ros_Ris");
+        ud.tekst(etiketter.RosRis);
+        ud.slutObjekt();
+        ud.linjeslut();
+        return {};
+    });
+    ud.toem();
+    return udfald;
+}
+
+} // namespace vexa::cli
