@@ -135,19 +135,19 @@ class GrundForm : public QMainWindow, public Etiketter {
     QHBoxLayout statuslag_{&Status};
 
     QMenu Filer1{QStringLiteral("&Filer")};
-    QAction AabenScorefil1;
-    QAction GemScorefil1;
-    QAction SletScorefil1;
-    QAction Vlgprinter1;
-    QAction PrintTopsoreliste1;
-    QAction Forladprogram1;
-    QAction StStartbetingelser1;
+    QAction AabenScorefil1{this};
+    QAction GemScorefil1{this};
+    QAction SletScorefil1{this};
+    QAction Vlgprinter1{this};
+    QAction PrintTopsoreliste1{this};
+    QAction Forladprogram1{this};
+    QAction StStartbetingelser1{this};
     QMenu Hjlp1;
-    QAction Programmet1;
-    QAction Genereltomnavneogformler1;
-    QAction Mulige_funk_grupper;
-    QAction mulige_sidegrupper;
-    QAction OmVEXANOMI;
+    QAction Programmet1{this};
+    QAction Genereltomnavneogformler1{this};
+    QAction Mulige_funk_grupper{this};
+    QAction mulige_sidegrupper{this};
+    QAction OmVEXANOMI{this};
 
     std::unique_ptr<GrundFormDialoger> vinduer_;
     ScoreForm* scoreForm_ = nullptr;

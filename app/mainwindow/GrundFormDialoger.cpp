@@ -5,6 +5,7 @@
 #include "mainwindow/GrundForm.h"
 
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Scorefilmenu.h"
 
 namespace vexa::app {
 
@@ -13,9 +14,13 @@ GrundForm::~GrundForm() = default;
 void GrundForm::forbindDialoger() {
     vinduer_ = std::make_unique<GrundFormDialoger>();
     auto& v = *vinduer_;
+    v.valg1 = std::make_unique<Valg1>(
+        s_, [this](const QString& k) { visHjaelp(k); }, [this] { genstartNedtaelling(); }, this);
     v.scoreForm = std::make_unique<ScoreForm>(
         s_, [this] { genstartNedtaelling(); }, [this](const QString& k) { visHjaelp(k); }, this);
     scoreForm_ = v.scoreForm.get();
+    v.hjlpForm1 = std::make_unique<HjlpForm1>(s_, this);
+    v.hjlpForm2 = std::make_unique<HjlpForm2>(s_, this);
     v.hjaelp = std::make_unique<Hjaelpevindue>(dialoger_, this);
 }
 
@@ -31,23 +36,36 @@ void GrundForm::visTopti() {
 }
 
 void GrundForm::StStartbetingelser1Click() {
-    // The options dialog is shown modally here once it exists.
+    vinduer_->valg1->exec();
     Ny.setFocus();
 }
 
 void GrundForm::Mulige_funk_grupperClick() {
-    // The functional-group overview window is shown modally here once it exists.
+    vinduer_->hjlpForm2->exec();
 }
 
 void GrundForm::mulige_sidegrupperClick() {
-    // The side-group overview window is shown modally here once it exists.
+    vinduer_->hjlpForm1->exec();
 }
 
-// The top-ten file and print handlers are connected here once they exist.
-void GrundForm::AabenScorefil1Click() {}
-void GrundForm::GemScorefil1Click() {}
-void GrundForm::SletScorefil1Click() {}
-void GrundForm::Vlgprinter1Click() {}
-void GrundForm::PrintTopsoreliste1Click() {}
+void GrundForm::AabenScorefil1Click() {
+    scorefilmenu::AabenScorefil1Click(s_, dialoger_, this);
+}
+
+void GrundForm::GemScorefil1Click() {
+    scorefilmenu::GemScorefil1Click(s_, dialoger_, this);
+}
+
+void GrundForm::SletScorefil1Click() {
+    scorefilmenu::SletScorefil1Click(s_, dialoger_, this);
+}
+
+void GrundForm::Vlgprinter1Click() {
+    scorefilmenu::Vlgprinter1Click(s_, dialoger_, this, printer_);
+}
+
+void GrundForm::PrintTopsoreliste1Click() {
+    scorefilmenu::PrintTopsoreliste1Click(s_, dialoger_, this, printer_);
+}
 
 } // namespace vexa::app

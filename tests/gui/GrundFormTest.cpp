@@ -1,0 +1,425 @@
+// Scenarios of the main window: posing tasks, answering them, the countdown,
+// the end of a training, activation and the keys of the answer field.
+#include "gui/SvarendeDialoger.h"
+
+#include "common/Tekstbro.h"
+#include "dialogs/ScoreForm.h"
+#include "evaluation/VexaEvaluer.h"
+#include "mainwindow/GrundForm.h"
+#include "state/VexaAlment.h"
+#include "state/Windows1252.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vexa;
+using namespace vexa::app;
+
+namespace {
+
+class GrundFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StartTrin(s, 4711, "/tmp");
+        w = std::make_unique<GrundForm>(s, d, QSize(800, 600));
+        w->show();
+        aktiver(*w);
+    }
+    void TearDown() override { w.reset(); }
+
+    /// Brings `vindue` to the front as the window manager would, and waits
+    /// until the program has seen the focus arrive there.
+    static void aktiver(QWidget& vindue) {
+        vindue.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == vindue.windowHandle(); }));
+    }
+
+    template <class T> T& felt(const char* navn) {
+        T* p = w->findChild<T*>(QLatin1String(navn));
+        if (p == nullptr)
+            throw std::runtime_error(navn);
+        return *p;
+    }
+    QLineEdit& edit1() { return felt<QLineEdit>("Edit1"); }
+    QPushButton& knap(const char* navn) { return felt<QPushButton>(navn); }
+    QString etiket(const char* navn) { return felt<QLabel>(navn).text(); }
+    QString stofnavn() const { return tilQString(s.StofNavn); }
+
+    /// Types `tekst` into the answer field and presses Enter.
+    void svar(const QString& tekst) {
+        edit1().setText(tekst);
+        QTest::keyClick(&edit1(), Qt::Key_Return);
+    }
+    /// What the check makes of `tekst` for the current task, on a copy of the state.
+    struct Dom {
+        std::uint8_t kode;
+        std::int32_t fejlPos;
+        QString hint;
+    };
+    Dom dom(const QString& tekst) const {
+        VexaAlment kopi = s;
+        TekstEtiketter etiketter;
+        const std::uint8_t kode = EvaluerSvar(kopi, etiketter, fraQString(tekst));
+        return {kode, kopi.FejlPos, tilQString(FejlTekst(kopi.Navn, kode))};
+    }
+    bool billedetErTomt() {
+        const QImage& b = felt<QWidget>("Grafikfelt").grab().toImage();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixelColor(x, y) != QColor(192, 192, 192))
+                    return false;
+        return true;
+    }
+
+    VexaAlment s;
+    testhjaelp::SvarendeDialoger d;
+    std::unique_ptr<GrundForm> w;
+};
+
+const QString PaaNyOpgave = tilQString("Tryk <RETUR> for at få en ny opgave"_w);
+
+TEST_F(GrundFormTest, StartStateAndFirstActivation) {
+    EXPECT_EQ(w->windowTitle(), "Vexanomi32");
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
+    EXPECT_FALSE(edit1().isVisible());
+    EXPECT_TRUE(knap("Ny").hasFocus());
+    EXPECT_EQ(etiket("Ros_Ris"), "");
+    EXPECT_EQ(etiket("Panel4"), tilQString("Indsæt"_w));
+    EXPECT_EQ(etiket("Panel5"), "300");
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+    EXPECT_EQ(etiket("Label6"), "Total: 0");
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    EXPECT_TRUE(billedetErTomt());
+}
+
+TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    const std::int32_t vaerdi = s.MuligScore;
+    ASSERT_GT(vaerdi, 0);
+    EXPECT_EQ(s.MuligTotal, vaerdi);
+    EXPECT_EQ(etiket("Label4"), QStringLiteral("Mulig score: %1").arg(vaerdi));
+    EXPECT_EQ(etiket("Ledetxt"),
+              tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
+    EXPECT_TRUE(edit1().isVisible());
+    EXPECT_TRUE(edit1().hasFocus());
+    EXPECT_TRUE(knap("OK_Kn").isEnabled());
+    EXPECT_TRUE(knap("Stop_Kn").isEnabled());
+    EXPECT_FALSE(billedetErTomt());
+
+    svar(QStringLiteral("  ") + stofnavn().toUpper() + QStringLiteral(" "));
+
+    EXPECT_TRUE(s.Rigtigt);
+    EXPECT_EQ(s.TotalScore, vaerdi);
+    EXPECT_EQ(s.MuligScore, 0);
+    EXPECT_EQ(etiket("Label6"), QStringLiteral("Total: %1").arg(vaerdi));
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
+    EXPECT_TRUE(knap("Ny").hasFocus());
+    EXPECT_EQ(etiket("Ledetxt"), PaaNyOpgave);
+    EXPECT_NE(etiket("Ros_Ris"), ""); // the praise
+    EXPECT_TRUE(edit1().isVisible()); // finished: the last answer stays
+
+    // Enter on the focused "Nyt stof" poses the next task, which differs.
+    const QString foer = stofnavn();
+    QTest::keyClick(&knap("Ny"), Qt::Key_Return);
+    EXPECT_TRUE(knap("OK_Kn").isEnabled());
+    EXPECT_NE(stofnavn(), foer);
+    EXPECT_EQ(s.MuligTotal, vaerdi + s.MuligScore);
+}
+
+TEST_F(GrundFormTest, WrongWrongRightHalvesTheValueAndAddsTheRest) {
+    w->NyClick();
+    s.MuligScore = 25; // a task worth 25 points
+    const Dom forkert = dom(QStringLiteral("xyz"));
+
+    svar(QStringLiteral("xyz"));
+    EXPECT_FALSE(s.Rigtigt);
+    EXPECT_EQ(s.MuligScore, 12);
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 12");
+    EXPECT_EQ(etiket("Ros_Ris"), forkert.hint);
+    EXPECT_EQ(edit1().text(), "xyz"); // stays for correcting
+    EXPECT_TRUE(knap("OK_Kn").isEnabled());
+    EXPECT_TRUE(knap("Stop_Kn").isEnabled());
+
+    svar(QStringLiteral("xyz"));
+    EXPECT_EQ(s.MuligScore, 6);
+
+    svar(stofnavn());
+    EXPECT_EQ(s.TotalScore, 6);
+    EXPECT_EQ(etiket("Label6"), "Total: 6");
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+}
+
+TEST_F(GrundFormTest, HalvingRoundsHalvesToEven) {
+    const std::pair<int, int> tilfaelde[] = {{25, 12}, {35, 18}, {3, 2}, {1, 0}, {28, 14}};
+    for (const auto& [foer, efter] : tilfaelde) {
+        w->NyClick();
+        s.MuligScore = foer;
+        svar(QStringLiteral("xyz"));
+        EXPECT_EQ(s.MuligScore, efter) << foer;
+    }
+}
+
+TEST_F(GrundFormTest, ThirdWrongAnswerShowsTheName) {
+    w->NyClick();
+    const std::int32_t vaerdi = s.MuligScore;
+    for (int i = 0; i < 3; ++i)
+        svar(QStringLiteral("xyz"));
+    EXPECT_EQ(s.Forsoeg, 3);
+    EXPECT_EQ(s.MuligScore, 0);
+    EXPECT_EQ(s.TotalScore, 0);
+    EXPECT_EQ(s.MuligTotal, vaerdi);
+    EXPECT_EQ(etiket("Ros_Ris"), "Stoffet er");
+    EXPECT_EQ(etiket("Ledetxt"),
+              stofnavn() + tilQString("  -  tryk <RETUR> for at få en ny opgave"_w));
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
+    EXPECT_TRUE(knap("Ny").hasFocus());
+}
+
+TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
+    w->NyClick();
+    s.StofNavn = std::string(130, 'a');
+    for (int i = 0; i < 3; ++i)
+        svar(QStringLiteral("xyz"));
+    EXPECT_EQ(etiket("Ledetxt"), QString(130, 'a') + QStringLiteral("  -  tryk "));
+}
+
+TEST_F(GrundFormTest, EmptyAnswerCostsATry) {
+    w->NyClick();
+    s.MuligScore = 20;
+    svar(QString());
+    EXPECT_EQ(s.Forsoeg, 1);
+    EXPECT_EQ(s.MuligScore, 10);
+    EXPECT_EQ(etiket("Ros_Ris"), dom(QString()).hint);
+    EXPECT_TRUE(knap("OK_Kn").isEnabled());
+}
+
+TEST_F(GrundFormTest, CaretLandsAtTheFaultBehindLeadingBlanks) {
+    struct Tilfaelde {
+        QString svar;
+        int blanke;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {QStringLiteral("butan"), 0},
+        {QStringLiteral("   butan"), 3},
+        {QStringLiteral("   2-metylx"), 3},
+        {QString(74, ' ') + QStringLiteral("x"), 74},
+    };
+    for (const auto& t : tilfaelde) {
+        w->NyClick();
+        const Dom d = dom(t.svar);
+        svar(t.svar);
+        ASSERT_FALSE(s.Rigtigt) << t.svar.toStdString();
+        EXPECT_EQ(s.FejlPos, d.fejlPos + t.blanke) << t.svar.toStdString();
+        EXPECT_EQ(edit1().cursorPosition(),
+                  std::min(d.fejlPos + t.blanke - 1, static_cast<int>(t.svar.size())))
+            << t.svar.toStdString();
+    }
+    // 75 leading blanks or more: the caret goes to the start.
+    w->NyClick();
+    svar(QString(80, ' ') + QStringLiteral("x"));
+    EXPECT_EQ(s.FejlPos, 1);
+    EXPECT_EQ(edit1().cursorPosition(), 0);
+}
+
+TEST_F(GrundFormTest, StopForfeitsTheTaskButKeepsTheTraining) {
+    w->NyClick();
+    const std::int32_t vaerdi = s.MuligScore;
+    w->Timer1Timer();
+    QTest::keyClick(&edit1(), Qt::Key_Escape); // Esc works "Stop"
+    EXPECT_EQ(s.MuligScore, 0);
+    EXPECT_EQ(s.MuligTotal, vaerdi);
+    EXPECT_EQ(s.RestTid, 299);
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    EXPECT_FALSE(edit1().isVisible());
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
+    EXPECT_TRUE(knap("Ny").hasFocus());
+
+    // Esc does nothing while "Stop" is disabled; "Nyt stof" goes on with the
+    // same training and the countdown where it stopped.
+    QTest::keyClick(&knap("Ny"), Qt::Key_Escape);
+    w->NyClick();
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    EXPECT_EQ(s.RestTid, 299);
+    EXPECT_EQ(s.MuligTotal, vaerdi + s.MuligScore);
+}
+
+TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
+    w->NyClick();
+    const std::int32_t vaerdi = s.MuligScore;
+    for (int i = 0; i < 300; ++i)
+        w->Timer1Timer();
+    EXPECT_EQ(s.RestTid, 0);
+    EXPECT_EQ(etiket("Panel5"), "0");
+    EXPECT_FALSE(w->nedtaellingKoerer());
+
+    // The open task can still be answered.
+    svar(stofnavn());
+    EXPECT_EQ(s.TotalScore, vaerdi);
+
+    w->NyClick();
+    EXPECT_TRUE(w->scoreForm().isVisible());
+    EXPECT_FALSE(w->scoreForm().isModal());
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
+    EXPECT_EQ(s.MuligTotal, vaerdi); // no new task was posed
+}
+
+TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
+    s.Tidsgraense = 600;
+    for (int i = 1; i <= 4; ++i)
+        s.Topti[i] = ToptiRaekke{Tekst<100>(std::string(1, static_cast<char>('A' + i - 1))),
+                                 std::int32_t{50 - 10 * (i / 2)}}; // 50 40 40 30
+    s.TotalScore = 40;
+    s.MuligTotal = 60;
+    s.RestTid = 0;
+    w->NyClick();
+    ScoreForm& f = w->scoreForm();
+    aktiver(f);
+    auto* navn = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_TRUE(navn->isVisible());
+    EXPECT_TRUE(f.paaListen());
+    EXPECT_EQ(f.plads(), 4);
+
+    QTest::keyClicks(navn, QStringLiteral("  Ida  "));
+    QTest::keyClick(navn, Qt::Key_Return); // Enter works OK
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(s.Topti[4].Navn, "Ida");
+    EXPECT_EQ(s.Topti[4].Point, 40);
+    EXPECT_EQ(s.Topti[3].Navn, "C");
+    EXPECT_EQ(s.Topti[5].Navn, "D");
+    EXPECT_EQ(s.RestTid, 600);
+    EXPECT_EQ(etiket("Panel5"), "600");
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    EXPECT_EQ(s.TotalScore, 0);
+    EXPECT_EQ(s.MuligTotal, 0);
+
+    // Back in the main window its activation shows the new training.
+    aktiver(*w);
+    EXPECT_EQ(etiket("Label6"), "Total: 0");
+}
+
+TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
+    w->NyClick();
+    s.TotalScore = 30;
+    w->Timer1Timer();
+    const std::int32_t muligTotal = s.MuligTotal;
+    QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
+    ScoreForm& f = w->scoreForm();
+    aktiver(f);
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    EXPECT_EQ(s.MuligScore, 0);
+
+    QTest::keyClick(&f, Qt::Key_Escape); // Esc works "Luk"
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(s.RestTid, 299);
+    EXPECT_EQ(s.TotalScore, 30);
+    EXPECT_EQ(s.MuligTotal, muligTotal);
+    EXPECT_FALSE(w->nedtaellingKoerer());
+}
+
+TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
+    w->NyClick();
+    const std::int32_t vaerdi = s.MuligScore;
+    edit1().setText(QStringLiteral("halvskrevet"));
+    ASSERT_FALSE(billedetErTomt());
+
+    // The About box from the menu; closed as soon as it is up.
+    QTimer::singleShot(0, [] {
+        if (QWidget* boks = QApplication::activeModalWidget())
+            boks->close();
+    });
+    w->OmVEXANOMIClick();
+    aktiver(*w);
+
+    EXPECT_TRUE(billedetErTomt());
+    EXPECT_FALSE(edit1().isVisible());
+    EXPECT_EQ(edit1().text(), "");
+    EXPECT_EQ(etiket("Ledetxt"), "");
+    EXPECT_TRUE(knap("OK_Kn").isEnabled()); // the task stays open
+    EXPECT_EQ(etiket("Label4"), QStringLiteral("Mulig score: %1").arg(vaerdi));
+
+    // Enter now checks an empty answer, which costs a try.
+    QTest::keyClick(&knap("Ny"), Qt::Key_Return);
+    EXPECT_EQ(s.Forsoeg, 0) << "Enter on the focused button poses a new task";
+}
+
+TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {
+    w->NyClick();
+    edit1().setText(QStringLiteral("halvskrevet"));
+    // The focus leaves the program and comes back to the same window.
+    emit qGuiApp->focusWindowChanged(nullptr);
+    emit qGuiApp->focusWindowChanged(w->windowHandle());
+    EXPECT_FALSE(billedetErTomt());
+    EXPECT_TRUE(edit1().isVisible());
+    EXPECT_EQ(edit1().text(), "halvskrevet");
+}
+
+TEST_F(GrundFormTest, InsertTogglesTheModeAndOverwriteReplaces) {
+    w->NyClick();
+    QTest::keyClick(&edit1(), Qt::Key_Insert);
+    EXPECT_FALSE(s.Indsaet);
+    EXPECT_EQ(etiket("Panel4"), "Overskriv");
+    edit1().setText(QStringLiteral("abc"));
+    edit1().setCursorPosition(0);
+    QTest::keyClicks(&edit1(), QStringLiteral("x"));
+    EXPECT_EQ(edit1().text(), "xbc");
+    // At the end nothing is overwritten.
+    edit1().setCursorPosition(3);
+    QTest::keyClicks(&edit1(), QStringLiteral("d"));
+    EXPECT_EQ(edit1().text(), "xbcd");
+
+    QTest::keyClick(&edit1(), Qt::Key_Insert);
+    EXPECT_TRUE(s.Indsaet);
+    EXPECT_EQ(etiket("Panel4"), tilQString("Indsæt"_w));
+    edit1().setCursorPosition(0);
+    QTest::keyClicks(&edit1(), QStringLiteral("y"));
+    EXPECT_EQ(edit1().text(), "yxbcd");
+}
+
+TEST_F(GrundFormTest, ExitQuestion) {
+    w->NyClick();
+    const VexaAlment foer = s;
+    d.svarJa = false;
+    QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0], tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, "
+                                       "vil du fortsætte, tryk <No>"_w));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(knap("OK_Kn").isEnabled());
+    EXPECT_TRUE(edit1().isVisible());
+    EXPECT_EQ(s.StofNavn, foer.StofNavn);
+    EXPECT_EQ(s.MuligScore, foer.MuligScore);
+    EXPECT_TRUE(w->nedtaellingKoerer());
+
+    d.svarJa = true;
+    w->findChild<QAction*>(QStringLiteral("Forladprogram1"))->trigger();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(GrundFormTest, MenuShortcuts) {
+    const std::pair<const char*, QKeySequence> genveje[] = {
+        {"Mulige_funk_grupper", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"mulige_sidegrupper", QKeySequence(Qt::CTRL | Qt::Key_S)},
+    };
+    for (const auto& [navn, genvej] : genveje)
+        EXPECT_EQ(w->findChild<QAction*>(QLatin1String(navn))->shortcut(), genvej) << navn;
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// A dialog service whose confirmation boxes answer Yes or No as the test
+// says, and which records every box instead of showing it.
+#pragma once
+
+#include "common/Dialogtjeneste.h"
+
+#include <vector>
+
+namespace vexa::testhjaelp {
+
+class SvarendeDialoger : public app::Dialogtjeneste {
+  public:
+    bool svarJa = false;
+    std::vector<QString> tekster;
+
+    void advarsel(QWidget*, const QString&, const QString& tekst) override {
+        tekster.push_back(tekst);
+    }
+    void fejl(QWidget*, const QString&, const QString& tekst) override { tekster.push_back(tekst); }
+    bool bekraeft(QWidget*, const QString&, const QString& tekst) override {
+        tekster.push_back(tekst);
+        return svarJa;
+    }
+    QString aabenFil(QWidget*, const FilValg&) override { return {}; }
+    QString gemFil(QWidget*, const FilValg&) override { return {}; }
+    void printeropsaetning(QWidget*, QPrinter&) override {}
+    bool udskrift(QWidget*, QPrinter&) override { return false; }
+};
+
+} // namespace vexa::testhjaelp
