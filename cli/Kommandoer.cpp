@@ -8,6 +8,7 @@ int KoerGenerate(const QStringList& argumenter);
 int KoerName(const QStringList& argumenter);
 int KoerDraw(const QStringList& argumenter);
 int KoerCheck(const QStringList& argumenter);
+int KoerTopti(const QStringList& argumenter);
 
 std::span<const Kommando> Kommandoer() {
     static const Kommando tabel[] = {
@@ -15,6 +16,7 @@ std::span<const Kommando> Kommandoer() {
         {"name", "name compound records read from standard input", KoerName},
         {"draw", "draw a compound record's structural formula into a PNG", KoerDraw},
         {"check", "judge answers to compound records read from standard input", KoerCheck},
+        {"topti", "show the rows of top-ten files", KoerTopti},
     };
     return tabel;
 }
