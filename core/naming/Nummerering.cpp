@@ -40,7 +40,9 @@ NavneTekst Forstavelser(Navnekoersel& k, int start, int step, bool ring) {
     // One walk collects the locants of every kind in walking order; the kinds
     // are then written in citation order.
     constexpr int maksPerSlags = MaksPositioner * 4;
-    IndeksTabel<std::array<std::uint8_t, maksPerSlags>, 1, 13> stedtal{};
+    // Only the first antal[kode] entries of a kind are ever read, so the
+    // table is left uninitialised: this routine runs many times per ring.
+    std::array<std::array<std::uint8_t, maksPerSlags>, 13> stedtal;
     IndeksTabel<int, 1, 13> antal{};
     int pos = start;
     int nummer = 0;
@@ -49,8 +51,9 @@ NavneTekst Forstavelser(Navnekoersel& k, int start, int step, bool ring) {
         for (int p = 1; p <= 4; ++p) {
             const int kode = pladser[pos][p];
             if (Kode::erSidegruppe(kode))
-                stedtal[kode][static_cast<std::size_t>(antal[kode]++)] =
-                    static_cast<std::uint8_t>(nummer);
+                stedtal[static_cast<std::size_t>(kode - 1)]
+                       [static_cast<std::size_t>(antal[kode]++)] =
+                           static_cast<std::uint8_t>(nummer);
         }
         pos += step;
         if (ring) {
@@ -71,7 +74,8 @@ NavneTekst Forstavelser(Navnekoersel& k, int start, int step, bool ring) {
         for (int i = 0; i < n; ++i) {
             if (i > 0)
                 ud += ',';
-            tilfoejTal(ud, stedtal[kode][static_cast<std::size_t>(i)]);
+            tilfoejTal(ud,
+                       stedtal[static_cast<std::size_t>(kode - 1)][static_cast<std::size_t>(i)]);
         }
         k.Bindestreg = true;
         // Talord goes to twenty, more than any compound the generator makes
@@ -111,12 +115,11 @@ void Omnummerer(Stofpost& stof, int start, int step) {
 }
 
 NavneTekst Ringforstavelser(Navnekoersel& k, int start, int step) {
-    const Pladsmatrix kopi = k.Stof.Pladser;
-    Omnummerer(k.Stof, start, step);
+    // Renumbering the ring to `start` and `step` and walking it from carbon 1
+    // meets the same carbons with the same locants as walking the ring as it
+    // stands from `start` by `step`, so no renumbered copy is needed.
     k.Bindestreg = false;
-    NavneTekst ud = Forstavelser(k, 1, +1, true);
-    k.Stof.Pladser = kopi;
-    return ud;
+    return Forstavelser(k, start, step, true);
 }
 
 void Ringstart(Navnekoersel& k) {
