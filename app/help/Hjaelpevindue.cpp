@@ -9,6 +9,12 @@
 #include <QTextDocument>
 #include <QUrl>
 
+// The pages are compiled into this static library; nothing else refers to
+// them, so they are registered by hand.
+static void indlaesHjaelpesider() {
+    Q_INIT_RESOURCE(hjaelp);
+}
+
 namespace vexa::app {
 
 QStringList hjaelpeEmner() {
@@ -25,6 +31,7 @@ QUrl side(const QString& noegle) {
 
 Hjaelpevindue::Hjaelpevindue(Dialogtjeneste& dialoger, QWidget* parent)
     : QWidget(parent, Qt::Window), dialoger_(dialoger) {
+    indlaesHjaelpesider();
     setObjectName(QStringLiteral("Hjaelpevindue"));
     setWindowTitle(tilQString("Vexanomi32 - Hjælp"_w));
     resize(720, 600);

@@ -1,0 +1,186 @@
+// The top-ten dialog: where a total enters the list, the result line, and
+// the name field.
+#include "dialogs/ScoreForm.h"
+#include "common/Tekstbro.h"
+#include "dialogs/Toptiregler.h"
+#include "state/VexaAlment.h"
+#include "state/Windows1252.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::app;
+
+namespace {
+
+ToptiTabel tabel(std::initializer_list<std::int32_t> point) {
+    ToptiTabel t{};
+    std::int32_t i = 1;
+    for (const std::int32_t p : point) {
+        t[i] = ToptiRaekke{Tekst<100>(std::string("R") + std::to_string(i)), p};
+        ++i;
+    }
+    return t;
+}
+
+TEST(Toptiregler, FindPladsPlacesBelowEqualPoints) {
+    const ToptiTabel t = tabel({50, 40, 40, 30});
+    struct Tilfaelde {
+        std::int32_t total;
+        bool paaListen;
+        std::int32_t plads;
+    };
+    for (const auto& c : {Tilfaelde{40, true, 4}, Tilfaelde{41, true, 2}, Tilfaelde{1, true, 5},
+                          Tilfaelde{51, true, 1}, Tilfaelde{0, false, 10}}) {
+        const Placering p = FindPlads(t, c.total);
+        EXPECT_EQ(p.PaaListen, c.paaListen) << c.total;
+        if (c.paaListen) {
+            EXPECT_EQ(p.Plads, c.plads) << c.total;
+        }
+    }
+    EXPECT_FALSE(FindPlads(ToptiTabel{}, 0).PaaListen); // the start table
+}
+
+TEST(Toptiregler, InsertingAtTheLastRowPushesItIntoTheSpare) {
+    ToptiTabel t = tabel({100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5});
+    IndsaetIListen(t, 10, Tekst<100>("Ny"), 15);
+    EXPECT_EQ(t[10], (ToptiRaekke{Tekst<100>("Ny"), 15}));
+    EXPECT_EQ(t[11], (ToptiRaekke{Tekst<100>("R10"), 10}));
+    EXPECT_EQ(t[9], (ToptiRaekke{Tekst<100>("R9"), 20}));
+
+    IndsaetIListen(t, 1, Tekst<100>("Top"), 200);
+    EXPECT_EQ(t[1].Navn, "Top");
+    EXPECT_EQ(t[2].Navn, "R1");
+    EXPECT_EQ(t[11].Navn, "Ny"); // the old spare row is lost
+}
+
+TEST(Toptiregler, PercentageHasOneDecimalHalfUpInFiveCharacters) {
+    struct Tilfaelde {
+        std::int32_t total, mulig;
+        const char* tekst;
+    };
+    for (const auto& c : {Tilfaelde{20, 30, " 66.7"}, Tilfaelde{49, 400, " 12.3"}, // 12.25
+                          Tilfaelde{30, 30, "100.0"}, Tilfaelde{0, 30, "  0.0"},
+                          Tilfaelde{1, 3, " 33.3"}, Tilfaelde{3, 2000, "  0.2"}, // 0.15
+                          Tilfaelde{1, 8, " 12.5"}, Tilfaelde{7, 9, " 77.8"}})
+        EXPECT_EQ(Procent(c.total, c.mulig), c.tekst) << c.total << "/" << c.mulig;
+}
+
+class ScoreFormTest : public ::testing::Test {
+  protected:
+    ScoreFormTest()
+        : f(
+              s, [this] { ++genstartet; }, [this](const QString& k) { hjaelp = k; }) {
+        StartTrin(s, 1, "/tmp");
+    }
+    void vis() {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == f.windowHandle(); }));
+    }
+    QString tekst(const char* navn) { return f.findChild<QLabel*>(QLatin1String(navn))->text(); }
+    QLineEdit& navnefelt() { return *f.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+    QPushButton& knap(const char* navn) { return *f.findChild<QPushButton*>(QLatin1String(navn)); }
+
+    VexaAlment s;
+    int genstartet = 0;
+    QString hjaelp;
+    ScoreForm f;
+};
+
+TEST_F(ScoreFormTest, NothingScored) {
+    s.RestTid = 0;
+    vis();
+    EXPECT_EQ(tekst("Label1"), "Du har intet scoret.");
+    EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("Label2"))->isVisible());
+    EXPECT_FALSE(navnefelt().isVisible());
+    EXPECT_TRUE(knap("Annuller").hasFocus());
+    QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(genstartet, 1); // the time had run out
+    EXPECT_EQ(s.RestTid, 300);
+}
+
+TEST_F(ScoreFormTest, ResultLineAndListOnActivation) {
+    s.TotalScore = 20;
+    s.MuligTotal = 30;
+    s.Topti = tabel({50, 40, 40, 30, 25, 25, 25, 24, 22, 20}); // 20 does not beat row 10
+    vis();
+    EXPECT_EQ(tekst("Label1"), "Du scorede i alt 20 point ud af 30 mulige. Det svarer til  66.7%");
+    EXPECT_EQ(tekst("Label2"), tilQString("Du er ikke på topscorerlisten"_w));
+    EXPECT_FALSE(navnefelt().isVisible());
+    EXPECT_FALSE(f.paaListen());
+    const QStringList navne =
+        f.findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split('\n');
+    const QStringList point =
+        f.findChild<QTextEdit*>(QStringLiteral("Memo2"))->toPlainText().split('\n');
+    ASSERT_EQ(navne.size(), 13);
+    ASSERT_EQ(point.size(), 13);
+    EXPECT_EQ(navne[0], "De bedstes score er:");
+    EXPECT_EQ(navne[1], "");
+    EXPECT_EQ(navne[2], "R1");
+    EXPECT_EQ(navne[6], "R5");
+    EXPECT_EQ(point[0], "Point");
+    EXPECT_EQ(point[2], "50");
+    EXPECT_EQ(point[11], "20");
+    EXPECT_EQ(navne[12], "");
+
+    // "Luk" with time left changes nothing.
+    QTest::mouseClick(&knap("Annuller"), Qt::LeftButton);
+    EXPECT_EQ(genstartet, 0);
+    EXPECT_EQ(s.TotalScore, 20);
+}
+
+TEST_F(ScoreFormTest, NameFieldTakesTwentyFiveCharactersAndRefusesBlanks) {
+    s.TotalScore = 10;
+    s.MuligTotal = 10;
+    s.RestTid = 0;
+    vis();
+    EXPECT_TRUE(f.paaListen());
+    EXPECT_EQ(f.plads(), 1);
+    EXPECT_EQ(tekst("Label2"),
+              tilQString("Hvis du vil ind på topscorerlisten, så skriv dit navn her:"_w));
+    EXPECT_TRUE(navnefelt().hasFocus());
+
+    QTest::keyClicks(&navnefelt(), QStringLiteral("   "));
+    QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(tekst("Label2"), tilQString("Tryk på \"Luk\" hvis du ikke vil på topscorerlisten"_w));
+    EXPECT_EQ(genstartet, 0);
+
+    navnefelt().clear();
+    const QString navn = tilQString("Søren Ærø Åsgård Kierkegård"_w); // 27 characters
+    QTest::keyClicks(&navnefelt(), navn);
+    EXPECT_EQ(navnefelt().text(), navn.left(25));
+    QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(s.Topti[1].Navn, Tekst<100>("Søren Ærø Åsgård Kierkeg"_w + "å"_w));
+    EXPECT_EQ(s.Topti[1].Point, 10);
+    EXPECT_EQ(genstartet, 1);
+    EXPECT_EQ(s.TotalScore, 0);
+}
+
+TEST_F(ScoreFormTest, ReactivationEmptiesAHalfTypedName) {
+    s.TotalScore = 10;
+    s.MuligTotal = 10;
+    vis();
+    QTest::keyClicks(&navnefelt(), QStringLiteral("Id"));
+    f.FormActivate();
+    EXPECT_EQ(navnefelt().text(), "");
+}
+
+TEST_F(ScoreFormTest, HelpButtonOpensTheTopTenTopic) {
+    vis();
+    QTest::mouseClick(&knap("Hlp"), Qt::LeftButton);
+    EXPECT_EQ(hjaelp, "topscore");
+    EXPECT_TRUE(f.isVisible());
+}
+
+} // namespace
