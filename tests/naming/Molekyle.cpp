@@ -539,16 +539,30 @@ std::string KanoniskForm(const Molekyle& m) {
 
 namespace vexa::test {
 std::string Beskriv(const Stofpost& stof) {
-    std::string ud = "Stoftype " + std::to_string(stof.Stoftype) + " Binding " +
-                     std::to_string(stof.Binding) + " G " + std::to_string(stof.GruppeNr) + " L " +
-                     std::to_string(stof.Kaedelaengde) + " start " +
-                     std::to_string(stof.Startforlaengelse) + " slut " +
-                     std::to_string(stof.Slutforlaengelse) + " [";
+    std::string ud;
+    const auto felt = [&ud](const char* navn, int v) {
+        ud += navn;
+        ud += ' ';
+        ud += std::to_string(v);
+        ud += ' ';
+    };
+    felt("Stoftype", stof.Stoftype);
+    felt("Binding", stof.Binding);
+    felt("G", stof.GruppeNr);
+    felt("L", stof.Kaedelaengde);
+    felt("start", stof.Startforlaengelse);
+    felt("slut", stof.Slutforlaengelse);
+    ud += '[';
     for (int k = 1; k <= stof.Kaedelaengde; ++k) {
-        ud += k > 1 ? " " : "";
-        for (int p = 1; p <= 4; ++p)
-            ud += (p > 1 ? "," : "") + std::to_string(stof.Pladser[k][p]);
+        if (k > 1)
+            ud += ' ';
+        for (int p = 1; p <= 4; ++p) {
+            if (p > 1)
+                ud += ',';
+            ud += std::to_string(stof.Pladser[k][p]);
+        }
     }
-    return ud + "]";
+    ud += ']';
+    return ud;
 }
 } // namespace vexa::test
