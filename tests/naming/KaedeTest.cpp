@@ -25,8 +25,8 @@ TEST(FindSidegruppe, CountsPlacesOneByOneAndReportsRunningOut) {
         {1, +1, 0, false, 2, false},  // second: the same carbon
         {1, +1, -1, false, 5, false}, // third
         {1, +1, -2, false, 6, true},  // none left: the last carbon, tie flag
-        {6, -1, 1, false, 5, false},  {6, -1, -1, false, 1, true},
-        {5, +1, 0, true, 2, false}, // a ring wraps from 6 to 1
+        {6, -1, 1, false, 5, false},  {6, -1, -1, false, 2, false},
+        {6, -1, -2, false, 1, true},  {5, +1, 0, true, 2, false}, // a ring wraps from 6 to 1
         {3, +1, -2, true, 2, true}, // round the ring: stops beside the start
     };
     for (const auto& r : raekker) {
