@@ -109,7 +109,9 @@ class GrundForm : public QMainWindow, public Etiketter {
     VexaAlment& s_;
     Dialogtjeneste& dialoger_;
     tegning::Skaermtilpasning tilpasning_;
-    QPrinter printer_;
+    /// Made on first use: setting up a printer asks the print system.
+    std::unique_ptr<QPrinter> printer_;
+    QPrinter& printer();
 
     // The controls, parents before children.
     QWidget Flade;

@@ -21,11 +21,19 @@ void GrundForm::forbindDialoger() {
     scoreForm_ = v.scoreForm.get();
     v.hjlpForm1 = std::make_unique<HjlpForm1>(s_, this);
     v.hjlpForm2 = std::make_unique<HjlpForm2>(s_, this);
-    v.hjaelp = std::make_unique<Hjaelpevindue>(dialoger_, this);
 }
 
 void GrundForm::visHjaelp(const QString& noegle) {
+    // The help window is made when first asked for; the start is quicker.
+    if (!vinduer_->hjaelp)
+        vinduer_->hjaelp = std::make_unique<Hjaelpevindue>(dialoger_, this);
     vinduer_->hjaelp->visEmne(noegle);
+}
+
+QPrinter& GrundForm::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    return *printer_;
 }
 
 void GrundForm::visTopti() {
@@ -61,11 +69,11 @@ void GrundForm::SletScorefil1Click() {
 }
 
 void GrundForm::Vlgprinter1Click() {
-    scorefilmenu::Vlgprinter1Click(s_, dialoger_, this, printer_);
+    scorefilmenu::Vlgprinter1Click(s_, dialoger_, this, printer());
 }
 
 void GrundForm::PrintTopsoreliste1Click() {
-    scorefilmenu::PrintTopsoreliste1Click(s_, dialoger_, this, printer_);
+    scorefilmenu::PrintTopsoreliste1Click(s_, dialoger_, this, printer());
 }
 
 } // namespace vexa::app
