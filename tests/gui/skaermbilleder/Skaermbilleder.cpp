@@ -8,6 +8,7 @@
 #include "dialogs/ScoreForm.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
+#include "state/Windows1252.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,10 +50,12 @@ int main(int argc, char** argv) {
         gem(boks, mappe, "about.png");
     }
 
+    // Without a window manager (Xvfb) nothing maximises the window: give it
+    // the screen the way a maximised window would have it.
     w.showMaximized();
-    if (!w.isMaximized())
-        w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    QTest::qWaitForWindowExposed(&w);
+    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    if (!QTest::qWaitForWindowExposed(&w))
+        std::fprintf(stderr, "the main window was not shown\n");
     w.activateWindow();
     QTest::qWait(200);
 
