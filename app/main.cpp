@@ -1,15 +1,28 @@
 // Vexanomi32: the start order is the state's start step, the application
 // title, the main window (its countdown runs from here), the About box shown
 // modally, and then the main window, maximised.
+#include "common/Oversaettelser.h"
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/AboutBox.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdlib>
+
+namespace {
+// The About box's logo, in the sizes the desktop asks for.
+QIcon programikon() {
+    QIcon ikon;
+    for (const int stoerrelse : {16, 32, 48, 64, 128, 256})
+        ikon.addFile(QStringLiteral(":/ikoner/vexanomi-%1.png").arg(stoerrelse));
+    return ikon;
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     vexa::VexaAlment s;
@@ -17,6 +30,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexanomi32"));
+    QApplication::setWindowIcon(programikon());
+    QApplication::setDesktopFileName(QStringLiteral("vexanomi"));
+    QTranslator qtTekster;
+    vexa::app::installerDanskeQtTekster(qtTekster);
 
     vexa::app::QtDialogtjeneste dialoger;
     vexa::app::GrundForm grundForm(s, dialoger);

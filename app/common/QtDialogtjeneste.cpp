@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vexa::app {
 
@@ -14,8 +15,14 @@ void QtDialogtjeneste::fejl(QWidget* ejer, const QString& titel, const QString& 
 }
 
 bool QtDialogtjeneste::bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) {
-    return QMessageBox::question(ejer, titel, tekst, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox boks(QMessageBox::Question, titel, tekst, QMessageBox::Yes | QMessageBox::No, ejer);
+    boks.setDefaultButton(QMessageBox::No);
+    // The program's questions name their buttons ("tryk <Yes> ... tryk <No>"),
+    // so the buttons keep those captions where Qt's Danish texts would say
+    // "Ja" and "Nej".
+    boks.button(QMessageBox::Yes)->setText(QStringLiteral("Yes"));
+    boks.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    return boks.exec() == QMessageBox::Yes;
 }
 
 namespace {
