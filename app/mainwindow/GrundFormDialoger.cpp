@@ -7,6 +7,8 @@
 #include "mainwindow/GrundFormDialoger.h"
 #include "mainwindow/Scorefilmenu.h"
 
+#include <QApplication>
+
 namespace vexa::app {
 
 GrundForm::~GrundForm() = default;
@@ -27,7 +29,16 @@ void GrundForm::visHjaelp(const QString& noegle) {
     // The help window is made when first asked for; the start is quicker.
     if (!vinduer_->hjaelp)
         vinduer_->hjaelp = std::make_unique<Hjaelpevindue>(dialoger_, this);
-    vinduer_->hjaelp->visEmne(noegle);
+    Hjaelpevindue& hjaelp = *vinduer_->hjaelp;
+    // Asked for from a modal dialog (the options dialog's "Hjælp"), the help
+    // must stay usable while that dialog is open; Qt lets input through only
+    // to the modal dialog's own windows, so it becomes the help's owner.
+    QWidget* ejer = QApplication::activeModalWidget();
+    if (ejer == nullptr)
+        ejer = this;
+    if (hjaelp.parentWidget() != ejer)
+        hjaelp.setParent(ejer, Qt::Window);
+    hjaelp.visEmne(noegle);
 }
 
 QPrinter& GrundForm::printer() {
