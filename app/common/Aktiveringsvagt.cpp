@@ -1,5 +1,6 @@
 #include "common/Aktiveringsvagt.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,17 @@ bool tael(const QWindow* w) {
 Aktiveringsvagt::Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering)
     : vindue_(vindue), vedAktivering_(std::move(vedAktivering)) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Aktiveringsvagt::fokusSkiftet);
+    vindue_.installEventFilter(this);
+}
+
+bool Aktiveringsvagt::eventFilter(QObject* objekt, QEvent* haendelse) {
+    // A window that the program shows becomes the active one; the focus that
+    // follows (if a window manager gives it) is then no second activation.
+    if (objekt == &vindue_ && haendelse->type() == QEvent::Show && !haendelse->spontaneous()) {
+        sidstEget_ = true;
+        vedAktivering_();
+    }
+    return QObject::eventFilter(objekt, haendelse);
 }
 
 void Aktiveringsvagt::fokusSkiftet(QWindow* ny) {

@@ -5,7 +5,8 @@
 // window clears the formula and the half-typed answer), which must not happen
 // because the student glanced at a browser. So activation counts only on the
 // window's first showing and when the focus comes to it from another window
-// of this program.
+// of this program. Showing a window counts too, even where no window manager
+// hands it the focus.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,9 @@ class Aktiveringsvagt : public QObject {
   public:
     /// Calls `vedAktivering` each time `vindue` becomes active in the sense above.
     Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering);
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* haendelse) override;
 
   private:
     void fokusSkiftet(QWindow* ny);
