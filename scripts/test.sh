@@ -7,14 +7,16 @@ scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Build and test (RelWithDebInfo)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+echo "== Build and test (Release)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (Debug)"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVEXANOMI_SANITIZE=ON \
-  -DVEXANOMI_BUILD_BENCH=OFF >/dev/null
+# Line tables (-g1) are all the sanitizers' reports need, and build far faster
+# than full debug information.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVEXANOMI_SANITIZE=ON -DVEXANOMI_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 # Qt and fontconfig keep caches alive until exit; leaks are not what this run looks for.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
