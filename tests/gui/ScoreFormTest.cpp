@@ -23,7 +23,9 @@ ToptiTabel tabel(std::initializer_list<std::int32_t> point) {
     ToptiTabel t{};
     std::int32_t i = 1;
     for (const std::int32_t p : point) {
-        t[i] = ToptiRaekke{Tekst<100>(std::string("R") + std::to_string(i)), p};
+        Tekst<100> navn("R");
+        navn += std::to_string(i);
+        t[i] = ToptiRaekke{navn, p};
         ++i;
     }
     return t;
