@@ -9,7 +9,12 @@ Billedfelt::Billedfelt(QWidget* parent) : QWidget(parent) {
 }
 
 void Billedfelt::saetStoerrelse(int bredde, int hoejde) {
-    billede_ = QImage(bredde, hoejde, QImage::Format_RGB32);
+    // On a high-density screen the surface has the screen's pixels, so that
+    // lines and texts stay sharp; everything draws on it in the same logical
+    // coordinates as on an ordinary screen.
+    const qreal taethed = devicePixelRatioF();
+    billede_ = QImage(QSize(bredde, hoejde) * taethed, QImage::Format_RGB32);
+    billede_.setDevicePixelRatio(taethed);
     billede_.fill(Qt::white);
     setFixedSize(bredde, hoejde);
     update();

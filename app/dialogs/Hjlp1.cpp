@@ -244,12 +244,12 @@ void HjlpForm1::showEvent(QShowEvent* e) {
 void HjlpForm1::FormActivate() {
     {
         tegning::QtCanvas c(grafik1.billede());
-        hjlp::forbered(c, grafik1.billede().width(), grafik1.billede().height());
+        hjlp::forbered(c, grafik1.width(), grafik1.height());
         hjlp::TegnVenstre(c, s_.TilladteSidegrupper);
     }
     {
         tegning::QtCanvas c(grafik2.billede());
-        hjlp::forbered(c, grafik2.billede().width(), grafik2.billede().height());
+        hjlp::forbered(c, grafik2.width(), grafik2.height());
         hjlp::TegnHoejre(c, s_.TilladteSidegrupper);
     }
     grafik1.update();

@@ -228,7 +228,7 @@ void HjlpForm2::showEvent(QShowEvent* e) {
 void HjlpForm2::FormActivate() {
     {
         tegning::QtCanvas c(funkgraf.billede());
-        hjlp::forbered(c, funkgraf.billede().width(), funkgraf.billede().height());
+        hjlp::forbered(c, funkgraf.width(), funkgraf.height());
         hjlp::TegnFunktionelleGrupper(c, s_.StofValg);
     }
     funkgraf.update();
