@@ -6,6 +6,9 @@
 #include "dialogs/AboutLogo.h"
 #include "state/Windows1252.h"
 
+#include <QScreen>
+#include <QShowEvent>
+
 namespace vexa::app {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
@@ -58,6 +61,11 @@ void AboutBox::FormActivate() {
 void AboutBox::showEvent(QShowEvent* e) {
     FormActivate();
     QDialog::showEvent(e);
+    // Centred on the screen, also at start when the main window is not shown
+    // yet and where no window manager places dialogs.
+    if (!e->spontaneous())
+        if (const QScreen* skaerm = screen())
+            move(skaerm->availableGeometry().center() - rect().center());
 }
 
 void AboutBox::paintEvent(QPaintEvent* e) {
