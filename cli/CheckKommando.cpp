@@ -34,12 +34,9 @@ int KoerCheck(const QStringList& argumenter) {
 
     JsonSkriver ud;
     const int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
-        const auto post = linje.constFind(QLatin1String("record"));
-        if (post == linje.constEnd())
-            return "field \"record\" is missing";
         Stofpost stof;
-        if (auto fejl = LaesStof(*post, stof); !fejl.empty())
-            return "record: " + fejl;
+        if (auto fejl = LaesPostFelt(linje, stof); !fejl.empty())
+            return fejl;
         const auto svar = linje.constFind(QLatin1String("answer"));
         if (svar == linje.constEnd())
             return "field \"answer\" is missing";

@@ -73,12 +73,9 @@ int KoerDraw(const QStringList& argumenter) {
     int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
         if (stof)
             return "draw takes one record; this line is left out";
-        const auto post = linje.constFind(QLatin1String("record"));
-        if (post == linje.constEnd())
-            return "field \"record\" is missing";
         Stofpost laest;
-        if (auto fejl = LaesStof(*post, laest); !fejl.empty())
-            return "record: " + fejl;
+        if (auto fejl = LaesPostFelt(linje, laest); !fejl.empty())
+            return fejl;
         stof = laest;
         return {};
     });

@@ -137,4 +137,13 @@ int BehandlLinjer(const std::function<std::string(const QJsonObject&)>& behandl)
     return afvist ? UdfaldLinjeAfvist : UdfaldOK;
 }
 
+std::string LaesPostFelt(const QJsonObject& linje, Stofpost& ud) {
+    const auto post = linje.constFind(QLatin1String("record"));
+    if (post == linje.constEnd())
+        return "field \"record\" is missing";
+    if (auto fejl = LaesStof(*post, ud); !fejl.empty())
+        return "record: " + fejl;
+    return {};
+}
+
 } // namespace vexa::cli

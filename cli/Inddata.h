@@ -30,4 +30,8 @@ std::string LaesHeltal(const QJsonObject& objekt, const char* navn, std::int64_t
 /// can name it. Returns the fault, or an empty text.
 std::string LaesStof(const QJsonValue& vaerdi, Stofpost& ud);
 
+/// Reads the field "record" of an input line with `LaesStof`. Returns the
+/// fault as the line's message, or an empty text.
+std::string LaesPostFelt(const QJsonObject& linje, Stofpost& ud);
+
 } // namespace vexa::cli

@@ -29,12 +29,9 @@ int KoerName(const QStringList& argumenter) {
 
     JsonSkriver ud;
     const int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
-        const auto post = linje.constFind(QLatin1String("record"));
-        if (post == linje.constEnd())
-            return "field \"record\" is missing";
         Stofpost stof;
-        if (auto fejl = LaesStof(*post, stof); !fejl.empty())
-            return "record: " + fejl;
+        if (auto fejl = LaesPostFelt(linje, stof); !fejl.empty())
+            return fejl;
         s->Stof = stof;
         LavNavn(*s);
         s->StofNavn = SamletNavn(s->Navn, s->Stof.Stoftype);
