@@ -1,12 +1,12 @@
 #include "dialogs/AboutBox.h"
 
+#include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
 #include "common/Tekstbro.h"
 #include "dialogs/AboutLogo.h"
 #include "state/Windows1252.h"
 
-#include <QScreen>
 #include <QShowEvent>
 
 namespace vexa::app {
@@ -64,8 +64,7 @@ void AboutBox::showEvent(QShowEvent* e) {
     // Centred on the screen, also at start when the main window is not shown
     // yet and where no window manager places dialogs.
     if (!e->spontaneous())
-        if (const QScreen* skaerm = screen())
-            move(skaerm->availableGeometry().center() - rect().center());
+        centrerPaaSkaermen(*this);
 }
 
 void AboutBox::paintEvent(QPaintEvent* e) {

@@ -1,5 +1,6 @@
 #include "dialogs/Hjlp1.h"
 
+#include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "drawing/qt/QtCanvas.h"
 
@@ -236,8 +237,7 @@ void HjlpForm1::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    if (const QScreen* skaerm = screen())
-        move(skaerm->availableGeometry().center() - rect().center());
+    centrerPaaSkaermen(*this);
     FormActivate();
 }
 

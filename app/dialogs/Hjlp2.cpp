@@ -1,5 +1,6 @@
 #include "dialogs/Hjlp2.h"
 
+#include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "dialogs/Hjlp1.h"
 #include "drawing/qt/QtCanvas.h"
@@ -220,8 +221,7 @@ void HjlpForm2::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    if (const QScreen* skaerm = screen())
-        move(skaerm->availableGeometry().center() - rect().center());
+    centrerPaaSkaermen(*this);
     FormActivate();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/Valg1.h"
 
+#include "common/Placering.h"
 #include "common/Skrifttyper.h"
 
 #include <QGuiApplication>
@@ -208,8 +209,7 @@ void Valg1::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous())
         return; // shown again after being minimised: nothing to copy
-    if (const QScreen* skaerm = screen())
-        move(skaerm->availableGeometry().center() - rect().center());
+    centrerPaaSkaermen(*this);
     // Only a real showing counts as activation: coming back from the help
     // window must not undo choices that are not yet confirmed with OK.
     FormActivate();
