@@ -47,6 +47,9 @@ class Formeltegning : public Primitiver {
   private:
     int kode(int c, int p) const { return stof_.Pladser[c][p]; }
     int bredde(int kode);
+    /// Draws the one-text groups (halogens, methyl, nitro, amino) at the pen,
+    /// the same on chains and rings; false for every other code.
+    bool TegnAtomgruppe(int kode);
     void tegnRing(bool benzen);
 
     const Stofpost& stof_;

@@ -159,19 +159,10 @@ void Formeltegning::TegnPlads(int c, int p) {
             default: // place 4: TegnStof has drawn the bond
                 break;
             }
-            switch (k) {
-            case Kode::Brom:
-                Tekst(0, 0, "Br");
-                break;
-            case Kode::Chlor:
-                Tekst(0, 0, "Cl");
-                break;
-            case Kode::Iod:
-                Tekst(0, 0, "I");
-                break;
-            case Kode::Methyl:
-                Methyl();
-                break;
+            // Alkyl groups and the hydroxy group; the one-text groups draw
+            // themselves.
+            const int gruppe = TegnAtomgruppe(k) ? int{Kode::Fri} : k;
+            switch (gruppe) {
             case Kode::Ethyl:
                 Alkylkaede(dir, 1);
                 break;
@@ -193,12 +184,6 @@ void Formeltegning::TegnPlads(int c, int p) {
             case Kode::TertButyl:
                 TertButyl(dir);
                 break;
-            case Kode::Nitro:
-                Nitro();
-                break;
-            case Kode::Amino:
-                Amino();
-                break;
             case Kode::Hydroxy:
                 Tekst(0, 0, "OH");
                 break;
@@ -208,6 +193,31 @@ void Formeltegning::TegnPlads(int c, int p) {
         }
     }
     GaaTil(x_, y0_);
+}
+
+bool Formeltegning::TegnAtomgruppe(int kode) {
+    switch (kode) {
+    case Kode::Brom:
+        Tekst(0, 0, "Br");
+        return true;
+    case Kode::Chlor:
+        Tekst(0, 0, "Cl");
+        return true;
+    case Kode::Iod:
+        Tekst(0, 0, "I");
+        return true;
+    case Kode::Methyl:
+        Methyl();
+        return true;
+    case Kode::Nitro:
+        Nitro();
+        return true;
+    case Kode::Amino:
+        Amino();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Formeltegning::Alkylkaede(int dir, int n) {

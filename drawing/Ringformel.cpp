@@ -108,19 +108,9 @@ void Formeltegning::RingSidegruppe(int side, int k) {
         }
     }
 
+    if (TegnAtomgruppe(k))
+        return;
     switch (k) {
-    case Kode::Brom:
-        Tekst(0, 0, "Br");
-        break;
-    case Kode::Chlor:
-        Tekst(0, 0, "Cl");
-        break;
-    case Kode::Iod:
-        Tekst(0, 0, "I");
-        break;
-    case Kode::Methyl:
-        Methyl();
-        break;
     case Kode::Ethyl:
         Ringkaede(2);
         break;
@@ -151,10 +141,7 @@ void Formeltegning::RingSidegruppe(int side, int k) {
             IsopropylVenstre();
         }
         break;
-    case Kode::Nitro:
-        Nitro();
-        break;
-    default: // sec-butyl, tert-butyl and amino never stand on a ring
+    default: // sec-butyl and tert-butyl never stand on a ring
         break;
     }
 }
