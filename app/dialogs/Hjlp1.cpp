@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <cstddef>
+
 namespace vexa::app {
 
 namespace hjlp {
@@ -61,11 +63,24 @@ void toIndeks(Canvas& c, int y0, std::string_view tegn, std::string_view navn) {
 /// One kind of side group: its number, the step down to the next kind (0
 /// for the last of its column) and its drawing, relative to the y where it
 /// starts.
-template <class Tegn> struct Art {
+struct Art {
     int n;
     int trin;
-    Tegn tegn;
+    void (*tegn)(Canvas&, int);
 };
+
+/// Draws the allowed kinds of a column one below the other.
+template <std::size_t N>
+void tegnArter(Canvas& c, const Tilladte& tilladte, const Art (&arter)[N]) {
+    for (const auto& art : arter) {
+        if (!tilladte[art.n])
+            continue;
+        const int y0 = c.currentPoint().y;
+        art.tegn(c, y0);
+        if (art.trin > 0)
+            c.moveTo(0, y0 + art.trin);
+    }
+}
 
 } // namespace
 
@@ -86,8 +101,7 @@ void chGruppe(Canvas& c, int x, int y, std::string_view d) {
 }
 
 void TegnVenstre(Canvas& c, const Tilladte& tilladte) {
-    using Tegning = void (*)(Canvas&, int);
-    const Art<Tegning> arter[] = {
+    const Art arter[] = {
         {1, 30, [](Canvas& c, int y0) { halogen(c, y0, 50, "Br", ": Brom"); }},
         {2, 30, [](Canvas& c, int y0) { halogen(c, y0, 50, "Cl", ": Chlor"); }},
         {3, 30, [](Canvas& c, int y0) { halogen(c, y0, 60, "I", ": Iod"); }},
@@ -116,19 +130,11 @@ void TegnVenstre(Canvas& c, const Tilladte& tilladte) {
              chGruppe(c, x1 + 2, y0 + 45, "3");
          }},
     };
-    for (const auto& art : arter) {
-        if (!tilladte[art.n])
-            continue;
-        const int y0 = c.currentPoint().y;
-        art.tegn(c, y0);
-        if (art.trin > 0)
-            c.moveTo(0, y0 + art.trin);
-    }
+    tegnArter(c, tilladte, arter);
 }
 
 void TegnHoejre(Canvas& c, const Tilladte& tilladte) {
-    using Tegning = void (*)(Canvas&, int);
-    const Art<Tegning> arter[] = {
+    const Art arter[] = {
         {6, 34,
          [](Canvas& c, int y0) {
              chGruppe(c, 45, y0 + 10, "3");
@@ -179,14 +185,7 @@ void TegnHoejre(Canvas& c, const Tilladte& tilladte) {
              chGruppe(c, x1 + 2, y0 + 91, "3");
          }},
     };
-    for (const auto& art : arter) {
-        if (!tilladte[art.n])
-            continue;
-        const int y0 = c.currentPoint().y;
-        art.tegn(c, y0);
-        if (art.trin > 0)
-            c.moveTo(0, y0 + art.trin);
-    }
+    tegnArter(c, tilladte, arter);
 }
 
 } // namespace hjlp
