@@ -21,7 +21,8 @@ cmake --build build-web -j"$(nproc)"
 case "${1:-serve}" in
   build) ;;
   test)
-    python3 web/tests/test_side.py
+    # Debian's python3, which has the Selenium package.
+    /usr/bin/python3 web/tests/test_side.py
     ;;
   serve)
     port="${VEXANOMI_PORT:-8080}"

@@ -14,8 +14,15 @@ const [modul] = await Promise.all([
   document.fonts.load('15px "Liberation Sans"'),
 ]);
 
-const frø = crypto.getRandomValues(new Uint32Array(1))[0];
-const opgaver = new modul.Opgaver(frø);
+// A fixed seed (?seed=N) gives the same compounds every time, as the tool's
+// --seed does; otherwise every visit draws its own.
+function frø() {
+  const tekst = new URLSearchParams(location.search).get('seed');
+  if (tekst !== null && /^[0-9]{1,10}$/.test(tekst) && Number(tekst) < 2 ** 32)
+    return Number(tekst);
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+const opgaver = new modul.Opgaver(frø());
 
 /** The page's space plays the part of the program's screen. */
 function skærm() {

@@ -65,12 +65,12 @@ class SideTest(unittest.TestCase):
         cls.driver.quit()
         cls.server.shutdown()
 
-    def aabn(self, bredde, hoejde, pixelforhold):
+    def aabn(self, bredde, hoejde, pixelforhold, soeg=""):
         """Loads the page in a viewport of exactly that size and density."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
             "mobile": bredde < 600})
-        self.driver.get(self.adresse)
+        self.driver.get(self.adresse + soeg)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.body.dataset.tilstand") == "klar")
         fejl = [l for l in self.driver.get_log("browser") if l["level"] == "SEVERE"]
@@ -85,15 +85,16 @@ class SideTest(unittest.TestCase):
         ]
         for (bredde, hoejde), dpr, billedbredde in tilfaelde:
             with self.subTest(viewport=(bredde, hoejde)):
-                self.aabn(bredde, hoejde, dpr)
+                self.aabn(bredde, hoejde, dpr, "?seed=2026")
                 p = self.driver.execute_script(TAEL_PIXLER)
                 self.assertEqual(p["cssBredde"], billedbredde)
                 # The backing store has the device's pixels: sharp on dense screens.
                 self.assertEqual(p["bredde"], billedbredde * dpr)
-                # Mostly silver, with the formula's lines and texts in black.
+                # Mostly silver, with the formula's lines and texts in black
+                # (even methane's one text has more ink than this).
                 alle = p["bredde"] * p["hoejde"]
                 self.assertGreater(p["soelv"], alle // 2)
-                self.assertGreater(p["moerk"], 100 * dpr * dpr)
+                self.assertGreater(p["moerk"], 10 * dpr * dpr)
                 self.driver.save_screenshot(
                     str(SKAERMBILLEDER / f"side-{bredde}x{hoejde}.png"))
 
