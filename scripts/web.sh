@@ -21,6 +21,22 @@ cmake --build build-web -j"$(nproc)"
 case "${1:-serve}" in
   build) ;;
   test)
+    # The core in the browser computes what it computes natively: names,
+    # points and drawings of the same records, from a native build beside it.
+    cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DVEXANOMI_BUILD_GUI=OFF \
+      -DVEXANOMI_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-web/native -j"$(nproc)" --target kerneaftryk
+    mappe=build-web/kerneaftryk
+    mkdir -p "$mappe"
+    build-web/native/web/tests/kerneaftryk generer 50 >"$mappe/poster.txt"
+    build-web/native/web/tests/kerneaftryk maal <"$mappe/poster.txt" >"$mappe/native.txt"
+    node build-web/web/tests/kerneaftryk.js maal <"$mappe/poster.txt" >"$mappe/web.txt"
+    if ! cmp -s "$mappe/native.txt" "$mappe/web.txt"; then
+      echo "The browser build differs from the native build (drawings, points, name):" >&2
+      diff "$mappe/native.txt" "$mappe/web.txt" | head -20 >&2
+      exit 1
+    fi
+    echo "Browser build and native build agree on $(wc -l <"$mappe/poster.txt") records."
     # Debian's python3, which has the Selenium package.
     /usr/bin/python3 web/tests/test_side.py
     ;;
