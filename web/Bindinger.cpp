@@ -63,10 +63,10 @@ class Opgaver {
     /// Draws the picture of the layout row for a screen of the given size on
     /// the context, whose transform the page has set to map the row's pixels;
     /// blank before the first task.
-    void tegn(val kontekst, int skaermBredde, int skaermHoejde) const {
+    void tegn(val kontekst, int skaermBredde, int skaermHoejde) {
         const tegning::Geometri g =
             tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
-        tegning::HtmlCanvas canvas(std::move(kontekst));
+        tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
         if (billede_) {
             tegning::TegnFormelbillede(canvas, g, *billede_);
         } else {
@@ -78,6 +78,7 @@ class Opgaver {
   private:
     std::unique_ptr<VexaAlment> s_;
     std::optional<Stofpost> billede_;
+    tegning::Tekstmaal tekstmaal_;
 };
 
 val skaermtilpasning(int skaermBredde, int skaermHoejde) {

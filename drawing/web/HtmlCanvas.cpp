@@ -35,7 +35,7 @@ int afrundet(double v) {
 
 } // namespace
 
-HtmlCanvas::HtmlCanvas(val kontekst) : ctx_(std::move(kontekst)) {
+HtmlCanvas::HtmlCanvas(val kontekst, Tekstmaal& maal) : ctx_(std::move(kontekst)), maal_(maal) {
     ctx_.call<void>("save");
     ctx_.set("lineCap", "butt");
     ctx_.set("lineJoin", "miter");
@@ -60,8 +60,8 @@ void HtmlCanvas::setBrush(Farve farve) {
 
 const HtmlCanvas::Skrift& HtmlCanvas::skrift(std::string_view navn, int pixelHoejde) {
     auto noegle = std::make_pair(std::string(navn), pixelHoejde);
-    auto it = skrifter_.find(noegle);
-    if (it != skrifter_.end())
+    auto it = maal_.skrifter_.find(noegle);
+    if (it != maal_.skrifter_.end())
         return it->second;
 
     const std::string fam = familie(navn);
@@ -86,7 +86,7 @@ const HtmlCanvas::Skrift& HtmlCanvas::skrift(std::string_view navn, int pixelHoe
         while (stoerrelse > 1 && valgt.hoejde > hoejde)
             valgt = maal(--stoerrelse);
     }
-    return skrifter_.emplace(std::move(noegle), std::move(valgt)).first->second;
+    return maal_.skrifter_.emplace(std::move(noegle), std::move(valgt)).first->second;
 }
 
 void HtmlCanvas::setFont(std::string_view navn, int pixelHoejde) {
@@ -163,11 +163,11 @@ void HtmlCanvas::textOut(int x, int y, std::string_view cp1252) {
 
 int HtmlCanvas::textWidth(std::string_view cp1252) {
     auto noegle = std::make_pair(aktuel_, std::string(cp1252));
-    auto it = bredder_.find(noegle);
-    if (it == bredder_.end()) {
+    auto it = maal_.bredder_.find(noegle);
+    if (it == maal_.bredder_.end()) {
         brugSkrift();
         const val m = ctx_.call<val>("measureText", tilUtf8(cp1252));
-        it = bredder_.emplace(std::move(noegle), afrundet(m["width"].as<double>())).first;
+        it = maal_.bredder_.emplace(std::move(noegle), afrundet(m["width"].as<double>())).first;
     }
     return it->second;
 }

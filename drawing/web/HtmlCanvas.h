@@ -22,11 +22,31 @@
 
 namespace vexa::tegning {
 
+/// The browser's text metrics, kept from one drawing to the next: measuring
+/// is the dearest step of a drawing, and every formula repeats a handful of
+/// fonts and texts. Metrics do not depend on the context's transform; they
+/// are kept as first measured, so the page draws only once its web fonts have
+/// loaded (a fallback font's metrics would stay).
+class Tekstmaal {
+  public:
+    struct Skrift {
+        std::string css; ///< the CSS font shorthand, e.g. `13px "Liberation Sans"`
+        int ascent = 0;
+        int hoejde = 0; ///< ascent + descent, the character cell
+    };
+
+  private:
+    friend class HtmlCanvas;
+    // Fonts by (name, height) and widths by (font, text).
+    std::map<std::pair<std::string, int>, Skrift> skrifter_;
+    std::map<std::pair<const Skrift*, std::string>, int, std::less<>> bredder_;
+};
+
 class HtmlCanvas : public Canvas {
   public:
     /// Saves the context's state; the destructor restores it, so a drawing
     /// leaves the page's transform as it found it.
-    explicit HtmlCanvas(emscripten::val kontekst);
+    HtmlCanvas(emscripten::val kontekst, Tekstmaal& maal);
     ~HtmlCanvas() override;
     HtmlCanvas(const HtmlCanvas&) = delete;
     HtmlCanvas& operator=(const HtmlCanvas&) = delete;
@@ -45,11 +65,7 @@ class HtmlCanvas : public Canvas {
     void setClip(int x1, int y1, int x2, int y2) override;
 
   private:
-    struct Skrift {
-        std::string css; ///< the CSS font shorthand, e.g. `13px "Liberation Sans"`
-        int ascent = 0;
-        int hoejde = 0; ///< ascent + descent, the character cell
-    };
+    using Skrift = Tekstmaal::Skrift;
     const Skrift& skrift(std::string_view navn, int pixelHoejde);
     /// Makes `aktuel_` the context's font.
     void brugSkrift();
@@ -76,11 +92,8 @@ class HtmlCanvas : public Canvas {
     std::string ctxStreg_;
     int ctxBredde_ = 0;
 
-    // Fonts by (name, height): a font is measured once.
-    std::map<std::pair<std::string, int>, Skrift> skrifter_;
+    Tekstmaal& maal_;
     const Skrift* aktuel_ = nullptr;
-    // Widths by (font, text): a formula repeats a handful of texts.
-    std::map<std::pair<const Skrift*, std::string>, int, std::less<>> bredder_;
 };
 
 } // namespace vexa::tegning

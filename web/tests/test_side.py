@@ -54,6 +54,7 @@ class SideTest(unittest.TestCase):
         cls.adresse = f"http://127.0.0.1:{cls.server.server_address[1]}/"
         valg = webdriver.ChromeOptions()
         valg.binary_location = "/usr/bin/chromium"
+        valg.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu",
                   "--disable-dev-shm-usage", "--window-size=1366,768"):
             valg.add_argument(a)
@@ -73,7 +74,9 @@ class SideTest(unittest.TestCase):
         self.driver.get(self.adresse + soeg)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.body.dataset.tilstand") == "klar")
-        fejl = [l for l in self.driver.get_log("browser") if l["level"] == "SEVERE"]
+        # No errors, and no warnings such as a preload the page never uses.
+        fejl = [l["message"] for l in self.driver.get_log("browser")
+                if l["level"] in ("SEVERE", "WARNING")]
         self.assertEqual(fejl, [])
 
     def test_formlen_tegnes_i_hver_stoerrelse(self):
