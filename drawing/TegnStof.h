@@ -22,4 +22,9 @@ void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost&
 /// The x the main window draws from.
 inline constexpr int StandardX0 = 100;
 
+/// The main window's picture on any backend: clipped to the picture, the
+/// atom font set, cleared to silver and the compound drawn from `StandardX0`
+/// on the centre line.
+void TegnFormelbillede(Canvas& canvas, const Geometri& g, const Stofpost& stof);
+
 } // namespace vexa::tegning

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2 xvfb xauth x11-utils imagemagick poppler-utils
   clang-format desktop-file-utils appstream
+  emscripten woff2 chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -12,6 +12,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== Browser version: build the site and test it in headless Chromium"
+scripts/web.sh test
+
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (Debug)"
 # Line tables (-g1) are all the sanitizers' reports need, and build far faster
 # than full debug information.

@@ -161,7 +161,8 @@ bool StartRigtig(const VexaAlment& s, const Bedoemmelse& b) {
 }
 
 bool ErTrivialnavn(const Bedoemmelse& b) {
-    return std::ranges::any_of(Trivialnavne, [&b](const auto& par) {
+    // The iterator form: the browser build's standard library lacks the ranges algorithms.
+    return std::any_of(Trivialnavne.begin(), Trivialnavne.end(), [&b](const auto& par) {
         return b.FuldtNavn == par.first && b.SvarTekst == par.second;
     });
 }

@@ -15,11 +15,7 @@ QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning) {
 
 void tegnBillede(QImage& billede, const Stofpost& stof, const Geometri& geometri) {
     QtCanvas canvas(billede);
-    canvas.setClip(0, 0, geometri.BilledBredde, geometri.BilledHoejde);
-    canvas.setBrush(farver::Soelv);
-    canvas.setFont("Arial", geometri.Tegnhoejde);
-    RydBillede(canvas, geometri);
-    TegnStof(canvas, geometri, StandardX0, geometri.Midtlinje, stof);
+    TegnFormelbillede(canvas, geometri, stof);
 }
 
 } // namespace vexa::tegning

@@ -1,0 +1,142 @@
+// The same source built natively and for node, so that the browser build can
+// be compared with the native one: for each compound record it prints the
+// name, the points and a fingerprint of the drawing at each layout row. Where
+// the two builds differ (the score's extended precision, the drawing's
+// roundings and trigonometry in another long double format, another standard
+// library), the outputs differ.
+//
+//   kerneaftryk generer N   N generated records for every class choice and level
+//   kerneaftryk maal        reads those records and prints name, points, drawings
+#include "drawing/RecordingCanvas.h"
+#include "drawing/Skaermtilpasning.h"
+#include "drawing/TegnStof.h"
+#include "generator/BeregnScore.h"
+#include "generator/LavStof.h"
+#include "naming/LavNavn.h"
+#include "naming/SamletNavn.h"
+#include "state/VexaAlment.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace vexa;
+
+void skrivPost(std::ostream& ud, const VexaAlment& s) {
+    const Stofpost& p = s.Stof;
+    ud << int{s.StofValg} << ' ' << int{s.Niveau} << ' ' << s.Tidsgraense << ' ' << int{p.Stoftype}
+       << ' ' << int{p.Binding} << ' ' << int{p.GruppeNr} << ' ' << int{p.Kaedelaengde} << ' '
+       << int{p.AntalTilladte} << ' ' << int{p.AntalSidegrupper} << ' ' << p.Startforlaengelse
+       << ' ' << p.Slutforlaengelse;
+    for (int c = 1; c <= MaksPositioner; ++c)
+        for (int plads = 1; plads <= 4; ++plads)
+            ud << ' ' << int{p.Pladser[c][plads]};
+    ud << '\n';
+}
+
+bool laesPost(std::istream& ind, VexaAlment& s) {
+    int felt[9] = {};
+    for (int& f : felt)
+        if (!(ind >> f))
+            return false;
+    s.StofValg = static_cast<std::uint8_t>(felt[0]);
+    s.Niveau = static_cast<std::uint8_t>(felt[1]);
+    s.Tidsgraense = felt[2];
+    Stofpost& p = s.Stof;
+    p.Stoftype = static_cast<std::uint8_t>(felt[3]);
+    p.Binding = static_cast<std::uint8_t>(felt[4]);
+    p.GruppeNr = static_cast<std::uint8_t>(felt[5]);
+    p.Kaedelaengde = static_cast<std::uint8_t>(felt[6]);
+    p.AntalTilladte = static_cast<std::uint8_t>(felt[7]);
+    p.AntalSidegrupper = static_cast<std::uint8_t>(felt[8]);
+    if (!(ind >> p.Startforlaengelse >> p.Slutforlaengelse))
+        return false;
+    for (int c = 1; c <= MaksPositioner; ++c)
+        for (int plads = 1; plads <= 4; ++plads) {
+            int kode = 0;
+            if (!(ind >> kode))
+                return false;
+            p.Pladser[c][plads] = static_cast<std::uint8_t>(kode);
+        }
+    return true;
+}
+
+/// FNV-1a over every call the drawing made.
+std::uint64_t fingeraftryk(const tegning::RecordingCanvas& canvas) {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto bland = [&h](std::int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<std::uint8_t>(v >> (8 * i));
+            h *= 1099511628211ull;
+        }
+    };
+    for (const auto& a : canvas.aftryk()) {
+        bland(static_cast<int>(a.art));
+        for (const int v :
+             {a.x1, a.y1, a.x2, a.y2, a.stoerrelse, int{a.farve.r}, int{a.farve.g}, int{a.farve.b}})
+            bland(v);
+        for (const char c : a.tekst)
+            bland(c);
+    }
+    return h;
+}
+
+int generer(int antal) {
+    auto s = std::make_unique<VexaAlment>();
+    const int tider[] = {300, 600, 900};
+    int n = 0;
+    for (int valg = 0; valg <= 28; ++valg) {
+        if (valg > 11 && valg < 17)
+            continue;
+        for (const int niveau : {1, 2, 4}) {
+            StartTrin(*s, static_cast<std::uint32_t>(1000 * valg + niveau), "");
+            s->StofValg = static_cast<std::uint8_t>(valg);
+            s->Niveau = static_cast<std::uint8_t>(niveau);
+            s->Tidsgraense = tider[n++ % 3];
+            for (int kode = 1; kode <= 13; ++kode)
+                s->TilladteSidegrupper[kode] = true;
+            for (int i = 0; i < antal; ++i) {
+                LavStof(*s);
+                skrivPost(std::cout, *s);
+            }
+        }
+    }
+    return 0;
+}
+
+int maal() {
+    const tegning::Skaermtilpasning raekker[] = {
+        tegning::VaelgSkaermtilpasning(640, 480), tegning::VaelgSkaermtilpasning(800, 600),
+        tegning::VaelgSkaermtilpasning(1024, 768), tegning::VaelgSkaermtilpasning(1280, 1024)};
+    auto s = std::make_unique<VexaAlment>();
+    StartTrin(*s, 0, "");
+    while (laesPost(std::cin, *s)) {
+        const Stofpost genereret = s->Stof;
+        std::cout << std::hex;
+        for (const auto& raekke : raekker) {
+            tegning::RecordingCanvas canvas;
+            tegning::TegnFormelbillede(canvas, raekke.geometri(), genereret);
+            std::cout << fingeraftryk(canvas) << ' ';
+        }
+        LavNavn(*s);
+        std::cout << std::dec << BeregnScore(*s) << ' '
+                  << SamletNavn(s->Navn, s->Stof.Stoftype).str() << '\n';
+    }
+    return std::cin.eof() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string kommando = argc > 1 ? argv[1] : "";
+    if (kommando == "generer" && argc == 3)
+        return generer(std::atoi(argv[2]));
+    if (kommando == "maal" && argc == 2)
+        return maal();
+    std::cerr << "usage: kerneaftryk generer N | kerneaftryk maal < records\n";
+    return 2;
+}
