@@ -1,0 +1,143 @@
+// The help pages promise what the program does with the names a student types:
+// every example answer on them is judged by the program's own check, and every
+// hint they quote is compared with the program's text. A page that promises a
+// verdict the program does not give fails here.
+#include "Sideeksempler.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace vexa::test;
+
+namespace {
+
+struct Side {
+    std::string navn;
+    Sideindhold indhold;
+};
+
+// The pages as they lie in the source tree, the ones the help window shows.
+std::vector<Side> Sider() {
+    const QDir mappe(QStringLiteral(VEXANOMI_HJAELPESIDER));
+    std::vector<Side> ud;
+    for (const QString& fil : mappe.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile f(mappe.filePath(fil));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fil.toStdString();
+        ud.push_back({fil.toStdString(), LaesSide(QString::fromUtf8(f.readAll()))});
+    }
+    return ud;
+}
+
+// A record the snippets below use: butane with a methyl group on carbon 2,
+// which the program names 2-methylbutan.
+const QString Methylbutan = QStringLiteral(
+    R"({"Stoftype":0,"Binding":0,"GruppeNr":0,"Kaedelaengde":4,"AntalTilladte":4,)"
+    R"("AntalSidegrupper":1,"Startforlaengelse":-1,"Slutforlaengelse":-1,"Pladser":)"
+    R"([[0,0,0,0],[4,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],)"
+    R"([0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]})");
+
+QString eksempel(const QString& klasse, int kode, const QString& svar,
+                 const QString& stof = Methylbutan) {
+    return QStringLiteral("<kbd class=\"svar %1\" data-kode=\"%2\" data-stof='%3'>%4</kbd>")
+        .arg(klasse)
+        .arg(kode)
+        .arg(stof, svar);
+}
+
+// Every broken promise of a page: unreadable markup, examples and hints.
+std::vector<std::string> afvigelser(const Sideindhold& side) {
+    std::vector<std::string> ud = side.fejl;
+    for (const Svareksempel& e : side.eksempler)
+        if (auto a = Afvigelse(e); !a.empty())
+            ud.push_back(e.svar.toStdString() + ": " + a);
+    for (const Ledetekstcitat& c : side.ledetekster)
+        if (auto a = Afvigelse(c); !a.empty())
+            ud.push_back(a);
+    return ud;
+}
+
+} // namespace
+
+TEST(Hjaelpesider, EveryExampleAndQuotedHintIsWhatTheProgramDoes) {
+    const std::vector<Side> sider = Sider();
+    ASSERT_FALSE(sider.empty()) << "no pages in " << VEXANOMI_HJAELPESIDER;
+    std::size_t eksempler = 0;
+    for (const Side& s : sider) {
+        eksempler += s.indhold.eksempler.size();
+        for (const std::string& a : afvigelser(s.indhold))
+            ADD_FAILURE() << s.navn << ": " << a;
+    }
+    EXPECT_GT(eksempler, 0u) << "the pages hold no example answers the test can read";
+}
+
+TEST(Hjaelpesider, EveryHintOfTheProgramIsQuotedOnAPage) {
+    std::vector<std::string> citeret;
+    for (const Side& s : Sider())
+        for (const Ledetekstcitat& c : s.indhold.ledetekster)
+            citeret.push_back(c.tekst.toStdString());
+    for (const std::string& hint : AlleLedetekster()) {
+        // A hint that ends in a blank is completed by the compound's class
+        // ending ("... i en ether"), so its quote only begins with it.
+        const bool fuldendes = !hint.empty() && hint.back() == ' ';
+        const bool findes = std::any_of(citeret.begin(), citeret.end(), [&](const std::string& c) {
+            return fuldendes ? c.rfind(hint, 0) == 0 : c == hint;
+        });
+        EXPECT_TRUE(findes) << "no page quotes the hint \"" << hint << "\"";
+    }
+}
+
+// The check itself: a page that promises wrongly is caught, one that promises
+// rightly passes.
+TEST(Hjaelpesider, AWrongPromiseIsCaught) {
+    struct Tilfaelde {
+        const char* hvad;
+        QString html;
+        bool holder;
+    };
+    const QString hintraekke = QStringLiteral("<table><tr><td><span class=\"ledetekst\">%1</span>"
+                                              "</td><td>%2</td></tr></table>");
+    const Tilfaelde tilfaelde[] = {
+        {"the right name", eksempel("navn", 0, "2-methylbutan"), true},
+        {"a locant left out", eksempel("rigtig", 0, "methylbutan"), true},
+        {"a trivial name", eksempel("variant", 0, "isopentan"), true},
+        {"a hyphen before the stem", eksempel("forkert", 1, "2-methyl-butan"), true},
+        {"a hint with its example",
+         hintraekke.arg(QStringLiteral("Der skal ikke være \"-\" mellem substituenter og stamnavn"),
+                        eksempel("forkert", 1, "2-methyl-butan")),
+         true},
+        {"a hint of a code outside a table",
+         QStringLiteral("<span class=\"ledetekst\" data-kode=\"27\">Ingen pjat!</span>"), true},
+
+        {"a refused answer promised as right", eksempel("rigtig", 0, "2-methyl-butan"), false},
+        {"the wrong fault code", eksempel("forkert", 2, "2-methyl-butan"), false},
+        {"an accepted answer promised as refused", eksempel("forkert", 5, "methylbutan"), false},
+        {"a praise promised as the variant text", eksempel("variant", 0, "methylbutan"), false},
+        {"the variant text promised as a praise", eksempel("rigtig", 0, "isopentan"), false},
+        {"an accepted name that is not the one shown", eksempel("navn", 0, "methylbutan"), false},
+        {"an unreadable record", eksempel("rigtig", 0, "2-methylbutan", QStringLiteral("{}")),
+         false},
+        {"an answer without markup", QStringLiteral("<kbd>2-methylbutan</kbd>"), false},
+        {"an unknown verdict", eksempel("maaske", 0, "2-methylbutan"), false},
+        {"a hint with a changed word",
+         hintraekke.arg(QStringLiteral("Der må ikke være \"-\" mellem substituenter og stamnavn"),
+                        eksempel("forkert", 1, "2-methyl-butan")),
+         false},
+        {"a hint whose example shows another",
+         hintraekke.arg(QStringLiteral("Ingen pjat!"), eksempel("forkert", 1, "2-methyl-butan")),
+         false},
+        {"a hint without an example", hintraekke.arg(QStringLiteral("Ingen pjat!"), QString()),
+         false},
+        {"a hint with the wrong code outside a table",
+         QStringLiteral("<span class=\"ledetekst\" data-kode=\"11\">Ingen pjat!</span>"), false},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        const std::vector<std::string> a = afvigelser(LaesSide(t.html));
+        EXPECT_EQ(a.empty(), t.holder) << t.hvad << (a.empty() ? "" : ": " + a.front());
+    }
+}
