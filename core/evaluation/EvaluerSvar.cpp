@@ -192,6 +192,27 @@ bool ErOrthoMetaPara(const VexaAlment& s, const Bedoemmelse& b) {
            (begynderMed(fuldt, "1,4") && foerste == 'p');
 }
 
+/// The two texts hold the same letters in the same order once locants,
+/// commas and hyphens are passed over. A shortened form may only leave out
+/// locants: a name whose start and end both match can still lack a whole
+/// group in the middle (ethylpropylamin for ethylmethylpropylamin).
+template <std::size_t N, std::size_t M> bool SammeBogstaver(const Tekst<N>& a, const Tekst<M>& b) {
+    const auto udenTal = [](unsigned char c) {
+        return !Cifre.indeholder(c) && !Skilletegn.indeholder(c);
+    };
+    int i = 1, j = 1;
+    for (;;) {
+        while (i <= a.laengde() && !udenTal(a.tegn(i)))
+            ++i;
+        while (j <= b.laengde() && !udenTal(b.tegn(j)))
+            ++j;
+        if (i > a.laengde() || j > b.laengde())
+            return i > a.laengde() && j > b.laengde();
+        if (a.tegn(i++) != b.tegn(j++))
+            return false;
+    }
+}
+
 constexpr int Halelaengde(const NavneTekst& navnekrop, const SvarBuffer& svar) {
     return std::min(navnekrop.laengde() + 3, svar.laengde());
 }
@@ -319,7 +340,8 @@ std::uint8_t EvaluerSvar(VexaAlment& s, Etiketter& etiketter, std::string_view s
 
     // 18. A shortened form, right at both ends.
     if (b.StartRigtig && b.SlutRigtig &&
-        b.SvarTekst.laengde() <= n.Forled.laengde() + b.Navnekrop.laengde())
+        b.SvarTekst.laengde() <= n.Forled.laengde() + b.Navnekrop.laengde() &&
+        SammeBogstaver(b.SvarTekst, b.FuldtNavn))
         s.Rigtigt = true;
 
     // 19. Verdict.

@@ -224,6 +224,9 @@ const Tilfaelde Fejlanalyse[] = {
      "Fejl i første gruppe"},
     {"ethylmethylpropylamin", &EthylMethylPropylamin, "ethylbutylpropylamin", 26, false, 6,
      "Fejl i midterste gruppe"},
+    // Start and end match, but a whole group is missing: no shortened form.
+    {"ethylmethylpropylamin", &EthylMethylPropylamin, "ethylpropylamin", 26, false, 6,
+     "Fejl i midterste gruppe"},
     // Only ethyl of methyl stands where the middle group should: no code
     // recognises that, so the fault position decides.
     {"ethylmethylether", &EthylMethylEther, "propylmethylether", 18, false, 1, nullptr},
