@@ -16,9 +16,9 @@ std::span<const Kommando> Kommandoer() {
         {"generate", "pose random tasks as the program does and print them", KoerGenerate},
         {"name", "name compound records read from standard input", KoerName},
         {"draw", "draw a compound record's structural formula into a PNG", KoerDraw},
+        {"ark", "write an exercise sheet of formulas with its key as a PDF", KoerArk},
         {"check", "judge answers to compound records read from standard input", KoerCheck},
         {"topti", "show the rows of top-ten files", KoerTopti},
-        {"ark", "write an exercise sheet of formulas with its key as a PDF", KoerArk},
     };
     return tabel;
 }
