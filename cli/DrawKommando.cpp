@@ -1,5 +1,6 @@
 // vexanomi-cli draw: the structural formula of one compound record as a PNG,
 // exactly as the main window shows it on a screen of the given size.
+#include "GuiUdenSkaerm.h"
 #include "Inddata.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
@@ -8,7 +9,6 @@
 #include "drawing/qt/TegnBillede.h"
 
 #include <QCommandLineOption>
-#include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -86,12 +86,7 @@ int KoerDraw(const QStringList& argumenter) {
         return UdfaldLinjeAfvist;
     }
 
-    // Fonts need a GUI application, but the picture is an image: no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char navn[] = "vexanomi-cli";
-    static char* argv[] = {navn, nullptr};
-    const QGuiApplication app(argc, argv);
+    const auto app = StartGuiUdenSkaerm();
 
     const QImage billede =
         tegning::tegnBillede(*stof, tegning::VaelgSkaermtilpasning(skaerm->bredde, skaerm->hoejde));

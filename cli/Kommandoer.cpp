@@ -9,12 +9,14 @@ int KoerName(const QStringList& argumenter);
 int KoerDraw(const QStringList& argumenter);
 int KoerCheck(const QStringList& argumenter);
 int KoerTopti(const QStringList& argumenter);
+int KoerArk(const QStringList& argumenter);
 
 std::span<const Kommando> Kommandoer() {
     static const Kommando tabel[] = {
         {"generate", "pose random tasks as the program does and print them", KoerGenerate},
         {"name", "name compound records read from standard input", KoerName},
         {"draw", "draw a compound record's structural formula into a PNG", KoerDraw},
+        {"ark", "write an exercise sheet of formulas with its key as a PDF", KoerArk},
         {"check", "judge answers to compound records read from standard input", KoerCheck},
         {"topti", "show the rows of top-ten files", KoerTopti},
     };

@@ -49,7 +49,15 @@ QFont lavFont(std::string_view navn, int pixelHoejde) {
 
 } // namespace
 
-QtCanvas::QtCanvas(QPaintDevice& enhed) : painter_(&enhed) {
+QtCanvas::QtCanvas(QPaintDevice& enhed) : eget_(std::in_place, &enhed), painter_(*eget_) {
+    begynd();
+}
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
+    begynd();
+}
+
+void QtCanvas::begynd() {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     setPen(farver::Sort, 1);

@@ -1,7 +1,8 @@
 // The canvas on a QPainter: draws on any QPaintDevice (the formula picture is
-// a QImage). Texts are black and opaque on the brush colour, so a text covers
-// the ends of lines drawn before it; lines are one-pixel and not antialiased,
-// as the layouts were drawn for. "Arial" and "Courier New" resolve to the
+// a QImage), or with a painter the caller already has (a printed page, where
+// the formula is one of several things on the page). Texts are black and opaque on the brush
+// colour, so a text covers the ends of lines drawn before it; lines are one-pixel and not
+// antialiased, as the layouts were drawn for. "Arial" and "Courier New" resolve to the
 // metric-compatible Liberation Sans and Liberation Mono.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,7 +24,12 @@ namespace vexa::tegning {
 
 class QtCanvas : public Canvas {
   public:
+    /// Paints on `enhed` with a painter of its own.
     explicit QtCanvas(QPaintDevice& enhed);
+    /// Paints with `painter`, which must be active and outlive the canvas. The
+    /// canvas sets its pen, brush, font and hints; save and restore the
+    /// painter around it to keep the caller's.
+    explicit QtCanvas(QPainter& painter);
 
     void setPen(Farve farve, int bredde) override;
     void setBrush(Farve farve) override;
@@ -39,6 +46,9 @@ class QtCanvas : public Canvas {
 
     QPainter& painter() { return painter_; }
 
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
   private:
     struct Skrift {
         QFont font;
@@ -49,7 +59,10 @@ class QtCanvas : public Canvas {
     /// step of a drawing, and a formula repeats a handful of texts.
     int bredde(std::string_view cp1252);
 
-    QPainter painter_;
+    void begynd();
+
+    std::optional<QPainter> eget_; ///< the painter when the canvas has its own
+    QPainter& painter_;
     QColor brush_{192, 192, 192};
     Punkt pen_{};
     // Fonts by (name, height): resolving a font is far slower than drawing.

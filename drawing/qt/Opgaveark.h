@@ -1,0 +1,46 @@
+// The exercise sheet: numbered structural formulas, several to a page, each
+// with a line to write its name on, and after them the key with the right
+// names. Drawn on any paged device (a PDF file, a printer) by the same formula
+// drawing as the main window's picture, as vector graphics.
+#pragma once
+
+#include "state/Stofpost.h"
+#include "state/VexaAlment.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace vexa::tegning {
+
+struct Arkopgave {
+    Stofpost stof; ///< as generated: what the picture shows
+    QString navn;  ///< the right name, for the key
+};
+
+/// Formulas on one page of the sheet, one below the other.
+inline constexpr int FormlerPrSide = 4;
+/// Names on one page of the key.
+inline constexpr int NavnePrFacitside = 40;
+
+/// Pages of a sheet with `antalOpgaver` formulas: the formula pages, then the
+/// key's pages.
+int AntalSider(qsizetype antalOpgaver);
+
+/// The start conditions in Danish for the sheet's head, in two lines: level
+/// and classes; side groups, and the sheet's number when one was chosen.
+QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknummer = {});
+
+/// Draws the sheet on `enhed`, from its first page on, within the page's
+/// printable area. `betingelser` is set small under each heading, a line for
+/// each line of it.
+/// Returns false when nothing could be drawn (the device could not be opened,
+/// for instance a file that cannot be written).
+bool TegnOpgaveark(QPagedPaintDevice& enhed, const QList<Arkopgave>& opgaver,
+                   const QString& betingelser);
+
+} // namespace vexa::tegning

@@ -1,0 +1,204 @@
+// `ark` through the built tool: the sheet's pages, its key read back from the
+// PDF against the names `generate` gives for the same seed and options, its
+// formulas as vector drawings, and bad calls refused without a file.
+#include "Vaerktoej.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+namespace {
+
+const QStringList Svaerest = {
+    "--niveau", "4", "--stofvalg", "11", "--sidegrupper", "1,2,3,4,5,6,7,8,9,10,11,12,13"};
+
+/// Runs one of poppler's tools and returns its standard output.
+QByteArray poppler(const QString& program, const QStringList& argumenter) {
+    const QString sti = QStandardPaths::findExecutable(program);
+    if (sti.isEmpty()) {
+        ADD_FAILURE() << program.toStdString() << " is missing (poppler-utils)";
+        return {};
+    }
+    QProcess p;
+    p.start(sti, argumenter);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": "
+                               << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+}
+
+int sider(const QString& pdf) {
+    static const QRegularExpression linje(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    const auto m = linje.match(QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {pdf})));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString tekst(const QString& pdf, int fra, int til) {
+    return QString::fromUtf8(
+        poppler(QStringLiteral("pdftotext"),
+                {"-layout", "-f", QString::number(fra), "-l", QString::number(til), pdf, "-"}));
+}
+
+/// The key's lines "N. name" as the names in order; the numbers must run 1, 2, ...
+QStringList facit(const QString& sidetekst) {
+    static const QRegularExpression linje(QStringLiteral("^\\s*(\\d+)\\.\\s+(\\S+)\\s*$"));
+    QStringList navne;
+    for (const QString& l : sidetekst.split(QLatin1Char('\n'))) {
+        const auto m = linje.match(l);
+        if (!m.hasMatch())
+            continue;
+        EXPECT_EQ(m.captured(1).toInt(), navne.size() + 1) << l.toStdString();
+        navne << m.captured(2);
+    }
+    return navne;
+}
+
+QStringList generateNavne(const QStringList& tilvalg) {
+    const Koersel k = KoerVaerktoej(QStringList{"generate"} + tilvalg);
+    EXPECT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    QStringList navne;
+    for (const QByteArray& l : k.udLinjer())
+        navne << QJsonDocument::fromJson(l).object()["name"].toString();
+    return navne;
+}
+
+class Ark : public ::testing::Test {
+  protected:
+    QString fil(const QString& navn) const { return mappe.filePath(navn); }
+    QTemporaryDir mappe;
+};
+
+TEST_F(Ark, FourFormulasToAPageThenTheKeyFortyNamesToAPage) {
+    struct Tilfaelde {
+        int antal;
+        int sider;
+    };
+    for (const auto& [antal, forventet] : {Tilfaelde{1, 2}, Tilfaelde{4, 2}, Tilfaelde{5, 3},
+                                           Tilfaelde{40, 11}, Tilfaelde{41, 13}}) {
+        SCOPED_TRACE(antal);
+        const QString pdf = fil(QStringLiteral("ark%1.pdf").arg(antal));
+        const Koersel k =
+            KoerVaerktoej({"ark", "--count", QString::number(antal), "--seed", "5", "--out", pdf});
+        ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+        EXPECT_TRUE(k.ud.isEmpty());
+        EXPECT_EQ(sider(pdf), forventet);
+    }
+}
+
+TEST_F(Ark, KeyHoldsTheNamesGenerateGivesForTheSameSeedAndOptions) {
+    struct Tilfaelde {
+        const char* navn;
+        QStringList tilvalg;
+        int foersteFacitside;
+        int sidsteSide;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"start settings", {"--count", "12", "--seed", "42"}, 4, 4},
+        {"hardest, key on two pages", QStringList{"--count", "45", "--seed", "42"} + Svaerest, 13,
+         14},
+        {"only amines", {"--count", "7", "--seed", "3", "--stofvalg", "26", "--niveau", "2"}, 3, 3},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.navn);
+        const QString pdf = fil(QStringLiteral("facit.pdf"));
+        const Koersel k = KoerVaerktoej(QStringList{"ark", "--out", pdf} + t.tilvalg);
+        ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+        ASSERT_EQ(sider(pdf), t.sidsteSide);
+
+        const QStringList forventet = generateNavne(t.tilvalg);
+        ASSERT_EQ(forventet.size(), t.tilvalg[1].toInt());
+        EXPECT_EQ(facit(tekst(pdf, t.foersteFacitside, t.sidsteSide)), forventet);
+        // The formula pages hold numbers and formulas, no names.
+        const QString formelsider = tekst(pdf, 1, t.foersteFacitside - 1);
+        for (const QString& navn : forventet)
+            EXPECT_FALSE(formelsider.contains(navn)) << navn.toStdString();
+    }
+}
+
+TEST_F(Ark, PagesCarryTheHeadingsAndConditionsAndTheFormulasAreVectorDrawings) {
+    const QString pdf = fil(QStringLiteral("svaer.pdf"));
+    const Koersel k =
+        KoerVaerktoej(QStringList{"ark", "--count", "5", "--seed", "42", "--out", pdf} + Svaerest);
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    ASSERT_EQ(sider(pdf), 3);
+
+    const QString side1 = tekst(pdf, 1, 1);
+    const QString facitside = tekst(pdf, 3, 3);
+    for (const QString& side : {side1, facitside}) {
+        EXPECT_TRUE(side.contains(QStringLiteral(
+            "Niveau: den sværeste · Stoftype: umættede aldehyder og syrer og alle ovenforstående")))
+            << side.toStdString();
+        EXPECT_TRUE(side.contains(
+            QStringLiteral("Sidegrupper: brom, chlor, iod, methyl, ethyl, propyl, isopropyl, "
+                           "butyl, isobutyl, sec-butyl, tert-butyl, nitro, amino · Ark nr. 42")));
+    }
+    EXPECT_TRUE(side1.contains(QStringLiteral("Opgaveark")));
+    EXPECT_TRUE(side1.contains(QStringLiteral("Navn:")));
+    EXPECT_TRUE(side1.contains(QStringLiteral("Side 1 af 3")));
+    EXPECT_TRUE(facitside.contains(QStringLiteral("Facitliste")));
+    EXPECT_TRUE(facitside.contains(QStringLiteral("Side 3 af 3")));
+    for (const QString nummer : {"1.", "2.", "3.", "4."})
+        EXPECT_TRUE(side1.contains(nummer));
+
+    // The formulas' atoms are text in the file, and nothing on any page is a
+    // picture: pdfimages lists only its two heading lines.
+    EXPECT_TRUE(side1.contains(QStringLiteral("CH")));
+    const QByteArray billeder = poppler(QStringLiteral("pdfimages"), {"-list", pdf});
+    EXPECT_EQ(billeder.count('\n'), 2) << billeder.toStdString();
+
+    // The start settings and no seed: the conditions without a sheet number.
+    const QString start = fil(QStringLiteral("start.pdf"));
+    ASSERT_EQ(KoerVaerktoej({"ark", "--count", "1", "--out", start}).udfald, 0);
+    const QString startside = tekst(start, 1, 1);
+    EXPECT_TRUE(startside.contains(
+        QStringLiteral("Niveau: den letteste · Stoftype: cycloalkaner og alle ovenforstående")));
+    EXPECT_TRUE(startside.contains(QStringLiteral("Sidegrupper: brom, chlor, iod, methyl")));
+    EXPECT_FALSE(startside.contains(QStringLiteral("Ark nr.")));
+}
+
+TEST_F(Ark, BadCallsExitWithOneAndAUsageMessageAndWriteNoFile) {
+    const QString pdf = fil(QStringLiteral("ikke.pdf"));
+    const QStringList daarlige[] = {
+        {"ark", "--out", pdf},
+        {"ark", "--count", "0", "--out", pdf},
+        {"ark", "--count", "1001", "--out", pdf},
+        {"ark", "--count", "fem", "--out", pdf},
+        {"ark", "--count", "3"},
+        {"ark", "--count", "3", "--out", ""},
+        {"ark", "--count", "3", "--out", pdf, "--niveau", "3"},
+        {"ark", "--count", "3", "--out", pdf, "--sidegrupper", "0"},
+        {"ark", "--count", "3", "--out", pdf, "--format", "A5"},
+        {"ark", "--count", "3", "--out", pdf, "ekstra.pdf"},
+    };
+    for (const QStringList& args : daarlige) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Koersel k = KoerVaerktoej(args);
+        EXPECT_EQ(k.udfald, 1);
+        EXPECT_TRUE(k.ud.isEmpty());
+        EXPECT_TRUE(k.fejl.contains("Usage: vexanomi-cli ark")) << k.fejl.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+
+    const QString umulig = fil(QStringLiteral("ingen mappe/ark.pdf"));
+    const Koersel k = KoerVaerktoej({"ark", "--count", "2", "--out", umulig});
+    EXPECT_EQ(k.udfald, 1);
+    EXPECT_TRUE(k.fejl.contains("cannot write")) << k.fejl.toStdString();
+    EXPECT_FALSE(QFile::exists(umulig));
+
+    const Koersel hjaelp = KoerVaerktoej({"ark", "--help"});
+    EXPECT_EQ(hjaelp.udfald, 0);
+    EXPECT_TRUE(hjaelp.ud.contains("--count")) << hjaelp.ud.toStdString();
+    EXPECT_TRUE(KoerVaerktoej({"--help"}).ud.contains("  ark "));
+}
+
+} // namespace
+} // namespace vexa::test
