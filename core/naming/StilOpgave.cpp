@@ -1,7 +1,6 @@
 #include "StilOpgave.h"
 
-#include "LavNavn.h"
-#include "SamletNavn.h"
+#include "Navngiv.h"
 #include "generator/BeregnScore.h"
 #include "generator/LavStof.h"
 
@@ -15,8 +14,7 @@ StilletOpgave StilOpgave(VexaAlment& s) {
     for (int forsoeg = 0; forsoeg < MaksForsoegPaaNytNavn; ++forsoeg) {
         LavStof(s);
         opgave.genereret = s.Stof;
-        LavNavn(s);
-        navn = SamletNavn(s.Navn, s.Stof.Stoftype);
+        navn = Navngiv(s);
         if (navn != s.StofNavn)
             break;
     }
