@@ -2,7 +2,7 @@
 
 #include "common/Skrifttyper.h"
 #include "common/Tekstbro.h"
-#include "dialogs/Toptiregler.h"
+#include "training/Toptiregler.h"
 #include "state/Windows1252.h"
 
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundFormDialoger.h"
-#include "naming/StilOpgave.h"
+#include "training/StilOpgave.h"
 #include "state/Windows1252.h"
 
 #include <QCloseEvent>

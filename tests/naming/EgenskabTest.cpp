@@ -5,7 +5,7 @@
 // is possible.
 #include "Molekyle.h"
 
-#include "naming/StilOpgave.h"
+#include "training/StilOpgave.h"
 #include "naming/StofKontrol.h"
 #include "state/VexaAlment.h"
 #include "state/Vokabular.h"
