@@ -11,8 +11,18 @@ namespace vexa {
 
 int VexaAlment::Tilfaeldig(int n) {
     assert(n >= 1);
-    std::uniform_int_distribution<int> fordeling(0, n - 1);
-    return fordeling(Tilfaeldighed);
+    // The mapping from the generator's 32-bit words to 0..n-1 is our own:
+    // std::uniform_int_distribution maps differently in every standard
+    // library, and a seed must give the same compounds in the program, the
+    // tool and the browser build alike. Words from the incomplete last block
+    // of n are drawn again, so every value is equally likely.
+    static_assert(std::mt19937::min() == 0 && std::mt19937::max() == 0xFFFFFFFFu);
+    const auto antal = static_cast<std::uint64_t>(n);
+    const std::uint64_t graense = (std::uint64_t{1} << 32) - (std::uint64_t{1} << 32) % antal;
+    std::uint64_t ord = Tilfaeldighed();
+    while (ord >= graense)
+        ord = Tilfaeldighed();
+    return static_cast<int>(ord % antal);
 }
 
 void StartTrin(VexaAlment& s, std::uint32_t seed, std::string_view startbibliotek) {

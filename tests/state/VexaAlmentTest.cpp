@@ -65,6 +65,26 @@ TEST(Tilfaeldig, IsReproducibleForASeedAndStaysInRange) {
     EXPECT_EQ(a.Tilfaeldig(1), 0);
 }
 
+// The published start of the mt19937 sequence for its default seed 5489 is
+// 3499211612, 581869302, 3890346734, 3586334585, 545404204. A seed must give
+// the same draws with every standard library, so the values are fixed here.
+TEST(Tilfaeldig, MapsTheGeneratorWordsTheSameWayEverywhere) {
+    VexaAlment s;
+    StartTrin(s, 5489, "");
+    EXPECT_EQ(s.Tilfaeldig(10), 2);
+    EXPECT_EQ(s.Tilfaeldig(1000), 302);
+    EXPECT_EQ(s.Tilfaeldig(7), 1); // 3890346734 = 7 · 555763819 + 1
+    EXPECT_EQ(s.Tilfaeldig(100), 85);
+    EXPECT_EQ(s.Tilfaeldig(13), 7); // 545404204 = 13 · 41954169 + 7
+
+    // With n = 1431655766 two whole blocks fit below 2^32 and words from
+    // 2863311532 up are drawn again: the first, third and fourth words are
+    // passed over.
+    StartTrin(s, 5489, "");
+    EXPECT_EQ(s.Tilfaeldig(1431655766), 581869302);
+    EXPECT_EQ(s.Tilfaeldig(1431655766), 545404204);
+}
+
 TEST(Vokabular, SortingTheThirteenNamesGivesTheCitationOrder) {
     std::vector<int> koder;
     for (int k = 1; k <= 13; ++k)
