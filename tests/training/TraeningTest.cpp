@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,22 +28,11 @@ const Stofpost DimethylButan =
     medFireTilladte(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Methyl}, {3, Kode::Methyl}}));
 const Stofpost MethylPropan = medFireTilladte(lavPost(Klasse::Alkan, 3, 0, 0, {{2, Kode::Methyl}}));
 
-const std::vector<std::string> RosFoersteForsoeg = {"Ja, det er rigtigt",
-                                                    "Nemlig!",
-                                                    "Ja, det er bare sagen",
-                                                    "OK",
-                                                    "Godt",
-                                                    "Fint",
-                                                    "Ja, lige i plet",
-                                                    "Den er god nok",
-                                                    "Godt gået",
-                                                    "Ikke så ringe endda"};
-const std::vector<std::string> RosSenereForsoeg = {
-    "Endelig, færdigt arbejde", "Ja, så fandt du da ud af det",
-    "Godt nok - til sidst",     "Ja, så er det rigtigt",
-    "Den er god nok - nu",      "Jah - helt ringe er det da ikke",
-    "Ja, så er de klaret",      "OK - med lidt lykke og lidt held",
-    "Så lykkedes det",          "Så blev det helt rigtigt"};
+// The fixture's seed 1 starts the generator with the word 1791095845, the
+// published first value for that seed; the praise is word mod 10, so the
+// first praise of every scenario is number 5 of its list.
+constexpr const char* Ros1 = "Fint";
+constexpr const char* Ros2 = "Jah - helt ringe er det da ikke";
 
 /// A training on the start options whose tasks alternate between
 /// 2,3-dimethylbutan and 2-methylpropan, starting with the first.
@@ -69,10 +57,6 @@ struct Fixtur {
 // windows, each scenario a script of steps with what is shown after each.
 
 enum class Handling { Nyt, Svar, Stop, Tik, VisTop10, Aktiveret, Skrivemaade };
-
-/// What the verdict line shows when it holds a praise drawn at random.
-constexpr const char* RosVedFoersteForsoeg = "<praise at the first try>";
-constexpr const char* RosVedSenereForsoeg = "<praise at a later try>";
 
 struct Trin {
     Handling handling;
@@ -116,8 +100,8 @@ const Trin ForsteOpgave{Nyt,        "",   1,    "",   Skriv, "Indsæt", "300", "
 const std::vector<Scenarie> Scenarier = {
     {"right at the first try wins the whole value",
      {ForsteOpgave,
-      {Svar, "2,3-dimethylbutan", 1, RosVedFoersteForsoeg, NyOpgave, "Indsæt", "300",
-       "Mulig score: 0", "Total: 42", false, false, true, F, -1, true, false, 1, 42}}},
+      {Svar, "2,3-dimethylbutan", 1, Ros1, NyOpgave, "Indsæt", "300", "Mulig score: 0", "Total: 42",
+       false, false, true, F, -1, true, false, 1, 42}}},
 
     {"wrong, wrong, right halves twice, an exact half to the even neighbour",
      {ForsteOpgave,
@@ -126,8 +110,8 @@ const std::vector<Scenarie> Scenarier = {
       {Svar, "2,3-methylbutan", 1,
        "Husk \"di\", \"tri\" osv. når samme substituent optræder flere gange", Skriv, "Indsæt",
        "300", "Mulig score: 10", "Total: 0", true, true, true, E, 4, true, false, 2, 42},
-      {Svar, "2,3-dimethylbutan", 1, RosVedSenereForsoeg, NyOpgave, "Indsæt", "300",
-       "Mulig score: 0", "Total: 10", false, false, true, F, 4, true, false, 3, 42}}},
+      {Svar, "2,3-dimethylbutan", 1, Ros2, NyOpgave, "Indsæt", "300", "Mulig score: 0", "Total: 10",
+       false, false, true, F, 4, true, false, 3, 42}}},
 
     {"three wrong answers lose the points and show the name",
      {ForsteOpgave,
@@ -153,8 +137,8 @@ const std::vector<Scenarie> Scenarier = {
       // the caret cannot go past the end of the empty field.
       {Svar, "", 1, "Ingen pjat!", Skriv, "Indsæt", "300", "Mulig score: 10", "Total: 0", true,
        true, true, E, 0, true, false, 2, 42},
-      {Svar, "2,3-dimethylbutan", 1, RosVedSenereForsoeg, NyOpgave, "Indsæt", "300",
-       "Mulig score: 0", "Total: 10", false, false, true, F, 0, true, false, 3, 42}}},
+      {Svar, "2,3-dimethylbutan", 1, Ros2, NyOpgave, "Indsæt", "300", "Mulig score: 0", "Total: 10",
+       false, false, true, F, 0, true, false, 3, 42}}},
 
     {"Stop forfeits the task, keeps the training and pauses the countdown",
      {ForsteOpgave,
@@ -182,11 +166,11 @@ const std::vector<Scenarie> Scenarier = {
        false, false, 0, 42},
       {Tik, "", 3, "", Skriv, "Indsæt", "0", "Mulig score: 42", "Total: 0", true, true, true, E, -1,
        false, false, 0, 42},
-      {Svar, "2,3-dimethylbutan", 1, RosVedFoersteForsoeg, NyOpgave, "Indsæt", "0",
-       "Mulig score: 0", "Total: 42", false, false, true, F, -1, false, false, 1, 42},
+      {Svar, "2,3-dimethylbutan", 1, Ros1, NyOpgave, "Indsæt", "0", "Mulig score: 0", "Total: 42",
+       false, false, true, F, -1, false, false, 1, 42},
       // The next "Nyt stof" ends the training and shows the top-ten dialog.
-      {Nyt, "", 1, RosVedFoersteForsoeg, NyOpgave, "Indsæt", "0", "Mulig score: 0", "Total: 42",
-       false, false, false, F, -1, false, true, 1, 42}}},
+      {Nyt, "", 1, Ros1, NyOpgave, "Indsæt", "0", "Mulig score: 0", "Total: 42", false, false,
+       false, F, -1, false, true, 1, 42}}},
 
     {"Vis top10 breaks the task off; back in the main window the training goes on",
      {ForsteOpgave,
@@ -213,10 +197,6 @@ const std::vector<Scenarie> Scenarier = {
       {Handling::Skrivemaade, "", 1, "", "", "Indsæt", "300", "Mulig score: 0", "Total: 0", false,
        false, false, F, -1, true, false, 0, 0}}},
 };
-
-bool erEnAf(const std::vector<std::string>& liste, const std::string& tekst) {
-    return std::find(liste.begin(), liste.end(), tekst) != liste.end();
-}
 
 TEST(Traening, MainWindowScenarios) {
     for (const Scenarie& scenarie : Scenarier) {
@@ -249,13 +229,7 @@ TEST(Traening, MainWindowScenarios) {
                 f.t.skiftSkrivemaade();
                 break;
             }
-            const std::string rosRis = tilUtf8(f.h.RosRis);
-            if (trin.rosRis == RosVedFoersteForsoeg)
-                EXPECT_TRUE(erEnAf(RosFoersteForsoeg, rosRis)) << rosRis;
-            else if (trin.rosRis == RosVedSenereForsoeg)
-                EXPECT_TRUE(erEnAf(RosSenereForsoeg, rosRis)) << rosRis;
-            else
-                EXPECT_EQ(rosRis, trin.rosRis);
+            EXPECT_EQ(tilUtf8(f.h.RosRis), trin.rosRis);
             EXPECT_EQ(tilUtf8(f.h.Ledetxt), trin.ledetxt);
             EXPECT_EQ(f.status(Statusfelt::Skrivemaade), trin.panel4);
             EXPECT_EQ(f.status(Statusfelt::RestTid), trin.panel5);
