@@ -9,6 +9,7 @@ int KoerName(const QStringList& argumenter);
 int KoerDraw(const QStringList& argumenter);
 int KoerCheck(const QStringList& argumenter);
 int KoerTopti(const QStringList& argumenter);
+int KoerTraen(const QStringList& argumenter);
 
 std::span<const Kommando> Kommandoer() {
     static const Kommando tabel[] = {
@@ -17,6 +18,7 @@ std::span<const Kommando> Kommandoer() {
         {"draw", "draw a compound record's structural formula into a PNG", KoerDraw},
         {"check", "judge answers to compound records read from standard input", KoerCheck},
         {"topti", "show the rows of top-ten files", KoerTopti},
+        {"traen", "replay a training from events read from standard input", KoerTraen},
     };
     return tabel;
 }

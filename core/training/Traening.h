@@ -106,6 +106,9 @@ class Traening {
     bool paaListen() const { return paaListen_; }
     /// The row the name will go to, while `paaListen`.
     std::int32_t plads() const { return plads_; }
+    /// The training's total would enter the list as it stands now: the
+    /// top-ten dialog shows its name field when it comes to the front.
+    bool kommerPaaListen() const;
 
   private:
     void koerNedtaelling(bool koerer);

@@ -36,6 +36,11 @@ Tekst<100> trimmetNavn(std::string_view navn) {
 
 } // namespace
 
+bool Traening::kommerPaaListen() const {
+    // Nothing posed, nothing to enter.
+    return s_.MuligTotal > 0 && FindPlads(s_.Topti, s_.TotalScore).PaaListen;
+}
+
 void Traening::aabnTopti() {
     toptiAaben_ = true;
     vis_.visTopti();
@@ -50,7 +55,7 @@ void Traening::toptiAktiveret(Toptivisning& topti) {
     // Everything is worked out afresh, so coming back to the dialog empties a
     // half-typed name and shows the training as it now stands.
     topti.toemNavnefelt();
-    paaListen_ = false;
+    paaListen_ = kommerPaaListen();
     if (s_.MuligTotal <= 0) {
         topti.visResultat("Du har intet scoret."_w);
         topti.visLedelinje(false);
@@ -58,9 +63,7 @@ void Traening::toptiAktiveret(Toptivisning& topti) {
         topti.givFokus(Toptifokus::Luk);
     } else {
         topti.visResultat(resultatlinje(s_.TotalScore, s_.MuligTotal));
-        const Placering placering = FindPlads(s_.Topti, s_.TotalScore);
-        paaListen_ = placering.PaaListen;
-        plads_ = placering.Plads;
+        plads_ = FindPlads(s_.Topti, s_.TotalScore).Plads;
         if (paaListen_) {
             topti.visLedetekst("Hvis du vil ind på topscorerlisten, så skriv dit navn her:"_w);
             topti.visNavnefelt(true);

@@ -18,41 +18,52 @@ constexpr int Klasseknapper = 12;
 /// Each item of the time group adds five minutes.
 constexpr std::int32_t SekunderPerTidsemne = 300;
 
-/// The class button that `StofValg` checks; a value the dialog never writes
-/// checks the last button.
-int klasseknap(int stofValg) {
-    if (stofValg < Klasseknapper)
-        return stofValg;
-    if (stofValg >= KunDenneForskydning && stofValg < KunDenneForskydning + Klasseknapper)
-        return stofValg - KunDenneForskydning;
-    return Klasseknapper - 1;
-}
+} // namespace
 
-/// The levels are 1, 2 and 4: the hardest level allows the most side groups.
-int niveauEmne(int niveau) {
+int NiveauEmne(int niveau) {
     return niveau == 4 ? 2 : niveau - 1;
 }
-std::uint8_t niveauFraEmne(int emne) {
+
+std::uint8_t NiveauFraEmne(int emne) {
     return static_cast<std::uint8_t>(emne == 2 ? 4 : emne + 1);
 }
 
-} // namespace
+int TidEmne(std::int32_t sekunder) {
+    return sekunder / SekunderPerTidsemne - 1;
+}
+
+std::int32_t TidFraEmne(int emne) {
+    return (emne + 1) * SekunderPerTidsemne;
+}
+
+Klassevalg KlassevalgFra(int stofValg) {
+    if (stofValg < Klasseknapper)
+        return {stofValg, false};
+    if (stofValg >= KunDenneForskydning && stofValg < KunDenneForskydning + Klasseknapper)
+        return {stofValg - KunDenneForskydning, true};
+    return {Klasseknapper - 1, true};
+}
+
+std::uint8_t StofValgFra(const Klassevalg& valg) {
+    return static_cast<std::uint8_t>(valg.kunDenne ? KunDenneForskydning + valg.k : valg.k);
+}
 
 void Traening::valgAktiveret(Valgvisning& valg) {
-    valg.visNiveau(niveauEmne(s_.Niveau));
-    const int k = klasseknap(s_.StofValg);
-    valg.visKlasse(k);
-    const bool ogOvenfor = s_.StofValg < Klasseknapper;
-    valg.visKlassetilstand(ogOvenfor ? 1 : 0);
-    saetfarve(valg, k, ogOvenfor);
+    valg.visNiveau(NiveauEmne(s_.Niveau));
+    // Showing the class choice is not a click: `StofValg` stays as it was,
+    // also a value the dialog itself would never write.
+    const Klassevalg klasse = KlassevalgFra(s_.StofValg);
+    valg.visKlasse(klasse.k);
+    valg.visKlassetilstand(klasse.kunDenne ? 0 : 1);
+    saetfarve(valg, klasse.k, !klasse.kunDenne);
     for (int n = 1; n <= 13; ++n)
         valg.visSidegruppe(n, s_.TilladteSidegrupper[n]);
-    valg.visTid(s_.Tidsgraense / SekunderPerTidsemne - 1);
+    valg.visTid(TidEmne(s_.Tidsgraense));
 }
 
 void Traening::klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
     k = std::clamp(k, 0, Klasseknapper - 1);
-    s_.StofValg = static_cast<std::uint8_t>(kunDenne ? KunDenneForskydning + k : k);
+    s_.StofValg = StofValgFra({k, kunDenne});
     saetfarve(valg, k, !kunDenne);
 }
 
@@ -87,10 +98,10 @@ void Traening::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
 }
 
 void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
-    s_.Niveau = niveauFraEmne(std::clamp(valgt.niveauEmne, 0, 2));
+    s_.Niveau = NiveauFraEmne(std::clamp(valgt.niveauEmne, 0, 2));
     for (int n = 1; n <= 13; ++n)
         s_.TilladteSidegrupper[n] = valgt.sidegrupper[n];
-    const std::int32_t tid = (std::clamp(valgt.tidEmne, 0, 2) + 1) * SekunderPerTidsemne;
+    const std::int32_t tid = TidFraEmne(std::clamp(valgt.tidEmne, 0, 2));
     // With points earned and the same time the training goes on under the
     // new level and side groups; otherwise a new one starts.
     if (s_.TotalScore == 0 || tid != s_.Tidsgraense) {

@@ -5,7 +5,30 @@
 
 #include "state/IndeksTabel.h"
 
+#include <cstdint>
+
 namespace vexa {
+
+/// The level group's item for `niveau`: the levels are 1, 2 and 4, the
+/// hardest allowing the most side groups.
+int NiveauEmne(int niveau);
+std::uint8_t NiveauFraEmne(int emne);
+/// The time group's item for a training of `sekunder` (300, 600 or 900).
+int TidEmne(std::int32_t sekunder);
+std::int32_t TidFraEmne(int emne);
+
+/// A class choice as the dialog shows it: the checked class button `k`
+/// (0..11) and whether only that class is meant or every class above it too.
+struct Klassevalg {
+    int k = 0;
+    bool kunDenne = false;
+};
+/// The class choice that `stofValg` stands for: 0..11 a class with every
+/// class above it, 17..28 the class `stofValg` - 17 alone. A value the dialog
+/// never writes shows as the last class alone.
+Klassevalg KlassevalgFra(int stofValg);
+/// The `StofValg` that a click on a class button writes.
+std::uint8_t StofValgFra(const Klassevalg& valg);
 
 /// The options dialog's choices as its controls hold them, handed to the
 /// model on OK.
