@@ -7,8 +7,8 @@
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundFormDialoger.h"
-#include "training/StilOpgave.h"
 #include "state/Windows1252.h"
+#include "training/StilOpgave.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
