@@ -6,8 +6,7 @@
 #include "Tilvalg.h"
 
 #include "evaluation/VexaEvaluer.h"
-#include "naming/LavNavn.h"
-#include "naming/SamletNavn.h"
+#include "naming/Navngiv.h"
 #include "state/Windows1252.h"
 
 #include <memory>
@@ -49,14 +48,12 @@ int KoerCheck(const QStringList& argumenter) {
 
         // A task as "Nyt stof" poses it, then one try.
         s->Stof = stof;
-        LavNavn(*s);
-        s->StofNavn = SamletNavn(s->Navn, s->Stof.Stoftype);
+        s->StofNavn = Navngiv(*s);
         s->Rigtigt = false;
         s->FejlPos = 0;
         s->Forsoeg = static_cast<std::uint8_t>(forsoeg);
         TekstEtiketter etiketter;
-        const std::uint8_t kode =
-            EvaluerSvar(*s, etiketter, fraUtf8(svar->toString().toStdString()));
+        const Fejlkode kode = EvaluerSvar(*s, etiketter, fraUtf8(svar->toString().toStdString()));
         if (!s->Rigtigt)
             VisFejl(*s, etiketter, kode);
 
@@ -64,7 +61,7 @@ int KoerCheck(const QStringList& argumenter) {
         ud.noegle("name");
         ud.tekst(s->StofNavn);
         ud.noegle("code");
-        ud.tal(kode);
+        ud.tal(Nummer(kode));
         ud.noegle("Rigtigt");
         ud.sandhed(s->Rigtigt);
         ud.noegle("FejlPos");

@@ -4,7 +4,7 @@
 #include "OpgaveUddata.h"
 #include "Tilvalg.h"
 
-#include "naming/StilOpgave.h"
+#include "training/StilOpgave.h"
 
 #include <memory>
 

@@ -42,6 +42,11 @@ class JsonSkriver {
 
     void tal(std::int64_t v);
     void sandhed(bool v);
+    /// JSON's null: a value that is not there.
+    void intet() {
+        komma();
+        buffer_ += "null";
+    }
     /// A Windows-1252 text, written as a UTF-8 JSON string.
     void tekst(std::string_view cp1252);
     template <std::size_t N> void tekst(const Tekst<N>& t) { tekst(t.bytes()); }

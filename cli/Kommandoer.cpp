@@ -10,6 +10,7 @@ int KoerDraw(const QStringList& argumenter);
 int KoerCheck(const QStringList& argumenter);
 int KoerTopti(const QStringList& argumenter);
 int KoerArk(const QStringList& argumenter);
+int KoerTraen(const QStringList& argumenter);
 
 std::span<const Kommando> Kommandoer() {
     static const Kommando tabel[] = {
@@ -19,6 +20,7 @@ std::span<const Kommando> Kommandoer() {
         {"ark", "write an exercise sheet of formulas with its key as a PDF", KoerArk},
         {"check", "judge answers to compound records read from standard input", KoerCheck},
         {"topti", "show the rows of top-ten files", KoerTopti},
+        {"traen", "replay a training from events read from standard input", KoerTraen},
     };
     return tabel;
 }

@@ -6,8 +6,7 @@
 #include "Tilvalg.h"
 
 #include "generator/BeregnScore.h"
-#include "naming/LavNavn.h"
-#include "naming/SamletNavn.h"
+#include "naming/Navngiv.h"
 
 #include <memory>
 
@@ -33,8 +32,7 @@ int KoerName(const QStringList& argumenter) {
         if (auto fejl = LaesPostFelt(linje, stof); !fejl.empty())
             return fejl;
         s->Stof = stof;
-        LavNavn(*s);
-        s->StofNavn = SamletNavn(s->Navn, s->Stof.Stoftype);
+        s->StofNavn = Navngiv(*s);
         SkrivOpgave(ud, stof, *s, BeregnScore(*s));
         return {};
     });

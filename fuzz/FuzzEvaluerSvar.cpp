@@ -42,10 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view svar(reinterpret_cast<const char*>(data), size);
     vexa::TekstEtiketter etiketter;
     for (vexa::VexaAlment& s : pulje) {
-        const std::uint8_t kode = vexa::EvaluerSvar(s, etiketter, svar);
-        if (kode != 0 && s.Rigtigt)
+        const vexa::Fejlkode kode = vexa::EvaluerSvar(s, etiketter, svar);
+        if (kode != vexa::Fejlkode::IngenFejlFundet && s.Rigtigt)
             std::abort();
-        if (kode != 0 && vexa::FejlTekst(s.Navn, kode) == "Fejl! - ikke identificeret")
+        if (kode != vexa::Fejlkode::IngenFejlFundet &&
+            vexa::FejlTekst(s.Navn, kode) == "Fejl! - ikke identificeret")
             std::abort();
         if (!s.Rigtigt)
             vexa::VisFejl(s, etiketter, kode);

@@ -2,8 +2,8 @@
 
 #include "common/Skrifttyper.h"
 #include "common/Tekstbro.h"
-#include "dialogs/Toptiregler.h"
 #include "state/Windows1252.h"
+#include "training/Toptiregler.h"
 
 #include <QStringList>
 #include <QTextOption>

@@ -7,8 +7,8 @@
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundFormDialoger.h"
-#include "naming/StilOpgave.h"
 #include "state/Windows1252.h"
+#include "training/StilOpgave.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -413,7 +413,7 @@ void GrundForm::OK_KnClick() {
     s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
     const std::string svar = fraQString(Edit1.text());
     s_.Svar = Tekst100(svar);
-    const std::uint8_t kode = EvaluerSvar(s_, *this, svar);
+    const Fejlkode kode = EvaluerSvar(s_, *this, svar);
 
     if (s_.Rigtigt) {
         s_.TotalScore += s_.MuligScore;

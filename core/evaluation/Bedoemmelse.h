@@ -2,6 +2,7 @@
 // to the fault analysis.
 #pragma once
 
+#include "Fejlkode.h"
 #include "state/Tekst.h"
 
 #include <cstddef>
@@ -33,8 +34,8 @@ struct Bedoemmelse {
     bool EtCiffer = false;
     /// The answer is an accepted variant (trivial name and the like).
     bool Variant = false;
-    /// The fault code, 0 for none.
-    std::uint8_t Kode = 0;
+    /// The fault found so far.
+    Fejlkode Kode = Fejlkode::IngenFejlFundet;
 };
 
 } // namespace vexa

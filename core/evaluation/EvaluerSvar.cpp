@@ -1,6 +1,7 @@
 #include "FindFejl.h"
 #include "Tekstsoeg.h"
 #include "VexaEvaluer.h"
+#include "naming/SamletNavn.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>
@@ -85,8 +86,9 @@ int FoersteForskel(const FuldNavneTekst& navn, const SvarBuffer& svar) {
     return 0;
 }
 
-/// Start rule d: a single locant may be left out, whatever the number of
-/// locants in the prefix. Returns the digit, or 0 when the rule does not apply.
+/// A single locant may be left out, whatever the number of locants in the
+/// prefix, where the chain leaves it no choice (methanol, ethansyre). Returns
+/// the digit, or 0 when the chain is too long for that.
 char CifferDerKanUdelades(const Stofpost& stof) {
     switch (stof.Stoftype) {
     case Klasse::Alkan:
@@ -102,8 +104,8 @@ char CifferDerKanUdelades(const Stofpost& stof) {
     }
 }
 
-/// Start rule e: the only locant may be left out where it cannot be
-/// ambiguous. Returns the digit, or 0 when no row applies.
+/// The only locant of the prefix may be left out where it cannot be
+/// ambiguous (methylpropan). Returns the digit, or 0 when it could be.
 char EnesteCifferDerKanUdelades(const Stofpost& stof, const NavneTekst& forled) {
     const int l = stof.Kaedelaengde;
     const bool methyl = findes("methyl", forled);
@@ -217,141 +219,142 @@ constexpr int Halelaengde(const NavneTekst& navnekrop, const SvarBuffer& svar) {
     return std::min(navnekrop.laengde() + 3, svar.laengde());
 }
 
-/// An answer of blanks only, or none at all.
-constexpr std::uint8_t IngenPjat = 27;
+/// A short chain whose group needs no locant may be written without it:
+/// propen for prop-1-en outright, and with a prefix the end must match
+/// (the prefix's last three letters and the unnumbered body).
+void KortKaedeUdenTal(VexaAlment& s, Bedoemmelse& b) {
+    const Navnedele& n = s.Navn;
+    if (!TalKanUdelades(s.Stof))
+        return;
+    if (n.Forled.laengde() > 2) {
+        NavneTekst hale(sidste(n.Forled, 3));
+        hale += b.Navnekrop;
+        if (sidste(b.SvarTekst, b.Halelaengde) == hale.bytes())
+            b.SlutRigtig = true;
+    } else if (b.SvarTekst == b.Navnekrop) {
+        s.Rigtigt = true;
+    }
+}
+
+/// The locant of the group written in front of the stem, the old way
+/// (2-propanol): the locant part exactly as the name builder left it.
+bool NummerFoerStammen(const VexaAlment& s, const Bedoemmelse& b) {
+    const Navnedele& n = s.Navn;
+    NavneTekst gammelKrop = n.Stedtal;
+    gammelKrop += n.Stamme;
+    gammelKrop += n.Bindingsendelse;
+    gammelKrop += n.Endelse;
+    return b.SvarTekst == n.Forled + gammelKrop && !n.Stedtal.tom() &&
+           s.Stof.Stoftype < Klasse::Ether;
+}
+
+bool UlovligtTegn(const VexaAlment& s, const SvarBuffer& svar) {
+    for (int i = 1; i <= svar.laengde(); ++i)
+        if (!s.TilladteTegn.indeholder(svar.tegn(i)))
+            return true;
+    return false;
+}
+
+/// Esters, whose body is the alcohol part + "ester": before the side groups of
+/// a one-carbon alcohol part the locant 1 and its hyphen may go; an alcohol
+/// part without side groups takes no hyphen in front.
+void EsterensAlkoholdel(const VexaAlment& s, Bedoemmelse& b) {
+    const Navnedele& n = s.Navn;
+    if (s.Stof.Stoftype != Klasse::Ester)
+        return;
+    if (begynderMed(b.Navnekrop, "-")) {
+        if (s.Stof.GruppeNr == 2) {
+            const NavneTekst t = n.Stamme.kopi(2, n.Stamme.laengde());
+            const int efterSyre = position("syre", b.SvarTekst) + 4;
+            const SvarBuffer u = b.SvarTekst.kopi(efterSyre, n.Stamme.laengde());
+            if (ForledUdenTal(u.bytes(), t.bytes(), '1'))
+                b.SlutRigtig = true;
+        }
+    } else if (const int p = position(b.Navnekrop, b.SvarTekst);
+               p > 0 && b.SvarTekst.tegn(p - 1) == '-') {
+        b.Kode = Fejlkode::OverfloedigBindestreg;
+    }
+}
 
 } // namespace
 
-std::uint8_t EvaluerSvar(VexaAlment& s, Etiketter& etiketter, std::string_view svar) {
+Fejlkode EvaluerSvar(VexaAlment& s, Etiketter& etiketter, std::string_view svar) {
     const Navnedele& n = s.Navn;
     const Stofpost& stof = s.Stof;
     Bedoemmelse b;
 
-    // 1. Start.
     s.Rigtigt = false;
     if (svar.empty())
-        return IngenPjat;
+        return Fejlkode::IngenPjat;
 
-    // 2. Normalise. The blanks go before the text is taken into its buffer, so
-    // that a long run of them cannot push the answer out of it.
+    // Blanks around the answer and capitals do not count. The blanks go before
+    // the text is taken into its buffer, so that a long run of them cannot
+    // push the answer out of it.
     const auto foerste = svar.find_first_not_of(' ');
     if (foerste == std::string_view::npos)
-        return IngenPjat;
+        return Fejlkode::IngenPjat;
     b.SvarTekst = svar.substr(foerste, svar.find_last_not_of(' ') - foerste + 1);
     TrimSvar(b.SvarTekst);
     SmaaBogstaver(b.SvarTekst);
 
-    // 3.
     b.EtCiffer = antalCifreErEt(n.Forled);
 
-    // 4. The name without prefix and locant part.
+    // The name without prefix and locant part, for the short chains.
     b.Navnekrop = n.Stamme;
     b.Navnekrop += n.Bindingsendelse;
     b.Navnekrop += n.Endelse;
     b.Halelaengde = Halelaengde(b.Navnekrop, b.SvarTekst);
+    KortKaedeUdenTal(s, b);
 
-    // 5. Short chains: the locant of the group may be left out.
-    if (n.Forled.laengde() > 2) {
-        NavneTekst hale(sidste(n.Forled, 3));
-        hale += b.Navnekrop;
-        if (TalKanUdelades(stof) && sidste(b.SvarTekst, b.Halelaengde) == hale.bytes())
-            b.SlutRigtig = true;
-    } else if (TalKanUdelades(stof) && b.SvarTekst == b.Navnekrop) {
-        s.Rigtigt = true;
-    }
+    if (NummerFoerStammen(s, b))
+        b.Kode = Fejlkode::NummerFoerStammen;
 
-    // 6. The locant written in front of the stem, the old way (2-propanol).
-    b.Navnekrop = n.Stedtal;
-    b.Navnekrop += n.Stamme;
-    b.Navnekrop += n.Bindingsendelse;
-    b.Navnekrop += n.Endelse;
-    if (b.SvarTekst == n.Forled + b.Navnekrop && !n.Stedtal.tom() && stof.Stoftype < Klasse::Ether)
-        b.Kode = 45;
-
-    // 7.
-    b.Stedtekst = n.Stedtal;
-    if (erCiffer(n.Stedtal.tegn(1))) {
-        b.Stedtekst = "-";
-        b.Stedtekst += n.Stedtal;
-    }
-
-    // 8. The correct name, joined as the main window joins it.
-    if (stof.Stoftype > Klasse::Carboxylsyre) {
-        b.Navnekrop = b.Stedtekst;
-        b.Navnekrop += n.Stamme;
-        b.Navnekrop += n.Endelse;
-    } else if (n.Bindingsendelse == "an") {
-        b.Navnekrop = n.Stamme;
-        b.Navnekrop += n.Bindingsendelse;
-        b.Navnekrop += b.Stedtekst;
-        b.Navnekrop += n.Endelse;
-    } else {
-        b.Navnekrop = n.Stamme;
-        b.Navnekrop += b.Stedtekst;
-        b.Navnekrop += n.Bindingsendelse;
-        b.Navnekrop += n.Endelse;
-    }
+    // The correct name, joined as the task joined it.
+    b.Stedtekst = Stedtekst(n.Stedtal);
+    b.Navnekrop = Navnekrop(n, stof.Stoftype);
     b.FuldtNavn = n.Forled;
     b.FuldtNavn += b.Navnekrop;
     if (b.SvarTekst == b.FuldtNavn)
         s.Rigtigt = true;
 
-    // 9. Where the answer first departs from the name.
+    // Where the answer first departs from the name; the caret goes there.
     s.FejlPos = FoersteForskel(b.FuldtNavn, b.SvarTekst);
 
-    // 10. Allowed characters.
-    for (int i = 1; i <= b.SvarTekst.laengde(); ++i)
-        if (!s.TilladteTegn.indeholder(b.SvarTekst.tegn(i))) {
-            b.Kode = 48;
-            break;
-        }
+    if (UlovligtTegn(s, b.SvarTekst))
+        b.Kode = Fejlkode::UlovligeTegn;
 
-    // 11. End rule: the last three characters of a prefix belong to the end
-    // that must match (hyl of methyl).
+    // The end must match: the whole body, and the last three characters of a
+    // prefix with it (hyl of methyl).
     b.Halelaengde = Halelaengde(b.Navnekrop, b.SvarTekst);
     if (n.Forled.laengde() > 3 &&
         sidste(b.SvarTekst, b.Halelaengde) == sidste(b.FuldtNavn, b.Halelaengde))
         b.SlutRigtig = true;
 
-    // 12. Esters, whose Navnekrop is the alcohol part + "ester".
-    if (stof.Stoftype == Klasse::Ester) {
-        if (begynderMed(b.Navnekrop, "-")) {
-            if (stof.GruppeNr == 2) {
-                // The locant 1 of a methyl alcohol part's side groups may go.
-                const NavneTekst t = n.Stamme.kopi(2, n.Stamme.laengde());
-                const int efterSyre = position("syre", b.SvarTekst) + 4;
-                const SvarBuffer u = b.SvarTekst.kopi(efterSyre, n.Stamme.laengde());
-                if (ForledUdenTal(u.bytes(), t.bytes(), '1'))
-                    b.SlutRigtig = true;
-            }
-        } else if (const int p = position(b.Navnekrop, b.SvarTekst);
-                   p > 0 && b.SvarTekst.tegn(p - 1) == '-') {
-            b.Kode = 12;
-        }
-    }
+    EsterensAlkoholdel(s, b);
 
-    // 13. Of the early codes the one assigned last stands: 12 over 48 over 45.
-    if (b.Kode != 0)
+    // Of these early faults the one found last stands: a stray hyphen before
+    // an ester's alcohol part over a character not allowed over the locant in
+    // front of the stem.
+    if (b.Kode != Fejlkode::IngenFejlFundet)
         return b.Kode;
 
-    // 14. to 17. All run; their order does not matter.
+    // The start and the accepted variants; each test is independent of the others.
     b.StartRigtig = StartRigtig(s, b);
     b.Variant = ErTrivialnavn(b) || ErPrimaerAminVariant(s, b) || ErOrthoMetaPara(s, b);
 
-    // 18. A shortened form, right at both ends.
+    // A shortened form, right at both ends and no longer than the name.
     if (b.StartRigtig && b.SlutRigtig &&
         b.SvarTekst.laengde() <= n.Forled.laengde() + b.Navnekrop.laengde() &&
         SammeBogstaver(b.SvarTekst, b.FuldtNavn))
         s.Rigtigt = true;
 
-    // 19. Verdict.
     if (s.Rigtigt) {
         VisRos(s, etiketter);
-        return 0;
+        return Fejlkode::IngenFejlFundet;
     }
     if (b.Variant) {
         VisRosRis(s, etiketter, "Ja, det navn kan også godt bruges"_w);
-        return 0;
+        return Fejlkode::IngenFejlFundet;
     }
     return FindFejl(s, b);
 }

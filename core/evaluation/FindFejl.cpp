@@ -67,101 +67,202 @@ bool gentagetFra(const Tekst<N>& t, const NavneTekst& x, int fra, int antal) {
     return true;
 }
 
+/// What the character at the fault position tells, asked in this order: a
+/// digit where the name has one, the first character after a hyphen, a comma
+/// where the name has one, a stray hyphen, a hyphen missing between locant
+/// and name, and at last a misspelt letter.
+Fejlkode FejlVedFejlPos(const VexaAlment& s, const Bedoemmelse& b, const SvarBuffer& S,
+                        const NavneTekst& forledtekst, Forleddel del) {
+    const Navnedele& n = s.Navn;
+    Fejlkode kode = Fejlkode::IngenFejlFundet;
+    // What the name holds where the answer departs from it.
+    NavneTekst E;
+    if (del == Forleddel::Forled) {
+        E = forledtekst;
+        E += b.Navnekrop.kopi(1, 4);
+    } else {
+        E = n.Forled;
+        E += n.Stamme;
+    }
+    const int f = s.FejlPos;
+    if (erCiffer(E.tegn(f))) {
+        kode = erCiffer(S.tegn(f)) ? Fejlkode::GalNummerering
+                                   : Fejlkode::StavefejlEllerManglendeNummerering;
+    } else if (f > 1 && S.tegn(f - 1) == '-') {
+        // Several locants before the hyphen want a multiplier prefix.
+        int kommaer = 0;
+        for (int i = f - 2; i >= 1; --i) {
+            if (S.tegn(i) == ',')
+                ++kommaer;
+            else if (S.tegn(i) == '-')
+                break;
+        }
+        kode = kommaer > 0 ? Fejlkode::GlemtTalord : Fejlkode::GlemtEllerGaltTal;
+    } else if (E.tegn(f) == ',') {
+        kode =
+            erBogstav(S.tegn(f + 1)) ? Fejlkode::OversetSubstituent : Fejlkode::KommaMellemTallene;
+    } else if (S.tegn(f) == '-') {
+        kode = Fejlkode::OverfloedigBindestreg;
+    } else if (E.tegn(f) == '-') {
+        if (erBogstav(S.tegn(f - 1)))
+            kode = erBogstav(S.tegn(f)) ? Fejlkode::StavefejlEllerGlemtNummer
+                                        : Fejlkode::BindestregMellemTalOgBogstaver;
+        else if (erCiffer1Til9(S.tegn(f - 1)))
+            kode = erBogstav(S.tegn(f)) ? Fejlkode::BindestregMellemTalOgBogstaver
+                                        : Fejlkode::ForMangeSubstituenter;
+    }
+    if (kode == Fejlkode::IngenFejlFundet && s.Stof.Stoftype != Klasse::Ester &&
+        erBogstav(S.tegn(f)))
+        kode = Fejlkode::Stavefejl;
+    return kode;
+}
+
+/// The back part of the answer does not match the name's: what is wrong
+/// with it, by class.
+Fejlkode FejlIForkertHale(const VexaAlment& s, Bedoemmelse& b) {
+    const Navnedele& n = s.Navn;
+    const SvarBuffer& svar = b.SvarTekst;
+    Fejlkode kode = Fejlkode::IngenFejlFundet;
+    switch (s.Stof.Stoftype) {
+    case Klasse::Cycloalkan:
+        kode = Fejlkode::FejlIStamnavnEllerKaede;
+        if (!findes("cyclo", svar))
+            kode = Fejlkode::OversetCycloalkan;
+        if (findes("cyklo", svar))
+            kode = Fejlkode::CycloMedK;
+        break;
+    case Klasse::Benzen:
+        if (!findes("benzen", svar))
+            kode = Fejlkode::OversetAromatisk;
+        else if (sidste(svar, 6) != "benzen")
+            kode = Fejlkode::BenzenIkkeSidst;
+        break;
+    case Klasse::Ether:
+    case Klasse::Amin: {
+        // The stem is the last alkyl group; later tests override earlier ones.
+        kode = Fejlkode::Stavefejl;
+        const int stamme = position(n.Stamme, svar);
+        if (stamme < position(n.Stedtal, svar))
+            kode = Fejlkode::IkkeAlfabetisk;
+        if (stamme < position(n.Forled, svar))
+            kode = Fejlkode::IkkeAlfabetisk;
+        if (stamme == 0)
+            kode = Fejlkode::FejlISidsteGruppe;
+        if (const int d = position(n.Endelse, svar); d > 1 && svar.tegn(d - 1) == '-')
+            kode = Fejlkode::BindestregFoerEndelse;
+        break;
+    }
+    case Klasse::Ester:
+        // The back part of an ester is its alcohol part, named with its own prefix.
+        b.Kode = Fejlkode::IngenFejlFundet;
+        kode = FejlIForled(s, b, Forleddel::ModsatForled);
+        if (kode == Fejlkode::IngenFejlFundet)
+            kode = Fejlkode::FejlIAlkoholdelensKaede;
+        break;
+    default:
+        kode = Fejlkode::FejlIStamnavnEllerKaede;
+        break;
+    }
+    return kode;
+}
+
 } // namespace
 
-std::uint8_t FindFejl(const VexaAlment& s, Bedoemmelse& b) {
+Fejlkode FindFejl(const VexaAlment& s, Bedoemmelse& b) {
     const Navnedele& n = s.Navn;
     const Stofpost& stof = s.Stof;
     const SvarBuffer& svar = b.SvarTekst;
-    b.Kode = 0;
+    b.Kode = Fejlkode::IngenFejlFundet;
 
-    // 1. Something in front that does not belong there.
+    // Something in front that does not belong there: the end is right, the
+    // name has no prefix, and the answer is longer than the name.
     if (b.SlutRigtig && n.Forled.tom() && svar.laengde() > b.Navnekrop.laengde()) {
-        b.Kode = 49;
+        b.Kode = Fejlkode::ForMegetMed;
         return b.Kode;
     }
 
-    // 2. A hyphen just before the stem.
+    // A hyphen just before the stem, where no locant stands between them.
     const int p = svar.laengde() - b.Halelaengde + 3;
     if (svar.tegn(p) == '-' && ((stof.Stoftype != Klasse::Ester && n.Stedtal.tom()) ||
                                 (stof.Stoftype == Klasse::Ester && !begynderMed(n.Stamme, "-"))))
-        b.Kode = 1;
+        b.Kode = Fejlkode::BindestregFoerStamme;
 
-    // 3. Far too short.
+    // Far too short to be an attempt at the name: less than a third of it.
     if (svar.laengde() < b.FuldtNavn.laengde() / 3)
-        b.Kode = 27;
+        b.Kode = Fejlkode::IngenPjat;
 
-    // 4. Numbered from the wrong end.
-    if (b.Kode == 0 && !erEtherEllerAmin(stof) && !n.ModsatForled.tom() &&
+    // The prefix as numbered from the other end (a tie allows both).
+    if (b.Kode == Fejlkode::IngenFejlFundet && !erEtherEllerAmin(stof) && !n.ModsatForled.tom() &&
         begynderMed(svar, n.ModsatForled) && !n.Uafgjort && !b.StartRigtig) {
         const bool ring = stof.Stoftype == Klasse::Cycloalkan || stof.Stoftype == Klasse::Benzen;
-        b.Kode = ring ? 37 : 2;
+        b.Kode = ring ? Fejlkode::NummereretForkertVejRundt : Fejlkode::NummereretFraForkertEnde;
     }
 
-    // 5.
-    if (b.Kode != 0)
+    if (b.Kode != Fejlkode::IngenFejlFundet)
         return b.Kode;
 
-    // 6. Where to look further.
+    // A right start sends the search to the back part; ethers and amines have
+    // all their groups there.
     if (b.StartRigtig || erEtherEllerAmin(stof))
         return FejlIHale(s, b);
     return FejlIForled(s, b, Forleddel::Forled);
 }
 
-std::uint8_t FejlIForled(const VexaAlment& s, Bedoemmelse& b, Forleddel del) {
+Fejlkode FejlIForled(const VexaAlment& s, Bedoemmelse& b, Forleddel del) {
     const Navnedele& n = s.Navn;
     const Stofpost& stof = s.Stof;
     const NavneTekst& forledtekst = del == Forleddel::Forled ? n.Forled : n.ModsatForled;
     SvarBuffer S = b.SvarTekst;
-    std::uint8_t kode = b.Kode;
+    Fejlkode kode = b.Kode;
+    const auto ingen = [&kode] { return kode == Fejlkode::IngenFejlFundet; };
 
-    // 1. An ester without its acid.
-    if (kode == 0 && stof.Stoftype == Klasse::Ester && !findes("syre", S))
-        kode = 29;
+    // An ester without its acid.
+    if (ingen() && stof.Stoftype == Klasse::Ester && !findes("syre", S))
+        kode = Fejlkode::OversetEster;
 
-    // 2. How the bridged butyls are written; the last assignment stands.
-    if (kode == 0) {
-        std::uint8_t stavning = 0;
+    // How the bridged butyls are written; the last test that applies stands.
+    if (ingen()) {
+        Fejlkode stavning = Fejlkode::IngenFejlFundet;
         if (findes("sec-butyl", b.FuldtNavn)) {
             if (findes("secbutyl", S) || findes("sec.butyl", S))
-                stavning = 23;
+                stavning = Fejlkode::ForkertSecTertButyl;
             if (findes("sek-butyl", S) || findes("sekbutyl", S) || findes("sek.butyl", S))
-                stavning = 46;
+                stavning = Fejlkode::SecButylMedK;
         }
         if (findes("tert-butyl", b.FuldtNavn) &&
             (findes("tertbutyl", S) || findes("tert.butyl", S)))
-            stavning = 23;
+            stavning = Fejlkode::ForkertSecTertButyl;
         kode = stavning;
     }
 
-    // 3. Hide the hyphen inside the bridged butyls so that it is not taken for
+    // Hide the hyphen inside the bridged butyls so that it is not taken for
     // a separator.
     NavneTekst W = forledtekst;
-    if (kode == 0 && findes("sec-butyl", b.FuldtNavn)) {
+    if (ingen() && findes("sec-butyl", b.FuldtNavn)) {
         if (findes("sec-butyl", S))
             erstatFoerste(S, "sec-butyl", "sec%butyl");
         else
-            kode = 6;
+            kode = Fejlkode::GlemtSubstituentEllerStavefejl;
     }
-    if (kode == 0 && findes("tert-butyl", W)) {
+    if (ingen() && findes("tert-butyl", W)) {
         if (findes("tert-butyl", S))
             erstatFoerste(S, "tert-butyl", "tert%butyl");
         else
-            kode = 6;
+            kode = Fejlkode::GlemtSubstituentEllerStavefejl;
     }
     erstatFoerste(W, "sec-butyl", "sec%butyl");
     erstatFoerste(W, "tert-butyl", "tert%butyl");
 
-    // 4. Search window: the whole answer, or what follows the acid of an ester.
+    // Search window: the whole answer, or what follows the acid of an ester.
     const int start = del == Forleddel::Forled ? 1 : position("syre", S) + 4;
     const int stop = S.laengde();
 
-    // 5. Wrong stem or wrong choice of the longest chain.
-    if (kode == 0 && stof.Stoftype < Klasse::Ether && !findes(n.Stamme, S))
-        kode = 14;
+    // Wrong stem or wrong choice of the longest chain.
+    if (ingen() && stof.Stoftype < Klasse::Ether && !findes(n.Stamme, S))
+        kode = Fejlkode::FejlIStamnavnEllerKaede;
 
-    // 6. Every substituent of the prefix must be in the answer.
-    for (int k = 1; k <= 13 && kode == 0; ++k) {
+    // Every substituent of the prefix must be in the answer.
+    for (int k = 1; k <= 13 && ingen(); ++k) {
         const std::string_view navn = soegenavn(k);
         int q = position(navn, S);
         if (q > 0 && delAfLaengereNavn(navn, S, q))
@@ -171,24 +272,25 @@ std::uint8_t FejlIForled(const VexaAlment& s, Bedoemmelse& b, Forleddel del) {
             moenster += foran;
             moenster += navn;
             if (findes(moenster, W) && (q < start || q > stop)) {
-                kode = erBogstav(S.tegn(s.FejlPos)) ? 6 : 3;
+                kode = erBogstav(S.tegn(s.FejlPos)) ? Fejlkode::GlemtSubstituentEllerStavefejl
+                                                    : Fejlkode::OversetSubstituent;
                 break;
             }
         }
     }
-    const bool foerOrden = kode == 0;
+    const bool foerOrden = ingen();
 
-    // 7. Alphabetical order, within the part of the answer where the prefix
+    // Alphabetical order, within the part of the answer where the prefix
     // should stand.
     const SvarBuffer seg = S.kopi(start, forledtekst.laengde());
-    if (kode == 0) {
+    if (ingen()) {
         int sidst = 0;
         for (int i = 1; i <= 13; ++i) {
             const std::string_view navn = Sidegruppenavne[AlfabetiskOrden[i]].bytes();
             const int q = position(navn, seg);
             if (q == 1 || (q > 1 && !delAfLaengereNavn(navn, seg, q))) {
                 if (q < sidst) {
-                    kode = 4;
+                    kode = Fejlkode::IkkeAlfabetisk;
                     break;
                 }
                 sidst = q;
@@ -196,78 +298,46 @@ std::uint8_t FejlIForled(const VexaAlment& s, Bedoemmelse& b, Forleddel del) {
         }
     }
 
-    // 8. Orders the search above cannot see, where one name ends another.
+    // Orders the search above cannot see, where one name ends another; these
+    // look even when the search above found the order wrong.
     if (foerOrden && (foranMedAfstand(seg, "methyl", "ethyl", 2) ||
                       foranMedAfstand(seg, "isobutyl", "butyl", 5) ||
                       foranMedAfstand(seg, "isopropyl", "propyl", 5) ||
                       foranMedAfstand(seg, ".butyl", "butyl", 3)))
-        kode = 4;
+        kode = Fejlkode::IkkeAlfabetisk;
 
-    // 9. On a ring the first-cited side group has locant 1.
-    if (kode == 0 && (stof.Stoftype == Klasse::Cycloalkan || stof.Stoftype == Klasse::Benzen) &&
+    // On a ring the first-cited side group has locant 1.
+    if (ingen() && (stof.Stoftype == Klasse::Cycloalkan || stof.Stoftype == Klasse::Benzen) &&
         seg.tegn(1) != '1')
-        kode = 38;
+        kode = Fejlkode::FoersteIAlfabetetIkkeNr1;
 
-    // 10. The character at the fault position; a to f in order, each only
-    // while no code is set.
-    if (kode == 0) {
-        NavneTekst E;
-        if (del == Forleddel::Forled) {
-            E = forledtekst;
-            E += b.Navnekrop.kopi(1, 4);
-        } else {
-            E = n.Forled;
-            E += n.Stamme;
-        }
-        const int f = s.FejlPos;
-        if (erCiffer(E.tegn(f))) { // a
-            kode = erCiffer(S.tegn(f)) ? 30 : 5;
-        } else if (f > 1 && S.tegn(f - 1) == '-') { // b
-            int kommaer = 0;
-            for (int i = f - 2; i >= 1; --i) {
-                if (S.tegn(i) == ',')
-                    ++kommaer;
-                else if (S.tegn(i) == '-')
-                    break;
-            }
-            kode = kommaer > 0 ? 10 : 13;
-        } else if (E.tegn(f) == ',') { // c
-            kode = erBogstav(S.tegn(f + 1)) ? 3 : 7;
-        } else if (S.tegn(f) == '-') { // d
-            kode = 12;
-        } else if (E.tegn(f) == '-') { // e
-            if (erBogstav(S.tegn(f - 1)))
-                kode = erBogstav(S.tegn(f)) ? 15 : 8;
-            else if (erCiffer1Til9(S.tegn(f - 1)))
-                kode = erBogstav(S.tegn(f)) ? 8 : 9;
-        }
-        if (kode == 0 && stof.Stoftype != Klasse::Ester && erBogstav(S.tegn(f))) // f
-            kode = 11;
-    }
+    if (ingen())
+        kode = FejlVedFejlPos(s, b, S, forledtekst, del);
 
     b.Kode = kode;
     return kode;
 }
 
-std::uint8_t FejlIHale(const VexaAlment& s, Bedoemmelse& b) {
+Fejlkode FejlIHale(const VexaAlment& s, Bedoemmelse& b) {
     const Navnedele& n = s.Navn;
     const Stofpost& stof = s.Stof;
     const SvarBuffer& svar = b.SvarTekst;
-    std::uint8_t kode = 0;
-    const auto slut = [&b](std::uint8_t k) {
+    Fejlkode kode = Fejlkode::IngenFejlFundet;
+    const auto slut = [&b](Fejlkode k) {
         b.Kode = k;
         return k;
     };
 
-    // 1. to 3. The class ending and the ending of the multiple bond.
+    // The class ending and the ending of the multiple bond.
     if (!passerSlut(n.Endelse, svar))
-        return slut(16);
+        return slut(Fejlkode::ForkertFunktionelGruppe);
     if (stof.Stoftype < Klasse::Cycloalkan && !passerSlut(n.Bindingsendelse, svar))
-        return slut(16);
+        return slut(Fejlkode::ForkertFunktionelGruppe);
     if (stof.Binding > 0 && !passerSlut(n.Bindingsendelse + n.Endelse, svar))
-        return slut(stof.Binding == 2 ? 19 : 20);
+        return slut(stof.Binding == 2 ? Fejlkode::OversetDobbeltbinding
+                                      : Fejlkode::OversetTrippelbinding);
 
-    // 4. The locant of the group; only the last digits are compared.
+    // The locant of the group; only the last digits are compared.
     NavneTekst T;
     if (stof.Binding == 0) {
         T = n.Bindingsendelse;
@@ -295,120 +365,81 @@ std::uint8_t FejlIHale(const VexaAlment& s, Bedoemmelse& b) {
                 return i >= 1 && i <= E.laengde() && E.tegn(i) != '-';
             };
             if (dE == 0)
-                return slut(31);
+                return slut(Fejlkode::GlemtGruppensNummer);
             if (ikkeBindestreg(dE + 1) || ikkeBindestreg(dE - 1))
-                return slut(8);
+                return slut(Fejlkode::BindestregMellemTalOgBogstaver);
             if (T.tegn(dT) < E.tegn(dE))
-                kode = 25;
+                kode = Fejlkode::GruppensNummerForHoejt;
             else if (T.tegn(dT) > E.tegn(dE))
-                kode = 47;
+                kode = Fejlkode::GruppensNummerForLavt;
         }
     }
 
-    // 5. The whole back part; ethers and amines: a missing multiplier prefix.
+    // The whole back part; ethers and amines: a missing multiplier prefix.
     if (erEtherEllerAmin(stof)) {
         T = n.Stamme;
         T += n.Endelse;
         const int ls = n.Stamme.laengde();
         if (n.Stedtal == "tri" && begynderMed(svar, n.Stamme) &&
             gentagetFra(svar, n.Stamme, 1 + ls, 2))
-            kode = 10;
+            kode = Fejlkode::GlemtTalord;
         if (n.Forled == "di" && begynderMed(svar, n.Stedtal) &&
             gentagetFra(svar, n.Stedtal, 1 + n.Stedtal.laengde(), 1))
-            kode = 10;
+            kode = Fejlkode::GlemtTalord;
         if (const int d = position(n.Stamme, svar);
             n.Stedtal == "di" && d > 0 && gentagetFra(svar, n.Stamme, d + ls, 1))
-            kode = 10;
+            kode = Fejlkode::GlemtTalord;
     } else {
         T = n.Stamme + T;
     }
 
-    // 6. Stems spelt with k or s for c.
+    // Stems spelt with k or s for c; the last that applies stands.
     struct Stavefejl {
         std::string_view rigtig, forkert;
-        std::uint8_t kode;
+        Fejlkode kode;
     };
     constexpr std::array<Stavefejl, 6> Stavefejlene{{
-        {"octan", "oktan", 39},
-        {"octen", "okten", 40},
-        {"octyn", "oktyn", 41},
-        {"decan", "dekan", 42},
-        {"decen", "desen", 43},
-        {"decyn", "desyn", 44},
+        {"octan", "oktan", Fejlkode::OctanMedK},
+        {"octen", "okten", Fejlkode::OctenMedK},
+        {"octyn", "oktyn", Fejlkode::OctynMedK},
+        {"decan", "dekan", Fejlkode::DecanMedK},
+        {"decen", "desen", Fejlkode::DecenMedS},
+        {"decyn", "desyn", Fejlkode::DecynMedS},
     }};
     for (const auto& [rigtig, forkert, k] : Stavefejlene)
         if (findes(rigtig, T) && findes(forkert, svar))
             kode = k;
-    if (kode != 0)
+    if (kode != Fejlkode::IngenFejlFundet)
         return slut(kode);
 
-    // 7. The back part is wrong.
-    if (!passerSlut(T, svar)) {
-        switch (stof.Stoftype) {
-        case Klasse::Cycloalkan:
-            kode = 14;
-            if (!findes("cyclo", svar))
-                kode = 33;
-            if (findes("cyklo", svar))
-                kode = 34;
-            break;
-        case Klasse::Benzen:
-            if (!findes("benzen", svar))
-                kode = 36;
-            else if (sidste(svar, 6) != "benzen")
-                kode = 35;
-            break;
-        case Klasse::Ether:
-        case Klasse::Amin: {
-            kode = 11;
-            const int stamme = position(n.Stamme, svar);
-            if (stamme < position(n.Stedtal, svar))
-                kode = 4;
-            if (stamme < position(n.Forled, svar))
-                kode = 4;
-            if (stamme == 0)
-                kode = 24;
-            if (const int d = position(n.Endelse, svar); d > 1 && svar.tegn(d - 1) == '-')
-                kode = 28;
-            break;
-        }
-        case Klasse::Ester:
-            b.Kode = 0;
-            kode = FejlIForled(s, b, Forleddel::ModsatForled);
-            if (kode == 0)
-                kode = 22;
-            break;
-        default:
-            kode = 14;
-            break;
-        }
-        return slut(kode);
-    }
+    if (!passerSlut(T, svar))
+        return slut(FejlIForkertHale(s, b));
 
-    // 8. The back part is right.
+    // The back part is right: the fault is in front, or in the order of an
+    // ether's or amine's groups.
     if (stof.Stoftype < Klasse::Ether) {
-        b.Kode = 0;
+        b.Kode = Fejlkode::IngenFejlFundet;
         return FejlIForled(s, b, Forleddel::Forled);
     }
     if (erEtherEllerAmin(stof)) {
         if (position(n.Stedtal, svar) < position(n.Forled, svar))
-            kode = 4;
+            kode = Fejlkode::IkkeAlfabetisk;
         if (!findes(n.Stedtal, svar))
-            kode = 26;
+            kode = Fejlkode::FejlIMidtersteGruppe;
         NavneTekst bindestregForStamme("-");
         bindestregForStamme += n.Stamme;
         bindestregForStamme += n.Endelse;
         if (passerSlut(bindestregForStamme, svar))
-            kode = 17;
-        if (kode == 0) {
+            kode = Fejlkode::BindestregMellemAlkylgrupper;
+        if (kode == Fejlkode::IngenFejlFundet) {
             NavneTekst bindestregForMidten("-");
             bindestregForMidten += n.Stedtal;
             bindestregForMidten += n.Stamme;
             bindestregForMidten += n.Endelse;
             if (findes(bindestregForMidten, svar))
-                kode = 17;
+                kode = Fejlkode::BindestregMellemAlkylgrupper;
             else
-                kode = s.FejlPos > 5 ? 11 : 18;
+                kode = s.FejlPos > 5 ? Fejlkode::Stavefejl : Fejlkode::FejlIFoersteGruppe;
         }
     }
     return slut(kode);

@@ -6,24 +6,23 @@
 #include "Bedoemmelse.h"
 #include "state/VexaAlment.h"
 
-#include <cstdint>
-
 namespace vexa {
 
 /// Which prefix `FejlIForled` examines: the compound's `Forled`, or the
 /// `ModsatForled` that holds the prefix of an ester's alcohol part.
 enum class Forleddel { Forled, ModsatForled };
 
-/// The fault code of the rejected answer in `b` (0 = not identified). Writes
+/// The fault of the rejected answer in `b` (`IngenFejlFundet` when it cannot
+/// be identified). Writes
 /// `b.Kode`; reads the name parts, the record and `FejlPos` of `s`.
-std::uint8_t FindFejl(const VexaAlment& s, Bedoemmelse& b);
+Fejlkode FindFejl(const VexaAlment& s, Bedoemmelse& b);
 
 /// Examines the front part of the answer against the prefix `del`; starts from
-/// the code already in `b.Kode`, writes the result there and returns it.
-std::uint8_t FejlIForled(const VexaAlment& s, Bedoemmelse& b, Forleddel del);
+/// the fault already in `b.Kode`, writes the result there and returns it.
+Fejlkode FejlIForled(const VexaAlment& s, Bedoemmelse& b, Forleddel del);
 
 /// Examines the back part of the answer (ending, multiple bond, locant of the
 /// group, stem); hands over to `FejlIForled` when the back part is right.
-std::uint8_t FejlIHale(const VexaAlment& s, Bedoemmelse& b);
+Fejlkode FejlIHale(const VexaAlment& s, Bedoemmelse& b);
 
 } // namespace vexa

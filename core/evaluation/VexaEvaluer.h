@@ -4,6 +4,7 @@
 
 #include "Bedoemmelse.h"
 #include "Etiketter.h"
+#include "Fejlkode.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 #include "state/VexaAlment.h"
@@ -17,17 +18,17 @@ namespace vexa {
 /// name parts `s.Navn` of the compound `s.Stof`. Sets `s.Rigtigt`, and
 /// `s.FejlPos` (1-based, in the answer without its leading blanks; unchanged
 /// for an empty answer). For an accepted answer it shows the verdict in
-/// `Ros_Ris`, clears `Ledetxt` and returns 0; for a rejected one it shows
-/// nothing and returns the fault code for `VisFejl` (0 = not identified).
-/// Reads `s.Forsoeg` (the praise depends on it) and draws one random number
-/// for a praise.
-std::uint8_t EvaluerSvar(VexaAlment& s, Etiketter& etiketter, std::string_view svar);
+/// `Ros_Ris`, clears `Ledetxt` and returns `IngenFejlFundet`; for a rejected
+/// one it shows nothing and returns the fault for `VisFejl` (`IngenFejlFundet`
+/// when it could not be identified). Reads `s.Forsoeg` (the praise depends on
+/// it) and draws one random number for a praise.
+Fejlkode EvaluerSvar(VexaAlment& s, Etiketter& etiketter, std::string_view svar);
 
-/// Shows the hint text of fault code `kode` in `Ros_Ris`; changes nothing else.
-void VisFejl(const VexaAlment& s, Etiketter& etiketter, std::uint8_t kode);
+/// Shows the hint text of the fault `kode` in `Ros_Ris`; changes nothing else.
+void VisFejl(const VexaAlment& s, Etiketter& etiketter, Fejlkode kode);
 
-/// The hint text of fault code `kode` for the compound's name parts.
-NavneTekst FejlTekst(const Navnedele& navn, std::uint8_t kode);
+/// The hint text of the fault `kode` for the compound's name parts.
+NavneTekst FejlTekst(const Navnedele& navn, Fejlkode kode);
 
 /// Shows a praise chosen at random (one draw of `Tilfaeldig`(10)), worded by
 /// whether this is the first try.

@@ -6,8 +6,9 @@ namespace vexa {
 
 namespace {
 
-/// Hint texts by fault code; an empty entry is a code that is never set.
-/// Codes 17, 26 and 28 are composed in `FejlTekst`.
+/// Hint texts by fault number; an empty entry is a number no fault has. The
+/// hints of a hyphen between alkyl groups, of a fault in the middle group and
+/// of a hyphen before the class ending are completed in `FejlTekst`.
 const IndeksTabel<NavneTekst, 1, 49> Ledetekster{
     /* 1 */ "Der skal ikke være \"-\" mellem substituenter og stamnavn"_w,
     /* 2 */ "Du nummererer fra den gale ende!"_w,
@@ -61,18 +62,21 @@ const IndeksTabel<NavneTekst, 1, 49> Ledetekster{
 
 } // namespace
 
-NavneTekst FejlTekst(const Navnedele& navn, std::uint8_t kode) {
-    if (kode == 26 && navn.Forled.tom())
+NavneTekst FejlTekst(const Navnedele& navn, Fejlkode kode) {
+    // Ethers and amines have a middle group only when there is a first one.
+    if (kode == Fejlkode::FejlIMidtersteGruppe && navn.Forled.tom())
         return "Fejl i første gruppe"_w;
-    if (!Ledetekster.indenfor(kode) || Ledetekster[kode].tom())
+    const int nummer = Nummer(kode);
+    if (!Ledetekster.indenfor(nummer) || Ledetekster[nummer].tom())
         return "Fejl! - ikke identificeret"_w;
-    NavneTekst tekst = Ledetekster[kode];
-    if (kode == 17 || kode == 28)
+    NavneTekst tekst = Ledetekster[nummer];
+    // These two hints end by naming the class ("... i en ether", "før amin").
+    if (kode == Fejlkode::BindestregMellemAlkylgrupper || kode == Fejlkode::BindestregFoerEndelse)
         tekst += navn.Endelse;
     return tekst;
 }
 
-void VisFejl(const VexaAlment& s, Etiketter& etiketter, std::uint8_t kode) {
+void VisFejl(const VexaAlment& s, Etiketter& etiketter, Fejlkode kode) {
     etiketter.visRosRis(FejlTekst(s.Navn, kode));
 }
 

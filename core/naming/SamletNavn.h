@@ -9,7 +9,17 @@
 
 namespace vexa {
 
-/// The compound's name from its name parts; `stoftype` is the compound's class.
+/// The locant part as it stands in the name: `stedtal` with a "-" in front
+/// when it begins with a digit, since a locant right after the stem is joined
+/// to it by a hyphen ("but-2-en").
+NavneTekst Stedtekst(const NavneTekst& stedtal);
+
+/// The name without its `Forled`: the stem with the locant part, the ending
+/// of the multiple bond and the class ending, in the order the class needs.
+NavneTekst Navnekrop(const Navnedele& navn, std::uint8_t stoftype);
+
+/// The compound's name from its name parts: `Forled` + `Navnekrop`;
+/// `stoftype` is the compound's class.
 NavneTekst SamletNavn(const Navnedele& navn, std::uint8_t stoftype);
 
 } // namespace vexa

@@ -64,11 +64,11 @@ TEST(Check, JudgesAsTheEvaluatorDoes) {
         const QJsonObject o = objekt(linjer[static_cast<qsizetype>(i)]);
         VexaAlment s = opgave(*raekker[i].stof);
         TekstEtiketter e;
-        const std::uint8_t kode = EvaluerSvar(s, e, fraUtf8(raekker[i].svar));
+        const Fejlkode kode = EvaluerSvar(s, e, fraUtf8(raekker[i].svar));
         if (!s.Rigtigt)
             VisFejl(s, e, kode);
         EXPECT_EQ(o["name"].toString().toStdString(), tilUtf8(s.StofNavn)) << raekker[i].svar;
-        EXPECT_EQ(o["code"].toInt(), kode) << raekker[i].svar;
+        EXPECT_EQ(o["code"].toInt(), Nummer(kode)) << raekker[i].svar;
         EXPECT_EQ(o["Rigtigt"].toBool(), s.Rigtigt) << raekker[i].svar;
         EXPECT_EQ(o["FejlPos"].toInt(), s.FejlPos) << raekker[i].svar;
         // A praise is drawn at random; every other verdict is fixed.

@@ -4,8 +4,7 @@
 // random answers also show that no search reads outside a text.
 #include "evaluation/VexaEvaluer.h"
 #include "generator/LavStof.h"
-#include "naming/LavNavn.h"
-#include "naming/SamletNavn.h"
+#include "naming/Navngiv.h"
 #include "state/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +62,9 @@ std::string forvansk(std::string navn, std::mt19937& rng) {
     return navn;
 }
 
-bool harLedetekst(const Navnedele& navn, std::uint8_t kode) {
-    return kode == 0 || FejlTekst(navn, kode) != "Fejl! - ikke identificeret";
+bool harLedetekst(const Navnedele& navn, Fejlkode kode) {
+    return kode == Fejlkode::IngenFejlFundet ||
+           FejlTekst(navn, kode) != "Fejl! - ikke identificeret";
 }
 
 TEST(Egenskab, TheOwnNameIsAcceptedAndEveryOtherAnswerGetsAHint) {
@@ -84,31 +84,30 @@ TEST(Egenskab, TheOwnNameIsAcceptedAndEveryOtherAnswerGetsAHint) {
                 s.TilladteSidegrupper[k] = niveau > 1 || k <= 4;
             for (int n = 0; n < StofferPerValg; ++n) {
                 LavStof(s);
-                LavNavn(s);
-                const NavneTekst navn = SamletNavn(s.Navn, s.Stof.Stoftype);
+                const NavneTekst navn = Navngiv(s);
                 s.Forsoeg = static_cast<std::uint8_t>(1 + n % 3);
 
-                ASSERT_EQ(EvaluerSvar(s, etiketter, navn.bytes()), 0) << tilUtf8(navn);
+                ASSERT_EQ(Nummer(EvaluerSvar(s, etiketter, navn.bytes())), 0) << tilUtf8(navn);
                 ASSERT_TRUE(s.Rigtigt) << tilUtf8(navn);
                 ASSERT_EQ(s.FejlPos, navn.laengde() + 1);
 
                 std::string stor(navn.bytes());
                 for (char& c : stor)
                     c = static_cast<char>(stort(static_cast<unsigned char>(c)));
-                ASSERT_EQ(EvaluerSvar(s, etiketter, "  " + stor + "   "), 0) << stor;
+                ASSERT_EQ(Nummer(EvaluerSvar(s, etiketter, "  " + stor + "   ")), 0) << stor;
                 ASSERT_TRUE(s.Rigtigt) << tilUtf8(stor);
 
                 const std::string forkert = forvansk(navn.str(), rng);
-                const std::uint8_t kode = EvaluerSvar(s, etiketter, forkert);
-                ASSERT_TRUE(harLedetekst(s.Navn, kode)) << forkert << " " << int(kode);
-                ASSERT_FALSE(kode != 0 && s.Rigtigt) << forkert;
+                const Fejlkode kode = EvaluerSvar(s, etiketter, forkert);
+                ASSERT_TRUE(harLedetekst(s.Navn, kode)) << forkert << " " << Nummer(kode);
+                ASSERT_FALSE(kode != Fejlkode::IngenFejlFundet && s.Rigtigt) << forkert;
 
                 std::string tilfaeldigt(std::uniform_int_distribution<int>(0, 300)(rng), ' ');
                 for (char& c : tilfaeldigt)
                     c = Tegnforraad[std::uniform_int_distribution<std::size_t>(
                         0, Tegnforraad.size() - 1)(rng)];
-                const std::uint8_t k2 = EvaluerSvar(s, etiketter, tilfaeldigt);
-                ASSERT_TRUE(harLedetekst(s.Navn, k2)) << int(k2);
+                const Fejlkode k2 = EvaluerSvar(s, etiketter, tilfaeldigt);
+                ASSERT_TRUE(harLedetekst(s.Navn, k2)) << Nummer(k2);
             }
         }
     }

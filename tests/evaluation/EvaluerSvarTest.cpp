@@ -101,9 +101,9 @@ TEST_P(Svar, IsJudgedAsExpected) {
     TekstEtiketter etiketter;
     etiketter.RosRis = "forrige";
     etiketter.Ledetxt = "ledetekst";
-    const std::uint8_t kode = EvaluerSvar(s, etiketter, fraUtf8(t.svar));
+    const Fejlkode kode = EvaluerSvar(s, etiketter, fraUtf8(t.svar));
 
-    EXPECT_EQ(kode, t.kode);
+    EXPECT_EQ(Nummer(kode), t.kode);
     EXPECT_EQ(s.Rigtigt, t.rigtigt);
     if (t.fejlPos >= 0) {
         EXPECT_EQ(s.FejlPos, t.fejlPos);
@@ -253,8 +253,8 @@ TEST(EvaluerSvar, AnEmptyAnswerLeavesTheFaultPosition) {
     VexaAlment s = opgave(MethylPropan);
     s.FejlPos = 77;
     TekstEtiketter e;
-    EXPECT_EQ(EvaluerSvar(s, e, ""), 27);
-    EXPECT_EQ(EvaluerSvar(s, e, "   "), 27);
+    EXPECT_EQ(Nummer(EvaluerSvar(s, e, "")), 27);
+    EXPECT_EQ(Nummer(EvaluerSvar(s, e, "   ")), 27);
     EXPECT_EQ(s.FejlPos, 77);
     EXPECT_FALSE(s.Rigtigt);
 }
@@ -264,7 +264,7 @@ TEST(EvaluerSvar, TheSameAnswerGetsTheSameVerdictOnEveryTry) {
     TekstEtiketter e;
     for (std::uint8_t forsoeg = 1; forsoeg <= 3; ++forsoeg) {
         s.Forsoeg = forsoeg;
-        EXPECT_EQ(EvaluerSvar(s, e, "2-propanol"), 45);
+        EXPECT_EQ(Nummer(EvaluerSvar(s, e, "2-propanol")), 45);
         EXPECT_FALSE(s.Rigtigt);
     }
 }
@@ -277,7 +277,7 @@ TEST(EvaluerSvar, ARightAnswerDrawsOnePraiseWordedByTheTry) {
             s.Forsoeg = forsoeg;
             auto forventet = s.Tilfaeldighed;
             forventet.discard(1);
-            ASSERT_EQ(EvaluerSvar(s, e, "2-methylpropan"), 0);
+            ASSERT_EQ(Nummer(EvaluerSvar(s, e, "2-methylpropan")), 0);
             EXPECT_TRUE(s.Rigtigt);
             EXPECT_EQ(s.Tilfaeldighed, forventet) << "exactly one number is drawn per praise";
             const auto& liste = forsoeg == 1 ? foersteRos() : senereRos();
@@ -290,7 +290,7 @@ TEST(EvaluerSvar, AVariantDrawsNoNumber) {
     VexaAlment s = opgave(MethylPropan);
     TekstEtiketter e;
     const auto foer = s.Tilfaeldighed;
-    EXPECT_EQ(EvaluerSvar(s, e, "isobutan"), 0);
+    EXPECT_EQ(Nummer(EvaluerSvar(s, e, "isobutan")), 0);
     EXPECT_EQ(s.Tilfaeldighed, foer);
 }
 
@@ -298,9 +298,9 @@ TEST(EvaluerSvar, AnAnswerLongerThanAnyNameIsJudgedWithoutBeingCutIntoARightOne)
     VexaAlment s = opgave(MethylPropan);
     TekstEtiketter e;
     const std::string blanke(2000, ' ');
-    EXPECT_EQ(EvaluerSvar(s, e, blanke + "2-methylpropan" + blanke), 0);
+    EXPECT_EQ(Nummer(EvaluerSvar(s, e, blanke + "2-methylpropan" + blanke)), 0);
     EXPECT_TRUE(s.Rigtigt);
-    EXPECT_NE(EvaluerSvar(s, e, "2-methylpropan" + std::string(3000, 'x')), 0);
+    EXPECT_NE(Nummer(EvaluerSvar(s, e, "2-methylpropan" + std::string(3000, 'x'))), 0);
     EXPECT_FALSE(s.Rigtigt);
     EXPECT_EQ(s.FejlPos, 15);
 }

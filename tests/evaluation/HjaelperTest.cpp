@@ -139,7 +139,7 @@ TEST(VisFejl, ShowsTheHintAndChangesNothingElse) {
         {49, "Du har vist fået for meget med!"},
     };
     for (const auto& t : tilfaelde) {
-        VisFejl(s, e, static_cast<std::uint8_t>(t.kode));
+        VisFejl(s, e, static_cast<Fejlkode>(t.kode));
         EXPECT_EQ(tilUtf8(e.RosRis), t.tekst) << t.kode;
     }
     EXPECT_EQ(e.Ledetxt, "ledetekst");
@@ -149,11 +149,12 @@ TEST(VisFejl, ShowsTheHintAndChangesNothingElse) {
 
 TEST(VisFejl, Code26NamesTheGroupByWhetherThereIsAPrefix) {
     Navnedele navn;
-    EXPECT_EQ(tilUtf8(FejlTekst(navn, 26)), "Fejl i første gruppe");
+    EXPECT_EQ(tilUtf8(FejlTekst(navn, Fejlkode::FejlIMidtersteGruppe)), "Fejl i første gruppe");
     navn.Forled = "ethyl";
-    EXPECT_EQ(tilUtf8(FejlTekst(navn, 26)), "Fejl i midterste gruppe");
+    EXPECT_EQ(tilUtf8(FejlTekst(navn, Fejlkode::FejlIMidtersteGruppe)), "Fejl i midterste gruppe");
     navn.Endelse = "ether";
-    EXPECT_EQ(tilUtf8(FejlTekst(navn, 28)), "Der skal ikke \"-\" før ether");
+    EXPECT_EQ(tilUtf8(FejlTekst(navn, Fejlkode::BindestregFoerEndelse)),
+              "Der skal ikke \"-\" før ether");
 }
 
 TEST(FindFejl, SomethingInFrontOfARightEndWithoutPrefixIsTooMuch) {
@@ -166,8 +167,8 @@ TEST(FindFejl, SomethingInFrontOfARightEndWithoutPrefixIsTooMuch) {
     b.FuldtNavn = "butan";
     b.Halelaengde = 6;
     b.SlutRigtig = true;
-    EXPECT_EQ(FindFejl(s, b), 49);
-    EXPECT_EQ(b.Kode, 49);
+    EXPECT_EQ(Nummer(FindFejl(s, b)), 49);
+    EXPECT_EQ(b.Kode, Fejlkode::ForMegetMed);
 }
 
 } // namespace

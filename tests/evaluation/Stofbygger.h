@@ -3,8 +3,7 @@
 #pragma once
 
 #include "evaluation/VexaEvaluer.h"
-#include "naming/LavNavn.h"
-#include "naming/SamletNavn.h"
+#include "naming/Navngiv.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
 
@@ -87,8 +86,7 @@ inline VexaAlment opgave(const Stofpost& post, std::uint32_t seed = 1) {
     VexaAlment s;
     StartTrin(s, seed, "");
     s.Stof = post;
-    LavNavn(s);
-    s.StofNavn = SamletNavn(s.Navn, s.Stof.Stoftype);
+    s.StofNavn = Navngiv(s);
     s.Forsoeg = 1;
     s.Rigtigt = false;
     s.FejlPos = 0;

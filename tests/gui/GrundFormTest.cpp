@@ -62,14 +62,14 @@ class GrundFormTest : public ::testing::Test {
     }
     /// What the check makes of `tekst` for the current task, on a copy of the state.
     struct Dom {
-        std::uint8_t kode;
+        Fejlkode kode;
         std::int32_t fejlPos;
         QString hint;
     };
     Dom dom(const QString& tekst) const {
         VexaAlment kopi = s;
         TekstEtiketter etiketter;
-        const std::uint8_t kode = EvaluerSvar(kopi, etiketter, fraQString(tekst));
+        const Fejlkode kode = EvaluerSvar(kopi, etiketter, fraQString(tekst));
         return {kode, kopi.FejlPos, tilQString(FejlTekst(kopi.Navn, kode))};
     }
     bool billedetErTomt() {

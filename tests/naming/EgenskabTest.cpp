@@ -5,11 +5,11 @@
 // is possible.
 #include "Molekyle.h"
 
-#include "naming/StilOpgave.h"
 #include "naming/StofKontrol.h"
 #include "state/VexaAlment.h"
 #include "state/Vokabular.h"
 #include "state/Windows1252.h"
+#include "training/StilOpgave.h"
 
 #include <gtest/gtest.h>
 

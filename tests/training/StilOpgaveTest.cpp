@@ -1,5 +1,5 @@
 // Posing a task: the state it leaves and the settings where only one name exists.
-#include "naming/StilOpgave.h"
+#include "training/StilOpgave.h"
 #include "generator/BeregnScore.h"
 #include "naming/LavNavn.h"
 #include "naming/SamletNavn.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vexa::app {
+namespace vexa {
 
 struct Placering {
     /// The total enters the list.
@@ -30,4 +30,4 @@ void IndsaetIListen(ToptiTabel& topti, std::int32_t plads, const Tekst<100>& nav
 /// right-aligned in 5 characters: " 66.7", "100.0", "  0.0". `mulig` > 0.
 std::string Procent(std::int32_t total, std::int32_t mulig);
 
-} // namespace vexa::app
+} // namespace vexa

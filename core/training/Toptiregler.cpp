@@ -1,9 +1,9 @@
-#include "dialogs/Toptiregler.h"
+#include "Toptiregler.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace vexa::app {
+namespace vexa {
 
 Placering FindPlads(const ToptiTabel& topti, std::int32_t total) {
     for (std::int32_t i = 1; i <= 10; ++i)
@@ -36,4 +36,4 @@ std::string Procent(std::int32_t total, std::int32_t mulig) {
     return ud;
 }
 
-} // namespace vexa::app
+} // namespace vexa

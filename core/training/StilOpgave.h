@@ -6,12 +6,17 @@
 #include "state/VexaAlment.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace vexa {
 
 /// How many compounds are drawn at most while looking for a name that differs
 /// from the previous task's. Some option sets allow only one name at all.
 inline constexpr int MaksForsoegPaaNytNavn = 100;
+
+/// Draws a compound into `s.Stof`: the generator `LavStof` in the program; a
+/// test may pose compounds of its own choosing.
+using Stofkilde = std::function<void(VexaAlment&)>;
 
 struct StilletOpgave {
     /// The compound as the generator left it: what the picture shows.
@@ -25,5 +30,7 @@ struct StilletOpgave {
 /// 0, `Rigtigt` false, `MuligScore` the score value and `MuligTotal` raised by
 /// it. Does not look at the time left; ending a training is the caller's.
 StilletOpgave StilOpgave(VexaAlment& s);
+/// The same with the compounds drawn by `kilde`.
+StilletOpgave StilOpgave(VexaAlment& s, const Stofkilde& kilde);
 
 } // namespace vexa

@@ -1,22 +1,24 @@
 #include "StilOpgave.h"
 
-#include "LavNavn.h"
-#include "SamletNavn.h"
 #include "generator/BeregnScore.h"
 #include "generator/LavStof.h"
+#include "naming/Navngiv.h"
 
 namespace vexa {
 
 StilletOpgave StilOpgave(VexaAlment& s) {
+    return StilOpgave(s, LavStof);
+}
+
+StilletOpgave StilOpgave(VexaAlment& s, const Stofkilde& kilde) {
     StilletOpgave opgave;
     NavneTekst navn;
     // With some option sets every compound has the same name (only benzene
     // compounds and no side-group kind allowed); then the last draw is kept.
     for (int forsoeg = 0; forsoeg < MaksForsoegPaaNytNavn; ++forsoeg) {
-        LavStof(s);
+        kilde(s);
         opgave.genereret = s.Stof;
-        LavNavn(s);
-        navn = SamletNavn(s.Navn, s.Stof.Stoftype);
+        navn = Navngiv(s);
         if (navn != s.StofNavn)
             break;
     }

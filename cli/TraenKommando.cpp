@@ -1,0 +1,319 @@
+// vexanomi-cli traen: replays a training without a window. The events are
+// what a student does in the windows; the training model that the program's
+// windows use decides what follows, and each output line is what the windows
+// then show.
+#include "Inddata.h"
+#include "JsonSkriver.h"
+#include "Kommando.h"
+#include "Tilvalg.h"
+#include "TraenUddata.h"
+
+#include "state/Windows1252.h"
+#include "training/Traening.h"
+#include "training/Visningsposter.h"
+
+#include <QJsonArray>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vexa::cli {
+
+namespace {
+
+const char* const Beskrivelse =
+    "vexanomi-cli traen [options] < events.jsonl\n\n"
+    "Replays a training as the program runs it, without a window: the main window,\n"
+    "the top-ten dialog and the options dialog follow the same rules as in the\n"
+    "program, and the countdown moves only by \"tik\" events. The program has just\n"
+    "started (its countdown running) when the first event comes. Events, one JSON\n"
+    "object per line:\n"
+    "  {\"event\": \"nyt\"}                 the button \"Nyt stof\"\n"
+    "  {\"event\": \"svar\", \"tekst\": T}    type T into the answer field, then OK\n"
+    "  {\"event\": \"stop\"}                the button \"Stop\"\n"
+    "  {\"event\": \"tik\", \"antal\": N}     N seconds of the countdown (default 1)\n"
+    "  {\"event\": \"vis_top10\"}           the button \"Vis top10\"\n"
+    "  {\"event\": \"top10_navn\", \"tekst\": T}  type T into the top-ten dialog's name\n"
+    "                                   field (at most 25 characters), then OK\n"
+    "  {\"event\": \"top10_luk\"}           the top-ten dialog's button \"Luk\"\n"
+    "  {\"event\": \"valg\", ...}           the options dialog: shown, then closed with OK,\n"
+    "                                   or with \"Luk\" when \"luk\" is true. \"stofvalg\",\n"
+    "                                   \"niveau\", \"tidsgraense\" (numbers as the options\n"
+    "                                   below) and \"sidegrupper\" (an array of codes) are\n"
+    "                                   what the student chooses; what is left out stays.\n"
+    "A window that comes back to the front is activated as in the program: back in\n"
+    "the main window from the top-ten or options dialog, the picture, the message\n"
+    "lines and the answer field are cleared while an open task stays open.\n"
+    "After each event one line shows the windows: the main window's \"Ros_Ris\",\n"
+    "\"Ledetxt\", status panels \"Panel4\", \"Panel5\", \"Label4\", \"Label6\", the numbers\n"
+    "\"Forsoeg\", \"MuligScore\", \"MuligTotal\", \"TotalScore\", \"RestTid\", whether the\n"
+    "countdown runs (\"countdown\"), the task's \"name\", the picture's \"record\" (null\n"
+    "when blank), whether \"OK_Kn\" and \"Stop_Kn\" are enabled and \"Edit1\" (the answer\n"
+    "field) shown, its \"caret\" as placed at a fault (null when not), the control with\n"
+    "the \"focus\" (\"Ny\" or \"Edit1\"), and \"ScoreForm\": null, or while the top-ten\n"
+    "dialog is open its \"Label1\", \"Label2\" (null when hidden), \"Edit1\" and \"focus\"\n"
+    "(\"Annuller\" or \"Edit1\"). \"Topti\" (all 11 rows) is added when the table\n"
+    "changed, and the options in force after a \"valg\". An event that the windows\n"
+    "would not take (an answer or Stop with no task open, the top-ten dialog not\n"
+    "open, text typed into a hidden field) or a line that cannot be read is\n"
+    "reported on standard error with its line number and changes nothing; the exit\n"
+    "status is then 2. Blank lines are skipped.";
+
+enum class Forrest { Hovedvindue, Topti };
+
+/// The training and its windows as the replay drives them.
+class Afspilning {
+  public:
+    explicit Afspilning(VexaAlment& s) : s_(s), traening_(s, hoved_) {
+        traening_.start();
+        traening_.hovedvindueAktiveret();
+        sidsteTabel_ = s_.Topti;
+    }
+
+    /// Handles one event line; returns the fault that refuses it, or writes
+    /// the windows' state and returns an empty text.
+    std::string behandl(const QJsonObject& linje, JsonSkriver& ud);
+
+  private:
+    std::string svar(const QJsonObject& linje);
+    std::string stop();
+    std::string tik(const QJsonObject& linje);
+    std::string toptiNavn(const QJsonObject& linje);
+    std::string toptiLuk();
+    std::string valg(const QJsonObject& linje);
+
+    /// The student clicks into the main window: activated when another window
+    /// was in front.
+    void tilHovedvinduet() {
+        if (forrest_ != Forrest::Hovedvindue) {
+            forrest_ = Forrest::Hovedvindue;
+            traening_.hovedvindueAktiveret();
+        }
+    }
+    /// The top-ten dialog comes to the front when the model asked for it.
+    void visToptiHvisBedt() {
+        if (!hoved_.ToptiBedt)
+            return;
+        hoved_.ToptiBedt = false;
+        topti_.Lukket = false;
+        forrest_ = Forrest::Topti;
+        traening_.toptiAktiveret(topti_);
+    }
+    void tilTopti() {
+        if (forrest_ != Forrest::Topti) {
+            forrest_ = Forrest::Topti;
+            traening_.toptiAktiveret(topti_);
+        }
+    }
+    /// A dialog of the program closed, and the main window is activated as
+    /// it comes back to the front.
+    void tilbageTilHovedvinduet() {
+        forrest_ = Forrest::Hovedvindue;
+        traening_.hovedvindueAktiveret();
+    }
+
+    VexaAlment& s_;
+    Hovedpost hoved_;
+    Toptipost topti_;
+    Traening traening_;
+    Forrest forrest_ = Forrest::Hovedvindue;
+    ToptiTabel sidsteTabel_{};
+};
+
+std::string laesTekst(const QJsonObject& linje, const char* navn, std::string& ud) {
+    const auto v = linje.constFind(QLatin1String(navn));
+    if (v == linje.constEnd())
+        return std::string("field \"") + navn + "\" is missing";
+    if (!v->isString())
+        return std::string(navn) + " must be a string";
+    ud = fraUtf8(v->toString().toStdString());
+    return {};
+}
+
+std::string Afspilning::behandl(const QJsonObject& linje, JsonSkriver& ud) {
+    const auto begivenhed = linje.constFind(QLatin1String("event"));
+    if (begivenhed == linje.constEnd())
+        return "field \"event\" is missing";
+    if (!begivenhed->isString())
+        return "event must be a string";
+    const std::string navn = begivenhed->toString().toStdString();
+    std::string fejl;
+    if (navn == "nyt") {
+        tilHovedvinduet();
+        traening_.nytStof();
+        visToptiHvisBedt();
+    } else if (navn == "svar") {
+        fejl = svar(linje);
+    } else if (navn == "stop") {
+        fejl = stop();
+    } else if (navn == "tik") {
+        fejl = tik(linje);
+    } else if (navn == "vis_top10") {
+        tilHovedvinduet();
+        traening_.visTop10();
+        visToptiHvisBedt();
+    } else if (navn == "top10_navn") {
+        fejl = toptiNavn(linje);
+    } else if (navn == "top10_luk") {
+        fejl = toptiLuk();
+    } else if (navn == "valg") {
+        fejl = valg(linje);
+    } else {
+        return "unknown event \"" + navn +
+               "\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, valg)";
+    }
+    if (!fejl.empty())
+        return fejl;
+    const bool nyTabel = !(s_.Topti == sidsteTabel_);
+    sidsteTabel_ = s_.Topti;
+    SkrivTraening(ud, navn, {traening_, hoved_, topti_}, nyTabel, navn == "valg");
+    return {};
+}
+
+std::string Afspilning::svar(const QJsonObject& linje) {
+    std::string tekst;
+    if (auto fejl = laesTekst(linje, "tekst", tekst); !fejl.empty())
+        return fejl;
+    if (traening_.opgave() != Opgavetilstand::Aaben)
+        return "OK is disabled: no task is open";
+    // Coming back from another window hides the answer field; Enter then
+    // checks it empty.
+    const bool feltVist = forrest_ == Forrest::Hovedvindue && hoved_.SvarfeltVist;
+    if (!feltVist && !tekst.empty())
+        return "the answer field is hidden (another window was in front since the task was "
+               "posed), so only an empty answer can be checked";
+    tilHovedvinduet();
+    traening_.testSvar(tekst);
+    return {};
+}
+
+std::string Afspilning::stop() {
+    if (traening_.opgave() != Opgavetilstand::Aaben)
+        return "Stop is disabled: no task is open";
+    tilHovedvinduet();
+    traening_.stop();
+    return {};
+}
+
+std::string Afspilning::tik(const QJsonObject& linje) {
+    std::int64_t antal = 1;
+    if (linje.contains(QLatin1String("antal")))
+        if (auto fejl = LaesHeltal(linje, "antal", 1, 1000000, antal); !fejl.empty())
+            return fejl;
+    for (std::int64_t i = 0; i < antal; ++i)
+        traening_.tik();
+    return {};
+}
+
+std::string Afspilning::toptiNavn(const QJsonObject& linje) {
+    std::string tekst;
+    if (auto fejl = laesTekst(linje, "tekst", tekst); !fejl.empty())
+        return fejl;
+    if (!traening_.toptiAaben())
+        return "the top-ten dialog is not open";
+    // Brought to the front, the dialog works out afresh whether the field is there.
+    const bool feltVist =
+        forrest_ == Forrest::Topti ? topti_.NavnefeltVist : traening_.kommerPaaListen();
+    if (!feltVist && !tekst.empty())
+        return "the top-ten dialog shows no name field: the total does not enter the list";
+    tilTopti();
+    traening_.toptiOK(topti_, tekst);
+    if (topti_.Lukket)
+        tilbageTilHovedvinduet();
+    return {};
+}
+
+std::string Afspilning::toptiLuk() {
+    if (!traening_.toptiAaben())
+        return "the top-ten dialog is not open";
+    tilTopti();
+    traening_.toptiLuk(topti_);
+    tilbageTilHovedvinduet();
+    return {};
+}
+
+std::string Afspilning::valg(const QJsonObject& linje) {
+    // Everything is read before the dialog opens, so that a refused line
+    // changes nothing.
+    std::int64_t stofvalg = -1;
+    if (linje.contains(QLatin1String("stofvalg"))) {
+        if (auto fejl = LaesHeltal(linje, "stofvalg", 0, 28, stofvalg); !fejl.empty())
+            return fejl;
+        if (stofvalg >= 12 && stofvalg <= 16)
+            return "stofvalg must be 0..11 or 17..28";
+    }
+    std::int64_t niveau = 0;
+    if (linje.contains(QLatin1String("niveau"))) {
+        if (auto fejl = LaesHeltal(linje, "niveau", 1, 4, niveau); !fejl.empty())
+            return fejl;
+        if (niveau == 3)
+            return "niveau must be 1, 2 or 4";
+    }
+    std::int64_t tid = 0;
+    if (linje.contains(QLatin1String("tidsgraense"))) {
+        if (auto fejl = LaesHeltal(linje, "tidsgraense", 300, 900, tid); !fejl.empty())
+            return fejl;
+        if (tid % 300 != 0)
+            return "tidsgraense must be 300, 600 or 900";
+    }
+    std::optional<IndeksTabel<bool, 1, 13>> sidegrupper;
+    if (const auto v = linje.constFind(QLatin1String("sidegrupper")); v != linje.constEnd()) {
+        if (!v->isArray())
+            return "sidegrupper must be an array of side-group codes 1..13";
+        IndeksTabel<bool, 1, 13> valgt{};
+        for (const QJsonValue& kode : v->toArray()) {
+            const double d = kode.toDouble(-1);
+            if (!kode.isDouble() || d != static_cast<int>(d) || d < 1 || d > 13)
+                return "sidegrupper must be an array of side-group codes 1..13";
+            valgt[static_cast<int>(d)] = true;
+        }
+        sidegrupper = valgt;
+    }
+    bool luk = false;
+    if (const auto v = linje.constFind(QLatin1String("luk")); v != linje.constEnd()) {
+        if (!v->isBool())
+            return "luk must be true or false";
+        luk = v->toBool();
+    }
+
+    // The menu item is in the main window, which comes to the front first.
+    tilHovedvinduet();
+    Valgpost dialog;
+    traening_.valgAktiveret(dialog);
+    if (stofvalg >= 0) {
+        const Klassevalg klasse = KlassevalgFra(static_cast<int>(stofvalg));
+        traening_.klasseValgt(dialog, klasse.k, klasse.kunDenne);
+    }
+    Startvalg valgt = dialog.Valgt;
+    if (niveau != 0)
+        valgt.niveauEmne = NiveauEmne(static_cast<int>(niveau));
+    if (tid != 0)
+        valgt.tidEmne = TidEmne(static_cast<std::int32_t>(tid));
+    if (sidegrupper)
+        valgt.sidegrupper = *sidegrupper;
+    if (luk)
+        traening_.valgLuk(dialog);
+    else
+        traening_.valgOK(dialog, valgt);
+    tilbageTilHovedvinduet();
+    return {};
+}
+
+} // namespace
+
+int KoerTraen(const QStringList& argumenter) {
+    QCommandLineParser parser;
+    auto s = std::make_unique<VexaAlment>();
+    if (const auto stop = Forbered(parser, argumenter, QString::fromUtf8(Beskrivelse), *s))
+        return *stop;
+
+    JsonSkriver ud;
+    Afspilning afspilning(*s);
+    const int udfald = BehandlLinjer(
+        [&](const QJsonObject& linje) -> std::string { return afspilning.behandl(linje, ud); });
+    ud.toem();
+    return udfald;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,59 @@
+// What the main window shows of a training, as the training model tells it.
+// The model holds the rules; a front end (the Qt main window, the tool's
+// replay, a browser page, a test) only shows what it is told here and hands
+// the student's actions to the model. The verdict and prompt lines come from
+// `Etiketter`, through which the answer check writes them too.
+#pragma once
+
+#include "evaluation/Etiketter.h"
+#include "state/Stofpost.h"
+#include "state/Tekst.h"
+
+#include <cstdint>
+
+namespace vexa {
+
+/// The buttons whose state the training changes; "Nyt stof", "Vis top10"
+/// and "Afslut" are always enabled.
+enum class Knap : std::uint8_t { OK, Stop };
+
+/// Where the main window's focus goes.
+enum class Hovedfokus : std::uint8_t { NytStof, Svarfelt };
+
+/// The status bar's panels, left to right.
+enum class Statusfelt : std::uint8_t {
+    /// `Panel4`: "Indsæt" or "Overskriv".
+    Skrivemaade,
+    /// `Panel5`: the seconds left.
+    RestTid,
+    /// `Label4`: "Mulig score: " and the task's points.
+    MuligScore,
+    /// `Label6`: "Total: " and the training's points.
+    Total,
+};
+
+class Hovedvisning : public Etiketter {
+  public:
+    /// Clears the picture.
+    virtual void rydBillede() = 0;
+    /// Clears the picture and draws `stof`, the compound as the generator
+    /// made it (before the name builder re-routes its chain).
+    virtual void tegnStof(const Stofpost& stof) = 0;
+    virtual void visSvarfelt(bool synlig) = 0;
+    virtual void toemSvarfelt() = 0;
+    /// Puts the answer field's caret before the character at `tegn`,
+    /// counted from 0 in characters of the field's text.
+    virtual void saetMarkoer(int tegn) = 0;
+    virtual void aktiverKnap(Knap knap, bool aktiv) = 0;
+    virtual void givFokus(Hovedfokus hvor) = 0;
+    virtual void visStatus(Statusfelt felt, const Tekst100& tekst) = 0;
+    /// Switches the countdown on or off. While it is on, the front end calls
+    /// `Traening::tik` once a second.
+    virtual void koerNedtaelling(bool koerer) = 0;
+    /// Shows the top-ten dialog without blocking the main window. Whenever
+    /// the dialog comes to the front, the front end calls
+    /// `Traening::toptiAktiveret`.
+    virtual void visTopti() = 0;
+};
+
+} // namespace vexa

@@ -1,0 +1,216 @@
+// The main window's part of a training: tasks, tries, Stop and the countdown.
+#include "Traening.h"
+
+#include "evaluation/VexaEvaluer.h"
+#include "generator/LavStof.h"
+#include "state/Windows1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace vexa {
+
+namespace {
+
+Tekst100 medTal(std::string_view foran, std::int32_t tal) {
+    Tekst100 t(foran);
+    t += std::to_string(tal);
+    return t;
+}
+
+} // namespace
+
+Traening::Traening(VexaAlment& s, Hovedvisning& vis) : Traening(s, vis, LavStof) {}
+
+Traening::Traening(VexaAlment& s, Hovedvisning& vis, Stofkilde kilde)
+    : s_(s), vis_(vis), kilde_(std::move(kilde)) {}
+
+void Traening::start() {
+    vis_.aktiverKnap(Knap::OK, false);
+    vis_.aktiverKnap(Knap::Stop, false);
+    visSkrivemaade();
+    visRestTid();
+    visMuligScore();
+    visTotal();
+    // The countdown runs from the moment the program starts.
+    koerNedtaelling(true);
+}
+
+void Traening::hovedvindueAktiveret() {
+    visSkrivemaade();
+    visTotal();
+    visMuligScore();
+    visRestTid();
+    // A half-typed answer and the picture go; an open task stays open, so
+    // that Enter then checks an empty answer.
+    vis_.toemSvarfelt();
+    vis_.visSvarfelt(false);
+    vis_.givFokus(Hovedfokus::NytStof);
+    vis_.rydBillede();
+    vis_.visRosRis(NavneTekst());
+    vis_.visLedetxt(NavneTekst());
+}
+
+void Traening::nytStof() {
+    if (s_.RestTid <= 0) {
+        // The time is up: the training ends, and its result is shown.
+        afbrydOpgave();
+        aabnTopti();
+        return;
+    }
+    // A countdown stopped by "Stop" goes on from where it stood.
+    if (!nedtaelling_)
+        koerNedtaelling(true);
+
+    const StilletOpgave opgave = StilOpgave(s_, kilde_);
+    // The picture shows the compound as drawn; naming it may re-route its
+    // chain, which the student is to find.
+    vis_.tegnStof(opgave.genereret);
+    opgave_ = Opgavetilstand::Aaben;
+
+    visMuligScore();
+    vis_.aktiverKnap(Knap::OK, true);
+    vis_.toemSvarfelt();
+    vis_.visSvarfelt(true);
+    vis_.givFokus(Hovedfokus::Svarfelt);
+    vis_.aktiverKnap(Knap::Stop, true);
+    vis_.visLedetxt("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w);
+    vis_.visRosRis(NavneTekst());
+}
+
+bool Traening::testSvar(std::string_view svar) {
+    if (opgave_ != Opgavetilstand::Aaben)
+        return false;
+    s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
+    s_.Svar = Tekst100(svar);
+    const Fejlkode kode = EvaluerSvar(s_, vis_, svar);
+
+    if (s_.Rigtigt) {
+        // The check has shown its praise; the points left are won.
+        s_.TotalScore += s_.MuligScore;
+        s_.MuligScore = 0;
+        visTotal();
+        afslutOpgave();
+        vis_.visLedetxt("Tryk <RETUR> for at få en ny opgave"_w);
+    } else if (s_.Forsoeg < 3) {
+        // A wrong first or second try: a hint, half the points, and the
+        // caret where the answer went wrong.
+        VisFejl(s_, vis_, kode);
+        // An exact half goes to the even neighbour: 25 -> 12, 35 -> 18.
+        s_.MuligScore = static_cast<std::int32_t>(std::nearbyint(s_.MuligScore * 0.5));
+        saetMarkoerVedFejl(svar);
+    } else {
+        // The third wrong try: the points are lost and the name is shown.
+        s_.MuligScore = 0;
+        vis_.visRosRis("Stoffet er"_w);
+        Tekst<140> linje(s_.StofNavn);
+        linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
+        vis_.visLedetxt(NavneTekst(linje));
+        afslutOpgave();
+    }
+    visMuligScore();
+    return true;
+}
+
+void Traening::afslutOpgave() {
+    opgave_ = Opgavetilstand::Faerdig;
+    vis_.aktiverKnap(Knap::OK, false);
+    vis_.givFokus(Hovedfokus::NytStof);
+    vis_.aktiverKnap(Knap::Stop, false);
+}
+
+void Traening::saetMarkoerVedFejl(std::string_view svar) {
+    // The check counts the fault position in the answer without its leading
+    // blanks, and the field holds them. The blanks are counted over the
+    // answer as kept (100 characters), at most 74 of them; an answer of
+    // blanks only sends the caret to the start.
+    int i = 1;
+    while (i < 75 && s_.Svar.tegn(i) == ' ')
+        ++i;
+    if (i == 75 && s_.Svar.tegn(75) == ' ')
+        s_.FejlPos = 1;
+    else
+        s_.FejlPos += i - 1;
+    const int markoer = std::clamp(s_.FejlPos - 1, 0, static_cast<int>(svar.size()));
+    vis_.givFokus(Hovedfokus::Svarfelt);
+    vis_.saetMarkoer(markoer);
+}
+
+bool Traening::stop() {
+    if (opgave_ != Opgavetilstand::Aaben)
+        return false;
+    afbrydOpgave();
+    return true;
+}
+
+void Traening::afbrydOpgave() {
+    // The task's points are forfeit; the training's time, total and possible
+    // total stay, so the next "Nyt stof" goes on with the same training.
+    koerNedtaelling(false);
+    opgave_ = Opgavetilstand::Ingen;
+    vis_.aktiverKnap(Knap::Stop, false);
+    vis_.aktiverKnap(Knap::OK, false);
+    s_.MuligScore = 0;
+    visMuligScore();
+    vis_.givFokus(Hovedfokus::NytStof);
+    vis_.visSvarfelt(false);
+}
+
+void Traening::visTop10() {
+    afbrydOpgave();
+    aabnTopti();
+}
+
+void Traening::tik() {
+    if (!nedtaelling_)
+        return;
+    s_.RestTid -= 1;
+    visRestTid();
+    // A task posed in time can still be answered; the training ends at the
+    // next "Nyt stof".
+    if (s_.RestTid <= 0)
+        koerNedtaelling(false);
+}
+
+void Traening::skiftSkrivemaade() {
+    s_.Indsaet = !s_.Indsaet;
+    visSkrivemaade();
+}
+
+void Traening::nulstilTraening() {
+    s_.RestTid = s_.Tidsgraense;
+    koerNedtaelling(true);
+    s_.TotalScore = 0;
+    s_.MuligTotal = 0;
+    // A task still open wins nothing in the new training.
+    s_.MuligScore = 0;
+    visRestTid();
+    visMuligScore();
+    visTotal();
+}
+
+void Traening::koerNedtaelling(bool koerer) {
+    nedtaelling_ = koerer;
+    vis_.koerNedtaelling(koerer);
+}
+
+void Traening::visSkrivemaade() {
+    vis_.visStatus(Statusfelt::Skrivemaade,
+                   s_.Indsaet ? Tekst100("Indsæt"_w) : Tekst100("Overskriv"));
+}
+
+void Traening::visRestTid() {
+    vis_.visStatus(Statusfelt::RestTid, medTal("", s_.RestTid));
+}
+
+void Traening::visMuligScore() {
+    vis_.visStatus(Statusfelt::MuligScore, medTal("Mulig score: ", s_.MuligScore));
+}
+
+void Traening::visTotal() {
+    vis_.visStatus(Statusfelt::Total, medTal("Total: ", s_.TotalScore));
+}
+
+} // namespace vexa

@@ -1,0 +1,137 @@
+// A training: the timed run of tasks, each task a compound whose name the
+// student types, with three tries, halving points, a countdown, the top-ten
+// entry at its end and the options that start the next one. Every rule of a
+// training is here; the windows show what the model tells them through
+// `Hovedvisning`, `Toptivisning` and `Valgvisning` and hand it the student's
+// actions. Time enters only as ticks and chance only through the state's one
+// random source, so a training replays exactly from a seed.
+#pragma once
+
+#include "Hovedvisning.h"
+#include "StilOpgave.h"
+#include "Toptivisning.h"
+#include "Valgvisning.h"
+#include "state/VexaAlment.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace vexa {
+
+/// Where the task stands.
+enum class Opgavetilstand : std::uint8_t {
+    /// None posed, or broken off by "Stop", "Vis top10" or the end of the
+    /// training: OK and "Stop" are disabled, the answer field hidden.
+    Ingen,
+    /// Posed, or answered wrongly once or twice: OK and "Stop" enabled.
+    Aaben,
+    /// Answered rightly, or wrongly three times: OK and "Stop" disabled,
+    /// the last answer still in the field.
+    Faerdig,
+};
+
+/// The name field of the top-ten dialog takes at most this many characters.
+inline constexpr int MaksToptiNavn = 25;
+
+class Traening {
+  public:
+    /// A model of the training in `s`, shown in the main window `vis`. Shows
+    /// nothing until `start`.
+    Traening(VexaAlment& s, Hovedvisning& vis);
+    /// The same with the compounds of the tasks drawn by `kilde`.
+    Traening(VexaAlment& s, Hovedvisning& vis, Stofkilde kilde);
+    Traening(const Traening&) = delete;
+    Traening& operator=(const Traening&) = delete;
+
+    /// The main window is made: OK and "Stop" disabled, the status bar
+    /// filled, and the countdown running from here.
+    void start();
+    /// The main window became the active window again, back from another
+    /// window of the program: the picture and the message lines are cleared
+    /// and the answer field hidden, while the task stays as it was.
+    void hovedvindueAktiveret();
+
+    // The main window's buttons, keys and timer.
+
+    /// "Nyt stof": poses a task, or ends the training when the time is up.
+    void nytStof();
+    /// OK or Enter with the answer field's text (Windows-1252). Does nothing
+    /// and returns false unless a task is open.
+    bool testSvar(std::string_view svar);
+    /// "Stop" or Esc: breaks the task off and stops the countdown. Does
+    /// nothing and returns false unless a task is open.
+    bool stop();
+    /// "Vis top10": breaks the task off as "Stop" does and shows the top-ten
+    /// dialog.
+    void visTop10();
+    /// One second of the countdown; nothing while it is stopped.
+    void tik();
+    /// The Insert key in the answer field switches between inserting and
+    /// overwriting.
+    void skiftSkrivemaade();
+
+    // The top-ten dialog.
+
+    /// The dialog came to the front: the result, whether the total enters
+    /// the list, and the list.
+    void toptiAktiveret(Toptivisning& topti);
+    /// OK with the name field's text (Windows-1252): enters the list, or asks
+    /// for a name, or closes.
+    void toptiOK(Toptivisning& topti, std::string_view navn);
+    /// "Luk" or Esc: closes without entering.
+    void toptiLuk(Toptivisning& topti);
+
+    // The options dialog.
+
+    /// The dialog is shown: its controls get the options in force.
+    void valgAktiveret(Valgvisning& valg);
+    /// Class button `k` (0..11) or the class mode was clicked; `kunDenne`
+    /// is the mode "only this class". The class choice takes effect at once.
+    void klasseValgt(Valgvisning& valg, int k, bool kunDenne);
+    /// OK: the level, the side groups and the time take effect, and a new
+    /// training starts when no points are earned yet or the time changed.
+    void valgOK(Valgvisning& valg, const Startvalg& valgt);
+    /// "Luk": closes; only a class choice already made stands.
+    void valgLuk(Valgvisning& valg);
+
+    /// Starts a new training's count: the full time, running, no points.
+    void nulstilTraening();
+
+    const VexaAlment& tilstand() const { return s_; }
+    Opgavetilstand opgave() const { return opgave_; }
+    bool nedtaellingKoerer() const { return nedtaelling_; }
+    bool toptiAaben() const { return toptiAaben_; }
+    /// The training's total enters the list; known once the dialog was
+    /// activated.
+    bool paaListen() const { return paaListen_; }
+    /// The row the name will go to, while `paaListen`.
+    std::int32_t plads() const { return plads_; }
+    /// The training's total would enter the list as it stands now: the
+    /// top-ten dialog shows its name field when it comes to the front.
+    bool kommerPaaListen() const;
+
+  private:
+    void koerNedtaelling(bool koerer);
+    /// What "Stop" does, also where the button itself is disabled.
+    void afbrydOpgave();
+    void aabnTopti();
+    void lukTopti(Toptivisning& topti);
+    void afslutOpgave();
+    void saetMarkoerVedFejl(std::string_view svar);
+    void saetfarve(Valgvisning& valg, int k, bool ogOvenfor);
+    void visSkrivemaade();
+    void visRestTid();
+    void visMuligScore();
+    void visTotal();
+
+    VexaAlment& s_;
+    Hovedvisning& vis_;
+    Stofkilde kilde_;
+    Opgavetilstand opgave_ = Opgavetilstand::Ingen;
+    bool nedtaelling_ = false;
+    bool toptiAaben_ = false;
+    bool paaListen_ = false;
+    std::int32_t plads_ = 10;
+};
+
+} // namespace vexa

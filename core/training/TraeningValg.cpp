@@ -1,0 +1,118 @@
+// The options dialog's part of a training: the controls show the options in
+// force, the class choice takes effect at the click, the rest on OK, which
+// may start a new training.
+#include "Traening.h"
+
+#include "state/Stofpost.h"
+
+#include <algorithm>
+
+namespace vexa {
+
+namespace {
+
+/// `StofValg` 0..11 means a class with every class above it in the list,
+/// 17..28 the class `StofValg` - 17 alone.
+constexpr int KunDenneForskydning = 17;
+constexpr int Klasseknapper = 12;
+/// Each item of the time group adds five minutes.
+constexpr std::int32_t SekunderPerTidsemne = 300;
+
+} // namespace
+
+int NiveauEmne(int niveau) {
+    return niveau == 4 ? 2 : niveau - 1;
+}
+
+std::uint8_t NiveauFraEmne(int emne) {
+    return static_cast<std::uint8_t>(emne == 2 ? 4 : emne + 1);
+}
+
+int TidEmne(std::int32_t sekunder) {
+    return sekunder / SekunderPerTidsemne - 1;
+}
+
+std::int32_t TidFraEmne(int emne) {
+    return (emne + 1) * SekunderPerTidsemne;
+}
+
+Klassevalg KlassevalgFra(int stofValg) {
+    if (stofValg < Klasseknapper)
+        return {stofValg, false};
+    if (stofValg >= KunDenneForskydning && stofValg < KunDenneForskydning + Klasseknapper)
+        return {stofValg - KunDenneForskydning, true};
+    return {Klasseknapper - 1, true};
+}
+
+std::uint8_t StofValgFra(const Klassevalg& valg) {
+    return static_cast<std::uint8_t>(valg.kunDenne ? KunDenneForskydning + valg.k : valg.k);
+}
+
+void Traening::valgAktiveret(Valgvisning& valg) {
+    valg.visNiveau(NiveauEmne(s_.Niveau));
+    // Showing the class choice is not a click: `StofValg` stays as it was,
+    // also a value the dialog itself would never write.
+    const Klassevalg klasse = KlassevalgFra(s_.StofValg);
+    valg.visKlasse(klasse.k);
+    valg.visKlassetilstand(klasse.kunDenne ? 0 : 1);
+    saetfarve(valg, klasse.k, !klasse.kunDenne);
+    for (int n = 1; n <= 13; ++n)
+        valg.visSidegruppe(n, s_.TilladteSidegrupper[n]);
+    valg.visTid(TidEmne(s_.Tidsgraense));
+}
+
+void Traening::klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
+    k = std::clamp(k, 0, Klasseknapper - 1);
+    s_.StofValg = StofValgFra({k, kunDenne});
+    saetfarve(valg, k, !kunDenne);
+}
+
+void Traening::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
+    // The classes that may occur are black: the chosen one, and with it every
+    // class above it when those are allowed too.
+    for (int i = 0; i < Klasseknapper; ++i)
+        valg.farvKlasse(i, i == k || (ogOvenfor && i < k));
+
+    // Side groups that no chosen class can carry are disabled; a disabled box
+    // keeps its check mark, and the mark counts on OK.
+    for (int n : {Kode::Brom, Kode::Chlor, Kode::Iod, Kode::SecButyl, Kode::TertButyl, Kode::Nitro})
+        valg.aktiverSidegruppe(n, true);
+    const int v = s_.StofValg;
+    if (v >= Klasseknapper && v < KunDenneForskydning)
+        return; // never written by the dialog; the amino box is left as it was
+    const int kunKlasse = v - KunDenneForskydning;
+    if (kunKlasse == Klasse::Cycloalkan || kunKlasse == Klasse::Benzen) {
+        // A ring carries no sec- or tert-butyl.
+        valg.aktiverSidegruppe(Kode::SecButyl, false);
+        valg.aktiverSidegruppe(Kode::TertButyl, false);
+    }
+    if (kunKlasse == Klasse::Ether || kunKlasse == Klasse::Amin)
+        for (int n : {Kode::Brom, Kode::Chlor, Kode::Iod, Kode::Nitro})
+            valg.aktiverSidegruppe(n, false);
+    // Amino only with a class from the alcohols on, other than ethers and
+    // amines alone.
+    const bool amino = (v >= Klasse::Alkohol && v < Klasseknapper) ||
+                       (kunKlasse >= Klasse::Alkohol && kunKlasse <= Klasse::Carboxylsyre) ||
+                       kunKlasse == Klasse::Ester || kunKlasse == Klasseknapper - 1;
+    valg.aktiverSidegruppe(Kode::Amino, amino);
+}
+
+void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
+    s_.Niveau = NiveauFraEmne(std::clamp(valgt.niveauEmne, 0, 2));
+    for (int n = 1; n <= 13; ++n)
+        s_.TilladteSidegrupper[n] = valgt.sidegrupper[n];
+    const std::int32_t tid = TidFraEmne(std::clamp(valgt.tidEmne, 0, 2));
+    // With points earned and the same time the training goes on under the
+    // new level and side groups; otherwise a new one starts.
+    if (s_.TotalScore == 0 || tid != s_.Tidsgraense) {
+        s_.Tidsgraense = tid;
+        nulstilTraening();
+    }
+    valg.luk();
+}
+
+void Traening::valgLuk(Valgvisning& valg) {
+    valg.luk();
+}
+
+} // namespace vexa

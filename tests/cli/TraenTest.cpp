@@ -1,0 +1,201 @@
+// `traen` through the built tool: a training replayed from events shows what
+// the windows show, the top-ten table when it changes and the options after a
+// "valg"; lines it cannot take are refused one by one and change nothing.
+#include "Vaerktoej.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+namespace {
+
+QJsonObject objekt(const QByteArray& linje) {
+    QJsonParseError fejl;
+    const QJsonDocument d = QJsonDocument::fromJson(linje, &fejl);
+    EXPECT_EQ(fejl.error, QJsonParseError::NoError) << linje.toStdString();
+    return d.object();
+}
+
+QString tekst(const QJsonObject& o, const char* felt) {
+    return o[QLatin1String(felt)].toString();
+}
+
+TEST(Traen, ATrainingFromTheFirstTaskToTheTopTenEntryAndNewOptions) {
+    const QByteArray ind = R"({"event": "nyt"}
+{"event": "svar", "tekst": "1-brom-1-methylcyclopropan"}
+{"event": "tik", "antal": 300}
+{"event": "nyt"}
+{"event": "top10_navn", "tekst": "  Åse  "}
+{"event": "valg", "niveau": 2, "tidsgraense": 600, "stofvalg": 25, "sidegrupper": [5, 4]}
+)";
+    const Koersel k = KoerVaerktoej({"traen", "--seed", "2024"}, ind);
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    EXPECT_TRUE(k.fejl.isEmpty());
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 6);
+
+    const QJsonObject nyt = objekt(linjer[0]);
+    EXPECT_EQ(tekst(nyt, "event"), "nyt");
+    EXPECT_EQ(tekst(nyt, "name"), "1-brom-1-methylcyclopropan");
+    EXPECT_EQ(tekst(nyt, "Ledetxt"),
+              QString::fromUtf8("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"));
+    EXPECT_EQ(tekst(nyt, "Panel4"), QString::fromUtf8("Indsæt"));
+    EXPECT_EQ(tekst(nyt, "Panel5"), "300");
+    EXPECT_EQ(tekst(nyt, "Label4"), "Mulig score: 40");
+    EXPECT_EQ(nyt["MuligScore"].toInt(), 40);
+    EXPECT_EQ(nyt["Forsoeg"].toInt(), 0);
+    EXPECT_EQ(nyt["record"].toObject()["Stoftype"].toInt(), 2); // a cycloalkane on the picture
+    EXPECT_TRUE(nyt["OK_Kn"].toBool());
+    EXPECT_TRUE(nyt["Stop_Kn"].toBool());
+    EXPECT_TRUE(nyt["Edit1"].toBool());
+    EXPECT_TRUE(nyt["caret"].isNull());
+    EXPECT_EQ(tekst(nyt, "focus"), "Edit1");
+    EXPECT_TRUE(nyt["ScoreForm"].isNull());
+    EXPECT_FALSE(nyt.contains("Topti"));
+
+    const QJsonObject svar = objekt(linjer[1]);
+    EXPECT_EQ(tekst(svar, "Ros_Ris"), QString::fromUtf8("Ikke så ringe endda"));
+    EXPECT_EQ(tekst(svar, "Ledetxt"), QString::fromUtf8("Tryk <RETUR> for at få en ny opgave"));
+    EXPECT_EQ(tekst(svar, "Label6"), "Total: 40");
+    EXPECT_EQ(svar["TotalScore"].toInt(), 40);
+    EXPECT_FALSE(svar["OK_Kn"].toBool());
+    EXPECT_EQ(tekst(svar, "focus"), "Ny");
+
+    const QJsonObject tik = objekt(linjer[2]);
+    EXPECT_EQ(tekst(tik, "Panel5"), "0");
+    EXPECT_EQ(tik["RestTid"].toInt(), 0);
+    EXPECT_FALSE(tik["countdown"].toBool());
+
+    // The time is up: the training ends in the top-ten dialog.
+    const QJsonObject slut = objekt(linjer[3]);
+    const QJsonObject dialog = slut["ScoreForm"].toObject();
+    EXPECT_EQ(tekst(dialog, "Label1"),
+              "Du scorede i alt 40 point ud af 40 mulige. Det svarer til 100.0%");
+    EXPECT_EQ(tekst(dialog, "Label2"),
+              QString::fromUtf8("Hvis du vil ind på topscorerlisten, så skriv dit navn her:"));
+    EXPECT_TRUE(dialog["Edit1"].toBool());
+    EXPECT_EQ(tekst(dialog, "focus"), "Edit1");
+    EXPECT_FALSE(slut["Edit1"].toBool());
+
+    // The entry changes the table and starts the next training; the main
+    // window, back in front, is cleared.
+    const QJsonObject navn = objekt(linjer[4]);
+    EXPECT_TRUE(navn["ScoreForm"].isNull());
+    const QJsonArray tabel = navn["Topti"].toArray();
+    ASSERT_EQ(tabel.size(), 11);
+    EXPECT_EQ(tabel[0].toObject()["Navn"].toString(), QString::fromUtf8("Åse"));
+    EXPECT_EQ(tabel[0].toObject()["Point"].toInt(), 40);
+    EXPECT_EQ(tabel[1].toObject()["Navn"].toString(), "");
+    EXPECT_EQ(tekst(navn, "Panel5"), "300");
+    EXPECT_EQ(tekst(navn, "Label6"), "Total: 0");
+    EXPECT_TRUE(navn["countdown"].toBool());
+    EXPECT_TRUE(navn["record"].isNull());
+    EXPECT_EQ(tekst(navn, "Ros_Ris"), "");
+
+    // Nothing earned in the new training: OK restarts it at the new time.
+    const QJsonObject valg = objekt(linjer[5]);
+    EXPECT_FALSE(valg.contains("Topti"));
+    EXPECT_EQ(valg["StofValg"].toInt(), 25);
+    EXPECT_EQ(valg["Niveau"].toInt(), 2);
+    EXPECT_EQ(valg["Sidegrupper"].toArray(), (QJsonArray{4, 5}));
+    EXPECT_EQ(valg["Tidsgraense"].toInt(), 600);
+    EXPECT_EQ(tekst(valg, "Panel5"), "600");
+}
+
+TEST(Traen, LinesTheWindowsWouldNotTakeAreRefusedAndChangeNothing) {
+    const QByteArray ind = R"({"event": "svar", "tekst": "propan"}
+{"event": "stop"}
+{"event": "top10_navn", "tekst": "Ida"}
+{"event": "top10_luk"}
+{"event": "hop"}
+{"tekst": "propan"}
+{"event": "tik", "antal": 0}
+{"event": "svar"}
+{"event": "valg", "niveau": 3}
+{"event": "valg", "stofvalg": 14}
+{"event": "valg", "tidsgraense": 450}
+{"event": "valg", "sidegrupper": [4, 14]}
+{"event": "valg", "luk": 1}
+[1, 2]
+{"event": "vis_top10"}
+{"event": "top10_navn", "tekst": "Ida"}
+
+{"event": "top10_luk"}
+{"event": "nyt"}
+)";
+    const Koersel k = KoerVaerktoej({"traen", "--seed", "2024"}, ind);
+    EXPECT_EQ(k.udfald, 2);
+    const QList<QByteArray> forventet = {
+        "line 1: OK is disabled: no task is open",
+        "line 2: Stop is disabled: no task is open",
+        "line 3: the top-ten dialog is not open",
+        "line 4: the top-ten dialog is not open",
+        "line 5: unknown event \"hop\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, "
+        "valg)",
+        "line 6: field \"event\" is missing",
+        "line 7: antal 0 is outside its range 1..1000000",
+        "line 8: field \"tekst\" is missing",
+        "line 9: niveau must be 1, 2 or 4",
+        "line 10: stofvalg must be 0..11 or 17..28",
+        "line 11: tidsgraense must be 300, 600 or 900",
+        "line 12: sidegrupper must be an array of side-group codes 1..13",
+        "line 13: luk must be true or false",
+        "line 14: the line must hold one JSON object",
+        // Nothing scored: the dialog has no name field.
+        "line 16: the top-ten dialog shows no name field: the total does not enter the list",
+    };
+    EXPECT_EQ(k.fejlLinjer(), forventet);
+
+    // Only the accepted lines are answered, and the first task is the one a
+    // fresh start poses: the refused lines drew nothing and changed nothing.
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 3);
+    EXPECT_EQ(tekst(objekt(linjer[0]), "event"), "vis_top10");
+    EXPECT_EQ(tekst(objekt(linjer[0])["ScoreForm"].toObject(), "Label1"), "Du har intet scoret.");
+    EXPECT_TRUE(objekt(linjer[0])["ScoreForm"].toObject()["Label2"].isNull());
+    EXPECT_EQ(tekst(objekt(linjer[1]), "event"), "top10_luk");
+    const QJsonObject nyt = objekt(linjer[2]);
+    EXPECT_EQ(tekst(nyt, "name"), "1-brom-1-methylcyclopropan");
+    EXPECT_EQ(tekst(nyt, "Panel5"), "300");
+    EXPECT_EQ(nyt["MuligTotal"].toInt(), 40);
+}
+
+TEST(Traen, AnAnswerCannotBeTypedIntoTheHiddenFieldButEnterChecksItEmpty) {
+    const QByteArray ind = R"({"event": "nyt"}
+{"event": "valg"}
+{"event": "svar", "tekst": "propan"}
+{"event": "svar", "tekst": ""}
+)";
+    const Koersel k = KoerVaerktoej({"traen", "--seed", "2024"}, ind);
+    EXPECT_EQ(k.udfald, 2);
+    ASSERT_EQ(k.fejlLinjer().size(), 1);
+    EXPECT_TRUE(k.fejlLinjer()[0].startsWith("line 3: the answer field is hidden"));
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 3);
+    // Back from the options dialog: a new training (no points yet), the task
+    // still open behind a hidden field, its points zeroed with the training.
+    const QJsonObject valg = objekt(linjer[1]);
+    EXPECT_TRUE(valg["OK_Kn"].toBool());
+    EXPECT_FALSE(valg["Edit1"].toBool());
+    EXPECT_TRUE(valg["record"].isNull());
+    EXPECT_EQ(tekst(valg, "Label4"), "Mulig score: 0");
+    EXPECT_EQ(valg["MuligTotal"].toInt(), 0);
+    const QJsonObject tomt = objekt(linjer[2]);
+    EXPECT_EQ(tekst(tomt, "Ros_Ris"), "Ingen pjat!");
+    EXPECT_EQ(tomt["Forsoeg"].toInt(), 1);
+}
+
+TEST(Traen, HelpNamesTheEvents) {
+    const Koersel hjaelp = KoerVaerktoej({"traen", "--help"});
+    EXPECT_EQ(hjaelp.udfald, 0);
+    for (const char* ord :
+         {"nyt", "svar", "stop", "tik", "vis_top10", "top10_navn", "top10_luk", "valg", "--seed"})
+        EXPECT_TRUE(hjaelp.ud.contains(ord)) << ord;
+    EXPECT_TRUE(KoerVaerktoej({"--help"}).ud.contains("traen"));
+}
+
+} // namespace
+} // namespace vexa::test
