@@ -5,7 +5,7 @@
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
-#include "naming/StilOpgave.h"
+#include "training/StilOpgave.h"
 #include "state/Windows1252.h"
 
 #include <QCommandLineOption>

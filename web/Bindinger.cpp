@@ -6,7 +6,7 @@
 #include "drawing/TegnStof.h"
 #include "drawing/web/HtmlCanvas.h"
 #include "evaluation/VexaEvaluer.h"
-#include "naming/StilOpgave.h"
+#include "training/StilOpgave.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
 

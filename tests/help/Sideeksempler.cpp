@@ -153,10 +153,11 @@ std::string Bedoem(const QString& stofJson, const QString& svar, Dom& ud) {
     s->StofNavn = SamletNavn(s->Navn, s->Stof.Stoftype);
     s->Forsoeg = 1;
     TekstEtiketter etiketter;
-    const std::uint8_t kode = EvaluerSvar(*s, etiketter, fraUtf8(u8(svar)));
+    const Fejlkode kode = EvaluerSvar(*s, etiketter, fraUtf8(u8(svar)));
     if (!s->Rigtigt)
         VisFejl(*s, etiketter, kode);
-    ud = {tilUtf8(s->StofNavn), kode, s->Rigtigt, tilUtf8(etiketter.RosRis)};
+    ud = {tilUtf8(s->StofNavn), static_cast<std::uint8_t>(Nummer(kode)), s->Rigtigt,
+          tilUtf8(etiketter.RosRis)};
     return {};
 }
 
@@ -195,7 +196,7 @@ std::string Afvigelse(const Ledetekstcitat& c) {
         if (!tal || kode < 0 || kode > 255)
             return "hint \"" + tekst + "\" outside a table needs data-kode with its fault code";
         const std::string programmets =
-            tilUtf8(FejlTekst(Navnedele{}, static_cast<std::uint8_t>(kode)));
+            tilUtf8(FejlTekst(Navnedele{}, static_cast<Fejlkode>(kode)));
         if (programmets != tekst)
             return "hint \"" + tekst + "\": the text of code " + u8(c.kode) + " is \"" +
                    programmets + "\"";
@@ -221,7 +222,7 @@ std::vector<std::string> AlleLedetekster() {
     std::vector<std::string> ud;
     for (int kode = 0; kode <= 255; ++kode)
         for (const Navnedele& navn : {Navnedele{}, medForled}) {
-            const std::string t = tilUtf8(FejlTekst(navn, static_cast<std::uint8_t>(kode)));
+            const std::string t = tilUtf8(FejlTekst(navn, static_cast<Fejlkode>(kode)));
             if (std::find(ud.begin(), ud.end(), t) == ud.end())
                 ud.push_back(t);
         }
