@@ -158,6 +158,13 @@ void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
         }
     }
     const topti::Udfald udfald = topti::gem(tilSti(sti), s.Topti);
+    if (udfald.art == topti::Fejlart::IkkeSikret) { // saved, but not known to be on the disk
+        s.Scorefilnavn = fraQString(sti);
+        dialoger.fejl(
+            parent, fejlTitel(),
+            QStringLiteral("Filen %1: %2.").arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
+        return;
+    }
     if (!udfald.ok()) {
         dialoger.fejl(parent, fejlTitel(),
                       QStringLiteral("Filen %1 kunne ikke gemmes: %2. Den gamle fil er uændret.")

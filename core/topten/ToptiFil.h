@@ -47,14 +47,23 @@ enum class Fejlart {
     ForKort,
     /// Record `post` gives the name length `laengde`, above 100.
     ForLangtNavn,
+    /// The name is not a regular file but what `filart` says.
+    IkkeAlmindeligFil,
+    /// The new file is in place, but the system could not confirm that the
+    /// folder's change reached the disk (`kode` says why).
+    IkkeSikret,
 };
+
+/// What a name that is not a regular file is.
+enum class Filart { Bibliotek, Fifo, Tegnenhed, Blokenhed, Sokkel, Anden };
 
 struct Udfald {
     Fejlart art = Fejlart::Ingen;
-    std::error_code kode;       // for IoFejl
-    std::size_t stoerrelse = 0; // for ForKort
-    int post = 0;               // for ForLangtNavn, 1..11
-    int laengde = 0;            // for ForLangtNavn
+    std::error_code kode;          // for IoFejl
+    std::size_t stoerrelse = 0;    // for ForKort
+    int post = 0;                  // for ForLangtNavn, 1..11
+    int laengde = 0;               // for ForLangtNavn
+    Filart filart = Filart::Anden; // for IkkeAlmindeligFil
 
     bool ok() const { return art == Fejlart::Ingen; }
 };
