@@ -12,10 +12,15 @@
 // again gives the same bytes. A reader ignores those bytes and anything after
 // the eleventh record.
 //
-// Reading is all or nothing: a file that is too short or names a length above
-// 100 is refused and the table is left exactly as it was. Saving never
-// destroys the old file: the records go to a temporary file in the same
-// directory, which is flushed and then renamed over the target.
+// Only regular files are read or replaced: a FIFO, a device or a folder is
+// named as what it is (a FIFO would otherwise keep the reader waiting for a
+// writer for ever). Reading is all or nothing: a file that is too short or
+// names a length above 100 is refused and the table is left exactly as it
+// was. Saving never destroys the old file: the records go to a temporary file
+// in the same directory, made by the save alone (no file of that name may
+// exist), synced to the disk and then renamed over the target, after which
+// the folder is synced too. Every error ends the action at once and is
+// reported; nothing is retried without end.
 #pragma once
 
 #include "state/ToptiRaekke.h"
@@ -76,6 +81,7 @@ FilIndhold tilBytes(const ToptiTabel& tabel);
 Udfald fraBytes(std::span<const unsigned char> bytes, ToptiTabel& tabel);
 
 /// Reads a top-ten file into `tabel`, all or nothing. Needs read access only.
+/// A path through a file that is not a folder counts as missing.
 Udfald laes(const std::filesystem::path& fil, ToptiTabel& tabel);
 
 /// Writes `tabel` to `fil` through a temporary file in the same directory.
