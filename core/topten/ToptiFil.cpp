@@ -144,8 +144,9 @@ fs::path midlertidigtNavn(const fs::path& maal, std::mt19937_64& tal) {
     const std::size_t plads = graense > endelse.size() ? graense - endelse.size() : 0;
     if (navn.size() > plads) {
         navn.resize(plads);
+        // The last character of UTF-8 may have been cut: drop it whole.
         while (!navn.empty() && (static_cast<unsigned char>(navn.back()) & 0xC0) == 0x80)
-            navn.pop_back(); // a continuation byte of UTF-8: drop the cut character whole
+            navn.pop_back();
         if (!navn.empty() && static_cast<unsigned char>(navn.back()) >= 0xC0)
             navn.pop_back();
     }
