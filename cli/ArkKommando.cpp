@@ -5,8 +5,8 @@
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
-#include "training/StilOpgave.h"
 #include "state/Windows1252.h"
+#include "training/StilOpgave.h"
 
 #include <QCommandLineOption>
 #include <QMarginsF>
@@ -25,7 +25,7 @@ namespace {
 constexpr long long MaksAntal = 1000;
 } // namespace
 
-int KoerArk(const QStringList& argumenter) {
+int KoerArk(const QStringList& argumenter, std::span<const std::string>) {
     QCommandLineParser parser;
     const QCommandLineOption antalTilvalg(QStringLiteral("count"),
                                           QStringLiteral("How many formulas, 1..1000."),

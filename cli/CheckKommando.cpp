@@ -13,7 +13,7 @@
 
 namespace vexa::cli {
 
-int KoerCheck(const QStringList& argumenter) {
+int KoerCheck(const QStringList& argumenter, std::span<const std::string>) {
     QCommandLineParser parser;
     auto s = std::make_unique<VexaAlment>();
     const QString beskrivelse = QStringLiteral(

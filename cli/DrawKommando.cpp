@@ -37,7 +37,7 @@ std::optional<Skaerm> laesSkaerm(const QString& tekst) {
 
 } // namespace
 
-int KoerDraw(const QStringList& argumenter) {
+int KoerDraw(const QStringList& argumenter, std::span<const std::string>) {
     QCommandLineParser parser;
     const QCommandLineOption skaermTilvalg(
         QStringLiteral("screen"),

@@ -10,7 +10,7 @@
 
 namespace vexa::cli {
 
-int KoerGenerate(const QStringList& argumenter) {
+int KoerGenerate(const QStringList& argumenter, std::span<const std::string>) {
     QCommandLineParser parser;
     const QCommandLineOption antal(QStringLiteral("count"),
                                    QStringLiteral("How many tasks to pose (default 1)."),

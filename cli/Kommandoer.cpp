@@ -4,13 +4,13 @@
 
 namespace vexa::cli {
 
-int KoerGenerate(const QStringList& argumenter);
-int KoerName(const QStringList& argumenter);
-int KoerDraw(const QStringList& argumenter);
-int KoerCheck(const QStringList& argumenter);
-int KoerTopti(const QStringList& argumenter);
-int KoerArk(const QStringList& argumenter);
-int KoerTraen(const QStringList& argumenter);
+int KoerGenerate(const QStringList& argumenter, std::span<const std::string> bytes);
+int KoerName(const QStringList& argumenter, std::span<const std::string> bytes);
+int KoerDraw(const QStringList& argumenter, std::span<const std::string> bytes);
+int KoerCheck(const QStringList& argumenter, std::span<const std::string> bytes);
+int KoerTopti(const QStringList& argumenter, std::span<const std::string> bytes);
+int KoerArk(const QStringList& argumenter, std::span<const std::string> bytes);
+int KoerTraen(const QStringList& argumenter, std::span<const std::string> bytes);
 
 std::span<const Kommando> Kommandoer() {
     static const Kommando tabel[] = {

@@ -12,7 +12,7 @@
 
 namespace vexa::cli {
 
-int KoerName(const QStringList& argumenter) {
+int KoerName(const QStringList& argumenter, std::span<const std::string>) {
     QCommandLineParser parser;
     auto s = std::make_unique<VexaAlment>();
     const QString beskrivelse = QStringLiteral(

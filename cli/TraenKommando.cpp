@@ -302,7 +302,7 @@ std::string Afspilning::valg(const QJsonObject& linje) {
 
 } // namespace
 
-int KoerTraen(const QStringList& argumenter) {
+int KoerTraen(const QStringList& argumenter, std::span<const std::string>) {
     QCommandLineParser parser;
     auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(parser, argumenter, QString::fromUtf8(Beskrivelse), *s))

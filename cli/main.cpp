@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,9 +53,12 @@ int main(int argc, char** argv) {
     for (const auto& k : vexa::cli::Kommandoer())
         if (std::strcmp(kommando, k.navn) == 0) {
             QStringList argumenter;
-            for (int i = 1; i < argc; ++i)
+            std::vector<std::string> bytes;
+            for (int i = 1; i < argc; ++i) {
                 argumenter << QString::fromLocal8Bit(argv[i]);
-            return k.koer(argumenter);
+                bytes.emplace_back(argv[i]);
+            }
+            return k.koer(argumenter, bytes);
         }
     skriv(stderr, QStringLiteral("vexanomi-cli: unknown command '%1'\n\n")
                           .arg(QString::fromLocal8Bit(kommando)) +

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -158,6 +158,13 @@ void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
         }
     }
     const topti::Udfald udfald = topti::gem(tilSti(sti), s.Topti);
+    if (udfald.art == topti::Fejlart::IkkeSikret) { // saved, but not known to be on the disk
+        s.Scorefilnavn = fraQString(sti);
+        dialoger.fejl(
+            parent, fejlTitel(),
+            QStringLiteral("Filen %1: %2.").arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
+        return;
+    }
     if (!udfald.ok()) {
         dialoger.fejl(parent, fejlTitel(),
                       QStringLiteral("Filen %1 kunne ikke gemmes: %2. Den gamle fil er uændret.")
@@ -212,28 +219,52 @@ void PrintTopsoreliste1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* p
 }
 
 void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
-    // The font of the top-ten dialog's list, at its point size.
-    QFont skrift(QStringLiteral("Arial"));
-    skrift.setPointSize(14);
-    skrift.setBold(true);
-    maler.setFont(skrift);
-    maler.setPen(Qt::black);
-    const QFontMetrics maal = maler.fontMetrics();
-    const auto tekst = [&maler, &maal](int x, int y, const QString& t) {
-        maler.drawText(x, y + maal.ascent(), t);
-    };
+    // The page is laid out in the dots of a 300-dpi printer, the resolution
+    // its numbers were made for, and scaled to the device; the font is given
+    // in points. So the list looks the same on every printer and in a PDF.
+    constexpr double Prikker = 300.0; // per inch
+    const QPaintDevice& enhed = *maler.device();
+    const double dpiX = enhed.logicalDpiX();
+    const double dpiY = enhed.logicalDpiY();
 
-    tekst(100, 100, QStringLiteral("De bedstes score er:"));
-    const int trin = maal.height() + 20; // the height of "De"
-    int bredest = 0;
+    // The font of the top-ten dialog's list, at its point size: 14 points
+    // are 14/72 inch, whatever the device. Its size is set so that, measured
+    // on this device, it comes out in dots of the 300-dpi page.
+    QFont skrift(QStringLiteral("Arial"));
+    skrift.setPointSizeF(14.0 * Prikker / dpiY);
+    skrift.setBold(true);
+    const QFontMetricsF maal(skrift, &enhed);
+
+    const QString overskrift = QStringLiteral("De bedstes score er:");
+    const double trin = maal.height() + 20; // the height of "De"
+    double bredest = 0;
     for (int i = 1; i <= 10; ++i)
         bredest = std::max(bredest, maal.horizontalAdvance(tilQString(tabel[i].Navn)));
+
+    // A name of up to 100 characters, as a file may hold, makes the list
+    // wider than any paper; then the whole page shrinks until it fits the
+    // printable area, keeping the margin of the left side on the right.
+    const double hoejreKant = std::max(bredest + 600, 100 + maal.horizontalAdvance(overskrift));
+    const double bund = 200 + 10 * trin + maal.height();
+    const double plads = enhed.width() * Prikker / dpiX;
+    const double hoejde = enhed.height() * Prikker / dpiY;
+    const double formindskelse = std::min({1.0, plads / (hoejreKant + 100), hoejde / (bund + 100)});
+
+    maler.save();
+    maler.scale(dpiX / Prikker * formindskelse, dpiY / Prikker * formindskelse);
+    maler.setFont(skrift);
+    maler.setPen(Qt::black);
+    const auto tekst = [&maler, &maal](double x, double y, const QString& t) {
+        maler.drawText(QPointF(x, y + maal.ascent()), t);
+    };
+    tekst(100, 100, overskrift);
     for (int i = 1; i <= 10; ++i) {
-        const int y = 200 + i * trin;
+        const double y = 200 + i * trin;
         tekst(100, y, tilQString(tabel[i].Navn));
         const QString point = QString::number(tabel[i].Point).rightJustified(10, QLatin1Char(' '));
         tekst(bredest + 600 - maal.horizontalAdvance(point), y, point);
     }
+    maler.restore();
 }
 
 } // namespace vexa::app::scorefilmenu

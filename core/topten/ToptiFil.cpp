@@ -1,10 +1,15 @@
 #include "ToptiFil.h"
 
+#include "state/Systemfejl.h"
 #include "state/Windows1252.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
 #include <random>
+#include <utility>
 
 namespace vexa::topti {
 
@@ -34,30 +39,119 @@ Udfald ioFejl(std::error_code kode) {
     return u;
 }
 
-/// The reason the last failed stream operation left in errno, where the
-/// library set one.
-std::error_code sidsteFejl() {
-    const int nr = errno;
-    return nr != 0 ? std::error_code(nr, std::generic_category())
-                   : std::make_error_code(std::errc::io_error);
+std::error_code fejlnr(int nr) {
+    return std::error_code(nr, std::generic_category());
 }
 
-/// A name for the temporary file next to `maal` that does not exist yet.
-fs::path midlertidigtNavn(const fs::path& maal) {
-    std::random_device kilde;
-    std::uniform_int_distribution<unsigned long long> tal;
-    static constexpr char hex[] = "0123456789abcdef";
-    for (;;) {
-        auto v = tal(kilde);
-        std::string endelse = ".tmp-";
-        for (int i = 0; i < 16; ++i, v >>= 4)
-            endelse += hex[v & 0xFu];
-        fs::path kandidat = maal;
-        kandidat += endelse;
-        std::error_code ec;
-        if (!fs::exists(kandidat, ec) && !ec)
-            return kandidat;
+Udfald ikkeAlmindelig(mode_t type) {
+    Udfald u;
+    u.art = Fejlart::IkkeAlmindeligFil;
+    u.filart = S_ISDIR(type)    ? Filart::Bibliotek
+               : S_ISFIFO(type) ? Filart::Fifo
+               : S_ISCHR(type)  ? Filart::Tegnenhed
+               : S_ISBLK(type)  ? Filart::Blokenhed
+               : S_ISSOCK(type) ? Filart::Sokkel
+                                : Filart::Anden;
+    return u;
+}
+
+/// A file descriptor that closes itself.
+class Fil {
+  public:
+    explicit Fil(int fd = -1) : fd_(fd) {}
+    ~Fil() {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
+    Fil(const Fil&) = delete;
+    Fil& operator=(const Fil&) = delete;
+
+    int fd() const { return fd_; }
+    bool aaben() const { return fd_ >= 0; }
+    /// Takes `fd` in place of the one held, which is closed.
+    void tag(int fd) {
+        luk();
+        fd_ = fd;
+    }
+    /// Closes now and gives the error number of the close, 0 when it went well.
+    int luk() {
+        const int fd = std::exchange(fd_, -1);
+        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+    }
+
+  private:
+    int fd_;
+};
+
+int aabn(const fs::path& sti, int flag, mode_t tilladelser = 0) {
+    int fd;
+    do
+        fd = ::open(sti.c_str(), flag | O_CLOEXEC | O_NOCTTY, tilladelser);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+/// Writes all of `bytes`; the error number, or 0.
+int skrivAlt(int fd, std::span<const unsigned char> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+/// Reads until `bytes` is full or the file ends; the number read, or -1.
+ssize_t laesOp(int fd, std::span<unsigned char> bytes) {
+    std::size_t laest = 0;
+    while (laest < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + laest, bytes.size() - laest);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        laest += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(laest);
+}
+
+/// The longest file name the folder takes.
+std::size_t navnegraense(const fs::path& mappe) {
+    const long graense = ::pathconf(mappe.c_str(), _PC_NAME_MAX);
+    return graense > 0 ? static_cast<std::size_t>(graense) : 255;
+}
+
+/// A name for the temporary file next to `maal`: the target's own name with
+/// a random ending, the name shortened (at a character boundary) where the
+/// ending would take it past what the folder takes, so a target whose name
+/// already is at that limit can still be saved.
+fs::path midlertidigtNavn(const fs::path& maal, std::mt19937_64& tal) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string endelse = ".tmp-";
+    auto v = tal();
+    for (int i = 0; i < 16; ++i, v >>= 4)
+        endelse += hex[v & 0xFu];
+    const fs::path mappe = maal.has_parent_path() ? maal.parent_path() : fs::path(".");
+    std::string navn = maal.filename().native();
+    const std::size_t graense = navnegraense(mappe);
+    const std::size_t plads = graense > endelse.size() ? graense - endelse.size() : 0;
+    if (navn.size() > plads) {
+        navn.resize(plads);
+        // The last character of UTF-8 may have been cut: drop it whole.
+        while (!navn.empty() && (static_cast<unsigned char>(navn.back()) & 0xC0) == 0x80)
+            navn.pop_back();
+        if (!navn.empty() && static_cast<unsigned char>(navn.back()) >= 0xC0)
+            navn.pop_back();
+    }
+    return maal.has_parent_path() ? maal.parent_path() / (navn + endelse)
+                                  : fs::path(navn + endelse);
 }
 
 } // namespace
@@ -102,26 +196,29 @@ Udfald fraBytes(std::span<const unsigned char> bytes, ToptiTabel& tabel) {
 }
 
 Udfald laes(const fs::path& fil, ToptiTabel& tabel) {
-    std::error_code ec;
-    const auto status = fs::status(fil, ec);
-    if (status.type() == fs::file_type::not_found) {
-        Udfald u;
-        u.art = Fejlart::Mangler;
-        return u;
+    // Opened without waiting, so that a FIFO cannot hold the program until
+    // someone writes to it; what the name really is shows after opening.
+    Fil ind(aabn(fil, O_RDONLY | O_NONBLOCK));
+    if (!ind.aaben()) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            Udfald u;
+            u.art = Fejlart::Mangler;
+            return u;
+        }
+        return ioFejl(fejlnr(errno));
     }
-    if (fs::is_directory(status))
-        return ioFejl(std::make_error_code(std::errc::is_a_directory));
+    struct stat status {};
+    if (::fstat(ind.fd(), &status) != 0)
+        return ioFejl(fejlnr(errno));
+    if (!S_ISREG(status.st_mode))
+        return ikkeAlmindelig(status.st_mode);
 
-    errno = 0;
-    std::ifstream ind(fil, std::ios::binary); // read access is all that opening needs
-    if (!ind)
-        return ioFejl(sidsteFejl());
     FilIndhold bytes{};
-    ind.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto laest = static_cast<std::size_t>(ind.gcount());
-    if (ind.bad())
-        return ioFejl(sidsteFejl());
-    return fraBytes(std::span<const unsigned char>(bytes.data(), laest), tabel);
+    const ssize_t laest = laesOp(ind.fd(), bytes);
+    if (laest < 0)
+        return ioFejl(fejlnr(errno));
+    return fraBytes(std::span<const unsigned char>(bytes.data(), static_cast<std::size_t>(laest)),
+                    tabel);
 }
 
 Udfald gem(const fs::path& fil, const ToptiTabel& tabel) {
@@ -134,52 +231,64 @@ Udfald gem(const fs::path& fil, const ToptiTabel& tabel) {
             return ioFejl(ec);
     }
 
-    const auto status = fs::status(maal, ec);
-    const bool fandtes = fs::exists(status);
+    struct stat gammel {};
+    const bool fandtes = ::stat(maal.c_str(), &gammel) == 0;
+    if (!fandtes && errno != ENOENT)
+        return ioFejl(fejlnr(errno));
     if (fandtes) {
-        if (!fs::is_regular_file(status))
-            return ioFejl(std::make_error_code(fs::is_directory(status)
-                                                   ? std::errc::is_a_directory
-                                                   : std::errc::invalid_argument));
+        if (!S_ISREG(gammel.st_mode))
+            return ikkeAlmindelig(gammel.st_mode);
         // Renaming would replace a write-protected file as easily as any
-        // other; opening it for update (which neither creates nor truncates)
-        // asks the system whether it may be written.
-        errno = 0;
-        std::fstream proeve(maal, std::ios::in | std::ios::out | std::ios::binary);
-        if (!proeve)
-            return ioFejl(sidsteFejl());
+        // other; opening it for writing (which neither creates nor
+        // truncates) asks the system whether it may be written.
+        Fil proeve(aabn(maal, O_WRONLY | O_NONBLOCK));
+        if (!proeve.aaben())
+            return ioFejl(fejlnr(errno));
     }
 
-    const fs::path midlertidig = midlertidigtNavn(maal);
+    // The temporary file is made by this call alone (O_EXCL), so a name that
+    // exists already, or appears meanwhile, is never written into. A few
+    // tries are plenty for random names; any other error ends the save.
+    std::random_device kilde;
+    std::mt19937_64 tal((static_cast<std::uint64_t>(kilde()) << 32) ^ kilde());
+    fs::path midlertidig;
+    Fil ud;
+    for (int forsoeg = 0; forsoeg < 16 && !ud.aaben(); ++forsoeg) {
+        midlertidig = midlertidigtNavn(maal, tal);
+        ud.tag(aabn(midlertidig, O_WRONLY | O_CREAT | O_EXCL, 0666));
+        if (!ud.aaben() && errno != EEXIST)
+            return ioFejl(fejlnr(errno));
+    }
+    if (!ud.aaben())
+        return ioFejl(fejlnr(EEXIST));
+
+    const auto fjern = [&midlertidig](int nr) {
+        ::unlink(midlertidig.c_str());
+        return ioFejl(fejlnr(nr));
+    };
     const auto bytes = tilBytes(tabel);
-    {
-        errno = 0;
-        std::ofstream ud(midlertidig, std::ios::binary | std::ios::trunc);
-        if (!ud)
-            return ioFejl(sidsteFejl());
-        ud.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-        ud.flush();
-        bool godt = ud.good();
-        auto kode = godt ? std::error_code() : sidsteFejl();
-        ud.close();
-        if (godt && ud.fail()) {
-            godt = false;
-            kode = sidsteFejl();
-        }
-        if (!godt) {
-            fs::remove(midlertidig, ec);
-            return ioFejl(kode);
-        }
-    }
-    if (fandtes) // keep the old file's permissions
-        fs::permissions(midlertidig, status.permissions(), ec);
+    if (const int nr = skrivAlt(ud.fd(), bytes))
+        return fjern(nr);
+    // The new file keeps the old one's permissions.
+    if (fandtes && ::fchmod(ud.fd(), gammel.st_mode & 07777) != 0)
+        return fjern(errno);
+    // On the disk before it takes the old file's place, so a crash leaves
+    // the old file or the new one, never an empty one.
+    if (::fsync(ud.fd()) != 0)
+        return fjern(errno);
+    if (const int nr = ud.luk())
+        return fjern(nr);
+    if (::rename(midlertidig.c_str(), maal.c_str()) != 0)
+        return fjern(errno);
 
-    fs::rename(midlertidig, maal, ec);
-    if (ec) {
-        std::error_code ignoreret;
-        fs::remove(midlertidig, ignoreret);
-        return ioFejl(ec);
+    // The rename itself reaches the disk when the folder is synced.
+    const fs::path mappe = maal.has_parent_path() ? maal.parent_path() : fs::path(".");
+    Fil mappefil(aabn(mappe, O_RDONLY | O_DIRECTORY));
+    if (!mappefil.aaben() || (::fsync(mappefil.fd()) != 0 && errno != EINVAL)) {
+        Udfald u;
+        u.art = Fejlart::IkkeSikret;
+        u.kode = fejlnr(errno);
+        return u;
     }
     return {};
 }
@@ -187,18 +296,30 @@ Udfald gem(const fs::path& fil, const ToptiTabel& tabel) {
 namespace {
 
 std::string ioBeskrivelse(std::error_code kode) {
-    const auto er = [&kode](std::errc e) { return kode == std::make_error_condition(e); };
-    if (er(std::errc::permission_denied) || er(std::errc::operation_not_permitted))
+    // In a file action these two say more precisely what happened.
+    if (kode == std::errc::operation_not_permitted)
         return "adgang nægtet"_w.str();
-    if (er(std::errc::no_space_on_device))
-        return "disken er fuld"_w.str();
-    if (er(std::errc::read_only_file_system))
-        return "drevet er skrivebeskyttet"_w.str();
-    if (er(std::errc::is_a_directory))
-        return "navnet er et bibliotek, ikke en fil"_w.str();
-    if (er(std::errc::no_such_file_or_directory))
+    if (kode == std::errc::no_such_file_or_directory)
         return "biblioteket findes ikke"_w.str();
-    return fraUtf8(kode.message());
+    return systemfejlTekst(kode);
+}
+
+std::string filartTekst(Filart art) {
+    switch (art) {
+    case Filart::Bibliotek:
+        return "navnet er et bibliotek, ikke en fil"_w.str();
+    case Filart::Fifo:
+        return "navnet er en navngiven kanal (FIFO), ikke en almindelig fil"_w.str();
+    case Filart::Tegnenhed:
+        return "navnet er en tegnenhed, ikke en almindelig fil"_w.str();
+    case Filart::Blokenhed:
+        return "navnet er en blokenhed, ikke en almindelig fil"_w.str();
+    case Filart::Sokkel:
+        return "navnet er en sokkel (socket), ikke en almindelig fil"_w.str();
+    case Filart::Anden:
+        break;
+    }
+    return "navnet er ikke en almindelig fil"_w.str();
 }
 
 } // namespace
@@ -207,6 +328,11 @@ std::string beskrivelse(const Udfald& udfald) {
     switch (udfald.art) {
     case Fejlart::Ingen:
         return {};
+    case Fejlart::IkkeAlmindeligFil:
+        return filartTekst(udfald.filart);
+    case Fejlart::IkkeSikret:
+        return "filen er gemt, men det kunne ikke sikres, at den er skrevet til disken: "_w.str() +
+               ioBeskrivelse(udfald.kode);
     case Fejlart::Mangler:
         return "filen findes ikke"_w.str();
     case Fejlart::IoFejl:

@@ -12,10 +12,15 @@
 // again gives the same bytes. A reader ignores those bytes and anything after
 // the eleventh record.
 //
-// Reading is all or nothing: a file that is too short or names a length above
-// 100 is refused and the table is left exactly as it was. Saving never
-// destroys the old file: the records go to a temporary file in the same
-// directory, which is flushed and then renamed over the target.
+// Only regular files are read or replaced: a FIFO, a device or a folder is
+// named as what it is (a FIFO would otherwise keep the reader waiting for a
+// writer for ever). Reading is all or nothing: a file that is too short or
+// names a length above 100 is refused and the table is left exactly as it
+// was. Saving never destroys the old file: the records go to a temporary file
+// in the same directory, made by the save alone (no file of that name may
+// exist), synced to the disk and then renamed over the target, after which
+// the folder is synced too. Every error ends the action at once and is
+// reported; nothing is retried without end.
 #pragma once
 
 #include "state/ToptiRaekke.h"
@@ -47,14 +52,23 @@ enum class Fejlart {
     ForKort,
     /// Record `post` gives the name length `laengde`, above 100.
     ForLangtNavn,
+    /// The name is not a regular file but what `filart` says.
+    IkkeAlmindeligFil,
+    /// The new file is in place, but the system could not confirm that the
+    /// folder's change reached the disk (`kode` says why).
+    IkkeSikret,
 };
+
+/// What a name that is not a regular file is.
+enum class Filart { Bibliotek, Fifo, Tegnenhed, Blokenhed, Sokkel, Anden };
 
 struct Udfald {
     Fejlart art = Fejlart::Ingen;
-    std::error_code kode;       // for IoFejl
-    std::size_t stoerrelse = 0; // for ForKort
-    int post = 0;               // for ForLangtNavn, 1..11
-    int laengde = 0;            // for ForLangtNavn
+    std::error_code kode;          // for IoFejl
+    std::size_t stoerrelse = 0;    // for ForKort
+    int post = 0;                  // for ForLangtNavn, 1..11
+    int laengde = 0;               // for ForLangtNavn
+    Filart filart = Filart::Anden; // for IkkeAlmindeligFil
 
     bool ok() const { return art == Fejlart::Ingen; }
 };
@@ -67,6 +81,7 @@ FilIndhold tilBytes(const ToptiTabel& tabel);
 Udfald fraBytes(std::span<const unsigned char> bytes, ToptiTabel& tabel);
 
 /// Reads a top-ten file into `tabel`, all or nothing. Needs read access only.
+/// A path through a file that is not a folder counts as missing.
 Udfald laes(const std::filesystem::path& fil, ToptiTabel& tabel);
 
 /// Writes `tabel` to `fil` through a temporary file in the same directory.

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace vexa::test {
 namespace {
 
@@ -89,6 +93,94 @@ TEST_F(Topti, BadFilesAreReportedAndTheOthersStillShown) {
     EXPECT_TRUE(fejl[0].contains("100 byte"));
     EXPECT_TRUE(fejl[1].contains(q(mangler).toUtf8()));
     EXPECT_TRUE(fejl[1].contains("findes ikke"));
+}
+
+TEST_F(Topti, FifosDevicesAndFoldersAreNamedNotRead) {
+    // A FIFO would make the tool wait for a writer for ever.
+    const auto fifo = mappe / "x.org";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const auto enhed = mappe / "nul.org";
+    std::filesystem::create_symlink("/dev/null", enhed);
+    const Koersel k =
+        KoerVaerktoej({"topti", q(fifo), q(enhed), q(mappe.sti()), q(god)}, {}, 20000);
+    EXPECT_EQ(k.udfald, 2) << k.fejl.toStdString();
+    EXPECT_EQ(k.udLinjer().size(), 11); // the good file
+    const auto fejl = k.fejlLinjer();
+    ASSERT_EQ(fejl.size(), 3);
+    EXPECT_EQ(
+        QString::fromUtf8(fejl[0]),
+        "vexanomi-cli topti: " + q(fifo) +
+            QString::fromUtf8(": navnet er en navngiven kanal (FIFO), ikke en almindelig fil"));
+    EXPECT_EQ(QString::fromUtf8(fejl[1]),
+              "vexanomi-cli topti: " + q(enhed) +
+                  QString::fromUtf8(": navnet er en tegnenhed, ikke en almindelig fil"));
+    EXPECT_EQ(QString::fromUtf8(fejl[2]),
+              "vexanomi-cli topti: " + q(mappe.sti()) +
+                  QString::fromUtf8(": navnet er et bibliotek, ikke en fil"));
+}
+
+TEST_F(Topti, SystemErrorsAreReportedInDanish) {
+    const auto sloejfe = mappe / "sloejfe.org";
+    std::filesystem::create_symlink("sloejfe.org", sloejfe);
+    const Koersel k = KoerVaerktoej({"topti", q(sloejfe)});
+    EXPECT_EQ(k.udfald, 2);
+    EXPECT_EQ(QString::fromUtf8(k.fejl),
+              "vexanomi-cli topti: " + q(sloejfe) +
+                  QString::fromUtf8(": ind- eller udlæsningsfejl: for mange symbolske henvisninger "
+                                    "efter hinanden\n"));
+}
+
+TEST_F(Topti, ControlCharactersAreShownEscapedInText) {
+    // A student's name, or a file's name, must not send commands to the
+    // teacher's terminal: ESC, BEL, backspace, DEL and the C1 controls.
+    ToptiTabel t{};
+    t[1].Navn = std::string("Ida\x1b]0;hej\x07\x1b[2J") + "Ø"_w.str();
+    t[1].Point = 10;
+    t[2].Navn = std::string("a\x08\x7f\x9d\x81\\b\tc");
+    t[2].Point = 5;
+    const auto fil = mappe / "klasse\x1b[31m.org";
+    ASSERT_TRUE(topti::gem(fil, t).ok());
+
+    const Koersel k = KoerVaerktoej({"topti", q(fil)});
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    for (const char c : k.ud) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_TRUE(b == '\n' || (b >= 0x20 && b != 0x7f)) << int(b);
+    }
+    EXPECT_FALSE(k.ud.contains("\xc2\x9d")); // C1 control in UTF-8
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 11);
+    EXPECT_EQ(linjer[0], q(mappe.sti()).toUtf8() + "/klasse\\x1b[31m.org");
+    // Both names show as 25 characters.
+    EXPECT_EQ(QString::fromUtf8(linjer[1]),
+              QString::fromUtf8(" 1  Ida\\x1b]0;hej\\x07\\x1b[2JØ           10"));
+    EXPECT_EQ(linjer[2], QByteArray(" 2  a\\x08\\x7f\\x9d\\x81\\\\b\\x09c            5"));
+
+    // JSON escapes by its own rules; the name comes back unchanged.
+    const Koersel json = KoerVaerktoej({"topti", "--json", q(fil)});
+    ASSERT_EQ(json.udfald, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.ud).object();
+    EXPECT_EQ(o["rows"].toArray()[0].toObject()["Navn"].toString(),
+              QString::fromStdString(tilUtf8(t[1].Navn)));
+    EXPECT_FALSE(json.ud.contains('\x1b'));
+}
+
+TEST_F(Topti, FileNamesThatAreNotUtf8AreUsedAsGiven) {
+    // "Klasse 7æ.org" written by a system that names files in Latin-1.
+    const std::string navn = (mappe.sti() / "Klasse 7\xe6.org").string();
+    ASSERT_TRUE(topti::gem(navn, tabel()).ok());
+    const Koersel k = KoerVaerktoejMedBytes({"topti", navn, "--alle"});
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 12);
+    EXPECT_EQ(linjer[0], q(mappe.sti()).toUtf8() + "/Klasse 7\\xe6.org");
+    EXPECT_EQ(linjer[11], QByteArray("11  Skubbet ud                      3"));
+
+    // A missing one is reported under its name as given, shown the same way.
+    const Koersel mangler = KoerVaerktoejMedBytes({"topti", navn + "x"});
+    EXPECT_EQ(mangler.udfald, 2);
+    EXPECT_EQ(mangler.fejl, "vexanomi-cli topti: " + q(mappe.sti()).toUtf8() +
+                                "/Klasse 7\\xe6.orgx: filen findes ikke\n");
 }
 
 TEST_F(Topti, NoFileOrAnUnknownOptionIsABadCall) {

@@ -1,8 +1,17 @@
 #include "Vaerktoej.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace vexa::test {
 
@@ -22,7 +31,7 @@ QList<QByteArray> Koersel::fejlLinjer() const {
     return linjer(fejl);
 }
 
-Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind) {
+Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind, int fristMs) {
     QProcess p;
     p.start(QStringLiteral(VEXANOMI_CLI), argumenter);
     Koersel k;
@@ -30,10 +39,53 @@ Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind) {
         return k;
     p.write(ind);
     p.closeWriteChannel();
-    p.waitForFinished(120000);
+    if (!p.waitForFinished(fristMs)) {
+        p.kill();
+        p.waitForFinished();
+        k.fejl = "did not finish in time";
+        return k;
+    }
     k.udfald = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     k.ud = p.readAllStandardOutput();
     k.fejl = p.readAllStandardError();
+    return k;
+}
+
+Koersel KoerVaerktoejMedBytes(const std::vector<std::string>& argumenter) {
+    // QProcess passes its arguments as UTF-8, so bytes that are not valid
+    // UTF-8 need the system's own call. Output goes through files, which
+    // cannot fill up and block the tool the way an unread pipe can.
+    Koersel k;
+    QTemporaryDir mappe;
+    if (!mappe.isValid())
+        return k;
+    const QByteArray ud = QFile::encodeName(mappe.filePath(QStringLiteral("ud")));
+    const QByteArray fejl = QFile::encodeName(mappe.filePath(QStringLiteral("fejl")));
+    posix_spawn_file_actions_t handlinger;
+    posix_spawn_file_actions_init(&handlinger);
+    posix_spawn_file_actions_addopen(&handlinger, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&handlinger, 1, ud.constData(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&handlinger, 2, fejl.constData(), O_WRONLY | O_CREAT, 0600);
+    std::vector<std::string> alle{VEXANOMI_CLI};
+    alle.insert(alle.end(), argumenter.begin(), argumenter.end());
+    std::vector<char*> argv;
+    for (auto& a : alle)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int fejlnr = posix_spawn(&pid, VEXANOMI_CLI, &handlinger, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&handlinger);
+    if (fejlnr != 0)
+        return k;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    k.udfald = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    QFile udfil(QFile::decodeName(ud)), fejlfil(QFile::decodeName(fejl));
+    if (udfil.open(QIODevice::ReadOnly))
+        k.ud = udfil.readAll();
+    if (fejlfil.open(QIODevice::ReadOnly))
+        k.fejl = fejlfil.readAll();
     return k;
 }
 

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace vexa::test {
 
 struct Koersel {
@@ -19,7 +22,13 @@ struct Koersel {
 };
 
 /// Runs `vexanomi-cli` with `argumenter`, feeding `ind` to standard input.
-Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind = {});
+/// A run that takes longer than `fristMs` is ended and gives `udfald` -1.
+Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind = {},
+                      int fristMs = 120000);
+
+/// Runs `vexanomi-cli` with arguments given as bytes, exactly as a shell
+/// passes them (file names need not be valid UTF-8), with no input.
+Koersel KoerVaerktoejMedBytes(const std::vector<std::string>& argumenter);
 
 /// The record as the tool reads and writes it.
 QJsonObject StofSomJson(const Stofpost& stof);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace vexa::testhjaelp {
@@ -21,6 +22,9 @@ class ScriptedeDialoger : public app::Dialogtjeneste {
     /// The next file dialog returns `sti`; an empty string is Cancel.
     void svar(const QString& sti) { svar_.push_back(sti); }
     void udskriftSvar(bool ok) { udskriftOk_ = ok; }
+    /// What the user picks in the print dialog before pressing Print (a
+    /// printer, a PDF file, a paper size); called on every accepted print.
+    std::function<void(QPrinter&)> udskriftValg;
 
     const std::vector<Boks>& bokse() const { return bokse_; }
     const std::vector<FilValg>& filvalg() const { return filvalg_; }
@@ -43,7 +47,11 @@ class ScriptedeDialoger : public app::Dialogtjeneste {
     QString aabenFil(QWidget*, const FilValg& valg) override { return naeste(valg); }
     QString gemFil(QWidget*, const FilValg& valg) override { return naeste(valg); }
     void printeropsaetning(QWidget*, QPrinter&) override { ++opsaetninger_; }
-    bool udskrift(QWidget*, QPrinter&) override { return udskriftOk_; }
+    bool udskrift(QWidget*, QPrinter& printer) override {
+        if (udskriftOk_ && udskriftValg)
+            udskriftValg(printer);
+        return udskriftOk_;
+    }
 
   private:
     QString naeste(const FilValg& valg) {

@@ -350,7 +350,10 @@ TEST(Scorefiludskrift, PointsEndInOneColumnRightOfTheWidestName) {
     t[11].Navn = "Skjult";
     t[11].Point = 99999;
 
+    // A page of a 300-dpi printer, the resolution the list is laid out for.
     QImage billede(2000, 1400, QImage::Format_RGB32);
+    billede.setDotsPerMeterX(11811);
+    billede.setDotsPerMeterY(11811);
     billede.fill(Qt::white);
     {
         QPainter maler(&billede);

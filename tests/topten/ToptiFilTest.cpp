@@ -1,10 +1,13 @@
 #include "topten/ToptiFil.h"
 #include "topten/Midlertidigtbibliotek.h"
 #include "topten/Skrivebeskyttelse.h"
+#include "topten/Vagthund.h"
 
 #include "state/Windows1252.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -13,6 +16,7 @@
 using namespace vexa;
 using testhjaelp::MidlertidigtBibliotek;
 using testhjaelp::Skrivebeskyttelse;
+using testhjaelp::Vagthund;
 
 namespace {
 
@@ -158,9 +162,94 @@ TEST(ToptiFil, MissingFileAndFolderAreReportedApart) {
     ToptiTabel t{};
     EXPECT_EQ(topti::laes(mappe / "findes-ikke.org", t).art, topti::Fejlart::Mangler);
     const auto u = topti::laes(mappe.sti(), t);
+    EXPECT_EQ(u.art, topti::Fejlart::IkkeAlmindeligFil);
+    EXPECT_EQ(topti::beskrivelse(u), fraUtf8("navnet er et bibliotek, ikke en fil"));
+}
+
+TEST(ToptiFil, OnlyRegularFilesAreReadOrReplaced) {
+    // Reading a FIFO would wait for a writer for ever, and a device would give
+    // whatever it holds; saving would put a file in their place.
+    MidlertidigtBibliotek mappe;
+    const auto fifo = mappe / "x.org";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const auto enhed = mappe / "nul.org";
+    std::filesystem::create_symlink("/dev/null", enhed);
+    struct Tilfaelde {
+        std::filesystem::path sti;
+        const char* tekst;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {fifo, "navnet er en navngiven kanal (FIFO), ikke en almindelig fil"},
+        {enhed, "navnet er en tegnenhed, ikke en almindelig fil"},
+        {mappe.sti(), "navnet er et bibliotek, ikke en fil"},
+    };
+    for (const auto& t : tilfaelde) {
+        ToptiTabel tabel = blandetTabel();
+        Vagthund vagt("reading " + t.sti.string());
+        const auto laest = topti::laes(t.sti, tabel);
+        EXPECT_EQ(laest.art, topti::Fejlart::IkkeAlmindeligFil) << t.sti;
+        EXPECT_EQ(tilUtf8(topti::beskrivelse(laest)), t.tekst);
+        EXPECT_EQ(tabel, blandetTabel());
+        const auto gemt = topti::gem(t.sti, startTabel());
+        EXPECT_EQ(gemt.art, topti::Fejlart::IkkeAlmindeligFil) << t.sti;
+        EXPECT_EQ(tilUtf8(topti::beskrivelse(gemt)), t.tekst);
+    }
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_symlink(enhed));
+}
+
+TEST(ToptiFil, LongFileNamesSaveAndTheTooLongAreRefused) {
+    // A name that fills the file system's limit leaves no room to add to it
+    // for the temporary file.
+    MidlertidigtBibliotek mappe;
+    for (const std::size_t laengde : {200u, 235u, 245u, 255u}) {
+        const auto fil = mappe / (std::string(laengde - 4, 'n') + ".org");
+        Vagthund vagt("saving under a name of " + std::to_string(laengde) + " bytes");
+        const auto u = topti::gem(fil, blandetTabel());
+        ASSERT_TRUE(u.ok()) << laengde << ": " << tilUtf8(topti::beskrivelse(u));
+        ToptiTabel t{};
+        ASSERT_TRUE(topti::laes(fil, t).ok());
+        EXPECT_EQ(t, blandetTabel());
+        std::filesystem::remove(fil);
+    }
+    Vagthund vagt("saving under a name of 256 bytes");
+    const auto u = topti::gem(mappe / (std::string(252, 'n') + ".org"), blandetTabel());
     EXPECT_EQ(u.art, topti::Fejlart::IoFejl);
-    EXPECT_EQ(topti::beskrivelse(u),
-              fraUtf8("ind- eller udlæsningsfejl: navnet er et bibliotek, ikke en fil"));
+    EXPECT_EQ(tilUtf8(topti::beskrivelse(u)), "ind- eller udlæsningsfejl: filnavnet er for langt");
+    EXPECT_TRUE(mappe.indhold().empty());
+}
+
+TEST(ToptiFil, SystemErrorsAreDescribedInDanish) {
+    MidlertidigtBibliotek mappe;
+    const auto fil = mappe / "fil";
+    MidlertidigtBibliotek::skrivAlt(fil, {1, 2, 3});
+    const auto sloejfe = mappe / "sloejfe.org";
+    std::filesystem::create_symlink("sloejfe.org", sloejfe);
+    struct Tilfaelde {
+        std::filesystem::path sti;
+        const char* tekst;
+        topti::Fejlart vedLaesning;
+    };
+    const Tilfaelde tilfaelde[] = {
+        // A path through a file names no file: reading finds none.
+        {fil / "top.org", "ind- eller udlæsningsfejl: en del af stien er ikke et bibliotek",
+         topti::Fejlart::Mangler},
+        {sloejfe, "ind- eller udlæsningsfejl: for mange symbolske henvisninger efter hinanden",
+         topti::Fejlart::IoFejl},
+    };
+    for (const auto& t : tilfaelde) {
+        Vagthund vagt("saving " + t.sti.string());
+        const auto gemt = topti::gem(t.sti, blandetTabel());
+        EXPECT_EQ(gemt.art, topti::Fejlart::IoFejl) << t.sti;
+        EXPECT_EQ(tilUtf8(topti::beskrivelse(gemt)), t.tekst) << t.sti;
+        ToptiTabel tabel{};
+        const auto laest = topti::laes(t.sti, tabel);
+        EXPECT_EQ(laest.art, t.vedLaesning) << t.sti;
+        if (t.vedLaesning == topti::Fejlart::IoFejl) {
+            EXPECT_EQ(tilUtf8(topti::beskrivelse(laest)), t.tekst) << t.sti;
+        }
+    }
+    EXPECT_EQ(mappe.indhold().size(), 2u); // no temporary file left
 }
 
 TEST(ToptiFil, WriteProtectedFileLoads) {
