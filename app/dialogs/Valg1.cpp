@@ -1,5 +1,6 @@
 #include "dialogs/Valg1.h"
 
+#include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 
@@ -85,6 +86,7 @@ Valg1::Valg1(VexaAlment& s, std::function<void(const QString&)> visHjaelp,
     : QDialog(parent), s_(s), visHjaelp_(std::move(visHjaelp)),
       genstartNedtaelling_(std::move(genstartNedtaelling)) {
     setObjectName(QStringLiteral("Valg1"));
+    markerSomForm(*this);
     setWindowTitle(u("Sæt startindstillinger"));
     setFixedSize(491, 414);
     setFont(systemSkrift(11));
