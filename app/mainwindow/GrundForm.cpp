@@ -7,6 +7,7 @@
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Startbibliotek.h"
 #include "naming/StilOpgave.h"
 #include "state/Windows1252.h"
 
@@ -77,9 +78,8 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     Edit1.setObjectName(QStringLiteral("Edit1"));
     Edit1.installEventFilter(this);
 
-    // Start directory in lower case (the locale's conversion, so Æ, Ø and Å
-    // too), cut at 100 characters by the text's capacity.
-    s_.Startbibliotek = fraQString(tilQString(s_.Startbibliotek).toLower());
+    // Lower-cased only where the file system ignores case.
+    s_.Startbibliotek = tilpassetStartbibliotek(s_.Startbibliotek);
 
     tilpasSkaerm();
     OK_Kn.setEnabled(false);
