@@ -164,12 +164,14 @@ void Valg1::byggStoftype() {
               "x/  p"),
             u("Vælg denne og alle ovenforstående stoftyper..................../x p")},
         &sideStoftype_);
+    // The first mode's caption is the widest text of the dialog; with the
+    // usual margins its last letter would be cut off.
     Stofgruppe2->lag.setSpacing(0);
-    Stofgruppe2->lag.setContentsMargins(8, 2, 8, 2);
+    Stofgruppe2->lag.setContentsMargins(4, 2, 2, 2);
     connect(&klasser_, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
     connect(&Stofgruppe2->gruppe, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
 
-    stoftypeLag_.setContentsMargins(6, 4, 6, 4);
+    stoftypeLag_.setContentsMargins(3, 4, 3, 4);
     stoftypeLag_.setSpacing(2);
     stoftypeLag_.addWidget(&stoftypeVejledning_);
     stoftypeLag_.addWidget(&Stofgruppe1);
