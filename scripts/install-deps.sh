@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  fonts-liberation2 xvfb xauth x11-utils imagemagick poppler-utils
+  fonts-liberation2 xvfb xauth x11-utils openbox libxcb-xtest0-dev imagemagick poppler-utils
   clang-format desktop-file-utils appstream
   emscripten woff2 chromium chromium-driver python3-selenium
 )

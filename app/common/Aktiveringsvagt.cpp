@@ -1,45 +1,87 @@
 #include "common/Aktiveringsvagt.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace vexa::app {
 
 namespace {
-/// Menus and tool tips take no part: opening the menu bar is no change of window.
-bool tael(const QWindow* w) {
-    return w != nullptr && w->type() != Qt::Popup && w->type() != Qt::ToolTip;
+const char* const FormEgenskab = "vexanomiForm";
+
+/// The program's top-level widget shown in `w`, if any.
+const QWidget* widgetI(const QWindow* w) {
+    const auto vinduer = QApplication::topLevelWidgets();
+    for (const QWidget* v : vinduer)
+        if (v->windowHandle() == w)
+            return v;
+    return nullptr;
 }
 } // namespace
 
+void markerSomForm(QWidget& vindue) {
+    vindue.setProperty(FormEgenskab, true);
+}
+
+bool erForm(const QWidget& vindue) {
+    return vindue.isWindow() && vindue.property(FormEgenskab).toBool();
+}
+
 Aktiveringsvagt::Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering)
     : vindue_(vindue), vedAktivering_(std::move(vedAktivering)) {
+    markerSomForm(vindue_);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Aktiveringsvagt::fokusSkiftet);
-    vindue_.installEventFilter(this);
+    // Shows, presses and keys of every window pass here before they reach
+    // their widget.
+    qApp->installEventFilter(this);
 }
 
 bool Aktiveringsvagt::eventFilter(QObject* objekt, QEvent* haendelse) {
-    // A window that the program shows becomes the active one; the focus that
-    // follows (if a window manager gives it) is then no second activation.
-    if (objekt == &vindue_ && haendelse->type() == QEvent::Show && !haendelse->spontaneous()) {
-        sidstEget_ = true;
-        vedAktivering_();
+    switch (haendelse->type()) {
+    case QEvent::Show:
+        // A window that the program shows is in front: this one becomes
+        // active at once, even where no window manager gives it the focus.
+        if (objekt->isWidgetType() && !haendelse->spontaneous()) {
+            const auto* w = static_cast<const QWidget*>(objekt);
+            if (w == &vindue_) {
+                formForan_ = false;
+                vedAktivering_();
+            } else if (erForm(*w)) {
+                formForan_ = true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        if (formForan_ && objekt->isWidgetType() &&
+            static_cast<const QWidget*>(objekt)->window() == &vindue_)
+            tilbage();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(objekt, haendelse);
 }
 
 void Aktiveringsvagt::fokusSkiftet(QWindow* ny) {
-    // Null means the focus left the program; it changes nothing, so coming
-    // back to the same window is no activation.
-    if (!tael(ny))
+    // Null means the focus left the program; menus and tool tips are no
+    // change of window.
+    if (ny == nullptr || ny->type() == Qt::Popup || ny->type() == Qt::ToolTip)
         return;
-    const bool eget = ny == vindue_.windowHandle();
-    const bool aktiveres = eget && !sidstEget_;
-    sidstEget_ = eget;
-    if (aktiveres)
-        vedAktivering_();
+    if (ny == vindue_.windowHandle()) {
+        tilbage();
+    } else if (const QWidget* w = widgetI(ny); w != nullptr && erForm(*w)) {
+        formForan_ = true;
+    }
+}
+
+void Aktiveringsvagt::tilbage() {
+    if (!formForan_)
+        return;
+    formForan_ = false;
+    vedAktivering_();
 }
 
 } // namespace vexa::app

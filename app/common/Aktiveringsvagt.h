@@ -1,12 +1,21 @@
 // Decides when a window of this program counts as "becoming active".
 //
-// Qt reports a window as activated also when the user comes back from another
-// application. The windows here reset their display on activation (the main
-// window clears the formula and the half-typed answer), which must not happen
-// because the student glanced at a browser. So activation counts only on the
-// window's first showing and when the focus comes to it from another window
-// of this program. Showing a window counts too, even where no window manager
-// hands it the focus.
+// The main window and the top-ten dialog reset their display when they become
+// active: the main window clears the formula and the half-typed answer, the
+// top-ten dialog empties its name field. That happens when the program shows
+// the window, and when the user comes back to it after one of the program's
+// own forms was in front: the main window, the About box, the options dialog,
+// the top-ten dialog and the two overview windows. Message boxes, file and
+// printer dialogs and the help window are no such forms, and neither are
+// other applications, menus and tool tips: coming back from them leaves the
+// window as it was (No to the exit question changes nothing; a name typed in
+// the top-ten dialog survives a look at the help).
+//
+// Coming back is noticed by whichever comes first: the focus arriving at the
+// window, or a mouse press or key in it. Without a window manager the focus
+// arrives only after the click that brought the user back has been handled;
+// the reset must come before that click, or the first "Nyt stof" after a
+// dialog would pose a task and wipe it at once.
 #pragma once
 
 #include <QObject>
@@ -18,10 +27,16 @@ class QWindow;
 
 namespace vexa::app {
 
+/// Marks `vindue` as one of the program's own forms in the sense above.
+void markerSomForm(QWidget& vindue);
+/// True for a top-level window marked by `markerSomForm`.
+bool erForm(const QWidget& vindue);
+
 class Aktiveringsvagt : public QObject {
     Q_OBJECT
   public:
-    /// Calls `vedAktivering` each time `vindue` becomes active in the sense above.
+    /// Calls `vedAktivering` each time `vindue` becomes active in the sense
+    /// above. `vindue` is itself one of the forms and is marked as such.
     Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering);
 
   protected:
@@ -29,11 +44,13 @@ class Aktiveringsvagt : public QObject {
 
   private:
     void fokusSkiftet(QWindow* ny);
+    /// The user is back in the window: reset it if a form was in front.
+    void tilbage();
 
     QWidget& vindue_;
     std::function<void()> vedAktivering_;
-    /// The last window of the program that had the focus was this one.
-    bool sidstEget_ = false;
+    /// Since this window was last in front, one of the program's other forms was.
+    bool formForan_ = false;
 };
 
 } // namespace vexa::app

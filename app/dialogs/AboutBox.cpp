@@ -1,5 +1,6 @@
 #include "dialogs/AboutBox.h"
 
+#include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
@@ -13,6 +14,7 @@ namespace vexa::app {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
+    markerSomForm(*this);
     setWindowTitle(tilQString("Vedrørende programmet VEXANOMI"_w));
     setFixedSize(404, 285);
     setFont(systemSkrift(13));

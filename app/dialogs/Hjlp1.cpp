@@ -1,5 +1,6 @@
 #include "dialogs/Hjlp1.h"
 
+#include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "drawing/qt/QtCanvas.h"
@@ -210,6 +211,7 @@ void saenketPanel(QFrame& p, int x, int y, int b, int h) {
 HjlpForm1::HjlpForm1(const VexaAlment& s, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s) {
     setObjectName(QStringLiteral("hjlpForm1"));
+    markerSomForm(*this);
     setWindowTitle(QStringLiteral("Mulige sidegrupper"));
     setFixedSize(626, 381);
 

@@ -1,5 +1,6 @@
 #include "dialogs/Hjlp2.h"
 
+#include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "dialogs/Hjlp1.h"
@@ -198,6 +199,7 @@ void kolonnehoved(QLabel& l, const char* tekst, int x, int bredde, Qt::Alignment
 HjlpForm2::HjlpForm2(const VexaAlment& s, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s) {
     setObjectName(QStringLiteral("HjlpForm2"));
+    markerSomForm(*this);
     setWindowTitle(QStringLiteral("OVERSIGT OVER FUNKTIONELLE GRUPPER"));
     setFixedSize(649, 450);
 

@@ -1,5 +1,6 @@
 #include "dialogs/Valg1.h"
 
+#include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 
@@ -85,6 +86,7 @@ Valg1::Valg1(VexaAlment& s, std::function<void(const QString&)> visHjaelp,
     : QDialog(parent), s_(s), visHjaelp_(std::move(visHjaelp)),
       genstartNedtaelling_(std::move(genstartNedtaelling)) {
     setObjectName(QStringLiteral("Valg1"));
+    markerSomForm(*this);
     setWindowTitle(u("Sæt startindstillinger"));
     setFixedSize(491, 414);
     setFont(systemSkrift(11));
@@ -162,12 +164,14 @@ void Valg1::byggStoftype() {
               "x/  p"),
             u("Vælg denne og alle ovenforstående stoftyper..................../x p")},
         &sideStoftype_);
+    // The first mode's caption is the widest text of the dialog; with the
+    // usual margins its last letter would be cut off.
     Stofgruppe2->lag.setSpacing(0);
-    Stofgruppe2->lag.setContentsMargins(8, 2, 8, 2);
+    Stofgruppe2->lag.setContentsMargins(4, 2, 2, 2);
     connect(&klasser_, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
     connect(&Stofgruppe2->gruppe, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
 
-    stoftypeLag_.setContentsMargins(6, 4, 6, 4);
+    stoftypeLag_.setContentsMargins(3, 4, 3, 4);
     stoftypeLag_.setSpacing(2);
     stoftypeLag_.addWidget(&stoftypeVejledning_);
     stoftypeLag_.addWidget(&Stofgruppe1);

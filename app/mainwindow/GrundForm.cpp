@@ -7,6 +7,7 @@
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
 #include "training/StilOpgave.h"
 
@@ -72,14 +73,16 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
         p.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(p);
         l->setTextFormat(Qt::PlainText);
+        // A verdict or prompt wider than the message area goes on over more
+        // lines (`placerBeskeder`).
+        l->setWordWrap(true);
     }
     Grafikfelt.setObjectName(QStringLiteral("Grafikfelt"));
     Edit1.setObjectName(QStringLiteral("Edit1"));
     Edit1.installEventFilter(this);
 
-    // Start directory in lower case (the locale's conversion, so Æ, Ø and Å
-    // too), cut at 100 characters by the text's capacity.
-    s_.Startbibliotek = fraQString(tilQString(s_.Startbibliotek).toLower());
+    // Lower-cased only where the file system ignores case.
+    s_.Startbibliotek = tilpassetStartbibliotek(s_.Startbibliotek);
 
     tilpasSkaerm();
     OK_Kn.setEnabled(false);
@@ -241,9 +244,8 @@ void GrundForm::tilpasSkaerm() {
     Grafikfelt.move(0, GrafikfeltTop - y0);
     const int bredde = std::max(t.SkaermBredde, t.GrafikfeltBredde);
     Ros_Ris.setFont(skrift(QStringLiteral("Arial"), -t.RosRisFonthoejde, true));
-    Ros_Ris.setGeometry(0, t.RosRisTop - y0, bredde, -t.RosRisFonthoejde + 6);
     Ledetxt.setFont(skrift(QStringLiteral("Arial"), -t.LedetxtFonthoejde, true));
-    Ledetxt.setGeometry(0, t.LedetxtTop - y0, bredde, -t.LedetxtFonthoejde + 6);
+    placerBeskeder();
     Edit1.move(0, t.Edit1Top - y0);
     Edit1.resize(t.Edit1Bredde, Edit1.sizeHint().height());
     // The message lines lie over the picture's last rows.
@@ -265,8 +267,33 @@ void GrundForm::FormActivate() {
     Edit1.hide();
     Ny.setFocus();
     rydBillede();
-    Ros_Ris.clear();
-    Ledetxt.clear();
+    saetBesked(Ros_Ris, {});
+    saetBesked(Ledetxt, {});
+}
+
+void GrundForm::placerBeskeder() {
+    // The message area is as wide as the picture. Each line keeps its place
+    // while its text fits there; a text that needs more room (more lines, or
+    // a font taller than the gap to the next line) moves the line upwards
+    // over the picture's last rows, and the verdict line above it with it, so
+    // the answer field stays where it is and no line covers another.
+    const auto& t = tilpasning_;
+    const int y0 = Panel6Hoejde;
+    const int bredde = t.GrafikfeltBredde;
+    const auto hoejde = [bredde](const QLabel& linje) {
+        return std::max(linje.fontMetrics().height(), linje.heightForWidth(bredde));
+    };
+    const int ledetxtHoejde = hoejde(Ledetxt);
+    const int ledetxtTop = std::min(t.LedetxtTop, t.Edit1Top - ledetxtHoejde);
+    Ledetxt.setGeometry(0, ledetxtTop - y0, bredde, ledetxtHoejde);
+    const int rosRisHoejde = hoejde(Ros_Ris);
+    const int rosRisTop = std::min(t.RosRisTop, ledetxtTop - rosRisHoejde);
+    Ros_Ris.setGeometry(0, rosRisTop - y0, bredde, rosRisHoejde);
+}
+
+void GrundForm::saetBesked(QLabel& linje, const QString& tekst) {
+    linje.setText(tekst);
+    placerBeskeder();
 }
 
 void GrundForm::rydBillede() {
@@ -301,11 +328,11 @@ void GrundForm::visRestTid() {
 }
 
 void GrundForm::visRosRis(const NavneTekst& tekst) {
-    Ros_Ris.setText(tilQString(tekst));
+    saetBesked(Ros_Ris, tilQString(tekst));
 }
 
 void GrundForm::visLedetxt(const NavneTekst& tekst) {
-    Ledetxt.setText(tilQString(tekst));
+    saetBesked(Ledetxt, tilQString(tekst));
 }
 
 // ---------------------------------------------------------------------------
@@ -405,8 +432,8 @@ void GrundForm::NyClick() {
     Edit1.show();
     Edit1.setFocus();
     Stop_Kn.setEnabled(true);
-    Ledetxt.setText(tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
-    Ros_Ris.clear();
+    saetBesked(Ledetxt, tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
+    saetBesked(Ros_Ris, {});
 }
 
 void GrundForm::OK_KnClick() {
@@ -422,7 +449,7 @@ void GrundForm::OK_KnClick() {
         OK_Kn.setEnabled(false);
         Ny.setFocus();
         Stop_Kn.setEnabled(false);
-        Ledetxt.setText(tilQString("Tryk <RETUR> for at få en ny opgave"_w));
+        saetBesked(Ledetxt, tilQString("Tryk <RETUR> for at få en ny opgave"_w));
     } else if (s_.Forsoeg < 3) {
         VisFejl(s_, *this, kode);
         // Half the points, an exact half to the even neighbour (25 -> 12, 35 -> 18).
@@ -430,10 +457,10 @@ void GrundForm::OK_KnClick() {
         saetMarkoer();
     } else {
         s_.MuligScore = 0;
-        Ros_Ris.setText(QStringLiteral("Stoffet er"));
+        saetBesked(Ros_Ris, QStringLiteral("Stoffet er"));
         Tekst<140> linje(s_.StofNavn);
         linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
-        Ledetxt.setText(tilQString(linje));
+        saetBesked(Ledetxt, tilQString(linje));
         OK_Kn.setEnabled(false);
         Ny.setFocus();
         Stop_Kn.setEnabled(false);

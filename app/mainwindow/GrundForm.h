@@ -93,6 +93,10 @@ class GrundForm : public QMainWindow, public Etiketter {
     void byggKnapper();
     void byggStatuslinje();
     void tilpasSkaerm();
+    /// Places the verdict and prompt lines for the texts they hold.
+    void placerBeskeder();
+    /// Shows `tekst` in the verdict or the prompt line.
+    void saetBesked(QLabel& linje, const QString& tekst);
     /// Creates the other windows of the program and connects the menu to
     /// them: the options dialog, the top-ten dialog, the two overview windows.
     void forbindDialoger();

@@ -2,9 +2,15 @@
 
 #include "state/VexaAlment.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -239,3 +245,53 @@ TEST_F(Valg1Test, HelpOpensTheTopicOfThePageInFront) {
     EXPECT_EQ(emner, (std::vector<std::string>{"svaerhed", "stoftype", "sidegruppe", "tiden"}));
     EXPECT_TRUE(dialog->isVisible());
 }
+
+namespace {
+
+// Every caption of the dialog is shown in full: with the fonts the dialog
+// really gets, each radio button, check box, group box and label is at least
+// as wide as its text needs, and lies inside its page.
+TEST(Valg1Layout, EveryCaptionFitsOnItsPage) {
+    VexaAlment s;
+    StartTrin(s, 1, "/tmp");
+    Valg1 dialog(s, nullptr, nullptr);
+    dialog.show();
+    QTabWidget& nb = dialog.notebook();
+    for (int i = 0; i < nb.count(); ++i) {
+        nb.setCurrentIndex(i);
+        QWidget* side = nb.widget(i);
+        QApplication::processEvents();
+        const QRect sideRamme = side->rect();
+        for (QWidget* w : side->findChildren<QWidget*>()) {
+            const auto* etiket = qobject_cast<QLabel*>(w);
+            if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) && !etiket)
+                continue;
+            const std::string navn =
+                nb.tabText(i).toStdString() + ": " +
+                (qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                 : qobject_cast<QGroupBox*>(w)     ? qobject_cast<QGroupBox*>(w)->title()
+                                                   : etiket->text())
+                    .toStdString();
+            if (const auto* boks = qobject_cast<QGroupBox*>(w)) {
+                // The title where the style draws it.
+                QStyleOptionGroupBox valg;
+                valg.initFrom(boks);
+                valg.text = boks->title();
+                valg.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+                const QRect titel = boks->style()->subControlRect(QStyle::CC_GroupBox, &valg,
+                                                                  QStyle::SC_GroupBoxLabel, boks);
+                EXPECT_GE(titel.width(), boks->fontMetrics().horizontalAdvance(boks->title()))
+                    << navn;
+                EXPECT_TRUE(boks->rect().contains(titel)) << navn;
+            } else if (etiket != nullptr && etiket->wordWrap()) {
+                EXPECT_GE(w->height(), w->heightForWidth(w->width())) << navn;
+            } else {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << navn;
+            }
+            const QRect paaSiden(w->mapTo(side, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(sideRamme.contains(paaSiden)) << navn;
+        }
+    }
+}
+
+} // namespace

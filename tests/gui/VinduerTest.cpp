@@ -94,14 +94,6 @@ TEST(GrundFormSkaerm, LayoutFollowsTheScreen) {
     }
 }
 
-TEST(GrundFormStart, StartDirectoryIsLowerCased) {
-    VexaAlment s;
-    StartTrin(s, 1, fraUtf8("/Tmp/ÆBLE/Øst"));
-    testhjaelp::SvarendeDialoger d;
-    GrundForm w(s, d, QSize(800, 600));
-    EXPECT_EQ(s.Startbibliotek, Tekst<100>(fraUtf8("/tmp/æble/øst")));
-}
-
 TEST(Hjaelp, EveryTopicHasItsPageAndTheWindowSearches) {
     testhjaelp::SvarendeDialoger d;
     Hjaelpevindue h(d);

@@ -2,10 +2,14 @@
 // layout on different screens: run under xvfb-run with the screen size wanted.
 //   vexanomi_skaermbilleder OUTDIR
 // writes OUTDIR/about.png, opgave.png (a posed task), tip.png (after a wrong
-// answer) and topti.png (the top-ten dialog after a training).
+// answer), stoffet-er.png (the third wrong answer to a long name at the
+// hardest level) and skaerm-stoffet-er.png (the whole screen then, with a
+// window manager's frames), topti.png (the top-ten dialog after a training)
+// and valg-1.png .. valg-4.png (the pages of the options dialog).
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/ScoreForm.h"
+#include "dialogs/Valg1.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -69,6 +74,28 @@ int main(int argc, char** argv) {
     w.OK_KnClick();
     gem(w, mappe, "tip.png");
 
+    // Every class and side group at the hardest level, until a long name
+    // comes; then three wrong answers show it with the prompt after it.
+    const VexaAlment foer = s;
+    s.StofValg = 11;
+    for (int n = 1; n <= 13; ++n)
+        s.TilladteSidegrupper[n] = true;
+    for (int i = 0; i < 20000 && s.StofNavn.laengde() < 90; ++i)
+        w.NyClick();
+    for (int i = 0; i < 3; ++i) {
+        svar->setText(QStringLiteral("2-metylpentan"));
+        w.OK_KnClick();
+    }
+    gem(w, mappe, "stoffet-er.png");
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(
+            mappe.filePath(QStringLiteral("skaerm-stoffet-er.png"))))
+        std::fprintf(stderr, "could not grab the screen\n");
+    std::printf("long name (%d characters): %s\n", s.StofNavn.laengde(),
+                tilUtf8(s.StofNavn.bytes()).c_str());
+    s.StofValg = foer.StofValg;
+    s.TilladteSidegrupper = foer.TilladteSidegrupper;
+    w.NyClick();
+
     // A training: one task right, then the time runs out.
     svar->setText(QString::fromStdString(tilUtf8(s.StofNavn)));
     w.OK_KnClick();
@@ -77,5 +104,21 @@ int main(int argc, char** argv) {
         w.Timer1Timer();
     w.NyClick();
     gem(w.scoreForm(), mappe, "topti.png");
+    w.scoreForm().close();
+
+    // The options dialog's pages, while it is open.
+    QTimer::singleShot(0, [&] {
+        auto* valg = qobject_cast<Valg1*>(QApplication::activeModalWidget());
+        if (valg == nullptr) {
+            std::fprintf(stderr, "the options dialog did not open\n");
+            return;
+        }
+        for (int side = 0; side < valg->notebook().count(); ++side) {
+            valg->notebook().setCurrentIndex(side);
+            gem(*valg, mappe, qPrintable(QStringLiteral("valg-%1.png").arg(side + 1)));
+        }
+        valg->reject();
+    });
+    w.StStartbetingelser1Click();
     return 0;
 }
