@@ -9,17 +9,24 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdlib>
 
 namespace {
-// The About box's logo, in the sizes the desktop asks for.
+// The About box's logo, in the sizes the desktop asks for. Read as PNG
+// without guessing: left to guess, the toolkit loads every image plugin it
+// has to ask each of them.
 QIcon programikon() {
     QIcon ikon;
-    for (const int stoerrelse : {16, 32, 48, 64, 128, 256})
-        ikon.addFile(QStringLiteral(":/ikoner/vexanomi-%1.png").arg(stoerrelse));
+    for (const int stoerrelse : {16, 32, 48, 64, 128, 256}) {
+        QImageReader leser(QStringLiteral(":/ikoner/vexanomi-%1.png").arg(stoerrelse), "png");
+        leser.setAutoDetectImageFormat(false);
+        ikon.addPixmap(QPixmap::fromImage(leser.read()));
+    }
     return ikon;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
 #include "common/Tekstbro.h"
+#include "common/UdsatIkon.h"
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
@@ -185,8 +186,8 @@ void GrundForm::byggKnapper() {
         k.knap.setAutoDefault(true);
     }
     VisTabel.setFont(systemSkrift(17, true));
-    OK_Kn.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    Stop_Kn.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    OK_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogOkButton));
+    Stop_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogCancelButton));
 
     connect(&Ny, &QPushButton::clicked, this, &GrundForm::NyClick);
     connect(&VisTabel, &QPushButton::clicked, this, &GrundForm::VisTabelClick);
