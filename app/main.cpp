@@ -15,14 +15,14 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
-// The About box's logo, in the sizes the desktop asks for. Read as PNG
-// without guessing: left to guess, the toolkit loads every image plugin it
-// has to ask each of them.
-QIcon programikon() {
+// The program's icon in the given sizes, read as PNG without guessing: left
+// to guess, the toolkit loads every image plugin it has to ask each of them.
+QIcon programikon(std::initializer_list<int> stoerrelser) {
     QIcon ikon;
-    for (const int stoerrelse : {16, 32, 48, 64, 128, 256}) {
+    for (const int stoerrelse : stoerrelser) {
         QImageReader leser(QStringLiteral(":/ikoner/vexanomi-%1.png").arg(stoerrelse), "png");
         leser.setAutoDetectImageFormat(false);
         ikon.addPixmap(QPixmap::fromImage(leser.read()));
@@ -37,7 +37,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexanomi32"));
-    QApplication::setWindowIcon(programikon());
+    // Every window hands the window system all sizes of its icon when it is
+    // made, so the large ones, which only task switchers show, come once the
+    // About box is on the screen.
+    QApplication::setWindowIcon(programikon({16, 32, 48, 64}));
     QApplication::setDesktopFileName(QStringLiteral("vexanomi"));
     QTranslator qtTekster;
     vexa::app::installerDanskeQtTekster(qtTekster);
@@ -51,6 +54,9 @@ int main(int argc, char* argv[]) {
         // been painted.
         if (std::getenv("VEXANOMI_START_MAALING") != nullptr)
             QObject::connect(&boks, &vexa::app::AboutBox::malet, &app, [] { std::_Exit(0); });
+        QObject::connect(&boks, &vexa::app::AboutBox::malet, &app, [] {
+            QApplication::setWindowIcon(programikon({16, 32, 48, 64, 128, 256}));
+        });
         boks.exec();
     }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/GrundForm.h"
 
+#include "common/FoerVisning.h"
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
 #include "common/Tekstbro.h"
@@ -137,9 +138,13 @@ void GrundForm::byggMenu() {
     Hjlp1.addAction(&mulige_sidegrupper);
     Hjlp1.addAction(&OmVEXANOMI);
 
-    menuBar()->addMenu(&Filer1);
-    menuBar()->addAction(&StStartbetingelser1);
-    menuBar()->addMenu(&Hjlp1);
+    // Making a menu bar looks up icons of the style, which the About box in
+    // front of this window at start has no use for.
+    foerFoersteVisning(*this, [this] {
+        menuBar()->addMenu(&Filer1);
+        menuBar()->addAction(&StStartbetingelser1);
+        menuBar()->addMenu(&Hjlp1);
+    });
     // The short cuts work wherever the focus is in the window.
     addAction(&Mulige_funk_grupper);
     addAction(&mulige_sidegrupper);
