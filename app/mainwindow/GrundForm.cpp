@@ -1,10 +1,10 @@
 #include "mainwindow/GrundForm.h"
 
-#include "common/FoerVisning.h"
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
 #include "common/Tekstbro.h"
 #include "common/UdsatIkon.h"
+#include "common/VedFoersteVisning.h"
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
@@ -140,7 +140,7 @@ void GrundForm::byggMenu() {
 
     // Making a menu bar looks up icons of the style, which the About box in
     // front of this window at start has no use for.
-    foerFoersteVisning(*this, [this] {
+    vedFoersteVisning(*this, [this] {
         menuBar()->addMenu(&Filer1);
         menuBar()->addAction(&StStartbetingelser1);
         menuBar()->addMenu(&Hjlp1);
