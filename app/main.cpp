@@ -9,17 +9,24 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
-// The About box's logo, in the sizes the desktop asks for.
-QIcon programikon() {
+// The program's icon in the given sizes, read as PNG without guessing: left
+// to guess, the toolkit loads every image plugin it has to ask each of them.
+QIcon programikon(std::initializer_list<int> stoerrelser) {
     QIcon ikon;
-    for (const int stoerrelse : {16, 32, 48, 64, 128, 256})
-        ikon.addFile(QStringLiteral(":/ikoner/vexanomi-%1.png").arg(stoerrelse));
+    for (const int stoerrelse : stoerrelser) {
+        QImageReader leser(QStringLiteral(":/ikoner/vexanomi-%1.png").arg(stoerrelse), "png");
+        leser.setAutoDetectImageFormat(false);
+        ikon.addPixmap(QPixmap::fromImage(leser.read()));
+    }
     return ikon;
 }
 } // namespace
@@ -30,7 +37,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexanomi32"));
-    QApplication::setWindowIcon(programikon());
+    // Every window hands the window system all sizes of its icon when it is
+    // made, so the large ones, which only task switchers show, come once the
+    // About box is on the screen.
+    QApplication::setWindowIcon(programikon({16, 32, 48, 64}));
     QApplication::setDesktopFileName(QStringLiteral("vexanomi"));
     QTranslator qtTekster;
     vexa::app::installerDanskeQtTekster(qtTekster);
@@ -44,6 +54,9 @@ int main(int argc, char* argv[]) {
         // been painted.
         if (std::getenv("VEXANOMI_START_MAALING") != nullptr)
             QObject::connect(&boks, &vexa::app::AboutBox::malet, &app, [] { std::_Exit(0); });
+        QObject::connect(&boks, &vexa::app::AboutBox::malet, &app, [] {
+            QApplication::setWindowIcon(programikon({16, 32, 48, 64, 128, 256}));
+        });
         boks.exec();
     }
 

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it. Only the program
+# and the libraries it links are built; scripts/test.sh builds the tests and
+# the rest in the same build folder, with the same settings, so neither undoes
+# the other's work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-if [ -x build/app/vexanomi ]; then
-  exec build/app/vexanomi "$@"
-fi
-echo "The window program is not built yet; the command-line tool is:"
-exec build/cli/vexanomi-cli --help
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)" --target vexanomi
+exec build/app/vexanomi "$@"

@@ -14,14 +14,21 @@ class Billedfelt : public QWidget {
 
     /// Gives the picture a new size; the surface starts out white.
     void saetStoerrelse(int bredde, int hoejde);
-    QImage& billede() { return billede_; }
-    const QImage& billede() const { return billede_; }
+    QImage& billede();
+    const QImage& billede() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
-    QImage billede_;
+    /// The surface is made when it is first drawn on or read: a window that
+    /// is built but not yet shown (the main window behind the About box at
+    /// start) holds no screen-sized image.
+    void lavBillede() const;
+
+    QSize stoerrelse_;
+    qreal taethed_ = 1.0;
+    mutable QImage billede_;
 };
 
 } // namespace vexa::app

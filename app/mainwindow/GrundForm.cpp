@@ -3,6 +3,8 @@
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
 #include "common/Tekstbro.h"
+#include "common/UdsatIkon.h"
+#include "common/VedFoersteVisning.h"
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
 #include "evaluation/VexaEvaluer.h"
@@ -139,9 +141,13 @@ void GrundForm::byggMenu() {
     Hjlp1.addAction(&mulige_sidegrupper);
     Hjlp1.addAction(&OmVEXANOMI);
 
-    menuBar()->addMenu(&Filer1);
-    menuBar()->addAction(&StStartbetingelser1);
-    menuBar()->addMenu(&Hjlp1);
+    // Making a menu bar looks up icons of the style, which the About box in
+    // front of this window at start has no use for.
+    vedFoersteVisning(*this, [this] {
+        menuBar()->addMenu(&Filer1);
+        menuBar()->addAction(&StStartbetingelser1);
+        menuBar()->addMenu(&Hjlp1);
+    });
     // The short cuts work wherever the focus is in the window.
     addAction(&Mulige_funk_grupper);
     addAction(&mulige_sidegrupper);
@@ -188,8 +194,8 @@ void GrundForm::byggKnapper() {
         k.knap.setAutoDefault(true);
     }
     VisTabel.setFont(systemSkrift(17, true));
-    OK_Kn.setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    Stop_Kn.setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    OK_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogOkButton));
+    Stop_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogCancelButton));
 
     connect(&Ny, &QPushButton::clicked, this, &GrundForm::NyClick);
     connect(&VisTabel, &QPushButton::clicked, this, &GrundForm::VisTabelClick);

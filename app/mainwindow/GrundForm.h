@@ -80,7 +80,7 @@ class GrundForm : public QMainWindow, public Etiketter {
     void visRosRis(const NavneTekst& tekst) override;
     void visLedetxt(const NavneTekst& tekst) override;
 
-    ScoreForm& scoreForm() { return *scoreForm_; }
+    ScoreForm& scoreForm();
     bool nedtaellingKoerer() const { return Timer1.isActive(); }
 
   protected:
@@ -97,8 +97,9 @@ class GrundForm : public QMainWindow, public Etiketter {
     void placerBeskeder();
     /// Shows `tekst` in the verdict or the prompt line.
     void saetBesked(QLabel& linje, const QString& tekst);
-    /// Creates the other windows of the program and connects the menu to
-    /// them: the options dialog, the top-ten dialog, the two overview windows.
+    /// Prepares the other windows of the program, each made when the menu
+    /// first asks for it: the options dialog, the top-ten dialog, the two
+    /// overview windows.
     void forbindDialoger();
     /// Shows the top-ten dialog without blocking this window.
     void visTopti();
@@ -156,7 +157,6 @@ class GrundForm : public QMainWindow, public Etiketter {
     QAction OmVEXANOMI{this};
 
     std::unique_ptr<GrundFormDialoger> vinduer_;
-    ScoreForm* scoreForm_ = nullptr;
     std::unique_ptr<Aktiveringsvagt> vagt_;
 };
 

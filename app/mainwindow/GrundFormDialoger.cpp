@@ -14,15 +14,25 @@ namespace vexa::app {
 GrundForm::~GrundForm() = default;
 
 void GrundForm::forbindDialoger() {
-    vinduer_ = std::make_unique<GrundFormDialoger>();
-    auto& v = *vinduer_;
-    v.valg1 = std::make_unique<Valg1>(
-        s_, [this](const QString& k) { visHjaelp(k); }, [this] { genstartNedtaelling(); }, this);
-    v.scoreForm = std::make_unique<ScoreForm>(
-        s_, [this] { genstartNedtaelling(); }, [this](const QString& k) { visHjaelp(k); }, this);
-    scoreForm_ = v.scoreForm.get();
-    v.hjlpForm1 = std::make_unique<HjlpForm1>(s_, this);
-    v.hjlpForm2 = std::make_unique<HjlpForm2>(s_, this);
+    vinduer_ = std::unique_ptr<GrundFormDialoger>(new GrundFormDialoger{
+        Udsat<Valg1>([this] {
+            return std::make_unique<Valg1>(
+                s_, [this](const QString& k) { visHjaelp(k); }, [this] { genstartNedtaelling(); },
+                this);
+        }),
+        Udsat<ScoreForm>([this] {
+            return std::make_unique<ScoreForm>(
+                s_, [this] { genstartNedtaelling(); }, [this](const QString& k) { visHjaelp(k); },
+                this);
+        }),
+        Udsat<HjlpForm1>([this] { return std::make_unique<HjlpForm1>(s_, this); }),
+        Udsat<HjlpForm2>([this] { return std::make_unique<HjlpForm2>(s_, this); }),
+        nullptr,
+    });
+}
+
+ScoreForm& GrundForm::scoreForm() {
+    return *vinduer_->scoreForm;
 }
 
 void GrundForm::visHjaelp(const QString& noegle) {

@@ -62,7 +62,9 @@ void QtCanvas::begynd() {
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     setPen(farver::Sort, 1);
     setBrush(farver::Soelv);
-    setFont("Arial", 15);
+    // The font until one is set ("Arial" 15) is resolved when a text first
+    // needs it: resolving a font costs more than a whole drawing of lines,
+    // and some drawings (the About box's logo) have no text.
 }
 
 void QtCanvas::setPen(Farve farve, int bredde) {
@@ -88,6 +90,12 @@ const QtCanvas::Skrift& QtCanvas::skrift(std::string_view navn, int pixelHoejde)
     return it->second;
 }
 
+const QtCanvas::Skrift& QtCanvas::aktuel() {
+    if (aktuel_ == nullptr)
+        setFont("Arial", 15);
+    return *aktuel_;
+}
+
 void QtCanvas::setFont(std::string_view navn, int pixelHoejde) {
     const Skrift* ny = &skrift(navn, pixelHoejde);
     if (ny == aktuel_)
@@ -97,10 +105,11 @@ void QtCanvas::setFont(std::string_view navn, int pixelHoejde) {
 }
 
 int QtCanvas::bredde(std::string_view cp1252) {
-    auto noegle = std::make_pair(aktuel_, std::string(cp1252));
+    const Skrift& skrift = aktuel();
+    auto noegle = std::make_pair(&skrift, std::string(cp1252));
     auto it = bredder_.find(noegle);
     if (it == bredder_.end()) {
-        const int b = aktuel_->maal.horizontalAdvance(tilQString(cp1252));
+        const int b = skrift.maal.horizontalAdvance(tilQString(cp1252));
         it = bredder_.emplace(std::move(noegle), b).first;
     }
     return it->second;
@@ -118,10 +127,10 @@ void QtCanvas::lineTo(int x, int y) {
 void QtCanvas::textOut(int x, int y, std::string_view cp1252) {
     const QString tekst = tilQString(cp1252);
     const int b = bredde(cp1252);
-    painter_.fillRect(QRect(x, y, b, aktuel_->maal.height()), brush_);
+    painter_.fillRect(QRect(x, y, b, aktuel().maal.height()), brush_);
     const QPen gammel = painter_.pen();
     painter_.setPen(Qt::black);
-    painter_.drawText(x, y + aktuel_->maal.ascent(), tekst);
+    painter_.drawText(x, y + aktuel().maal.ascent(), tekst);
     painter_.setPen(gammel);
     pen_ = {x + b, y};
 }
@@ -131,7 +140,7 @@ int QtCanvas::textWidth(std::string_view cp1252) {
 }
 
 int QtCanvas::textHeight(std::string_view) {
-    return aktuel_->maal.height();
+    return aktuel().maal.height();
 }
 
 void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {

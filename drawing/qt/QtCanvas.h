@@ -55,6 +55,8 @@ class QtCanvas : public Canvas {
         QFontMetrics maal;
     };
     const Skrift& skrift(std::string_view navn, int pixelHoejde);
+    /// The current font, resolving the default on first need.
+    const Skrift& aktuel();
     /// The width of a text in the current font; shaping a text is the dearest
     /// step of a drawing, and a formula repeats a handful of texts.
     int bredde(std::string_view cp1252);
