@@ -55,16 +55,18 @@ class Traening {
 
     // The main window's buttons, keys and timer.
 
-    /// "Nyt stof": poses a task, or ends the training when the time is up.
+    /// "Nyt stof": poses a task, or ends the training when the time is up; in
+    /// a practise round, poses the round's next compound.
     void nytStof();
     /// OK or Enter with the answer field's text (Windows-1252). Does nothing
     /// and returns false unless a task is open.
     bool testSvar(std::string_view svar);
-    /// "Stop" or Esc: breaks the task off and stops the countdown. Does
-    /// nothing and returns false unless a task is open.
+    /// "Stop" or Esc: breaks the task off and stops the countdown; in a
+    /// practise round it also ends the round. Does nothing and returns false
+    /// unless a task is open.
     bool stop();
-    /// "Vis top10": breaks the task off as "Stop" does and shows the top-ten
-    /// dialog.
+    /// "Vis top10": breaks the task off as "Stop" does, ends a practise
+    /// round, and shows the top-ten dialog.
     void visTop10();
     /// One second of the countdown; nothing while it is stopped.
     void tik();

@@ -72,8 +72,8 @@ void Traening::bedoemt(Fejlkode kode) {
         oevelse_.loest();
         // The praise stays; the prompt says the round is over.
         if (!oevelse_.igang())
-            vis_.visLedetxt(
-                "Du har nu navngivet alle stofferne rigtigt - tryk <RETUR> for at fortsætte træningen"_w);
+            vis_.visLedetxt("Du har nu navngivet alle stofferne rigtigt - "
+                            "tryk <RETUR> for at fortsætte træningen"_w);
     } else if (s_.Forsoeg >= 3) {
         // The name was shown; the compound is asked again after the others.
         oevelse_.senere();
