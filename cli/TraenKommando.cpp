@@ -42,25 +42,37 @@ const char* const Beskrivelse =
     "                                   \"niveau\", \"tidsgraense\" (numbers as the options\n"
     "                                   below) and \"sidegrupper\" (an array of codes) are\n"
     "                                   what the student chooses; what is left out stays.\n"
+    "  {\"event\": \"mine_fejl\"}           the window \"Mine fejl\": the line gets the\n"
+    "                                   member \"mine_fejl\", the hints earned with their\n"
+    "                                   counts (most frequent first, equal counts in the\n"
+    "                                   order they first came) and the compounds not\n"
+    "                                   solved, of this training or, until it poses a\n"
+    "                                   task, of the one that ended\n"
+    "  {\"event\": \"oev_igen\"}            \"Øv dem igen\": poses the compounds not solved in\n"
+    "                                   random order, for no points and with the countdown\n"
+    "                                   waiting, until each is named rightly once; \"nyt\"\n"
+    "                                   poses the next, \"stop\" ends the round\n"
     "A window that comes back to the front is activated as in the program: back in\n"
-    "the main window from the top-ten or options dialog, the picture, the message\n"
-    "lines and the answer field are cleared while an open task stays open.\n"
+    "the main window from the top-ten or options dialog or \"Mine fejl\", the picture,\n"
+    "the message lines and the answer field are cleared while an open task stays\n"
+    "open.\n"
     "After each event one line shows the windows: the main window's \"Ros_Ris\",\n"
     "\"Ledetxt\", status panels \"Panel4\", \"Panel5\", \"Label4\", \"Label6\", the numbers\n"
     "\"Forsoeg\", \"MuligScore\", \"MuligTotal\", \"TotalScore\", \"RestTid\", whether the\n"
     "countdown runs (\"countdown\"), the task's \"name\", the picture's \"record\" (null\n"
     "when blank), whether \"OK_Kn\" and \"Stop_Kn\" are enabled and \"Edit1\" (the answer\n"
     "field) shown, its \"caret\" as placed at a fault (null when not), the control with\n"
-    "the \"focus\" (\"Ny\" or \"Edit1\"), and \"ScoreForm\": null, or while the top-ten\n"
-    "dialog is open its \"Label1\", \"Label2\" (null when hidden), \"Edit1\" and \"focus\"\n"
-    "(\"Annuller\" or \"Edit1\"). \"Topti\" (all 11 rows) is added when the table\n"
-    "changed, and the options in force after a \"valg\". An event that the windows\n"
-    "would not take (an answer or Stop with no task open, the top-ten dialog not\n"
-    "open, text typed into a hidden field) or a line that cannot be read is\n"
-    "reported on standard error with its line number and changes nothing; the exit\n"
+    "the \"focus\" (\"Ny\" or \"Edit1\"), \"practise\" (what is left of a practise round,\n"
+    "or null), and \"ScoreForm\": null, or while the top-ten dialog is open its\n"
+    "\"Label1\", \"Label2\" (null when hidden), \"Edit1\" and \"focus\" (\"Annuller\" or\n"
+    "\"Edit1\"). \"Topti\" (all 11 rows) is added when the table changed, and the\n"
+    "options in force after a \"valg\". An event that the windows would not take (an\n"
+    "answer or Stop with no task open, the top-ten dialog not open, text typed into\n"
+    "a hidden field, nothing to practise) or a line that cannot be read is reported\n"
+    "on standard error with its line number and changes nothing; the exit\n"
     "status is then 2. Blank lines are skipped.";
 
-enum class Forrest { Hovedvindue, Topti };
+enum class Forrest { Hovedvindue, Topti, MineFejl };
 
 /// The training and its windows as the replay drives them.
 class Afspilning {
@@ -82,6 +94,7 @@ class Afspilning {
     std::string toptiNavn(const QJsonObject& linje);
     std::string toptiLuk();
     std::string valg(const QJsonObject& linje);
+    std::string oevIgen();
 
     /// The student clicks into the main window: activated when another window
     /// was in front.
@@ -159,15 +172,22 @@ std::string Afspilning::behandl(const QJsonObject& linje, JsonSkriver& ud) {
         fejl = toptiLuk();
     } else if (navn == "valg") {
         fejl = valg(linje);
+    } else if (navn == "mine_fejl") {
+        // The window comes to the front; leaving it activates the main window.
+        forrest_ = Forrest::MineFejl;
+    } else if (navn == "oev_igen") {
+        fejl = oevIgen();
     } else {
         return "unknown event \"" + navn +
-               "\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, valg)";
+               "\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, valg, mine_fejl, "
+               "oev_igen)";
     }
     if (!fejl.empty())
         return fejl;
     const bool nyTabel = !(s_.Topti == sidsteTabel_);
     sidsteTabel_ = s_.Topti;
-    SkrivTraening(ud, navn, {traening_, hoved_, topti_}, nyTabel, navn == "valg");
+    SkrivTraening(ud, navn, {traening_, hoved_, topti_},
+                  {.tabel = nyTabel, .valg = navn == "valg", .fejl = navn == "mine_fejl"});
     return {};
 }
 
@@ -297,6 +317,16 @@ std::string Afspilning::valg(const QJsonObject& linje) {
     else
         traening_.valgOK(dialog, valgt);
     tilbageTilHovedvinduet();
+    return {};
+}
+
+std::string Afspilning::oevIgen() {
+    if (traening_.fejloversigt().uloeste.empty())
+        return "there is nothing to practise: no compound was left unsolved";
+    // The round's first task is posed in the main window, which comes to
+    // the front first.
+    tilHovedvinduet();
+    traening_.oevIgen();
     return {};
 }
 

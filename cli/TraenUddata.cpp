@@ -48,10 +48,63 @@ void skrivValg(JsonSkriver& ud, const VexaAlment& s) {
     ud.tal(s.Tidsgraense);
 }
 
+const char* udfaldsnavn(Opgaveudfald udfald) {
+    switch (udfald) {
+    case Opgaveudfald::Aaben:
+        return "open";
+    case Opgaveudfald::Loest:
+        return "solved";
+    case Opgaveudfald::TreForkerte:
+        return "three wrong";
+    case Opgaveudfald::Afbrudt:
+        break;
+    }
+    return "broken off";
+}
+
+void skrivFejloversigt(JsonSkriver& ud, const Fejloversigt& o) {
+    ud.begyndObjekt();
+    ud.noegle("previous_training");
+    ud.sandhed(o.forrigeTraening);
+    ud.noegle("tasks");
+    ud.tal(o.opgaver);
+    ud.noegle("solved");
+    ud.tal(o.loeste);
+    ud.noegle("faults");
+    ud.begyndListe();
+    for (const Fejlantal& f : o.fejl) {
+        ud.begyndObjekt();
+        ud.noegle("hint");
+        ud.tekst(f.tekst);
+        ud.noegle("code");
+        ud.tal(Nummer(f.kode));
+        ud.noegle("count");
+        ud.tal(f.antal);
+        ud.slutObjekt();
+    }
+    ud.slutListe();
+    ud.noegle("unsolved");
+    ud.begyndListe();
+    for (const UloestStof& u : o.uloeste) {
+        ud.begyndObjekt();
+        ud.noegle("name");
+        ud.tekst(u.navn);
+        ud.noegle("ended");
+        ud.utf8(udfaldsnavn(u.udfald));
+        ud.noegle("record");
+        ud.stof(u.genereret);
+        ud.noegle("named");
+        ud.stof(u.navngivet);
+        ud.slutObjekt();
+    }
+    ud.slutListe();
+    ud.slutObjekt();
+}
+
 } // namespace
 
 void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traeningsvinduer& v,
-                   bool medTabel, bool medValg) {
+                   const Tillaeg& tillaeg) {
     const VexaAlment& s = v.traening.tilstand();
     const Hovedpost& h = v.hoved;
     ud.begyndObjekt();
@@ -101,17 +154,26 @@ void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traenings
         ud.intet();
     ud.noegle("focus");
     ud.tekst(h.Fokus == Hovedfokus::NytStof ? "Ny" : "Edit1");
+    ud.noegle("practise");
+    if (h.Oevelse.tom())
+        ud.intet();
+    else
+        ud.tekst(h.Oevelse);
     ud.noegle("ScoreForm");
     if (v.traening.toptiAaben())
         skrivTopti(ud, v.topti);
     else
         ud.intet();
-    if (medTabel) {
+    if (tillaeg.tabel) {
         ud.noegle("Topti");
         skrivTabel(ud, s.Topti);
     }
-    if (medValg)
+    if (tillaeg.valg)
         skrivValg(ud, s);
+    if (tillaeg.fejl) {
+        ud.noegle("mine_fejl");
+        skrivFejloversigt(ud, v.traening.fejloversigt());
+    }
     ud.slutObjekt();
     ud.linjeslut();
 }

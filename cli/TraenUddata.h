@@ -16,10 +16,19 @@ struct Traeningsvinduer {
     const Toptipost& topti;
 };
 
+/// What a line shows besides the windows.
+struct Tillaeg {
+    /// The top-ten table, when it changed.
+    bool tabel = false;
+    /// The options in force.
+    bool valg = false;
+    /// "Mine fejl": the training's faults and the compounds not solved.
+    bool fejl = false;
+};
+
 /// One line for the event `begivenhed`: the main window, the top-ten dialog
-/// while it is open, the top-ten table when `medTabel`, and the options in
-/// force when `medValg`.
+/// while it is open, and what `tillaeg` asks for.
 void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traeningsvinduer& v,
-                   bool medTabel, bool medValg);
+                   const Tillaeg& tillaeg);
 
 } // namespace vexa::cli

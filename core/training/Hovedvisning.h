@@ -54,6 +54,10 @@ class Hovedvisning : public Etiketter {
     /// the dialog comes to the front, the front end calls
     /// `Traening::toptiAktiveret`.
     virtual void visTopti() = 0;
+    /// Shows that a practise round ("Øv dem igen") is on and how many
+    /// compounds it has left, or, with an empty text, that it is not. A front
+    /// end that offers no practise round need not show it.
+    virtual void visOevelse(const NavneTekst& /*tekst*/) {}
 };
 
 } // namespace vexa

@@ -51,9 +51,14 @@ void Traening::hovedvindueAktiveret() {
     vis_.rydBillede();
     vis_.visRosRis(NavneTekst());
     vis_.visLedetxt(NavneTekst());
+    visOevelse();
 }
 
 void Traening::nytStof() {
+    if (oevelse_.igang()) {
+        stilOevelsesopgave();
+        return;
+    }
     if (s_.RestTid <= 0) {
         // The time is up: the training ends, and its result is shown.
         afbrydOpgave();
@@ -65,9 +70,14 @@ void Traening::nytStof() {
         koerNedtaelling(true);
 
     const StilletOpgave opgave = StilOpgave(s_, kilde_);
+    NoterOpgave(log_, opgave.genereret, s_);
+    aabnOpgave(opgave.genereret);
+}
+
+void Traening::aabnOpgave(const Stofpost& billede) {
     // The picture shows the compound as drawn; naming it may re-route its
     // chain, which the student is to find.
-    vis_.tegnStof(opgave.genereret);
+    vis_.tegnStof(billede);
     opgave_ = Opgavetilstand::Aaben;
 
     visMuligScore();
@@ -111,6 +121,7 @@ bool Traening::testSvar(std::string_view svar) {
         afslutOpgave();
     }
     visMuligScore();
+    bedoemt(kode);
     return true;
 }
 
@@ -142,6 +153,12 @@ bool Traening::stop() {
     if (opgave_ != Opgavetilstand::Aaben)
         return false;
     afbrydOpgave();
+    if (oevelse_.igang()) {
+        // "Stop" in a practise round ends the round.
+        afslutOevelse();
+        vis_.visRosRis(NavneTekst());
+        vis_.visLedetxt("Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen"_w);
+    }
     return true;
 }
 
@@ -159,6 +176,7 @@ void Traening::afbrydOpgave() {
 }
 
 void Traening::visTop10() {
+    afslutOevelse();
     afbrydOpgave();
     aabnTopti();
 }
@@ -181,7 +199,10 @@ void Traening::skiftSkrivemaade() {
 
 void Traening::nulstilTraening() {
     s_.RestTid = s_.Tidsgraense;
-    koerNedtaelling(true);
+    // A practise round goes on; the new training's countdown waits for it
+    // to end, as it waits after "Stop".
+    koerNedtaelling(!oevelse_.igang());
+    begyndNytLog();
     s_.TotalScore = 0;
     s_.MuligTotal = 0;
     // A task still open wins nothing in the new training.

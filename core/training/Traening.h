@@ -8,8 +8,10 @@
 #pragma once
 
 #include "Hovedvisning.h"
+#include "Oevelse.h"
 #include "StilOpgave.h"
 #include "Toptivisning.h"
+#include "Traeningslog.h"
 #include "Valgvisning.h"
 #include "state/VexaAlment.h"
 
@@ -53,16 +55,18 @@ class Traening {
 
     // The main window's buttons, keys and timer.
 
-    /// "Nyt stof": poses a task, or ends the training when the time is up.
+    /// "Nyt stof": poses a task, or ends the training when the time is up; in
+    /// a practise round, poses the round's next compound.
     void nytStof();
     /// OK or Enter with the answer field's text (Windows-1252). Does nothing
     /// and returns false unless a task is open.
     bool testSvar(std::string_view svar);
-    /// "Stop" or Esc: breaks the task off and stops the countdown. Does
-    /// nothing and returns false unless a task is open.
+    /// "Stop" or Esc: breaks the task off and stops the countdown; in a
+    /// practise round it also ends the round. Does nothing and returns false
+    /// unless a task is open.
     bool stop();
-    /// "Vis top10": breaks the task off as "Stop" does and shows the top-ten
-    /// dialog.
+    /// "Vis top10": breaks the task off as "Stop" does, ends a practise
+    /// round, and shows the top-ten dialog.
     void visTop10();
     /// One second of the countdown; nothing while it is stopped.
     void tik();
@@ -94,8 +98,25 @@ class Traening {
     /// "Luk": closes; only a class choice already made stands.
     void valgLuk(Valgvisning& valg);
 
-    /// Starts a new training's count: the full time, running, no points.
+    /// Starts a new training's count: the full time, running, no points, and
+    /// a fresh record of its tasks.
     void nulstilTraening();
+
+    // Learning from the faults.
+
+    /// The tasks of the current training with every answer judged.
+    const Traeningslog& log() const { return log_; }
+    /// "Mine fejl": the faults and the compounds not solved of the current
+    /// training, or, while it has posed no task yet, of the one before it.
+    Fejloversigt fejloversigt() const;
+    /// "Øv dem igen": breaks off the task as "Stop" does and poses the
+    /// compounds not solved (those of `fejloversigt`) in random order, without
+    /// points, until each is named rightly once; then normal training goes on
+    /// where it stood. Returns false and changes nothing when there are none.
+    bool oevIgen();
+    bool oevelseIgang() const { return oevelse_.igang(); }
+    /// Compounds of the round not yet named rightly.
+    int oevelseTilbage() const { return oevelse_.tilbage(); }
 
     const VexaAlment& tilstand() const { return s_; }
     Opgavetilstand opgave() const { return opgave_; }
@@ -112,6 +133,14 @@ class Traening {
 
   private:
     void koerNedtaelling(bool koerer);
+    /// Shows `billede` and opens the task posed in the state.
+    void aabnOpgave(const Stofpost& billede);
+    /// Records the answer just judged, or moves the practise round on.
+    void bedoemt(Fejlkode kode);
+    void stilOevelsesopgave();
+    void afslutOevelse();
+    void begyndNytLog();
+    void visOevelse();
     /// What "Stop" does, also where the button itself is disabled.
     void afbrydOpgave();
     void aabnTopti();
@@ -132,6 +161,10 @@ class Traening {
     bool toptiAaben_ = false;
     bool paaListen_ = false;
     std::int32_t plads_ = 10;
+    Traeningslog log_;
+    /// The training before the current one, for "Mine fejl" at its end.
+    Traeningslog forrigeLog_;
+    Oevelse oevelse_;
 };
 
 } // namespace vexa

@@ -33,6 +33,7 @@ struct Hovedpost final : public Hovedvisning {
     }
     void koerNedtaelling(bool koerer) override { Nedtaelling = koerer; }
     void visTopti() override { ToptiBedt = true; }
+    void visOevelse(const NavneTekst& tekst) override { Oevelse = tekst; }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -50,6 +51,8 @@ struct Hovedpost final : public Hovedvisning {
     bool Nedtaelling = false;
     /// The top-ten dialog was asked for; whoever shows it clears this.
     bool ToptiBedt = false;
+    /// "Øv dem igen" and what is left of the round; empty when none is on.
+    NavneTekst Oevelse;
 };
 
 struct Toptipost final : public Toptivisning {

@@ -134,7 +134,7 @@ TEST(Traen, LinesTheWindowsWouldNotTakeAreRefusedAndChangeNothing) {
         "line 3: the top-ten dialog is not open",
         "line 4: the top-ten dialog is not open",
         "line 5: unknown event \"hop\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, "
-        "valg)",
+        "valg, mine_fejl, oev_igen)",
         "line 6: field \"event\" is missing",
         "line 7: antal 0 is outside its range 1..1000000",
         "line 8: field \"tekst\" is missing",
@@ -188,11 +188,91 @@ TEST(Traen, AnAnswerCannotBeTypedIntoTheHiddenFieldButEnterChecksItEmpty) {
     EXPECT_EQ(tomt["Forsoeg"].toInt(), 1);
 }
 
+TEST(Traen, MineFejlListsTheFaultsAndOevIgenPractisesTheUnsolved) {
+    // The first task of seed 2024 is 1-brom-1-methylcyclopropan (worth 40).
+    const QByteArray ind = R"({"event": "oev_igen"}
+{"event": "nyt"}
+{"event": "svar", "tekst": ""}
+{"event": "svar", "tekst": "   "}
+{"event": "stop"}
+{"event": "nyt"}
+{"event": "mine_fejl"}
+{"event": "svar", "tekst": "propan"}
+{"event": "oev_igen"}
+{"event": "tik", "antal": 7}
+{"event": "svar", "tekst": ""}
+{"event": "svar", "tekst": "1-brom-1-methylcyclopropan"}
+{"event": "nyt"}
+)";
+    const Koersel k = KoerVaerktoej({"traen", "--seed", "2024"}, ind);
+    EXPECT_EQ(k.udfald, 2);
+    const QList<QByteArray> forventet = {
+        "line 1: there is nothing to practise: no compound was left unsolved",
+        // "Mine fejl" is in front: the main window's answer field is hidden
+        // until it comes back.
+        "line 8: the answer field is hidden (another window was in front since the task was "
+        "posed), so only an empty answer can be checked",
+    };
+    EXPECT_EQ(k.fejlLinjer(), forventet);
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 11);
+
+    // The second task is open, so it is not decided yet and not listed.
+    const QJsonObject fejl = objekt(linjer[5]);
+    EXPECT_EQ(tekst(fejl, "event"), "mine_fejl");
+    const QJsonObject mine = fejl["mine_fejl"].toObject();
+    EXPECT_FALSE(mine["previous_training"].toBool());
+    EXPECT_EQ(mine["tasks"].toInt(), 2);
+    EXPECT_EQ(mine["solved"].toInt(), 0);
+    const QJsonArray hints = mine["faults"].toArray();
+    ASSERT_EQ(hints.size(), 1);
+    EXPECT_EQ(tekst(hints[0].toObject(), "hint"), "Ingen pjat!");
+    EXPECT_EQ(hints[0].toObject()["code"].toInt(), 27);
+    EXPECT_EQ(hints[0].toObject()["count"].toInt(), 2);
+    const QJsonArray uloeste = mine["unsolved"].toArray();
+    ASSERT_EQ(uloeste.size(), 1);
+    const QJsonObject stof = uloeste[0].toObject();
+    EXPECT_EQ(tekst(stof, "name"), "1-brom-1-methylcyclopropan");
+    EXPECT_EQ(tekst(stof, "ended"), "broken off");
+    EXPECT_EQ(stof["record"].toObject()["Stoftype"].toInt(), 2);
+    EXPECT_EQ(stof["named"].toObject()["Kaedelaengde"].toInt(), 3);
+    EXPECT_TRUE(objekt(linjer[3])["practise"].isNull());
+    EXPECT_FALSE(objekt(linjer[3]).contains("mine_fejl"));
+
+    // The round breaks the open task off and poses the listed compound
+    // again, for no points and no time.
+    const std::int64_t muligTotal = fejl["MuligTotal"].toInt();
+    const QJsonObject oev = objekt(linjer[6]);
+    EXPECT_EQ(tekst(oev, "practise"), QString::fromUtf8("Øv dem igen: 1 stof tilbage"));
+    EXPECT_EQ(tekst(oev, "name"), "1-brom-1-methylcyclopropan");
+    EXPECT_EQ(oev["record"].toObject()["Kaedelaengde"].toInt(), 3);
+    EXPECT_TRUE(oev["OK_Kn"].toBool());
+    EXPECT_TRUE(oev["Edit1"].toBool());
+    EXPECT_EQ(tekst(oev, "Label4"), "Mulig score: 0");
+    EXPECT_FALSE(oev["countdown"].toBool());
+    EXPECT_EQ(tekst(objekt(linjer[7]), "Panel5"), "300");
+    EXPECT_EQ(tekst(objekt(linjer[8]), "Ros_Ris"), "Ingen pjat!");
+    const QJsonObject rigtigt = objekt(linjer[9]);
+    EXPECT_EQ(tekst(rigtigt, "Ledetxt"),
+              QString::fromUtf8("Du har nu navngivet alle stofferne rigtigt - tryk <RETUR> for "
+                                "at fortsætte træningen"));
+    EXPECT_TRUE(rigtigt["practise"].isNull());
+    EXPECT_EQ(rigtigt["TotalScore"].toInt(), 0);
+    EXPECT_EQ(rigtigt["MuligTotal"].toInt(), muligTotal);
+
+    // Back to the training: the next task has points and the countdown runs.
+    const QJsonObject nyt = objekt(linjer[10]);
+    EXPECT_TRUE(nyt["countdown"].toBool());
+    EXPECT_TRUE(nyt["practise"].isNull());
+    EXPECT_GT(nyt["MuligScore"].toInt(), 0);
+    EXPECT_EQ(nyt["MuligTotal"].toInt(), muligTotal + nyt["MuligScore"].toInt());
+}
+
 TEST(Traen, HelpNamesTheEvents) {
     const Koersel hjaelp = KoerVaerktoej({"traen", "--help"});
     EXPECT_EQ(hjaelp.udfald, 0);
-    for (const char* ord :
-         {"nyt", "svar", "stop", "tik", "vis_top10", "top10_navn", "top10_luk", "valg", "--seed"})
+    for (const char* ord : {"nyt", "svar", "stop", "tik", "vis_top10", "top10_navn", "top10_luk",
+                            "valg", "mine_fejl", "oev_igen", "--seed"})
         EXPECT_TRUE(hjaelp.ud.contains(ord)) << ord;
     EXPECT_TRUE(KoerVaerktoej({"--help"}).ud.contains("traen"));
 }

@@ -1,0 +1,35 @@
+#include "Oevelse.h"
+
+#include "state/Windows1252.h"
+
+#include <string>
+#include <utility>
+
+namespace vexa {
+
+void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
+    koe_.clear();
+    for (const UloestStof& stof : stoffer)
+        koe_.push_back(stof.genereret);
+    // Shuffled from the back: place i takes one of places 0..i at random,
+    // drawn from the state's source so that a seed replays the round.
+    for (int i = tilbage() - 1; i > 0; --i)
+        std::swap(koe_[static_cast<std::size_t>(i)],
+                  koe_[static_cast<std::size_t>(s.Tilfaeldig(i + 1))]);
+}
+
+void Oevelse::senere() {
+    koe_.push_back(koe_.front());
+    koe_.pop_front();
+}
+
+NavneTekst Oevelsesstatus(int tilbage) {
+    if (tilbage <= 0)
+        return {};
+    NavneTekst t("Øv dem igen: "_w);
+    t += std::to_string(tilbage);
+    t += tilbage == 1 ? " stof tilbage" : " stoffer tilbage";
+    return t;
+}
+
+} // namespace vexa

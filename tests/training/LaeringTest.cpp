@@ -1,0 +1,537 @@
+// What a training leaves to learn from, driven as the windows drive the
+// model: the record of every task and answer, "Mine fejl" with its counted
+// hints and compounds not solved, and the practise round "Øv dem igen". The
+// compounds come from a fixed list, so every name, hint and number is known:
+// the hints are those the check gives for these answers, the points those of
+// the score rule for the start options (2,3-dimethylbutan 42, 2-methylpropan
+// 35, octan 28, 3-methylpentan 35).
+#include "evaluation/Stofbygger.h"
+#include "training/Traening.h"
+#include "training/Visningsposter.h"
+
+#include "state/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexa::test {
+namespace {
+
+/// With the start options four side-group kinds are allowed, which the
+/// generator notes in the record and the score reads.
+Stofpost medFireTilladte(Stofpost p) {
+    p.AntalTilladte = 4;
+    return p;
+}
+
+const Stofpost DimethylButan =
+    medFireTilladte(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Methyl}, {3, Kode::Methyl}}));
+const Stofpost MethylPropan = medFireTilladte(lavPost(Klasse::Alkan, 3, 0, 0, {{2, Kode::Methyl}}));
+const Stofpost Octan = medFireTilladte(lavPost(Klasse::Alkan, 8));
+const Stofpost MethylPentan = medFireTilladte(lavPost(Klasse::Alkan, 5, 0, 0, {{3, Kode::Methyl}}));
+const Stofpost EthylMethylEther =
+    medFireTilladte(lavPost(Klasse::Ether, 3, 1, 0, {}, {Kode::Methyl, 0}));
+const Stofpost MethylPropylEther =
+    medFireTilladte(lavPost(Klasse::Ether, 4, 1, 0, {}, {Kode::Methyl, 0}));
+
+/// A butane drawn with an ethyl group on 2 and room for the chain to grow at
+/// its start: the name builder re-routes it into 3-methylpentan, five long.
+Stofpost ethylButan() {
+    Stofpost p = medFireTilladte(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Ethyl}}));
+    p.Startforlaengelse = 1;
+    return p;
+}
+const Stofpost EthylButan = ethylButan();
+
+/// A training on the start options whose tasks are `stoffer` in turn.
+struct Fixtur {
+    explicit Fixtur(std::vector<Stofpost> liste) : stoffer(std::move(liste)) {
+        StartTrin(s, 1, "");
+        t.start();
+        t.hovedvindueAktiveret();
+    }
+    VexaAlment s;
+    Hovedpost h;
+    std::vector<Stofpost> stoffer;
+    std::size_t stillet = 0;
+    Traening t{s, h, [this](VexaAlment& st) { st.Stof = stoffer[stillet++ % stoffer.size()]; }};
+
+    std::string status(Statusfelt felt) const { return tilUtf8(h.status(felt)); }
+};
+
+enum class Handling { Nyt, Svar, Stop, Tik, VisTop10, OevIgen };
+using enum Handling;
+
+struct Handlingstrin {
+    Handling handling;
+    const char* tekst = ""; // the answer
+    int antal = 1;          // ticks
+};
+
+void udfoer(Fixtur& f, const Handlingstrin& trin) {
+    switch (trin.handling) {
+    case Nyt:
+        f.t.nytStof();
+        break;
+    case Svar:
+        f.t.testSvar(fraUtf8(trin.tekst));
+        break;
+    case Stop:
+        f.t.stop();
+        break;
+    case Tik:
+        for (int i = 0; i < trin.antal; ++i)
+            f.t.tik();
+        break;
+    case VisTop10:
+        f.t.visTop10();
+        break;
+    case OevIgen:
+        f.t.oevIgen();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The record and "Mine fejl" after a whole training.
+
+// Six tasks: one answered wrongly three times and solved when it comes again,
+// one wrongly three times, one broken off by "Stop" after an empty answer,
+// one passed over by "Nyt stof", and one open when the time runs out.
+const std::vector<Stofpost> SeksOpgaver = {
+    DimethylButan, EthylMethylEther, EthylButan, MethylPropylEther, DimethylButan, MethylPropan,
+};
+
+const Handlingstrin Traeningen[] = {
+    {Nyt},
+    {Svar, "2-methylbutan"},
+    {Svar, "2,3-methylbutan"},
+    {Svar, "23-dimethylbutan"},
+    {Nyt},
+    {Svar, "ethyl-methylether"},
+    {Svar, "propylmethylether"},
+    {Svar, "ethylmethyl-ether"},
+    {Nyt},
+    {Svar, ""},
+    {Stop},
+    {Nyt},
+    {Svar, "butylpropylether"},
+    {Nyt},
+    {Svar, "2-methylbutan"},
+    {Svar, "2,3-dimethylbutan"},
+    {Nyt},
+    {Svar, "2,2-methylpropan"},
+    {Tik, "", 300},
+    // The time is up: the open task is broken off and the training ends.
+    {Nyt},
+};
+
+struct ForventetSvar {
+    const char* svar;
+    int kode;
+    int forsoeg;
+    bool rigtigt;
+};
+
+struct ForventetOpgave {
+    const char* navn;
+    std::vector<ForventetSvar> svar;
+    Opgaveudfald udfald;
+};
+
+const ForventetOpgave Loggen[] = {
+    {"2,3-dimethylbutan",
+     {{"2-methylbutan", 3, 1, false},
+      {"2,3-methylbutan", 10, 2, false},
+      {"23-dimethylbutan", 7, 3, false}},
+     Opgaveudfald::TreForkerte},
+    {"ethylmethylether",
+     {{"ethyl-methylether", 17, 1, false},
+      {"propylmethylether", 18, 2, false},
+      {"ethylmethyl-ether", 28, 3, false}},
+     Opgaveudfald::TreForkerte},
+    {"3-methylpentan", {{"", 27, 1, false}}, Opgaveudfald::Afbrudt},
+    {"methylpropylether", {{"butylpropylether", 26, 1, false}}, Opgaveudfald::Afbrudt},
+    {"2,3-dimethylbutan",
+     {{"2-methylbutan", 3, 1, false}, {"2,3-dimethylbutan", 0, 2, true}},
+     Opgaveudfald::Loest},
+    {"2-methylpropan", {{"2,2-methylpropan", 9, 1, false}}, Opgaveudfald::Afbrudt},
+};
+
+struct ForventetFejl {
+    const char* tekst;
+    int kode;
+    int antal;
+};
+
+// Most frequent first, and equal counts in the order they first occurred.
+// Codes 18 and 26 read alike for an ether without a first group: one hint,
+// under the code it first came with. The hint of code 17 names the class.
+const ForventetFejl Fejlene[] = {
+    {"Du har overset en substituent", 3, 2},
+    {"Fejl i første gruppe", 18, 2},
+    {"Husk \"di\", \"tri\" osv. når samme substituent optræder flere gange", 10, 1},
+    {"Husk der skal \",\" mellem tallene", 7, 1},
+    {"Der skal ikke \"-\" mellem substituenterne i en ether", 17, 1},
+    {"Der skal ikke \"-\" før ether", 28, 1},
+    {"Ingen pjat!", 27, 1},
+    {"Jeg tror du har fundet for mange substituenter", 9, 1},
+};
+
+struct ForventetUloest {
+    const char* navn;
+    const Stofpost* billede;
+    int navngivetLaengde; // of the chain as named; 0: not looked at
+    Opgaveudfald udfald;
+};
+
+// 2,3-dimethylbutan, missed the first time, was solved the second.
+const ForventetUloest Uloeste[] = {
+    {"ethylmethylether", &EthylMethylEther, 0, Opgaveudfald::TreForkerte},
+    {"3-methylpentan", &EthylButan, 5, Opgaveudfald::Afbrudt},
+    {"methylpropylether", &MethylPropylEther, 0, Opgaveudfald::Afbrudt},
+    {"2-methylpropan", &MethylPropan, 3, Opgaveudfald::Afbrudt},
+};
+
+void tjekOversigt(const Fejloversigt& o) {
+    EXPECT_EQ(o.opgaver, 6);
+    EXPECT_EQ(o.loeste, 1);
+    ASSERT_EQ(o.fejl.size(), std::size(Fejlene));
+    for (std::size_t i = 0; i < o.fejl.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tilUtf8(o.fejl[i].tekst), Fejlene[i].tekst);
+        EXPECT_EQ(Nummer(o.fejl[i].kode), Fejlene[i].kode);
+        EXPECT_EQ(o.fejl[i].antal, Fejlene[i].antal);
+    }
+    ASSERT_EQ(o.uloeste.size(), std::size(Uloeste));
+    for (std::size_t i = 0; i < o.uloeste.size(); ++i) {
+        SCOPED_TRACE(Uloeste[i].navn);
+        EXPECT_EQ(tilUtf8(o.uloeste[i].navn), Uloeste[i].navn);
+        EXPECT_EQ(o.uloeste[i].genereret, *Uloeste[i].billede);
+        if (Uloeste[i].navngivetLaengde != 0) {
+            EXPECT_EQ(o.uloeste[i].navngivet.Kaedelaengde, Uloeste[i].navngivetLaengde);
+        }
+        EXPECT_EQ(o.uloeste[i].udfald, Uloeste[i].udfald);
+    }
+}
+
+TEST(Laering, TheRecordHoldsEveryTaskAndAnswerAndTheSummaryCountsThem) {
+    Fixtur f(SeksOpgaver);
+    for (const Handlingstrin& trin : Traeningen)
+        udfoer(f, trin);
+    ASSERT_TRUE(f.h.ToptiBedt);
+
+    const Traeningslog& log = f.t.log();
+    ASSERT_EQ(log.opgaver.size(), std::size(Loggen));
+    for (std::size_t i = 0; i < log.opgaver.size(); ++i) {
+        const LoggetOpgave& o = log.opgaver[i];
+        const ForventetOpgave& e = Loggen[i];
+        SCOPED_TRACE(::testing::Message() << "task " << i + 1 << ' ' << e.navn);
+        EXPECT_EQ(tilUtf8(o.navn), e.navn);
+        EXPECT_EQ(o.genereret, SeksOpgaver[i]);
+        EXPECT_EQ(o.udfald(false), e.udfald);
+        ASSERT_EQ(o.svar.size(), e.svar.size());
+        for (std::size_t j = 0; j < o.svar.size(); ++j) {
+            EXPECT_EQ(tilUtf8(o.svar[j].svar), e.svar[j].svar);
+            EXPECT_EQ(Nummer(o.svar[j].kode), e.svar[j].kode);
+            EXPECT_EQ(o.svar[j].forsoeg, e.svar[j].forsoeg);
+            EXPECT_EQ(o.svar[j].rigtigt, e.svar[j].rigtigt);
+        }
+    }
+    // The record keeps the compound as drawn and as named: the butane with
+    // its ethyl group became a pentane chain.
+    EXPECT_EQ(log.opgaver[2].genereret.Kaedelaengde, 4);
+    EXPECT_EQ(log.opgaver[2].navngivet.Kaedelaengde, 5);
+
+    const Fejloversigt o = f.t.fejloversigt();
+    EXPECT_FALSE(o.forrigeTraening);
+    tjekOversigt(o);
+
+    // Closing the top-ten dialog starts the next training with a fresh
+    // record; until it poses a task, "Mine fejl" shows the one that ended.
+    Toptipost topti;
+    f.t.toptiAktiveret(topti);
+    f.t.toptiLuk(topti);
+    EXPECT_TRUE(f.t.log().opgaver.empty());
+    const Fejloversigt forrige = f.t.fejloversigt();
+    EXPECT_TRUE(forrige.forrigeTraening);
+    tjekOversigt(forrige);
+
+    f.t.nytStof(); // 2,3-dimethylbutan, the list begun again
+    const Fejloversigt ny = f.t.fejloversigt();
+    EXPECT_FALSE(ny.forrigeTraening);
+    EXPECT_EQ(ny.opgaver, 1);
+    EXPECT_EQ(ny.loeste, 0);
+    EXPECT_TRUE(ny.fejl.empty());
+    EXPECT_TRUE(ny.uloeste.empty());
+}
+
+TEST(Laering, AnOpenTaskIsNotDecidedYet) {
+    struct Tilfaelde {
+        const char* navn;
+        std::vector<Handlingstrin> trin;
+        int fejl;     // hints counted
+        int uloeste;  // compounds listed
+        int opgaver;  // tasks in the record
+        bool oevIgen; // a practise round can start
+    } const tilfaelde[] = {
+        {"nothing posed", {}, 0, 0, 0, false},
+        {"posed, not answered", {{Nyt}}, 0, 0, 1, false},
+        // The hint counts at once; the compound may still be solved.
+        {"one wrong answer, still open", {{Nyt}, {Svar, "2-methylbutan"}}, 1, 0, 1, false},
+        {"broken off by Stop", {{Nyt}, {Svar, "2-methylbutan"}, {Stop}}, 1, 1, 1, true},
+        {"broken off by Vis top10", {{Nyt}, {VisTop10}}, 0, 1, 1, true},
+        {"passed over by Nyt stof", {{Nyt}, {Nyt}}, 0, 1, 2, true},
+        {"solved", {{Nyt}, {Svar, "2,3-dimethylbutan"}}, 0, 0, 1, false},
+    };
+    for (const Tilfaelde& c : tilfaelde) {
+        SCOPED_TRACE(c.navn);
+        Fixtur f({DimethylButan, MethylPropan});
+        for (const Handlingstrin& trin : c.trin)
+            udfoer(f, trin);
+        const Fejloversigt o = f.t.fejloversigt();
+        EXPECT_EQ(static_cast<int>(o.fejl.size()), c.fejl);
+        EXPECT_EQ(static_cast<int>(o.uloeste.size()), c.uloeste);
+        EXPECT_EQ(o.opgaver, c.opgaver);
+        if (!o.uloeste.empty()) {
+            EXPECT_EQ(tilUtf8(o.uloeste[0].navn), "2,3-dimethylbutan");
+        }
+        // With nothing to practise "Øv dem igen" changes nothing.
+        const bool okFoer = f.h.OKAktiv;
+        EXPECT_EQ(f.t.oevIgen(), c.oevIgen);
+        EXPECT_EQ(f.t.oevelseIgang(), c.oevIgen);
+        if (!c.oevIgen) {
+            EXPECT_EQ(f.h.OKAktiv, okFoer);
+        }
+    }
+}
+
+TEST(Laering, ATaskOpenWhenTheOptionsStartANewTrainingGoesOnInTheNewRecord) {
+    Fixtur f({DimethylButan, MethylPropan});
+    f.t.nytStof();
+    f.t.testSvar("2-methylbutan");
+    Valgpost v;
+    f.t.valgAktiveret(v);
+    Startvalg valgt = v.Valgt;
+    valgt.tidEmne = 1; // another time: a new training
+    f.t.valgOK(v, valgt);
+    ASSERT_EQ(f.t.log().opgaver.size(), 1u);
+    f.t.testSvar("2,3-dimethylbutan");
+    const LoggetOpgave& o = f.t.log().opgaver[0];
+    ASSERT_EQ(o.svar.size(), 2u);
+    EXPECT_EQ(o.svar[1].forsoeg, 2);
+    EXPECT_EQ(o.udfald(false), Opgaveudfald::Loest);
+    EXPECT_TRUE(f.t.fejloversigt().uloeste.empty());
+}
+
+// ---------------------------------------------------------------------------
+// "Øv dem igen" in the middle of a training.
+
+// The training before the round: 2,3-dimethylbutan broken off, 2-methylpropan
+// answered wrongly three times, octan passed over, 3-methylpentan solved.
+const std::vector<Stofpost> FireOpgaver = {DimethylButan, MethylPropan, Octan, MethylPentan};
+
+const Handlingstrin FoerOevelsen[] = {
+    {Nyt},
+    {Tik, "", 10},
+    {Svar, "2-methylbutan"},
+    {Stop},
+    {Nyt},
+    {Svar, "2-methyl-propan"},
+    {Svar, "2,2-methylpropan"},
+    {Svar, ""},
+    {Nyt},
+    {Nyt},
+    {Svar, "3-methylpentan"},
+    {Tik, "", 20},
+};
+
+struct Oevelsestrin {
+    Handlingstrin handling;
+
+    // Shown afterwards.
+    const char* navn; // the compound posed
+    const char* rosRis;
+    const char* ledetxt;
+    const char* oevelse;
+    const char* panel5;
+    const char* label4;
+    const char* label6;
+    bool ok, stopKnap;
+    int markoer; // -1: not placed since the field was emptied
+    bool nedtaelling;
+    int muligTotal;
+};
+
+constexpr const char* Skriv = "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret";
+constexpr const char* NyOpgave = "Tryk <RETUR> for at få en ny opgave";
+constexpr const char* Slut =
+    "Du har nu navngivet alle stofferne rigtigt - tryk <RETUR> for at fortsætte træningen";
+constexpr const char* Tre = "Øv dem igen: 3 stoffer tilbage";
+constexpr const char* To = "Øv dem igen: 2 stoffer tilbage";
+constexpr const char* Et = "Øv dem igen: 1 stof tilbage";
+
+// The source is seeded with 5489 before the round, so its words are the
+// published first outputs of mt19937 with its default seed: 3499211612,
+// 581869302, 3890346734, 3586334585, 545404204. Shuffling the three
+// compounds (2,3-dimethylbutan, 2-methylpropan, octan) draws 3499211612 mod
+// 3 = 2 (the last stays) and 581869302 mod 2 = 0 (the first two change
+// places): 2-methylpropan, 2,3-dimethylbutan, octan. The praises then draw
+// 4 ("Godt"), 5 ("Fint") and 4 ("Den er god nok - nu", at the second try),
+// and the first task after the round 4161255391 mod 10 = 1 ("Nemlig!").
+// clang-format off
+const Oevelsestrin Oevelsen[] = {
+    {{OevIgen}, "2-methylpropan", "", Skriv, Tre, "270", "Mulig score: 0", "Total: 35", true, true, -1, false, 140},
+    // No countdown in a round.
+    {{Tik, "", 5}, "2-methylpropan", "", Skriv, Tre, "270", "Mulig score: 0", "Total: 35", true, true, -1, false, 140},
+    {{Svar, "2-methylpropan"}, "2-methylpropan", "Godt", NyOpgave, To, "270", "Mulig score: 0", "Total: 35", false, false, -1, false, 140},
+    {{Nyt}, "2,3-dimethylbutan", "", Skriv, To, "270", "Mulig score: 0", "Total: 35", true, true, -1, false, 140},
+    // The same hints and caret as in a training, and the same three tries.
+    {{Svar, "2-methylbutan"}, "2,3-dimethylbutan", "Du har overset en substituent", Skriv, To, "270", "Mulig score: 0", "Total: 35", true, true, 1, false, 140},
+    {{Svar, "2,3-methylbutan"}, "2,3-dimethylbutan", "Husk \"di\", \"tri\" osv. når samme substituent optræder flere gange", Skriv, To, "270", "Mulig score: 0", "Total: 35", true, true, 4, false, 140},
+    {{Svar, "23-dimethylbutan"}, "2,3-dimethylbutan", "Stoffet er", "2,3-dimethylbutan  -  tryk <RETUR> for at få en ny opgave", To, "270", "Mulig score: 0", "Total: 35", false, false, 4, false, 140},
+    {{Nyt}, "octan", "", Skriv, To, "270", "Mulig score: 0", "Total: 35", true, true, -1, false, 140},
+    // Passed over: octan comes after 2,3-dimethylbutan, which comes again.
+    {{Nyt}, "2,3-dimethylbutan", "", Skriv, To, "270", "Mulig score: 0", "Total: 35", true, true, -1, false, 140},
+    {{Svar, "2,3-dimethylbutan"}, "2,3-dimethylbutan", "Fint", NyOpgave, Et, "270", "Mulig score: 0", "Total: 35", false, false, -1, false, 140},
+    {{Nyt}, "octan", "", Skriv, Et, "270", "Mulig score: 0", "Total: 35", true, true, -1, false, 140},
+    {{Svar, "ocan"}, "octan", "Stavefejl i stamnavn eller fejl i valg af længste kæde", Skriv, Et, "270", "Mulig score: 0", "Total: 35", true, true, 2, false, 140},
+    {{Svar, "octan"}, "octan", "Den er god nok - nu", Slut, "", "270", "Mulig score: 0", "Total: 35", false, false, 2, false, 140},
+    // Back to the training where it stood: the next task has points, and the
+    // countdown goes on from 270.
+    {{Nyt}, "2,3-dimethylbutan", "", Skriv, "", "270", "Mulig score: 42", "Total: 35", true, true, -1, true, 182},
+    {{Tik, "", 1}, "2,3-dimethylbutan", "", Skriv, "", "269", "Mulig score: 42", "Total: 35", true, true, -1, true, 182},
+    {{Svar, "2,3-dimethylbutan"}, "2,3-dimethylbutan", "Nemlig!", NyOpgave, "", "269", "Mulig score: 0", "Total: 77", false, false, -1, true, 182},
+};
+// clang-format on
+
+TEST(Laering, PractiseRoundPosesTheUnsolvedUntilEachIsNamedRightly) {
+    Fixtur f(FireOpgaver);
+    for (const Handlingstrin& trin : FoerOevelsen)
+        udfoer(f, trin);
+    ASSERT_EQ(f.s.TotalScore, 35);
+    ASSERT_EQ(f.s.MuligTotal, 140);
+    ASSERT_EQ(f.s.RestTid, 270);
+    const Fejloversigt foer = f.t.fejloversigt();
+    ASSERT_EQ(foer.uloeste.size(), 3u);
+    EXPECT_EQ(tilUtf8(foer.uloeste[0].navn), "2,3-dimethylbutan");
+    EXPECT_EQ(tilUtf8(foer.uloeste[1].navn), "2-methylpropan");
+    EXPECT_EQ(tilUtf8(foer.uloeste[2].navn), "octan");
+
+    f.s.Tilfaeldighed.seed(5489);
+    int nummer = 0;
+    for (const Oevelsestrin& trin : Oevelsen) {
+        SCOPED_TRACE(::testing::Message() << "step " << ++nummer);
+        udfoer(f, trin.handling);
+        EXPECT_EQ(tilUtf8(f.s.StofNavn), trin.navn);
+        ASSERT_TRUE(f.h.Billede.has_value());
+        EXPECT_EQ(tilUtf8(f.h.RosRis), trin.rosRis);
+        EXPECT_EQ(tilUtf8(f.h.Ledetxt), trin.ledetxt);
+        EXPECT_EQ(tilUtf8(f.h.Oevelse), trin.oevelse);
+        EXPECT_EQ(f.t.oevelseIgang(), *trin.oevelse != '\0');
+        EXPECT_EQ(f.status(Statusfelt::RestTid), trin.panel5);
+        EXPECT_EQ(f.status(Statusfelt::MuligScore), trin.label4);
+        EXPECT_EQ(f.status(Statusfelt::Total), trin.label6);
+        EXPECT_EQ(f.h.OKAktiv, trin.ok);
+        EXPECT_EQ(f.h.StopAktiv, trin.stopKnap);
+        EXPECT_EQ(f.h.Markoer.value_or(-1), trin.markoer);
+        EXPECT_EQ(f.h.Nedtaelling, trin.nedtaelling);
+        EXPECT_EQ(f.t.nedtaellingKoerer(), trin.nedtaelling);
+        EXPECT_EQ(f.s.MuligTotal, trin.muligTotal);
+    }
+    // The round's answers are not the training's: its record has the four
+    // tasks before the round and the one after it, which solved
+    // 2,3-dimethylbutan; the other two stay unsolved in the training.
+    EXPECT_EQ(f.t.log().opgaver.size(), 5u);
+    const Fejloversigt efter = f.t.fejloversigt();
+    ASSERT_EQ(efter.uloeste.size(), 2u);
+    EXPECT_EQ(tilUtf8(efter.uloeste[0].navn), "2-methylpropan");
+    EXPECT_EQ(tilUtf8(efter.uloeste[1].navn), "octan");
+}
+
+TEST(Laering, StopOrVisTop10EndsTheRoundAndTheTrainingGoesOn) {
+    for (const bool top10 : {false, true}) {
+        SCOPED_TRACE(top10 ? "Vis top10" : "Stop");
+        Fixtur f(FireOpgaver);
+        for (const Handlingstrin& trin : FoerOevelsen)
+            udfoer(f, trin);
+        f.s.Tilfaeldighed.seed(5489); // 2-methylpropan first, as above
+        ASSERT_TRUE(f.t.oevIgen());
+        if (top10) {
+            f.t.visTop10();
+            EXPECT_TRUE(f.h.ToptiBedt);
+        } else {
+            EXPECT_TRUE(f.t.stop());
+            EXPECT_EQ(tilUtf8(f.h.RosRis), "");
+            EXPECT_EQ(tilUtf8(f.h.Ledetxt),
+                      "Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen");
+        }
+        EXPECT_FALSE(f.t.oevelseIgang());
+        EXPECT_EQ(tilUtf8(f.h.Oevelse), "");
+        EXPECT_FALSE(f.h.OKAktiv);
+        EXPECT_FALSE(f.h.SvarfeltVist);
+        EXPECT_EQ(f.s.RestTid, 270);
+        EXPECT_EQ(f.s.TotalScore, 35);
+        EXPECT_EQ(f.s.MuligTotal, 140);
+        f.t.hovedvindueAktiveret();
+        f.t.nytStof();
+        EXPECT_EQ(tilUtf8(f.s.StofNavn), "2,3-dimethylbutan");
+        EXPECT_EQ(f.status(Statusfelt::MuligScore), "Mulig score: 42");
+        EXPECT_TRUE(f.t.nedtaellingKoerer());
+    }
+}
+
+TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
+    Fixtur f({DimethylButan, MethylPropan});
+    f.t.nytStof();
+    f.t.testSvar("2-methylbutan");
+    for (int i = 0; i < 300; ++i)
+        f.t.tik();
+    f.t.nytStof(); // the time is up: the training ends
+    Toptipost topti;
+    f.t.toptiAktiveret(topti);
+    f.t.toptiLuk(topti); // the next training starts, its countdown running
+    ASSERT_TRUE(f.t.nedtaellingKoerer());
+
+    // "Mine fejl" shows the training that ended, and the round practises it.
+    ASSERT_TRUE(f.t.oevIgen());
+    EXPECT_EQ(tilUtf8(f.s.StofNavn), "2,3-dimethylbutan");
+    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
+    EXPECT_FALSE(f.t.nedtaellingKoerer());
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "300");
+
+    // The options dialog may start a training meanwhile: the round goes on,
+    // and the countdown waits for it.
+    Valgpost v;
+    f.t.valgAktiveret(v);
+    Startvalg valgt = v.Valgt;
+    valgt.tidEmne = 2;
+    f.t.valgOK(v, valgt);
+    EXPECT_TRUE(f.t.oevelseIgang());
+    EXPECT_FALSE(f.t.nedtaellingKoerer());
+    EXPECT_EQ(f.s.RestTid, 900);
+    f.t.hovedvindueAktiveret();
+    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
+
+    // Back from the dialog the field is hidden; Enter checks it empty.
+    f.t.testSvar("");
+    EXPECT_EQ(tilUtf8(f.h.RosRis), "Ingen pjat!");
+    f.t.testSvar("2,3-dimethylbutan");
+    EXPECT_FALSE(f.t.oevelseIgang());
+    EXPECT_EQ(
+        tilUtf8(f.h.Ledetxt),
+        "Du har nu navngivet alle stofferne rigtigt - tryk <RETUR> for at fortsætte træningen");
+    EXPECT_EQ(f.s.TotalScore, 0);
+    EXPECT_EQ(f.s.MuligTotal, 0);
+    f.t.nytStof();
+    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "900");
+    // 2-methylpropan at 900 seconds: a third of its 35 points.
+    EXPECT_EQ(f.status(Statusfelt::MuligScore), "Mulig score: 12");
+}
+
+} // namespace
+} // namespace vexa::test
