@@ -149,11 +149,16 @@ TEST_F(AktiveringPaaX, TheFirstNytStofAfterTheOptionsDialogKeepsItsTask) {
     naarModalErOppe(
         tjek, [](QWidget& d) { return d.findChild<QPushButton*>(QStringLiteral("OK_Knap")); },
         trykket);
-    auto& valg = felt<QDialog>(*w, "Valg1");
     klikGennemX(
         *w->menuBar(),
         w->menuBar()->actionGeometry(w->findChild<QAction*>("StStartbetingelser1")).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return trykket && !valg.isVisible(); }, 10000));
+    // The dialog is made when the menu first asks for it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* valg = w->findChild<QDialog*>(QStringLiteral("Valg1"));
+            return trykket && valg != nullptr && !valg->isVisible();
+        },
+        10000));
 
     // Coming back from the dialog clears the picture; the first click on
     // "Nyt stof" must pose a task that stays.
