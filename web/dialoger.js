@@ -360,7 +360,7 @@ export function lavMenu(handlinger) {
       }
     });
     menu.addEventListener('keydown', (e) => {
-      const i = punkter.indexOf(document.activeElement);
+      const i = punkter.indexOf(e.target);
       if (e.key === 'Escape') {
         e.preventDefault();
         luk(menu, true);
@@ -378,8 +378,11 @@ export function lavMenu(handlinger) {
     for (const m of menuer) if (!m.contains(e.target)) luk(m, false);
   });
   for (const [id, handling] of Object.entries(handlinger)) {
-    $(id).addEventListener('click', () => {
+    const punkt = $(id);
+    punkt.addEventListener('click', () => {
       lukAlle();
+      // Back to the menu's button, where a message box returns the focus.
+      punkt.closest('.menu')?.querySelector('.menuknap').focus();
       handling();
     });
   }

@@ -25,7 +25,7 @@ const statusfelter = {
  * has passed is counted, also when the browser held the timer back (a tab in
  * the background), so the training lasts the time it says.
  */
-function lavNedtaelling(tik) {
+function lavNedtaelling(tik, manuelt) {
   let koerer = false;
   let naeste = 0;
   let ventende = 0;
@@ -43,7 +43,7 @@ function lavNedtaelling(tik) {
     if (ja === koerer) return;
     koerer = ja;
     clearTimeout(ventende);
-    if (ja) {
+    if (ja && !manuelt) {
       naeste = performance.now() + 1000;
       planlaeg();
     }
@@ -102,7 +102,10 @@ export function lavHovedvindue(modul, side) {
     });
   }
 
-  const koerNedtaelling = lavNedtaelling(() => side.traening.tik());
+  // The page's tests drive the countdown themselves (?ur=manuelt), one tick
+  // at a time, instead of waiting for it.
+  const manueltUr = new URLSearchParams(location.search).get('ur') === 'manuelt';
+  const koerNedtaelling = lavNedtaelling(() => side.traening.tik(), manueltUr);
 
   const visning = {
     visRosRis(tekst) {

@@ -73,7 +73,8 @@ performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
 document.body.dataset.tilstand = 'klar';
 
-// For the page's tests: the training, whose time they drive by ticks.
+// For the page's tests: the training, whose countdown they drive by its
+// ticks when the page is opened with ?ur=manuelt.
 window.vexanomi = { traening: side.traening };
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
