@@ -45,6 +45,9 @@ def main():
     try:
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        # A cold load: neither the browser's cache nor the page's service
+        # worker answers.
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         foerste = []
         for _ in range(10):
             driver.get("about:blank")
@@ -58,7 +61,7 @@ def main():
               f"max {max(foerste):.1f})")
 
         tider = driver.execute_script("""
-            const knap = document.getElementById('ny');
+            const knap = document.getElementById('Ny');
             const t = [];
             for (let i = 0; i < 200; i++) {
               const t0 = performance.now();
