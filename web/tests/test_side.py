@@ -624,6 +624,26 @@ class SideTest(unittest.TestCase):
         self.assertFalse(self.vis("ScoreForm"))
         self.assertEqual(self.fokus(), "Ny")
 
+    def test_hjaelpen_aabner_programmets_sider_ved_emnet(self):
+        self.aabn()
+        d = self.driver
+        hoved = d.current_window_handle
+        for klik, side, titel in [
+                (lambda: self.menu("Hjlp1", "Programmet1"), "programmet.html",
+                 "Om brug af programmet"),
+                (lambda: (self.e("StStartbetingelser1").click(), self.e("fane-tiden").click(),
+                          self.e("Valg1-Hlp_Kn").click()), "tiden.html", "Tiden")]:
+            with self.subTest(side):
+                klik()
+                WebDriverWait(d, 5).until(lambda d: len(d.window_handles) == 2)
+                d.switch_to.window([h for h in d.window_handles if h != hoved][0])
+                WebDriverWait(d, 5).until(lambda d: d.current_url.endswith("hjaelp/" + side))
+                self.assertEqual(d.find_element(By.TAG_NAME, "h1").text, titel)
+                d.close()
+                d.switch_to.window(hoved)
+        # The options dialog stays open behind the help.
+        self.assertTrue(self.vis("Valg1"))
+
     # -- the keyboard alone ---------------------------------------------------
 
     def test_hele_forloebet_med_tastaturet(self):
