@@ -105,6 +105,7 @@ class SideTest(unittest.TestCase):
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
             "mobile": bredde < 600})
+        d.get_log("browser")  # what earlier pages logged is theirs
         if ryd:
             d.execute_cdp_cmd("Storage.clearDataForOrigin", {
                 "origin": self.adresse.rstrip("/"), "storageTypes": "all"})
