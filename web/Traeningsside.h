@@ -87,9 +87,6 @@ class Traeningsside {
     /// right-aligned in ten characters.
     emscripten::val udskrift() const;
 
-    /// The training model, for the page's test hooks: time by ticks.
-    const VexaAlment& tilstand() const { return s_; }
-
   private:
     VexaAlment s_;
     JsHovedvisning hoved_;

@@ -109,10 +109,16 @@ export function forberedLaerred(laerred, bredde, hoejde, cssBredde = bredde) {
   const skala = cssBredde / bredde;
   const cssHoejde = Math.round(hoejde * skala);
   const dpr = window.devicePixelRatio || 1;
-  laerred.style.width = `${cssBredde}px`;
-  laerred.style.height = `${cssHoejde}px`;
-  laerred.width = Math.round(cssBredde * dpr);
-  laerred.height = Math.round(cssHoejde * dpr);
+  const b = Math.round(cssBredde * dpr);
+  const h = Math.round(cssHoejde * dpr);
+  // A new size empties the canvas; the same size keeps it, and every picture
+  // is drawn over the whole of it.
+  if (laerred.width !== b || laerred.height !== h) {
+    laerred.style.width = `${cssBredde}px`;
+    laerred.style.height = `${cssHoejde}px`;
+    laerred.width = b;
+    laerred.height = h;
+  }
   const ctx = laerred.getContext('2d', { alpha: false });
   ctx.setTransform(laerred.width / bredde, 0, 0, laerred.height / hoejde, 0, 0);
   return ctx;

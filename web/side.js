@@ -9,9 +9,22 @@ import {
   gemListe, hentGemtListe, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
 } from './dialoger.js';
 
+/**
+ * Instantiates the core that the page began to compile before its modules
+ * had loaded; where that failed (a server that sends the file with another
+ * type), from its bytes.
+ */
+function instantiateWasm(imports, faerdig) {
+  window.vexanomiKerne
+    .then((kerne) => kerne ?? fetch('vexanomi.wasm').then((svar) => svar.arrayBuffer()))
+    .then((kerne) => WebAssembly.instantiate(kerne, imports))
+    .then((resultat) => faerdig(resultat.instance ?? resultat));
+  return {};
+}
+
 // The web font must be there before the core measures its first text.
 const [modul] = await Promise.all([
-  lavVexanomi(),
+  lavVexanomi({ instantiateWasm }),
   document.fonts.load('15px "Liberation Sans"'),
 ]);
 
