@@ -85,6 +85,7 @@ class SideTest(unittest.TestCase):
             valg.add_argument(a)
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=valg)
         cls.hentninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-hent-"))
+        cls.oplaegninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-op-"))
         cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
             "behavior": "allow", "downloadPath": str(cls.hentninger)})
         SKAERMBILLEDER.mkdir(parents=True, exist_ok=True)
@@ -94,6 +95,7 @@ class SideTest(unittest.TestCase):
         cls.driver.quit()
         cls.server.shutdown()
         shutil.rmtree(cls.hentninger, ignore_errors=True)
+        shutil.rmtree(cls.oplaegninger, ignore_errors=True)
 
     # -- helpers ------------------------------------------------------------
 
@@ -178,8 +180,7 @@ class SideTest(unittest.TestCase):
         return fil
 
     def upload(self, navn, indhold):
-        mappe = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-op-"))
-        fil = mappe / navn
+        fil = self.oplaegninger / navn
         fil.write_bytes(indhold)
         self.menu("Filer1", "AabenScorefil1")
         self.e("OpenDialog1").send_keys(str(fil))
@@ -491,6 +492,12 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.besked(),
                          ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen"))
         self.assertEqual(self.fokus(), "Filer1")
+        # Downloads have no folders: a name with one is saved nowhere.
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys("andet/top.org", Keys.ENTER)
+        self.assertEqual(self.besked(),
+                         ("Advarsel", "Du forsøger at gemme i et ulovligt bibliotek - om igen"))
         self.menu("Filer1", "GemScorefil1")
         self.e("GemDialog-navn").clear()
         self.e("GemDialog-navn").send_keys("3g", Keys.ENTER)
