@@ -5,6 +5,10 @@ browser's cache off), the time of "Nyt stof" in the page (median of 200), and
 the site's size without fonts, gzip-compressed.
 
     scripts/web.sh build && bench/web_maaling.py
+
+On a machine busy with other work the load times mostly measure waiting for
+a processor; `chrt -r 10 bench/web_maaling.py` (as root) gives the browser the
+processor as an idle machine would.
 """
 import functools
 import gzip
