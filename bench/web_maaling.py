@@ -5,6 +5,10 @@ browser's cache off), the time of "Nyt stof" in the page (median of 200), and
 the site's size without fonts, gzip-compressed.
 
     scripts/web.sh build && bench/web_maaling.py
+
+On a machine busy with other work the load times mostly measure waiting for
+a processor; `chrt -r 10 bench/web_maaling.py` (as root) gives the browser the
+processor as an idle machine would.
 """
 import functools
 import gzip
@@ -45,6 +49,9 @@ def main():
     try:
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        # A cold load: neither the browser's cache nor the page's service
+        # worker answers.
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         foerste = []
         for _ in range(10):
             driver.get("about:blank")
@@ -58,7 +65,7 @@ def main():
               f"max {max(foerste):.1f})")
 
         tider = driver.execute_script("""
-            const knap = document.getElementById('ny');
+            const knap = document.getElementById('Ny');
             const t = [];
             for (let i = 0; i < 200; i++) {
               const t0 = performance.now();

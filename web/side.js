@@ -1,98 +1,94 @@
-// The first page: poses a compound with the core compiled to WebAssembly and
-// draws its formula on the canvas; an answer is judged as the program judges it.
+// The page: the training of the core compiled to WebAssembly, shown in the
+// main window and the dialogs of this page. Every rule is the core's; the
+// page shows what the training model tells it and hands it the student's
+// clicks, keys and seconds.
 import lavVexanomi from './vexanomi.mjs';
+import { aktiver, visHjaelp } from './faelles.js';
+import { lavHovedvindue } from './hovedvindue.js';
+import {
+  gemListe, hentGemtListe, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
+} from './dialoger.js';
 
-const $ = (id) => document.getElementById(id);
-const lærred = $('grafikfelt');
-const nyKnap = $('ny');
-const svarform = $('svarform');
-const svarfelt = $('svar');
+/**
+ * Instantiates the core that the page began to compile before its modules
+ * had loaded; where that failed (a server that sends the file with another
+ * type), from its bytes.
+ */
+function instantiateWasm(imports, faerdig) {
+  window.vexanomiKerne
+    .then((kerne) => kerne ?? fetch('vexanomi.wasm').then((svar) => svar.arrayBuffer()))
+    .then((kerne) => WebAssembly.instantiate(kerne, imports))
+    .then((resultat) => faerdig(resultat.instance ?? resultat));
+  return {};
+}
 
 // The web font must be there before the core measures its first text.
 const [modul] = await Promise.all([
-  lavVexanomi(),
+  lavVexanomi({ instantiateWasm }),
   document.fonts.load('15px "Liberation Sans"'),
 ]);
 
 // A fixed seed (?seed=N) gives the same compounds every time, as the tool's
 // --seed does; otherwise every visit draws its own.
-function frø() {
+function froe() {
   const tekst = new URLSearchParams(location.search).get('seed');
   if (tekst !== null && /^[0-9]{1,10}$/.test(tekst) && Number(tekst) < 2 ** 32)
     return Number(tekst);
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
-const opgaver = new modul.Opgaver(frø());
 
-/** The page's space plays the part of the program's screen. */
-function skærm() {
-  return { bredde: window.innerWidth, højde: window.innerHeight };
-}
+const side = {
+  traening: null,
+  visTopti: () => topti.vis(),
+  listeAendret: () => gemListe(side.traening),
+};
+const hoved = lavHovedvindue(modul, side);
+const topti = lavToptidialog(side);
+const valg = lavValgdialog(side);
+const oversigter = lavOversigter(side);
+const scorefiler = lavScorefiler(modul, side);
 
-/**
- * Sizes the canvas for the layout row of the page's space: the row's picture
- * size, or the width the page has when that is less (phones). The backing store
- * has the device's pixels, and the transform maps the row's pixels onto it, so
- * lines and texts stay sharp on high-density screens.
- */
-function tegn() {
-  const { bredde, højde } = skærm();
-  const række = modul.skaermtilpasning(bredde, højde);
-  const plads = $('billedfelt').clientWidth;
-  const skala = Math.min(1, plads / række.GrafikfeltBredde);
-  const cssBredde = Math.floor(række.GrafikfeltBredde * skala);
-  const cssHøjde = Math.floor(række.GrafikfeltHoejde * skala);
-  const dpr = window.devicePixelRatio || 1;
-  lærred.style.width = `${cssBredde}px`;
-  lærred.style.height = `${cssHøjde}px`;
-  lærred.width = Math.round(cssBredde * dpr);
-  lærred.height = Math.round(cssHøjde * dpr);
-  const ctx = lærred.getContext('2d', { alpha: false });
-  ctx.setTransform(lærred.width / række.GrafikfeltBredde, 0, 0,
-                   lærred.height / række.GrafikfeltHoejde, 0, 0);
-  opgaver.tegn(ctx, bredde, højde);
-}
+side.traening = new modul.Traeningsside(froe(), hoved.visning, topti.visning, valg.visning);
+hentGemtListe(side.traening);
 
-function nytStof() {
-  const opgave = opgaver.stilOpgave();
-  tegn();
-  $('rosris').textContent = '';
-  $('ledetxt').textContent = 'Skriv stoffets navn';
-  $('muligscore').textContent = `Mulig score: ${opgave.score}`;
-  svarform.hidden = false;
-  svarfelt.value = '';
-  svarfelt.focus();
-}
-
-function bedøm(hændelse) {
-  hændelse.preventDefault();
-  const dom = opgaver.bedoem(svarfelt.value);
-  $('rosris').textContent = dom.rosRis;
-  $('ledetxt').textContent = dom.ledetxt;
-  if (!dom.rigtigt && dom.fejlPos > 0) {
-    // The caret goes to the fault; the position counts from the first
-    // character that is not a blank.
-    const foran = svarfelt.value.length - svarfelt.value.trimStart().length;
-    const pos = Math.min(svarfelt.value.length, foran + dom.fejlPos - 1);
-    svarfelt.setSelectionRange(pos, pos);
-  }
-  svarfelt.focus();
-}
-
-let venter = false;
-window.addEventListener('resize', () => {
-  if (venter) return;
-  venter = true;
-  requestAnimationFrame(() => {
-    venter = false;
-    tegn();
-  });
+lavMenu({
+  AabenScorefil1: scorefiler.aabn,
+  GemScorefil1: scorefiler.gem,
+  PrintTopsoreliste1: scorefiler.print,
+  StStartbetingelser1: valg.vis,
+  Programmet1: () => visHjaelp('programmet'),
+  Genereltomnavneogformler1: () => visHjaelp('oversigt'),
+  Mulige_funk_grupper: oversigter.visFunktionelleGrupper,
+  mulige_sidegrupper: oversigter.visSidegrupper,
+  OmVEXANOMI: oversigter.visOm,
 });
 
-nyKnap.addEventListener('click', nytStof);
-svarform.addEventListener('submit', bedøm);
+// The overviews' short cuts work wherever the focus is in the main window.
+document.addEventListener('keydown', (e) => {
+  if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+  if (document.querySelector('dialog[open]:modal')) return;
+  if (!document.getElementById('GrundForm').contains(e.target) && e.target !== document.body)
+    return;
+  const handling = { f: oversigter.visFunktionelleGrupper, s: oversigter.visSidegrupper }[
+    e.key.toLowerCase()];
+  if (handling) {
+    e.preventDefault();
+    handling();
+  }
+});
 
-nytStof();
+// The main window is made and shown, and the first task is posed at once.
+side.traening.start();
+aktiver('hoved');
+hoved.tilpas();
+side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
-nyKnap.disabled = false;
+hoved.knapperKlar();
 document.body.dataset.tilstand = 'klar';
+
+// For the page's tests: the training, whose countdown they drive by its
+// ticks when the page is opened with ?ur=manuelt.
+window.vexanomi = { traening: side.traening };
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:')
+  navigator.serviceWorker.register('sw.js').catch(() => {});

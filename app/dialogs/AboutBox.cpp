@@ -5,7 +5,7 @@
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
 #include "common/Tekstbro.h"
-#include "dialogs/AboutLogo.h"
+#include "drawing/Logo.h"
 #include "state/Windows1252.h"
 
 #include <QShowEvent>
@@ -26,7 +26,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     Panel1.setFrameStyle(QFrame::Panel | QFrame::Raised);
     Grafikfelt.setObjectName(QStringLiteral("Grafikfelt"));
     Grafikfelt.move(6, 6);
-    Grafikfelt.saetStoerrelse(LogoBredde, LogoHoejde);
+    Grafikfelt.saetStoerrelse(tegning::LogoBredde, tegning::LogoHoejde);
 
     ProductName.setObjectName(QStringLiteral("ProductName"));
     ProductName.setText(QStringLiteral("Programmet VEXANOMI"));
@@ -56,7 +56,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void AboutBox::FormActivate() {
-    tegnPaa(Grafikfelt.billede(), [](tegning::Canvas& c) { TegnLogo(c); });
+    tegnPaa(Grafikfelt.billede(), [](tegning::Canvas& c) { tegning::TegnLogo(c); });
     Grafikfelt.update();
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/Billedfelt.h"
-#include "drawing/Canvas.h"
+#include "drawing/Oversigtsbilleder.h"
 #include "state/VexaAlment.h"
 
 #include <QDialog>
@@ -14,31 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <string_view>
-
 namespace vexa::app {
 
-namespace hjlp {
-
-using Tilladte = IndeksTabel<bool, 1, 13>;
-
-/// Prepares a picture of the overview windows: "Arial" 22, silver fill,
-/// black lines of width 2, a framed rectangle over the whole picture, the
-/// current point at (0, 0).
-void forbered(tegning::Canvas& c, int bredde, int hoejde);
-
-/// A "CH" group at (x, y) with the subscript `d` ("3", "2" or a blank); the
-/// current point ends 2 pixels right of the subscript at the group's middle
-/// height, ready for a bond.
-void chGruppe(tegning::Canvas& c, int x, int y, std::string_view d);
-
-/// The left picture's groups (halogens, nitro, amino, methyl, ethyl,
-/// isopropyl) that `tilladte` allows, one below the other.
-void TegnVenstre(tegning::Canvas& c, const Tilladte& tilladte);
-/// The right picture's groups (propyl and the butyls).
-void TegnHoejre(tegning::Canvas& c, const Tilladte& tilladte);
-
-} // namespace hjlp
+/// The pictures are drawn by the drawing library, which the browser version
+/// shares.
+namespace hjlp = tegning::hjlp;
 
 class HjlpForm1 : public QDialog {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/Billedfelt.h"
-#include "drawing/Canvas.h"
+#include "drawing/Oversigtsbilleder.h"
 #include "state/VexaAlment.h"
 
 #include <QDialog>
@@ -13,22 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstdint>
-
 namespace vexa::app {
 
-namespace hjlp {
-
-/// Whether the block of class k is shown for the class choice `stofValg`:
-/// k = 0 is the block without a functional group (alkanes), 1..10 the
-/// classes in the order of the options dialog.
-bool blokVises(int k, int stofValg);
-
-/// Draws the blocks that `stofValg` shows, one below the other, starting at
-/// y = 5 on a prepared picture.
-void TegnFunktionelleGrupper(tegning::Canvas& c, int stofValg);
-
-} // namespace hjlp
+namespace hjlp = tegning::hjlp;
 
 class HjlpForm2 : public QDialog {
     Q_OBJECT

@@ -2,26 +2,40 @@
 """The site in headless Chromium, served by a local static server.
 
 Run by scripts/web.sh test after the site is built into build-web/site.
-Screenshots go to build-web/skaermbilleder/.
+Screenshots go to build-web/skaermbilleder/. The page is opened with a fixed
+seed: ?seed=2026 first poses 3-iodoctan (CH3-CH2-CH(I)-(CH2)4-CH3), worth 35
+points with the start options; the tests type its name and wrong ones as a
+student would. Time is driven by the training's one-second tick, called by
+the test through the page's handle `window.vexanomi`, never waited for.
 """
+import base64
 import functools
 import http.server
 import pathlib
+import shutil
+import struct
+import tempfile
 import threading
+import time
 import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROD = pathlib.Path(__file__).resolve().parents[2]
 SITE = ROD / "build-web" / "site"
 SKAERMBILLEDER = ROD / "build-web" / "skaermbilleder"
 
+PROMPT = "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"
+NY_OPGAVE = "Tryk <RETUR> for at få en ny opgave"
+
 # The canvas's pixels as counts: silver background, dark ink, everything else.
 TAEL_PIXLER = """
-const c = document.getElementById('grafikfelt');
+const c = document.getElementById(arguments[0]);
 const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
 let soelv = 0, moerk = 0;
 for (let i = 0; i < d.length; i += 4) {
@@ -31,6 +45,17 @@ for (let i = 0; i < d.length; i += 4) {
 return {bredde: c.width, hoejde: c.height, soelv, moerk,
         cssBredde: c.getBoundingClientRect().width};
 """
+
+
+def topti_fil(raekker):
+    """A top-ten file written by hand: 11 records of 108 bytes, the length,
+    the name in Windows-1252, zeros up to offset 104, the points."""
+    ud = b""
+    for navn, point in raekker + [("", 0)] * (11 - len(raekker)):
+        b = navn.encode("cp1252")
+        ud += bytes([len(b)]) + b + bytes(103 - len(b)) + struct.pack("<i", point)
+    assert len(ud) == 1188
+    return ud
 
 
 class StilleServer(http.server.SimpleHTTPRequestHandler):
@@ -59,25 +84,116 @@ class SideTest(unittest.TestCase):
                   "--disable-dev-shm-usage", "--window-size=1366,768"):
             valg.add_argument(a)
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=valg)
+        cls.hentninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-hent-"))
+        cls.oplaegninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-op-"))
+        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
+            "behavior": "allow", "downloadPath": str(cls.hentninger)})
         SKAERMBILLEDER.mkdir(parents=True, exist_ok=True)
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.shutdown()
+        shutil.rmtree(cls.hentninger, ignore_errors=True)
+        shutil.rmtree(cls.oplaegninger, ignore_errors=True)
 
-    def aabn(self, bredde, hoejde, pixelforhold, soeg=""):
-        """Loads the page in a viewport of exactly that size and density."""
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+    # -- helpers ------------------------------------------------------------
+
+    def aabn(self, bredde=1366, hoejde=768, pixelforhold=1, soeg="?seed=2026&ur=manuelt",
+             ryd=True):
+        """Loads the page in a viewport of exactly that size and density; by
+        default as a first visit, with nothing kept by the browser."""
+        d = self.driver
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
             "mobile": bredde < 600})
-        self.driver.get(self.adresse + soeg)
+        d.get_log("browser")  # what earlier pages logged is theirs
+        if ryd:
+            d.execute_cdp_cmd("Storage.clearDataForOrigin", {
+                "origin": self.adresse.rstrip("/"), "storageTypes": "all"})
+        d.get(self.adresse + soeg)
+        self.vent_klar()
+
+    def vent_klar(self):
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.body.dataset.tilstand") == "klar")
         # No errors, and no warnings such as a preload the page never uses.
+        # (The tests' own reading of a canvas's pixels is no fault of the page.)
         fejl = [l["message"] for l in self.driver.get_log("browser")
-                if l["level"] in ("SEVERE", "WARNING")]
+                if l["level"] in ("SEVERE", "WARNING") and "willReadFrequently" not in l["message"]]
         self.assertEqual(fejl, [])
+
+    def e(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def tekst(self, id_):
+        return self.driver.execute_script(
+            "return document.getElementById(arguments[0]).textContent", id_)
+
+    def fokus(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def taster(self, *taster):
+        """Keys to whatever has the focus, as a keyboard sends them."""
+        ActionChains(self.driver).send_keys(*taster).perform()
+
+    def med(self, tast, *taster):
+        """Keys pressed while a modifier (Shift, Ctrl) is held down."""
+        ActionChains(self.driver).key_down(tast).send_keys(*taster).key_up(tast).perform()
+
+    def status(self):
+        return [self.tekst(i) for i in ("Panel4", "Panel5", "Label4", "Label6")]
+
+    def tik(self, n):
+        self.driver.execute_script(
+            "for (let i = 0; i < arguments[0]; i++) window.vexanomi.traening.tik()", n)
+
+    def svar(self, tekst):
+        felt = self.e("Edit1")
+        felt.clear()
+        felt.send_keys(tekst + Keys.ENTER)
+
+    def vis(self, id_):
+        return self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]);"
+            "return e.checkVisibility() && (e.tagName !== 'DIALOG' || e.open)", id_)
+
+    def liste(self):
+        """The top-ten dialog's rows as shown."""
+        return self.driver.execute_script("""
+            return [...document.querySelectorAll('#ScoreForm tbody tr')]
+              .map(r => [r.cells[0].textContent, r.cells[1].textContent]);""")
+
+    def menu(self, menu, punkt):
+        self.e(menu).click()
+        self.e(punkt).click()
+
+    def skaermbillede(self, navn):
+        self.driver.save_screenshot(str(SKAERMBILLEDER / f"{navn}.png"))
+
+    def vent_paa_fil(self, navn):
+        fil = self.hentninger / navn
+        WebDriverWait(self.driver, 10).until(
+            lambda d: fil.exists() and fil.stat().st_size > 0
+            and not (self.hentninger / (navn + ".crdownload")).exists())
+        time.sleep(0.1)
+        return fil
+
+    def upload(self, navn, indhold):
+        fil = self.oplaegninger / navn
+        fil.write_bytes(indhold)
+        self.menu("Filer1", "AabenScorefil1")
+        self.e("OpenDialog1").send_keys(str(fil))
+        time.sleep(0.2)
+
+    def besked(self):
+        """The open message box's title and text; closed with OK."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("Besked"))
+        titel, tekst = self.tekst("Besked-titel"), self.tekst("Besked-tekst")
+        self.e("Besked-OK").click()
+        return titel, tekst
+
+    # -- the page at each size ----------------------------------------------
 
     def test_formlen_tegnes_i_hver_stoerrelse(self):
         # (viewport, density, the layout row's picture width in CSS pixels)
@@ -88,36 +204,580 @@ class SideTest(unittest.TestCase):
         ]
         for (bredde, hoejde), dpr, billedbredde in tilfaelde:
             with self.subTest(viewport=(bredde, hoejde)):
-                self.aabn(bredde, hoejde, dpr, "?seed=2026")
-                p = self.driver.execute_script(TAEL_PIXLER)
+                self.aabn(bredde, hoejde, dpr)
+                p = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
                 self.assertEqual(p["cssBredde"], billedbredde)
                 # The backing store has the device's pixels: sharp on dense screens.
                 self.assertEqual(p["bredde"], billedbredde * dpr)
-                # Mostly silver, with the formula's lines and texts in black
-                # (even methane's one text has more ink than this).
-                alle = p["bredde"] * p["hoejde"]
-                self.assertGreater(p["soelv"], alle // 2)
+                # Mostly silver, with the formula's lines and texts in black.
+                self.assertGreater(p["soelv"], p["bredde"] * p["hoejde"] // 2)
                 self.assertGreater(p["moerk"], 10 * dpr * dpr)
-                self.driver.save_screenshot(
-                    str(SKAERMBILLEDER / f"side-{bredde}x{hoejde}.png"))
+                # Every control lies within the page's width and can be reached.
+                uden = self.driver.execute_script("""
+                    return [...document.querySelectorAll(
+                        '#GrundForm button, #GrundForm input:not([hidden]), #Status .felt')]
+                      .filter(e => e.checkVisibility())
+                      .filter(e => { const r = e.getBoundingClientRect();
+                                     return r.width < 1 || r.left < 0 || r.right > innerWidth; })
+                      .map(e => e.id || e.textContent);""")
+                self.assertEqual(uden, [])
+                self.skaermbillede(f"side-{bredde}x{hoejde}")
 
-    def test_nyt_stof_og_et_svar(self):
-        self.aabn(1366, 768, 1)
+    # -- one task -----------------------------------------------------------
+
+    def test_forkert_svar_halverer_og_rigtigt_laegger_til(self):
+        self.aabn()
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.assertEqual(self.tekst("Ros_Ris"), "")
+        self.assertEqual(self.status(), ["Indsæt", "300", "Mulig score: 35", "Total: 0"])
+        self.assertEqual(self.fokus(), "Edit1")
+
+        # The locant is wrong: the hint, half the points (35 -> 18, a half to
+        # the even neighbour), the caret before the fault, the task open.
+        self.svar("2-iodoctan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Gal nummerering")
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 18")
+        self.assertEqual(self.fokus(), "Edit1")
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('Edit1').selectionStart"), 0)
+        self.assertTrue(self.e("OK_Kn").is_enabled())
+        self.assertTrue(self.e("Stop_Kn").is_enabled())
+        # Read out: the verdict and the prompt, not what was typed.
+        self.assertEqual(self.tekst("oplaesning"), "Gal nummerering " + PROMPT)
+
+        # Right at the second try: the halved points are won.
+        self.svar("3-iodoctan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Så lykkedes det")
+        self.assertEqual(self.tekst("Ledetxt"), NY_OPGAVE)
+        self.assertEqual(self.status()[2:], ["Mulig score: 0", "Total: 18"])
+        self.assertFalse(self.e("OK_Kn").is_enabled())
+        self.assertFalse(self.e("Stop_Kn").is_enabled())
+        self.assertEqual(self.fokus(), "Ny")
+        self.assertNotIn("iodoctan", self.tekst("oplaesning"))
+
+        # "Nyt stof" poses the next task and draws it.
+        foer = self.driver.execute_script(
+            "return document.getElementById('Grafikfelt').toDataURL()")
+        self.e("Ny").click()
+        self.assertNotEqual(foer, self.driver.execute_script(
+            "return document.getElementById('Grafikfelt').toDataURL()"))
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.assertEqual(self.tekst("Ros_Ris"), "")
+        self.assertEqual(self.e("Edit1").get_attribute("value"), "")
+
+    def test_tre_forkerte_svar_viser_navnet(self):
+        self.aabn()
+        # An empty answer is a try too.
+        for svar, hint, point in [("", "Ingen pjat!", 18),
+                                  ("iodoctan", "Stavefejl eller manglende nummerering?", 9)]:
+            self.svar(svar)
+            self.assertEqual(self.tekst("Ros_Ris"), hint)
+            self.assertEqual(self.tekst("Label4"), f"Mulig score: {point}")
+        self.svar("2-iodoctan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Stoffet er")
+        self.assertEqual(self.tekst("Ledetxt"),
+                         "3-iodoctan  -  tryk <RETUR> for at få en ny opgave")
+        self.assertEqual(self.status()[2:], ["Mulig score: 0", "Total: 0"])
+        self.assertFalse(self.e("OK_Kn").is_enabled())
+        self.assertEqual(self.fokus(), "Ny")
+        # The last answer stays in the field.
+        self.assertEqual(self.e("Edit1").get_attribute("value"), "2-iodoctan")
+
+    def test_stop_afbryder_opgaven_og_nedtaellingen(self):
+        self.aabn()
+        self.tik(5)
+        self.assertEqual(self.tekst("Panel5"), "295")
+        self.e("Stop_Kn").click()
+        self.assertEqual(self.status()[2:], ["Mulig score: 0", "Total: 0"])
+        self.assertFalse(self.vis("Edit1"))
+        self.assertFalse(self.e("OK_Kn").is_enabled())
+        self.assertFalse(self.e("Stop_Kn").is_enabled())
+        self.assertEqual(self.fokus(), "Ny")
+        # The countdown stands still until the next "Nyt stof".
+        self.tik(10)
+        self.assertEqual(self.tekst("Panel5"), "295")
+        self.e("Ny").click()
+        self.tik(1)
+        self.assertEqual(self.tekst("Panel5"), "294")
+
+    def test_overskriv_med_insert(self):
+        self.aabn()
+        felt = self.e("Edit1")
+        felt.send_keys("abc", Keys.HOME, Keys.INSERT)
+        self.assertEqual(self.tekst("Panel4"), "Overskriv")
+        felt.send_keys("x")
+        self.assertEqual(felt.get_attribute("value"), "xbc")
+        felt.send_keys(Keys.INSERT, "y")
+        self.assertEqual(self.tekst("Panel4"), "Indsæt")
+        self.assertEqual(felt.get_attribute("value"), "xybc")
+
+    # -- the options ----------------------------------------------------------
+
+    def test_valg_af_tid_starter_traeningen_forfra(self):
+        self.aabn()
+        self.e("StStartbetingelser1").click()
+        self.assertTrue(self.vis("Valg1"))
+        # The start options shown: level 1, cycloalkanes and the classes above
+        # them, Brom, Chlor, Iod and Methyl, five minutes; Amino disabled.
+        valgt = self.driver.execute_script("""
+            const v = document.getElementById('Valg1');
+            const k = (n) => [...v.querySelectorAll(`input[name=${n}]`)].findIndex(r => r.checked);
+            return {niveau: k('niveau'), klasse: k('klasse'), tilstand: k('klassetilstand'),
+                    tid: k('tid'),
+                    sidegrupper: [...v.querySelectorAll('#GroupBox1 input')]
+                        .filter(c => c.checked).map(c => +c.value),
+                    sorte: [...v.querySelectorAll('input[name=klasse]')]
+                        .filter(r => !r.parentElement.classList.contains('graa')).map(r => +r.value),
+                    deaktiveret: [...v.querySelectorAll('#GroupBox1 input')]
+                        .filter(c => c.disabled).map(c => +c.value)};""")
+        self.assertEqual(valgt, {"niveau": 0, "klasse": 2, "tilstand": 1, "tid": 0,
+                                 "sidegrupper": [1, 2, 3, 4], "sorte": [0, 1, 2],
+                                 "deaktiveret": [13]})
+        self.skaermbillede("valg-niveau")
+        # Ten minutes, OK: a new training of 600 seconds.
+        self.e("fane-tiden").click()
+        self.driver.find_element(By.CSS_SELECTOR, "#Tidsgruppe input[value='1']").click()
+        self.e("Valg1-OK_Knap").click()
+        self.assertFalse(self.vis("Valg1"))
+        self.assertEqual(self.status()[1:], ["600", "Mulig score: 0", "Total: 0"])
+        self.assertEqual(self.fokus(), "Ny")
+
+        # Without points, OK starts afresh also with the same time.
+        self.e("Ny").click()
+        self.tik(3)
+        self.assertEqual(self.tekst("Panel5"), "597")
+        self.e("StStartbetingelser1").click()
+        self.e("Valg1-OK_Knap").click()
+        self.assertEqual(self.tekst("Panel5"), "600")
+
+    def test_valg_med_point_og_samme_tid_fortsaetter(self):
+        self.aabn()
+        self.svar("3-iodoctan")
+        self.assertEqual(self.tekst("Label6"), "Total: 35")
+        self.tik(7)
+        self.e("StStartbetingelser1").click()
+        # The class is chosen at the click: ethers only.
+        self.e("fane-stoftype").click()
+        self.driver.find_element(By.CSS_SELECTOR, "#Stofgruppe2 input[value='0']").click()
+        self.driver.find_element(By.CSS_SELECTOR, "#Stofgruppe1 input[value='8']").click()
+        vist = self.driver.execute_script("""
+            const v = document.getElementById('Valg1');
+            return {sorte: [...v.querySelectorAll('input[name=klasse]')]
+                        .filter(r => !r.parentElement.classList.contains('graa')).map(r => +r.value),
+                    deaktiveret: [...v.querySelectorAll('#GroupBox1 input')]
+                        .filter(c => c.disabled).map(c => +c.value)};""")
+        self.assertEqual(vist, {"sorte": [8], "deaktiveret": [1, 2, 3, 12, 13]})
+        self.skaermbillede("valg-stoftype")
+        self.e("Valg1-OK_Knap").click()
+        self.assertEqual(self.status()[1:], ["293", "Mulig score: 0", "Total: 35"])
+
+        # Another time restarts and zeroes the training.
+        self.e("StStartbetingelser1").click()
+        self.e("fane-tiden").click()
+        self.driver.find_element(By.CSS_SELECTOR, "#Tidsgruppe input[value='2']").click()
+        self.skaermbillede("valg-tiden")
+        self.e("Valg1-OK_Knap").click()
+        self.assertEqual(self.status()[1:], ["900", "Mulig score: 0", "Total: 0"])
+
+        # The class stood also without OK; "Luk" forgets the time.
+        self.e("StStartbetingelser1").click()
+        self.driver.find_element(By.CSS_SELECTOR, "#Tidsgruppe input[value='0']").click()
+        self.e("Valg1-Luk").click()
+        self.e("StStartbetingelser1").click()
+        valgt = self.driver.execute_script("""
+            const v = document.getElementById('Valg1');
+            const k = (n) => [...v.querySelectorAll(`input[name=${n}]`)].findIndex(r => r.checked);
+            return [k('klasse'), k('klassetilstand'), k('tid')];""")
+        self.assertEqual(valgt, [8, 0, 2])
+        self.taster(Keys.ESCAPE)
+        self.assertFalse(self.vis("Valg1"))
+
+    # -- the end of a training and the top-ten list -------------------------
+
+    def afslut_med_navn(self, navn):
+        """A right answer, the countdown run out, "Nyt stof": the top-ten
+        dialog, where `navn` is entered."""
+        self.svar("3-iodoctan")
+        self.tik(300)
+        self.assertEqual(self.tekst("Panel5"), "0")
+        self.e("Ny").click()
+        self.assertTrue(self.vis("ScoreForm"))
+        self.assertEqual(self.tekst("ScoreForm-Label1"),
+                         "Du scorede i alt 35 point ud af 35 mulige. Det svarer til 100.0%")
+        self.assertEqual(self.tekst("ScoreForm-Label2"),
+                         "Hvis du vil ind på topscorerlisten, så skriv dit navn her:")
+        self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+        self.taster(navn, Keys.ENTER)
+
+    def test_nedtaellingens_slutning_aabner_toptilisten(self):
+        self.aabn()
+        # A task posed in time can still be answered after the time ran out.
+        self.tik(299)
+        self.assertEqual(self.tekst("Panel5"), "1")
+        self.tik(5)
+        self.assertEqual(self.tekst("Panel5"), "0")
+        self.svar("3-iodoctan")
+        self.assertEqual(self.tekst("Label6"), "Total: 35")
+        self.e("Ny").click()
+        self.skaermbillede("topti-navn")
+        # Blanks only: asked again.
+        self.taster("   ", Keys.ENTER)
+        self.assertEqual(self.tekst("ScoreForm-Label2"),
+                         'Tryk på "Luk" hvis du ikke vil på topscorerlisten')
+        self.assertTrue(self.vis("ScoreForm"))
+        self.med(Keys.CONTROL, "a")
+        self.taster("  Åse Ærø  ", Keys.ENTER)
+        # The entry ends the training: a new count from five minutes.
+        self.assertFalse(self.vis("ScoreForm"))
+        self.assertEqual(self.status()[1:], ["300", "Mulig score: 0", "Total: 0"])
+        self.assertEqual(self.fokus(), "Ny")
+
+        self.e("VisTabel").click()
+        self.assertEqual(self.tekst("ScoreForm-Label1"), "Du har intet scoret.")
+        self.assertFalse(self.vis("ScoreForm-Edit1"))
+        self.assertEqual(self.liste(), [["Åse Ærø", "35"]] + [["", "0"]] * 9)
+        self.assertEqual(self.fokus(), "ScoreForm-Annuller")
+        self.skaermbillede("topti-liste")
+        self.taster(Keys.ESCAPE)
+        self.assertFalse(self.vis("ScoreForm"))
+
+    def test_genindlaesning_beholder_listen(self):
+        self.aabn()
+        self.afslut_med_navn("Ida")
+        self.aabn(ryd=False)
+        self.e("VisTabel").click()
+        self.assertEqual(self.liste()[0], ["Ida", "35"])
+
+    # -- the top-ten file -----------------------------------------------------
+
+    def test_gem_scorefil_giver_programmets_bytes(self):
+        self.aabn()
+        self.afslut_med_navn("Åse Ærø")
+        self.menu("Filer1", "GemScorefil1")
+        self.assertTrue(self.vis("GemDialog"))
+        self.assertEqual(self.e("GemDialog-navn").get_attribute("value"), "hi-score.org")
+        self.skaermbillede("gem-scorefil")
+        self.taster(Keys.ENTER)
+        fil = self.vent_paa_fil("hi-score.org")
+        # Row 1 "Åse Ærø" (C5 73 65 20 C6 72 F8 in Windows-1252) with 35
+        # points, rows 2 to 11 empty; every byte without meaning zero.
+        forventet = bytes([7]) + bytes.fromhex("C5736520C672F8") + bytes(93) + bytes(3) \
+            + bytes.fromhex("23000000") + bytes(108 * 10)
+        self.assertEqual(fil.read_bytes(), forventet)
+
+    def test_aaben_scorefil_og_gem_den_igen(self):
+        self.aabn()
+        # All eleven rows, the spare one and negative points included.
+        raekker = [("Søren Ærø Bjørnsgård Ålb", 2147483647), ("Bo", 40), ("Cille", 40),
+                   ("", 7), ("Dan", 0), ("E", -1), ("F", -2147483648), ("G", 3), ("H", 2),
+                   ("I", 1), ("Reserve", 99)]
+        indhold = topti_fil(raekker)
+        self.upload("Klasse 3B.ORG", indhold)
+        self.assertFalse(self.vis("Besked"))
+        self.e("VisTabel").click()
+        self.assertEqual(self.liste(), [[n, str(p)] for n, p in raekker[:10]])
+        self.taster(Keys.ESCAPE)
+
+        # Saved again under the proposed name, lower-cased as opened.
+        self.menu("Filer1", "GemScorefil1")
+        self.assertEqual(self.e("GemDialog-navn").get_attribute("value"), "klasse 3b.org")
+        self.e("GemDialog-gem").click()
+        self.assertEqual(self.vent_paa_fil("klasse 3b.org").read_bytes(), indhold)
+
+        # A name without extension gets .org; another extension is refused.
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys("liste.txt", Keys.ENTER)
+        self.assertEqual(self.besked(),
+                         ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen"))
+        self.assertEqual(self.fokus(), "Filer1")
+        # Downloads have no folders: a name with one is saved nowhere.
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys("andet/top.org", Keys.ENTER)
+        self.assertEqual(self.besked(),
+                         ("Advarsel", "Du forsøger at gemme i et ulovligt bibliotek - om igen"))
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys("3g", Keys.ENTER)
+        self.assertEqual(self.vent_paa_fil("3g.org").read_bytes(), indhold)
+
+    def test_aaben_scorefil_afviser_alt_eller_intet(self):
+        self.aabn()
+        gyldig = topti_fil([("Ida", 50)])
+        self.upload("top.org", gyldig)
+        tilfaelde = [
+            ("top.txt", gyldig,
+             ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen")),
+            ("a.org.bak", gyldig,
+             ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen")),
+            ("kort.org", gyldig[:100],
+             ("Fejl", "Filen kort.org kunne ikke indlæses: filen er kun på 100 byte, men en "
+                      "top-ti-fil fylder 1188 byte. Intet er indlæst.")),
+            ("lang.org", topti_fil([("Bo", 1)] * 2)[:108] + bytes([101]) + gyldig[109:],
+             ("Fejl", "Filen lang.org kunne ikke indlæses: række 2 angiver et navn på 101 "
+                      "tegn, men højst 100 er muligt. Intet er indlæst.")),
+        ]
+        for navn, indhold, forventet in tilfaelde:
+            with self.subTest(navn):
+                self.upload(navn, indhold)
+                self.assertEqual(self.besked(), forventet)
+                # Nothing was read in.
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], ["Ida", "50"])
+                self.taster(Keys.ESCAPE)
+        # A refused open falls back to the standard name for the next save.
+        self.menu("Filer1", "GemScorefil1")
+        self.assertEqual(self.e("GemDialog-navn").get_attribute("value"), "hi-score.org")
+        self.e("GemDialog-annuller").click()
+
+    def test_udskriften_er_lagt_ud_som_programmets(self):
+        self.aabn()
+        self.upload("top.org", topti_fil([("Åse Ærø", 35), ("Bo Bojesen-Kristiansen", 1234)]))
         d = self.driver
-        foer = d.execute_script("return document.getElementById('grafikfelt').toDataURL()")
-        muligscore = d.find_element(By.ID, "muligscore").text
-        self.assertRegex(muligscore, r"^Mulig score: [1-9][0-9]*$")
+        d.execute_script("window.dispatchEvent(new Event('beforeprint'))")
+        d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            maal = d.execute_script("""
+                const u = document.getElementById('udskrift');
+                const r = (e) => e.getBoundingClientRect();
+                const navne = [...u.querySelectorAll('.raekker span:not(.point)')];
+                const point = [...u.querySelectorAll('.raekker .point')];
+                return {hoved: document.getElementById('GrundForm').checkVisibility(),
+                        overskrift: [r(u.querySelector('.overskrift')).left,
+                                     r(u.querySelector('.overskrift')).top],
+                        navneVenstre: navne.map(n => r(n).left),
+                        toppe: navne.map(n => r(n).top),
+                        hoejde: r(navne[0]).height,
+                        bredest: Math.max(...navne.map(n => n.scrollWidth)),
+                        pointHoejre: point.map(p => r(p).right),
+                        tekster: point.map(p => p.textContent)};""")
+            self.skaermbillede("udskrift")
+        finally:
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        dot = 96 / 300  # CSS pixels per dot of a 300-dpi page
+        self.assertFalse(maal["hoved"])
+        self.assertAlmostEqual(maal["overskrift"][0], 100 * dot, delta=0.5)
+        self.assertAlmostEqual(maal["overskrift"][1], 100 * dot, delta=0.5)
+        self.assertEqual(len(maal["toppe"]), 10)
+        for i, top in enumerate(maal["toppe"], start=1):
+            # Row i at 200 + i x (the text's height + 20 dots).
+            self.assertAlmostEqual(top, 200 * dot + i * (maal["hoejde"] + 20 * dot), delta=1)
+            self.assertAlmostEqual(maal["navneVenstre"][i - 1], 100 * dot, delta=0.5)
+            # The points end 500 dots after the widest name.
+            self.assertAlmostEqual(maal["pointHoejre"][i - 1],
+                                   100 * dot + maal["bredest"] + 500 * dot, delta=1)
+        self.assertEqual(maal["tekster"][:3], ["        35", "      1234", "         0"])
 
-        # Enter in the answer field submits it; an empty answer is not a name.
-        svar = d.find_element(By.ID, "svar")
-        self.assertEqual(d.switch_to.active_element, svar)
-        svar.send_keys("methan\n")
-        self.assertNotEqual(d.find_element(By.ID, "rosris").text, "")
+    # -- windows and activation ---------------------------------------------
 
-        d.find_element(By.ID, "ny").click()
-        efter = d.execute_script("return document.getElementById('grafikfelt').toDataURL()")
-        self.assertNotEqual(foer, efter)
-        self.assertEqual(d.find_element(By.ID, "rosris").text, "")
+    def test_et_vindue_foran_rydder_hovedvinduet(self):
+        self.aabn()
+        self.e("Edit1").send_keys("3-io")
+        self.menu("Hjlp1", "mulige_sidegrupper")
+        self.assertTrue(self.vis("hjlpForm1"))
+        p = self.driver.execute_script(TAEL_PIXLER, "grafik1")
+        self.assertGreater(p["moerk"], 200)  # Br, Cl, I and CH3 with their bonds
+        self.skaermbillede("sidegrupper")
+        self.driver.find_element(By.CSS_SELECTOR, "#hjlpForm1 .luk").click()
+        # Back: the picture blank, the answer field hidden and empty, the task open.
+        p = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
+        self.assertEqual(p["moerk"], 0)
+        self.assertFalse(self.vis("Edit1"))
+        self.assertEqual(self.e("Edit1").get_attribute("value"), "")
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 35")
+        self.assertEqual(self.tekst("Ledetxt"), "")
+        self.assertTrue(self.e("OK_Kn").is_enabled())
+        self.assertEqual(self.fokus(), "Ny")
+
+        # A message box is no such window: the task shown stays.
+        self.e("Ny").click()
+        self.upload("x.txt", b"")
+        self.besked()
+        self.assertTrue(self.vis("Edit1"))
+        self.assertNotEqual(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 0)
+
+        for menu, punkt, dialog, skaermbillede in [
+                ("Hjlp1", "Mulige_funk_grupper", "HjlpForm2", "funktionelle-grupper"),
+                ("Hjlp1", "OmVEXANOMI", "AboutBox", "om")]:
+            self.menu(menu, punkt)
+            self.assertTrue(self.vis(dialog))
+            self.skaermbillede(skaermbillede)
+            self.taster(Keys.ESCAPE)
+            self.assertFalse(self.vis(dialog))
+
+    def test_toptilisten_ved_siden_af_hovedvinduet(self):
+        self.aabn()
+        self.afslut_med_navn("Ida")
+        self.e("Ny").click()
+        self.svar("x")
+        self.e("VisTabel").click()
+        # "Vis top10" stops the task as "Stop" does.
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 0")
+        self.assertFalse(self.e("OK_Kn").is_enabled())
+        self.assertTrue(self.vis("ScoreForm"))
+        self.assertEqual(self.tekst("ScoreForm-Label2"), "Du er ikke på topscorerlisten")
+        # The main window can be used while the list is open, and becoming
+        # active it is shown afresh.
+        self.e("Ny").click()
+        self.assertTrue(self.vis("ScoreForm"))
+        self.assertTrue(self.vis("Edit1"))
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        # Back in the list, the result is worked out anew.
+        self.e("ScoreForm-Label1").click()
+        self.assertTrue(self.tekst("ScoreForm-Label1").startswith(
+            "Du scorede i alt 0 point ud af "))
+        self.e("ScoreForm-Annuller").click()
+        self.assertFalse(self.vis("ScoreForm"))
+        self.assertEqual(self.fokus(), "Ny")
+
+    def test_hjaelpen_aabner_programmets_sider_ved_emnet(self):
+        self.aabn()
+        d = self.driver
+        hoved = d.current_window_handle
+        for klik, side, titel in [
+                (lambda: self.menu("Hjlp1", "Programmet1"), "programmet.html",
+                 "Om brug af programmet"),
+                (lambda: (self.e("StStartbetingelser1").click(), self.e("fane-tiden").click(),
+                          self.e("Valg1-Hlp_Kn").click()), "tiden.html", "Tiden")]:
+            with self.subTest(side):
+                klik()
+                WebDriverWait(d, 5).until(lambda d: len(d.window_handles) == 2)
+                d.switch_to.window([h for h in d.window_handles if h != hoved][0])
+                WebDriverWait(d, 5).until(lambda d: d.current_url.endswith("hjaelp/" + side))
+                self.assertEqual(d.find_element(By.TAG_NAME, "h1").text, titel)
+                d.close()
+                d.switch_to.window(hoved)
+        # The options dialog stays open behind the help.
+        self.assertTrue(self.vis("Valg1"))
+
+    # -- the keyboard alone ---------------------------------------------------
+
+    def test_hele_forloebet_med_tastaturet(self):
+        self.aabn()
+        self.assertEqual(self.fokus(), "Edit1")
+        self.taster("2-iodoctan", Keys.ENTER)
+        self.assertEqual(self.tekst("Ros_Ris"), "Gal nummerering")
+        self.med(Keys.CONTROL, "a")
+        self.taster("3-iodoctan", Keys.ENTER)
+        self.assertEqual(self.tekst("Label6"), "Total: 18")
+        self.assertEqual(self.fokus(), "Ny")
+        # Enter on "Nyt stof": the next task; Esc stops it.
+        self.taster(Keys.ENTER)
+        self.assertEqual(self.fokus(), "Edit1")
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.taster(Keys.ESCAPE)
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 0")
+        self.assertEqual(self.fokus(), "Ny")
+
+        # The options: back to the menu bar, the last tab, ten minutes, Enter.
+        self.med(Keys.SHIFT, Keys.TAB, Keys.TAB)
+        self.assertEqual(self.fokus(), "StStartbetingelser1")
+        self.taster(Keys.ENTER)
+        self.assertTrue(self.vis("Valg1"))
+        self.assertEqual(self.fokus(), "fane-niveau")
+        self.taster(Keys.END)
+        self.assertEqual(self.fokus(), "fane-tiden")
+        self.taster(Keys.TAB, Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertFalse(self.vis("Valg1"))
+        self.assertEqual(self.status()[1:], ["600", "Mulig score: 0", "Total: 0"])
+        self.assertEqual(self.fokus(), "Ny")
+
+        # The overviews by their short cuts, closed by Esc.
+        self.med(Keys.CONTROL, "s")
+        self.assertTrue(self.vis("hjlpForm1"))
+        self.taster(Keys.ESCAPE)
+        self.med(Keys.CONTROL, "f")
+        self.assertTrue(self.vis("HjlpForm2"))
+        self.taster(Keys.ESCAPE)
+        self.assertEqual(self.fokus(), "Ny")
+
+        # A menu by arrows: "Filer", down to "Gem Scorefil", Esc back.
+        self.med(Keys.SHIFT, Keys.TAB, Keys.TAB, Keys.TAB)
+        self.assertEqual(self.fokus(), "Filer1")
+        self.taster(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(self.fokus(), "GemScorefil1")
+        self.taster(Keys.ESCAPE)
+        self.assertEqual(self.fokus(), "Filer1")
+        self.assertFalse(self.vis("Filer1-punkter"))
+
+        # A task, the time run out, the entry in the list: all by keys.
+        self.taster(Keys.TAB, Keys.TAB, Keys.TAB, Keys.ENTER)
+        self.assertEqual(self.fokus(), "Edit1")
+        self.tik(600)
+        self.taster(Keys.ESCAPE, Keys.ENTER)
+        self.assertTrue(self.vis("ScoreForm"))
+        self.assertEqual(self.fokus(), "ScoreForm-Annuller")
+        self.taster(Keys.ENTER)
+        self.assertFalse(self.vis("ScoreForm"))
+        self.assertEqual(self.tekst("Panel5"), "600")
+        self.assertEqual(self.fokus(), "Ny")
+
+    # -- accessibility, offline, installing -----------------------------------
+
+    def test_alt_er_navngivet_og_kontrasten_holder(self):
+        self.aabn()
+        self.e("StStartbetingelser1").click()
+        self.e("fane-stoftype").click()
+        # Every control of the page and its dialogs has a name for screen
+        # readers, and every shown text passes WCAG AA (4.5:1; disabled
+        # controls are exempt).
+        resultat = self.driver.execute_script("""
+            const navnloese = [...document.querySelectorAll('button, input, canvas')]
+              .filter(e => e.id !== 'OpenDialog1')
+              .filter(e => !(e.labels?.length || e.getAttribute('aria-label')
+                             || e.getAttribute('aria-labelledby') || e.textContent.trim()))
+              .map(e => e.id || e.outerHTML.slice(0, 60));
+            const lys = (c) => {
+              const [r, g, b] = c.match(/[\\d.]+/g).slice(0, 3).map(v => {
+                v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; });
+              return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            };
+            const bag = (e) => {
+              for (; e; e = e.parentElement) {
+                const c = getComputedStyle(e).backgroundColor;
+                if (!/rgba\\(.*, 0\\)$/.test(c) && c !== 'transparent') return c;
+              }
+              return 'rgb(255, 255, 255)';
+            };
+            const svage = [];
+            for (const e of document.querySelectorAll('body *')) {
+              if (!e.checkVisibility() || e.closest('[disabled], .deaktiveret, #udskrift')) continue;
+              if (e.matches('input:disabled') || e.closest('button:disabled')) continue;
+              const tekst = [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
+              if (!tekst) continue;
+              const a = lys(getComputedStyle(e).color), b = lys(bag(e));
+              const forhold = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+              if (forhold < 4.5) svage.push([e.id || e.textContent.slice(0, 30), forhold.toFixed(2)]);
+            }
+            return {navnloese, svage};""")
+        self.assertEqual(resultat, {"navnloese": [], "svage": []})
+        self.skaermbillede("valg-kontrast")
+
+    def test_virker_uden_forbindelse_og_kan_installeres(self):
+        self.aabn()
+        d = self.driver
+        # The service worker has every file once it is active.
+        d.execute_async_script("""
+            const faerdig = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(() => faerdig(true));""")
+        self.assertEqual(d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"],
+                         [])
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            self.aabn(soeg="?seed=7&ur=manuelt", ryd=False)
+            self.svar("x")
+            self.assertNotEqual(self.tekst("Ros_Ris"), "")
+            d.get(self.adresse + "hjaelp/topscore.html")
+            self.assertIn("Topscorerlisten", d.title + d.page_source)
+        finally:
+            d.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1,
+                "uploadThroughput": -1})
+            d.execute_cdp_cmd("Network.disable", {})
 
 
 if __name__ == "__main__":

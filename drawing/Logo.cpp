@@ -1,16 +1,16 @@
-#include "dialogs/AboutLogo.h"
+#include "drawing/Logo.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace vexa::app {
+namespace vexa::tegning {
 
-void TegnLogo(tegning::Canvas& c) {
-    constexpr tegning::Farve Roed{255, 0, 0};
-    constexpr tegning::Farve Gul{255, 255, 0};
+void TegnLogo(Canvas& c) {
+    constexpr Farve Roed{255, 0, 0};
+    constexpr Farve Gul{255, 255, 0};
 
     // Red with the picture's default thin black frame.
-    c.setPen(tegning::farver::Sort, 1);
+    c.setPen(farver::Sort, 1);
     c.setBrush(Roed);
     c.rectangle(0, 0, LogoBredde, LogoHoejde);
 
@@ -27,4 +27,4 @@ void TegnLogo(tegning::Canvas& c) {
     c.ellipse(32, 17, 88, 71);
 }
 
-} // namespace vexa::app
+} // namespace vexa::tegning

@@ -1,14 +1,14 @@
-// The About box's logo: a yellow benzene ring on red.
+// The About box's logo: a yellow benzene ring on red, drawn by both front ends.
 #pragma once
 
 #include "drawing/Canvas.h"
 
-namespace vexa::app {
+namespace vexa::tegning {
 
 inline constexpr int LogoBredde = 120;
 inline constexpr int LogoHoejde = 88;
 
 /// Draws the logo on a picture of LogoBredde x LogoHoejde pixels.
-void TegnLogo(tegning::Canvas& c);
+void TegnLogo(Canvas& c);
 
-} // namespace vexa::app
+} // namespace vexa::tegning

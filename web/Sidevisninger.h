@@ -1,0 +1,88 @@
+// The page's windows as the training model sees them: each call of the
+// model goes on to a JavaScript object of the page, with its texts in UTF-8
+// and its numbers already written as the model writes them. The page only
+// shows what it is told; the picture's compound stays here, and the page
+// asks for it to be drawn at the size it has.
+#pragma once
+
+#include "training/Hovedvisning.h"
+#include "training/Toptivisning.h"
+#include "training/Valgvisning.h"
+
+#include <emscripten/val.h>
+
+#include <optional>
+
+namespace vexa::web {
+
+/// The main window. The page object has the methods visRosRis(tekst),
+/// visLedetxt(tekst), billedeAendret(), visSvarfelt(synlig), toemSvarfelt(),
+/// saetMarkoer(tegn), aktiverKnap("OK" | "Stop", aktiv), givFokus("NytStof" |
+/// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
+/// tekst), koerNedtaelling(koerer) and visTopti().
+class JsHovedvisning final : public Hovedvisning {
+  public:
+    explicit JsHovedvisning(emscripten::val side) : side_(std::move(side)) {}
+
+    void visRosRis(const NavneTekst& tekst) override;
+    void visLedetxt(const NavneTekst& tekst) override;
+    void rydBillede() override;
+    void tegnStof(const Stofpost& stof) override;
+    void visSvarfelt(bool synlig) override;
+    void toemSvarfelt() override;
+    void saetMarkoer(int tegn) override;
+    void aktiverKnap(Knap knap, bool aktiv) override;
+    void givFokus(Hovedfokus hvor) override;
+    void visStatus(Statusfelt felt, const Tekst100& tekst) override;
+    void koerNedtaelling(bool koerer) override;
+    void visTopti() override;
+
+    /// The compound the picture shows; nothing while it is blank.
+    const std::optional<Stofpost>& billede() const { return billede_; }
+
+  private:
+    emscripten::val side_;
+    std::optional<Stofpost> billede_;
+};
+
+/// The top-ten dialog: visResultat(tekst), visLedetekst(tekst),
+/// visLedelinje(synlig), visNavnefelt(synlig), toemNavnefelt(),
+/// visRaekke(raekke, navn, point), givFokus("Luk" | "Navnefelt"), luk().
+class JsToptivisning final : public Toptivisning {
+  public:
+    explicit JsToptivisning(emscripten::val side) : side_(std::move(side)) {}
+
+    void visResultat(const NavneTekst& tekst) override;
+    void visLedetekst(const NavneTekst& tekst) override;
+    void visLedelinje(bool synlig) override;
+    void visNavnefelt(bool synlig) override;
+    void toemNavnefelt() override;
+    void visRaekke(int raekke, const Tekst<100>& navn, std::int32_t point) override;
+    void givFokus(Toptifokus hvor) override;
+    void luk() override;
+
+  private:
+    emscripten::val side_;
+};
+
+/// The options dialog: visNiveau(emne), visKlasse(k), visKlassetilstand(emne),
+/// visSidegruppe(n, valgt), visTid(emne), farvKlasse(k, sort),
+/// aktiverSidegruppe(n, aktiv), luk().
+class JsValgvisning final : public Valgvisning {
+  public:
+    explicit JsValgvisning(emscripten::val side) : side_(std::move(side)) {}
+
+    void visNiveau(int emne) override;
+    void visKlasse(int k) override;
+    void visKlassetilstand(int emne) override;
+    void visSidegruppe(int n, bool valgt) override;
+    void visTid(int emne) override;
+    void farvKlasse(int k, bool sort) override;
+    void aktiverSidegruppe(int n, bool aktiv) override;
+    void luk() override;
+
+  private:
+    emscripten::val side_;
+};
+
+} // namespace vexa::web

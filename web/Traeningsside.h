@@ -1,0 +1,106 @@
+// One student's training on the page: the state with its seeded random
+// source, the training model, and the page's windows as the model sees them.
+// The page hands every action of the student to this object and shows what
+// the model tells it; the pictures are drawn here on the page's canvases,
+// and the top-ten table goes to and from the page as the top-ten file's bytes.
+#pragma once
+
+#include "Sidevisninger.h"
+
+#include "drawing/web/HtmlCanvas.h"
+#include "state/VexaAlment.h"
+#include "training/Traening.h"
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vexa::web {
+
+class Traeningsside {
+  public:
+    /// `hoved`, `topti` and `valg` are the page's objects of the main window,
+    /// the top-ten dialog and the options dialog (see Sidevisninger.h).
+    Traeningsside(std::uint32_t seed, emscripten::val hoved, emscripten::val topti,
+                  emscripten::val valg);
+    Traeningsside(const Traeningsside&) = delete;
+    Traeningsside& operator=(const Traeningsside&) = delete;
+
+    // The main window.
+    void start() { traening_.start(); }
+    void hovedvindueAktiveret() { traening_.hovedvindueAktiveret(); }
+    void nytStof() { traening_.nytStof(); }
+    bool testSvar(const std::string& svarUtf8);
+    bool stop() { return traening_.stop(); }
+    void visTop10() { traening_.visTop10(); }
+    void tik() { traening_.tik(); }
+    void skiftSkrivemaade() { traening_.skiftSkrivemaade(); }
+    /// The answer field inserts (true) or overwrites (false) what is typed.
+    bool indsaet() const { return s_.Indsaet; }
+
+    // The top-ten dialog.
+    void toptiAktiveret() { traening_.toptiAktiveret(topti_); }
+    void toptiOK(const std::string& navnUtf8);
+    void toptiLuk() { traening_.toptiLuk(topti_); }
+
+    // The options dialog.
+    void valgAktiveret() { traening_.valgAktiveret(valg_); }
+    void klasseValgt(int k, bool kunDenne) { traening_.klasseValgt(valg_, k, kunDenne); }
+    /// OK with the level item, the 13 side-group check marks (a JavaScript
+    /// array of booleans) and the time item.
+    void valgOK(int niveauEmne, emscripten::val sidegrupper, int tidEmne);
+    void valgLuk() { traening_.valgLuk(valg_); }
+
+    // The pictures, each on a 2D context whose transform maps the picture's
+    // pixels onto the canvas.
+
+    /// The formula at the layout row of a screen of that size; blank before
+    /// the first task and after every clearing.
+    void tegn(emscripten::val kontekst, int skaermBredde, int skaermHoejde);
+    /// The side-group overview's left (259 x 313) and right (355 x 313)
+    /// pictures from the allowed side groups.
+    void tegnSidegrupper(emscripten::val venstre, emscripten::val hoejre);
+    /// The functional-group overview's picture (625 x 379) from the class choice.
+    void tegnFunktionelleGrupper(emscripten::val kontekst);
+    /// The About box's logo (120 x 88).
+    void tegnLogo(emscripten::val kontekst);
+
+    // The top-ten table as the top-ten file's bytes.
+
+    /// The 1188 bytes of the table, as "Gem Scorefil" writes them.
+    emscripten::val toptiBytes() const;
+    /// Takes the table kept by the browser; false, and the table unchanged,
+    /// when the bytes are no top-ten file.
+    bool indlaesGemtTopti(emscripten::val bytes);
+    /// The name "Gem Scorefil" proposes: the file in use without its folder.
+    std::string foreslaaetFilnavn() const;
+    /// "Gem Scorefil" with the name typed: {udfald: "ok", navn, bytes} to be
+    /// downloaded, or {udfald: "advarsel", tekst} when the name is refused.
+    emscripten::val gemScorefil(const std::string& navnUtf8);
+    /// "Åbn Scorefil" with the chosen file's name and its first bytes (null
+    /// when the file could not be read at all): {udfald: "ok"}, or
+    /// {udfald: "advarsel" | "fejl", tekst} with the table unchanged.
+    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes);
+    /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
+    /// right-aligned in ten characters.
+    emscripten::val udskrift() const;
+
+  private:
+    VexaAlment s_;
+    JsHovedvisning hoved_;
+    JsToptivisning topti_;
+    JsValgvisning valg_;
+    Traening traening_;
+    tegning::Tekstmaal tekstmaal_;
+};
+
+/// The layout row for a screen of that size: the picture's size and the
+/// message lines' font heights.
+emscripten::val Skaermtilpasning(int skaermBredde, int skaermHoejde);
+/// How many bytes of a chosen file "Åbn Scorefil" reads at most: a top-ten
+/// file's size; anything after it is ignored.
+int ScorefilStoerrelse();
+
+} // namespace vexa::web

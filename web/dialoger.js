@@ -1,0 +1,389 @@
+// The page's other windows: the top-ten dialog, the options dialog, the two
+// overviews and the About box, the menu, and the top-ten file's download,
+// upload and printout. Each shows what the training model tells it and hands
+// the model the student's choices.
+import {
+  $, aktiver, forberedLaerred, registrerForm, visBesked, visHjaelp, visModal,
+} from './faelles.js';
+
+// ---------------------------------------------------------------------------
+// The top-ten dialog, shown without blocking the main window.
+
+export function lavToptidialog(side) {
+  const dialog = $('ScoreForm');
+  const label1 = $('ScoreForm-Label1');
+  const label2 = $('ScoreForm-Label2');
+  const navnefelt = $('ScoreForm-Edit1');
+  const lukKnap = $('ScoreForm-Annuller');
+  const tbody = dialog.querySelector('tbody');
+  const raekker = [];
+  for (let i = 0; i < 10; i++) {
+    const tr = tbody.insertRow();
+    raekker.push([tr.insertCell(), tr.insertCell()]);
+  }
+
+  const visning = {
+    visResultat(tekst) {
+      label1.textContent = tekst;
+    },
+    visLedetekst(tekst) {
+      label2.textContent = tekst;
+    },
+    visLedelinje(synlig) {
+      label2.hidden = !synlig;
+    },
+    visNavnefelt(synlig) {
+      navnefelt.hidden = !synlig;
+    },
+    toemNavnefelt() {
+      navnefelt.value = '';
+    },
+    visRaekke(raekke, navn, point) {
+      const [navnecelle, pointcelle] = raekker[raekke - 1];
+      navnecelle.textContent = navn;
+      pointcelle.textContent = point;
+    },
+    givFokus(hvor) {
+      (hvor === 'Luk' ? lukKnap : navnefelt).focus();
+    },
+    luk() {
+      dialog.close();
+      side.listeAendret();
+      aktiver('hoved');
+    },
+  };
+
+  const ok = () => side.traening.toptiOK(navnefelt.value);
+  const luk = () => side.traening.toptiLuk();
+  $('ScoreForm-OK_Knap').addEventListener('click', ok);
+  lukKnap.addEventListener('click', luk);
+  $('ScoreForm-Hlp').addEventListener('click', () => visHjaelp('topscore'));
+  $('ScoreForm-navn').addEventListener('submit', (e) => {
+    e.preventDefault();
+    ok();
+  });
+  // Enter works OK as the default button, Esc works "Luk".
+  dialog.addEventListener('keydown', (e) => {
+    if (e.defaultPrevented || e.isComposing) return;
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      luk();
+    } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)
+               && e.target !== navnefelt) {
+      e.preventDefault();
+      ok();
+    }
+  });
+  registrerForm(dialog, 'topti', () => side.traening.toptiAktiveret());
+
+  return {
+    visning,
+    vis() {
+      if (!dialog.open) dialog.show();
+      aktiver('topti');
+    },
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The options dialog.
+
+function lavFaner(rod) {
+  const faner = [...rod.querySelectorAll('[role=tab]')];
+  const vaelg = (fane, fokus) => {
+    for (const f of faner) {
+      const valgt = f === fane;
+      f.setAttribute('aria-selected', String(valgt));
+      f.tabIndex = valgt ? 0 : -1;
+      $(f.getAttribute('aria-controls')).hidden = !valgt;
+    }
+    if (fokus) fane.focus();
+  };
+  for (const f of faner) {
+    f.addEventListener('click', () => vaelg(f, true));
+    f.addEventListener('keydown', (e) => {
+      const i = faner.indexOf(f);
+      const ny = { ArrowRight: i + 1, ArrowLeft: i - 1, Home: 0, End: faner.length - 1 }[e.key];
+      if (ny === undefined) return;
+      e.preventDefault();
+      vaelg(faner[(ny + faner.length) % faner.length], true);
+    });
+  }
+  vaelg(faner[0], false);
+  return () => faner.find((f) => f.getAttribute('aria-selected') === 'true');
+}
+
+export function lavValgdialog(side) {
+  const dialog = $('Valg1');
+  const radioer = (navn) => [...dialog.querySelectorAll(`input[name=${navn}]`)];
+  const niveau = radioer('niveau');
+  const klasser = radioer('klasse');
+  const tilstand = radioer('klassetilstand');
+  const tid = radioer('tid');
+  const sidegrupper = [...$('GroupBox1').querySelectorAll('input[type=checkbox]')];
+  const valgtEmne = (knapper) => knapper.findIndex((k) => k.checked);
+  const fanenForan = lavFaner(dialog);
+
+  const visning = {
+    visNiveau(emne) {
+      niveau[emne].checked = true;
+    },
+    visKlasse(k) {
+      klasser[k].checked = true;
+    },
+    visKlassetilstand(emne) {
+      tilstand[emne].checked = true;
+    },
+    visSidegruppe(n, valgt) {
+      sidegrupper[n - 1].checked = valgt;
+    },
+    visTid(emne) {
+      tid[emne].checked = true;
+    },
+    farvKlasse(k, sort) {
+      klasser[k].parentElement.classList.toggle('graa', !sort);
+    },
+    aktiverSidegruppe(n, aktiv) {
+      sidegrupper[n - 1].disabled = !aktiv;
+      sidegrupper[n - 1].parentElement.classList.toggle('deaktiveret', !aktiv);
+    },
+    luk() {
+      dialog.close();
+    },
+  };
+
+  // The class choice takes effect at the click.
+  const klasseValgt = () =>
+    side.traening.klasseValgt(valgtEmne(klasser), valgtEmne(tilstand) === 0);
+  for (const r of [...klasser, ...tilstand]) r.addEventListener('change', klasseValgt);
+
+  $('Valg1-OK_Knap').addEventListener('click', () => {
+    side.traening.valgOK(valgtEmne(niveau), sidegrupper.map((c) => c.checked), valgtEmne(tid));
+  });
+  $('Valg1-Luk').addEventListener('click', () => side.traening.valgLuk());
+  $('Valg1-Hlp_Kn').addEventListener('click', () => visHjaelp(fanenForan().dataset.emne));
+  // Esc is "Luk".
+  dialog.addEventListener('cancel', (e) => {
+    e.preventDefault();
+    side.traening.valgLuk();
+  });
+  // Enter works OK as the default button.
+  dialog.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && !e.isComposing && !(e.target instanceof HTMLButtonElement)) {
+      e.preventDefault();
+      $('Valg1-OK_Knap').click();
+    }
+  });
+  registrerForm(dialog, 'valg', () => side.traening.valgAktiveret());
+
+  return {
+    visning,
+    vis() {
+      visModal(dialog, () => aktiver('hoved'));
+      aktiver('valg');
+    },
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The two overviews and the About box: pictures drawn afresh each time the
+// window becomes active.
+
+function lavBilleddialog(id, navn, tegn) {
+  const dialog = $(id);
+  dialog.querySelector('.luk')?.addEventListener('click', () => dialog.close());
+  registrerForm(dialog, navn, tegn);
+  return () => {
+    visModal(dialog, () => aktiver('hoved'));
+    aktiver(navn);
+  };
+}
+
+/** The canvas at its own size, or narrower where the dialog has less room. */
+function laerred(id, bredde, hoejde) {
+  const c = $(id);
+  const plads = c.closest('.billeder, #Baggrundspanel').clientWidth || bredde;
+  return forberedLaerred(c, bredde, hoejde, Math.min(bredde, plads));
+}
+
+export function lavOversigter(side) {
+  const visSidegrupper = lavBilleddialog('hjlpForm1', 'hjlp1', () =>
+    side.traening.tegnSidegrupper(laerred('grafik1', 259, 313), laerred('grafik2', 355, 313)));
+  const visFunktionelleGrupper = lavBilleddialog('HjlpForm2', 'hjlp2', () =>
+    side.traening.tegnFunktionelleGrupper(laerred('funkgraf', 625, 379)));
+  const visOm = lavBilleddialog('AboutBox', 'about', () =>
+    side.traening.tegnLogo(laerred('AboutBox-Grafikfelt', 120, 88)));
+  $('OKKnap').addEventListener('click', () => $('AboutBox').close());
+  return { visSidegrupper, visFunktionelleGrupper, visOm };
+}
+
+// ---------------------------------------------------------------------------
+// The top-ten file: kept by the browser, downloaded, uploaded and printed.
+
+const Lagernoegle = 'vexanomi-topti';
+
+function tilBase64(bytes) {
+  return btoa(String.fromCharCode(...bytes));
+}
+
+function fraBase64(tekst) {
+  return Uint8Array.from(atob(tekst), (c) => c.charCodeAt(0));
+}
+
+/** The table as the browser kept it; a damaged or missing copy changes nothing. */
+export function hentGemtListe(traening) {
+  try {
+    const gemt = localStorage.getItem(Lagernoegle);
+    if (gemt) traening.indlaesGemtTopti(fraBase64(gemt));
+  } catch {
+    // No storage (a private window may refuse it): the start table stays.
+  }
+}
+
+export function gemListe(traening) {
+  try {
+    localStorage.setItem(Lagernoegle, tilBase64(traening.toptiBytes()));
+  } catch {
+    // Without storage the list lives as long as the page.
+  }
+}
+
+function hentNed(navn, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = navn;
+  a.hidden = true;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60_000);
+}
+
+async function visUdfald(udfald) {
+  if (udfald.udfald === 'advarsel') await visBesked('Advarsel', udfald.tekst);
+  else if (udfald.udfald === 'fejl') await visBesked('Fejl', udfald.tekst);
+}
+
+export function lavScorefiler(modul, side) {
+  // "Gem Scorefil": the name first, in a dialog that proposes the file in use.
+  const gemDialog = $('GemDialog');
+  const gemNavn = $('GemDialog-navn');
+  function gem() {
+    gemNavn.value = side.traening.foreslaaetFilnavn();
+    visModal(gemDialog);
+    gemNavn.focus();
+    gemNavn.select();
+  }
+  gemDialog.addEventListener('close', async () => {
+    if (gemDialog.returnValue !== 'gem') return;
+    gemDialog.returnValue = '';
+    const udfald = side.traening.gemScorefil(gemNavn.value);
+    if (udfald.udfald === 'ok') hentNed(udfald.navn, udfald.bytes);
+    else await visUdfald(udfald);
+  });
+  $('GemDialog-annuller').addEventListener('click', () => gemDialog.close());
+
+  // "Åbn Scorefil": the browser's file chooser; only the first records are read.
+  const vaelger = $('OpenDialog1');
+  vaelger.addEventListener('change', async () => {
+    const fil = vaelger.files[0];
+    vaelger.value = '';
+    if (!fil) return;
+    let bytes = null;
+    try {
+      bytes = new Uint8Array(await fil.slice(0, modul.scorefilStoerrelse()).arrayBuffer());
+    } catch {
+      // Gone or unreadable since it was chosen: nothing is read.
+    }
+    const udfald = side.traening.aabnScorefil(fil.name, bytes);
+    if (udfald.udfald === 'ok') side.listeAendret();
+    else await visUdfald(udfald);
+  });
+
+  // The printout: the list as the program prints it, by the print stylesheet.
+  const udskrift = $('udskrift').querySelector('.raekker');
+  function fyldUdskrift() {
+    udskrift.replaceChildren(...side.traening.udskrift().flatMap(({ navn, point }) => {
+      const n = document.createElement('span');
+      n.textContent = navn;
+      const p = document.createElement('span');
+      p.className = 'point';
+      p.textContent = point;
+      return [n, p];
+    }));
+  }
+  window.addEventListener('beforeprint', fyldUdskrift);
+
+  return {
+    gem,
+    aabn: () => vaelger.click(),
+    print() {
+      fyldUdskrift();
+      window.print();
+    },
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The menu: each drop-down opens by its button, arrows move in it, Esc and a
+// click elsewhere close it.
+
+export function lavMenu(handlinger) {
+  const menuer = [...document.querySelectorAll('#MainMenu1 .menu')];
+  const luk = (menu, fokus) => {
+    const knap = menu.querySelector('.menuknap');
+    if (knap.getAttribute('aria-expanded') !== 'true') return;
+    knap.setAttribute('aria-expanded', 'false');
+    menu.querySelector('.punkter').hidden = true;
+    if (fokus) knap.focus();
+  };
+  const lukAlle = () => menuer.forEach((m) => luk(m, false));
+  for (const menu of menuer) {
+    const knap = menu.querySelector('.menuknap');
+    const liste = menu.querySelector('.punkter');
+    const punkter = [...liste.querySelectorAll('button')];
+    const aabn = (foerste) => {
+      lukAlle();
+      knap.setAttribute('aria-expanded', 'true');
+      liste.hidden = false;
+      if (foerste !== undefined) punkter.at(foerste).focus();
+    };
+    knap.addEventListener('click', () => {
+      if (knap.getAttribute('aria-expanded') === 'true') luk(menu, false);
+      else aabn();
+    });
+    knap.addEventListener('keydown', (e) => {
+      if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+        e.preventDefault();
+        aabn(e.key === 'ArrowDown' ? 0 : -1);
+      }
+    });
+    menu.addEventListener('keydown', (e) => {
+      const i = punkter.indexOf(e.target);
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        luk(menu, true);
+      } else if (i >= 0 && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
+        e.preventDefault();
+        const trin = e.key === 'ArrowDown' ? 1 : -1;
+        punkter[(i + trin + punkter.length) % punkter.length].focus();
+      }
+    });
+    menu.addEventListener('focusout', (e) => {
+      if (!menu.contains(e.relatedTarget)) luk(menu, false);
+    });
+  }
+  document.addEventListener('pointerdown', (e) => {
+    for (const m of menuer) if (!m.contains(e.target)) luk(m, false);
+  });
+  for (const [id, handling] of Object.entries(handlinger)) {
+    const punkt = $(id);
+    punkt.addEventListener('click', () => {
+      lukAlle();
+      // Back to the menu's button, where a message box returns the focus.
+      punkt.closest('.menu')?.querySelector('.menuknap').focus();
+      handling();
+    });
+  }
+}

@@ -1,0 +1,125 @@
+// What the page's windows share: finding elements, the activation rule,
+// dialogs, message boxes, the help pages and the pictures' canvases.
+
+export const $ = (id) => document.getElementById(id);
+
+// ---------------------------------------------------------------------------
+// Activation. The main window and the top-ten dialog show the training afresh
+// whenever they become the active window: when the page shows them, and when
+// the student comes back to one of them from another of the page's own
+// windows (the main window, the top-ten dialog, the options dialog, the two
+// overviews and the About box). Message boxes, the save dialog, the file
+// chooser, the help pages and other tabs are no such windows: coming back
+// from them changes nothing. The return is noticed by a press, a key or the
+// focus arriving in the window, whichever comes first, so that the window is
+// shown afresh before the click that brought the student back is handled.
+
+const forme = new Map(); // element -> {navn, vedAktivering}
+let aktivForm = null;
+
+/** Registers one of the page's own windows. */
+export function registrerForm(element, navn, vedAktivering) {
+  forme.set(element, { navn, vedAktivering });
+}
+
+/** Makes the window named `navn` the active one; it is shown afresh unless it already was. */
+export function aktiver(navn) {
+  if (aktivForm === navn) return;
+  aktivForm = navn;
+  for (const { navn: n, vedAktivering } of forme.values())
+    if (n === navn) vedAktivering();
+}
+
+/** The active window's name; none while no window was activated. */
+export function aktivFormsNavn() {
+  return aktivForm;
+}
+
+function formOm(element) {
+  for (let e = element; e; e = e.parentElement) {
+    const form = forme.get(e);
+    if (form) return form;
+    // A message box or the save dialog belongs to no window.
+    if (e.tagName === 'DIALOG') return null;
+  }
+  return null;
+}
+
+function tilbage(haendelse) {
+  const form = formOm(haendelse.target);
+  if (form) aktiver(form.navn);
+}
+for (const type of ['pointerdown', 'keydown', 'focusin'])
+  document.addEventListener(type, tilbage, true);
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+/** Shows a modal dialog; `vedLuk` runs once when it closes, by any way. */
+export function visModal(dialog, vedLuk) {
+  const lukket = () => {
+    dialog.removeEventListener('close', lukket);
+    vedLuk?.();
+  };
+  dialog.addEventListener('close', lukket);
+  dialog.showModal();
+}
+
+const beskedboks = $('Besked');
+
+/**
+ * A message box of the warning or error kind with one OK button, as the
+ * file menu's refusals use it. Resolves when it is closed.
+ */
+export function visBesked(titel, tekst) {
+  $('Besked-titel').textContent = titel;
+  $('Besked-tekst').textContent = tekst;
+  const tidligere = document.activeElement;
+  return new Promise((faerdig) => {
+    visModal(beskedboks, () => {
+      // Back where the student was; the window is not shown afresh.
+      if (tidligere instanceof HTMLElement && tidligere.offsetParent !== null) tidligere.focus();
+      faerdig();
+    });
+    $('Besked-OK').focus();
+  });
+}
+$('Besked-OK').addEventListener('click', () => beskedboks.close());
+
+// ---------------------------------------------------------------------------
+// Help: the program's own help pages, in a tab of their own.
+
+export function visHjaelp(emne) {
+  const side = `hjaelp/${emne}.html`;
+  const vindue = window.open(side, 'vexanomi-hjaelp');
+  if (vindue) vindue.focus();
+  else location.assign(side); // a browser that opens no second tab
+}
+
+// ---------------------------------------------------------------------------
+// Canvases
+
+/**
+ * Gives a canvas the backing store of a picture of `bredde` x `hoejde`
+ * layout pixels shown `cssBredde` CSS pixels wide, at the device's pixel
+ * density, and returns its context with the transform that maps the layout's
+ * pixels onto it. Sharp on high-density screens.
+ */
+export function forberedLaerred(laerred, bredde, hoejde, cssBredde = bredde) {
+  const skala = cssBredde / bredde;
+  const cssHoejde = Math.round(hoejde * skala);
+  const dpr = window.devicePixelRatio || 1;
+  const b = Math.round(cssBredde * dpr);
+  const h = Math.round(cssHoejde * dpr);
+  // A new size empties the canvas; the same size keeps it, and every picture
+  // is drawn over the whole of it.
+  if (laerred.width !== b || laerred.height !== h) {
+    laerred.style.width = `${cssBredde}px`;
+    laerred.style.height = `${cssHoejde}px`;
+    laerred.width = b;
+    laerred.height = h;
+  }
+  const ctx = laerred.getContext('2d', { alpha: false });
+  ctx.setTransform(laerred.width / bredde, 0, 0, laerred.height / hoejde, 0, 0);
+  return ctx;
+}

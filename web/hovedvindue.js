@@ -1,0 +1,203 @@
+// The main window: the formula's picture, the verdict and prompt lines, the
+// answer field, the buttons and the status bar. It shows what the training
+// model tells it and hands the model every click, key and second.
+import { $, forberedLaerred, registrerForm } from './faelles.js';
+
+const laerred = $('Grafikfelt');
+const billedfelt = $('billedfelt');
+const rosRis = $('Ros_Ris');
+const ledetxt = $('Ledetxt');
+const oplaesning = $('oplaesning');
+const svarfelt = $('Edit1');
+const nyKnap = $('Ny');
+const visTabelKnap = $('VisTabel');
+const okKnap = $('OK_Kn');
+const stopKnap = $('Stop_Kn');
+const statusfelter = {
+  Skrivemaade: $('Panel4'),
+  RestTid: $('Panel5'),
+  MuligScore: $('Label4'),
+  Total: $('Label6'),
+};
+
+/**
+ * The countdown: `tik` once a second while it runs. Every whole second that
+ * has passed is counted, also when the browser held the timer back (a tab in
+ * the background), so the training lasts the time it says.
+ */
+function lavNedtaelling(tik, manuelt) {
+  let koerer = false;
+  let naeste = 0;
+  let ventende = 0;
+  const planlaeg = () => {
+    ventende = setTimeout(vaagn, Math.max(0, naeste - performance.now()));
+  };
+  function vaagn() {
+    while (koerer && performance.now() >= naeste) {
+      naeste += 1000;
+      tik();
+    }
+    if (koerer) planlaeg();
+  }
+  return (ja) => {
+    if (ja === koerer) return;
+    koerer = ja;
+    clearTimeout(ventende);
+    if (ja && !manuelt) {
+      naeste = performance.now() + 1000;
+      planlaeg();
+    }
+  };
+}
+
+/** The position in a JavaScript string of the `tegn`-th character. */
+function tegnposition(tekst, tegn) {
+  let i = 0;
+  for (let n = 0; n < tegn && i < tekst.length; n++)
+    i += tekst.codePointAt(i) > 0xffff ? 2 : 1;
+  return i;
+}
+
+/**
+ * Builds the main window around the page's module. `side.traening` is the
+ * training once it is made; `side.visTopti` shows the top-ten dialog.
+ * Returns the window's view for the training model and its drawing.
+ */
+export function lavHovedvindue(modul, side) {
+  // The page's space plays the part of the program's screen: it chooses the
+  // layout row, whose picture shrinks to the page's width on a phone.
+  function tegn() {
+    const bredde = window.innerWidth;
+    const hoejde = window.innerHeight;
+    const raekke = modul.skaermtilpasning(bredde, hoejde);
+    const plads = billedfelt.clientWidth;
+    const cssBredde = Math.min(raekke.GrafikfeltBredde, plads);
+    const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde,
+                                cssBredde);
+    side.traening.tegn(ctx, bredde, hoejde);
+  }
+
+  function tilpas() {
+    const raekke = modul.skaermtilpasning(window.innerWidth, window.innerHeight);
+    const stil = document.documentElement.style;
+    stil.setProperty('--billedbredde', `${raekke.GrafikfeltBredde}px`);
+    stil.setProperty('--svarbredde', `${raekke.Edit1Bredde}px`);
+    // A negative font height is the character height in pixels.
+    stil.setProperty('--rosris-hoejde', `${-raekke.RosRisFonthoejde}px`);
+    stil.setProperty('--ledetxt-hoejde', `${-raekke.LedetxtFonthoejde}px`);
+    tegn();
+  }
+
+  // The verdict and the prompt are read out together once both are set.
+  let oplaesVentes = false;
+  function oplaes() {
+    if (oplaesVentes) return;
+    oplaesVentes = true;
+    queueMicrotask(() => {
+      oplaesVentes = false;
+      let tekst = [rosRis.textContent, ledetxt.textContent].filter(Boolean).join(' ');
+      // The same hint twice is read out twice.
+      if (tekst && tekst === oplaesning.textContent) tekst += '\u00a0';
+      oplaesning.textContent = tekst;
+    });
+  }
+
+  // The page's tests drive the countdown themselves (?ur=manuelt), one tick
+  // at a time, instead of waiting for it.
+  const manueltUr = new URLSearchParams(location.search).get('ur') === 'manuelt';
+  const koerNedtaelling = lavNedtaelling(() => side.traening.tik(), manueltUr);
+
+  const visning = {
+    visRosRis(tekst) {
+      rosRis.textContent = tekst;
+      oplaes();
+    },
+    visLedetxt(tekst) {
+      ledetxt.textContent = tekst;
+      oplaes();
+    },
+    billedeAendret: tegn,
+    visSvarfelt(synlig) {
+      svarfelt.hidden = !synlig;
+    },
+    toemSvarfelt() {
+      svarfelt.value = '';
+    },
+    saetMarkoer(tegn) {
+      const pos = tegnposition(svarfelt.value, tegn);
+      svarfelt.setSelectionRange(pos, pos);
+    },
+    aktiverKnap(knap, aktiv) {
+      (knap === 'OK' ? okKnap : stopKnap).disabled = !aktiv;
+    },
+    givFokus(hvor) {
+      (hvor === 'NytStof' ? nyKnap : svarfelt).focus();
+    },
+    visStatus(felt, tekst) {
+      statusfelter[felt].textContent = tekst;
+    },
+    koerNedtaelling,
+    visTopti() {
+      side.visTopti();
+    },
+  };
+
+  const testSvar = () => side.traening.testSvar(svarfelt.value);
+  nyKnap.addEventListener('click', () => side.traening.nytStof());
+  visTabelKnap.addEventListener('click', () => side.traening.visTop10());
+  okKnap.addEventListener('click', testSvar);
+  stopKnap.addEventListener('click', () => side.traening.stop());
+
+  // Insert switches between inserting and overwriting.
+  svarfelt.addEventListener('keydown', (e) => {
+    if (e.key === 'Insert' && !e.ctrlKey && !e.shiftKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      side.traening.skiftSkrivemaade();
+    }
+  });
+  // Overwriting: before a typed character (Backspace too) reaches the field,
+  // the one character after the caret gives way.
+  svarfelt.addEventListener('beforeinput', (e) => {
+    const skriv = e.inputType === 'insertText' && e.data;
+    const slet = e.inputType === 'deleteContentBackward';
+    if ((!skriv && !slet) || side.traening.indsaet()) return;
+    e.preventDefault();
+    // With a selection, only its first character gives way, as in the program.
+    const tekst = svarfelt.value;
+    const pos = svarfelt.selectionStart;
+    const efter = pos < tekst.length ? pos + (tekst.codePointAt(pos) > 0xffff ? 2 : 1) : pos;
+    const lavSurrogat = pos >= 2 && /[\udc00-\udfff]/.test(tekst[pos - 1]);
+    const foer = slet && pos > 0 ? pos - (lavSurrogat ? 2 : 1) : pos;
+    svarfelt.setRangeText(skriv ? e.data : '', foer, efter, 'end');
+    svarfelt.dispatchEvent(new InputEvent('input', { inputType: e.inputType, data: e.data }));
+  });
+
+  const hovedvindue = $('GrundForm');
+  // Enter works OK while it is enabled, as the window's default button, and
+  // Esc works "Stop"; a focused button or menu item takes its own Enter.
+  hovedvindue.addEventListener('keydown', (e) => {
+    if (e.defaultPrevented || e.isComposing || e.ctrlKey || e.altKey || e.metaKey) return;
+    const iKnap = e.target instanceof HTMLButtonElement;
+    if (e.key === 'Enter' && !iKnap && !okKnap.disabled) {
+      e.preventDefault();
+      testSvar();
+    } else if (e.key === 'Escape' && !stopKnap.disabled) {
+      e.preventDefault();
+      side.traening.stop();
+    }
+  });
+
+  registrerForm(hovedvindue, 'hoved', () => side.traening.hovedvindueAktiveret());
+
+  let venter = false;
+  window.addEventListener('resize', () => {
+    if (venter) return;
+    venter = true;
+    requestAnimationFrame(() => {
+      venter = false;
+      tilpas();
+    });
+  });
+
+  return { visning, tilpas, knapperKlar() { nyKnap.disabled = visTabelKnap.disabled = false; } };
+}
