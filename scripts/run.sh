@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target vexanomi
+CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 \
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 cmake --build build -j"$(nproc)" --target vexanomi
 exec build/app/vexanomi "$@"

@@ -6,9 +6,13 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# A compiler cache makes a second run on the same machine quick; paths are
+# taken relative to the checkout so that clones share it.
+native=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 echo "== Build and test (Release)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${native[@]}" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -18,7 +22,7 @@ scripts/web.sh test
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (Debug)"
 # Line tables (-g1) are all the sanitizers' reports need, and build far faster
 # than full debug information.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+cmake -S . -B build-sanitize "${native[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DVEXANOMI_SANITIZE=ON -DVEXANOMI_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 # Qt and fontconfig keep caches alive until exit; leaks are not what this run looks for.
