@@ -238,7 +238,8 @@ TEST_F(AktiveringPaaX, TheTopTenNameSurvivesItsHelpButNotTheMainWindow) {
     klikGennemX(knap("Ny")); // the training is over: the top-ten dialog
     ScoreForm& f = w->scoreForm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The student starts typing once the dialog is up and has the focus.
+    vaentTilAktiv(f);
     auto& navn = felt<QLineEdit>(f, "Edit1");
     ASSERT_TRUE(f.paaListen());
     navn.setText(QStringLiteral("Ida"));
