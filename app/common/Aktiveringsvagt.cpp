@@ -55,9 +55,8 @@ bool Aktiveringsvagt::eventFilter(QObject* objekt, QEvent* haendelse) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
-        if (formForan_ && objekt->isWidgetType() &&
-            static_cast<const QWidget*>(objekt)->window() == &vindue_)
-            tilbage();
+        if (objekt->isWidgetType())
+            trykI(*static_cast<const QWidget*>(objekt)->window());
         break;
     default:
         break;
@@ -65,10 +64,27 @@ bool Aktiveringsvagt::eventFilter(QObject* objekt, QEvent* haendelse) {
     return QObject::eventFilter(objekt, haendelse);
 }
 
+void Aktiveringsvagt::trykI(const QWidget& vindue) {
+    // A click in a window without the focus makes Qt ask the window system
+    // for it; the focus that arrives then is no news.
+    if (vindue.windowHandle() != QGuiApplication::focusWindow())
+        ekko_ = vindue.windowHandle();
+    if (&vindue == &vindue_)
+        tilbage();
+    else if (erForm(vindue))
+        formForan_ = true;
+}
+
 void Aktiveringsvagt::fokusSkiftet(QWindow* ny) {
     // Null means the focus left the program; menus and tool tips are no
     // change of window.
     if (ny == nullptr || ny->type() == Qt::Popup || ny->type() == Qt::ToolTip)
+        return;
+    // Without a window manager the focus a click asked for arrives after the
+    // click has been handled, perhaps after the click opened another form.
+    const bool ekko = ny == ekko_;
+    ekko_ = nullptr;
+    if (ekko)
         return;
     if (ny == vindue_.windowHandle()) {
         tilbage();

@@ -15,15 +15,17 @@
 // window, or a mouse press or key in it. Without a window manager the focus
 // arrives only after the click that brought the user back has been handled;
 // the reset must come before that click, or the first "Nyt stof" after a
-// dialog would pose a task and wipe it at once.
+// dialog would pose a task and wipe it at once. That late focus is then no
+// news, even when the click has opened another form in the meantime.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <functional>
 
 class QWidget;
-class QWindow;
 
 namespace vexa::app {
 
@@ -43,6 +45,8 @@ class Aktiveringsvagt : public QObject {
     bool eventFilter(QObject* objekt, QEvent* haendelse) override;
 
   private:
+    /// A press or key in `vindue`: the user is there.
+    void trykI(const QWidget& vindue);
     void fokusSkiftet(QWindow* ny);
     /// The user is back in the window: reset it if a form was in front.
     void tilbage();
@@ -51,6 +55,8 @@ class Aktiveringsvagt : public QObject {
     std::function<void()> vedAktivering_;
     /// Since this window was last in front, one of the program's other forms was.
     bool formForan_ = false;
+    /// The window whose focus a click has asked for and that has not come yet.
+    QPointer<QWindow> ekko_;
 };
 
 } // namespace vexa::app

@@ -236,6 +236,28 @@ TEST_F(AktiveringPaaX, NoToTheExitQuestionLeavesEverythingAsItWas) {
     EXPECT_FALSE(billedetErTomt());
 }
 
+TEST_F(AktiveringPaaX, TheClickThatEndsTheTrainingLeavesThePictureBehindTheTopTenDialog) {
+    nytStof();
+    // The help window has the focus when the time runs out; "Nyt stof" then
+    // ends the training and opens the top-ten dialog.
+    menupunkt("Hjlp1", "Programmet1");
+    Hjaelpevindue& hjaelp = hjaelpevindue();
+    hjaelp.move(500, 300); // off the button bar, as the student would drag it
+    vaentTilAktiv(hjaelp);
+    QTest::qWait(300);
+    s.RestTid = 0;
+    klikGennemX(knap("Ny"));
+    ScoreForm& f = w->scoreForm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 5000));
+    vaentTilAktiv(f);
+    EXPECT_FALSE(billedetErTomt()) << "the main window was reset while the dialog is in front";
+
+    // Back in the main window, it is.
+    klikGennemX(felt<QWidget>(*w, "Grafikfelt"));
+    vaentTilAktiv(*w);
+    EXPECT_TRUE(billedetErTomt());
+}
+
 TEST_F(AktiveringPaaX, TheTopTenNameSurvivesItsHelpButNotTheMainWindow) {
     s.TotalScore = 40;
     s.MuligTotal = 60;
@@ -243,7 +265,8 @@ TEST_F(AktiveringPaaX, TheTopTenNameSurvivesItsHelpButNotTheMainWindow) {
     klikGennemX(knap("Ny")); // the training is over: the top-ten dialog
     ScoreForm& f = w->scoreForm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The student starts typing once the dialog is up and has the focus.
+    vaentTilAktiv(f);
     auto& navn = felt<QLineEdit>(f, "Edit1");
     ASSERT_TRUE(f.paaListen());
     navn.setText(QStringLiteral("Ida"));

@@ -33,8 +33,9 @@ void klikGennemX(QWidget& w, QPoint lokal) {
 
 void klikGennemX(QWidget& w) {
     // The middle, or the point nearest to it that no other window of the
-    // program covers (a window manager places windows where it likes). The
-    // windows that own w's window lie below it.
+    // program covers (a window manager places windows where it likes, and
+    // the program may not know the size of their frames yet: a margin keeps
+    // the click off them). The windows that own w's window lie below it.
     const QPoint midte = w.rect().center();
     const auto underliggende = [&w](const QWidget* v) {
         for (const QWidget* e = w.window(); e != nullptr; e = e->parentWidget())
@@ -46,7 +47,8 @@ void klikGennemX(QWidget& w) {
         const QPoint g = w.mapToGlobal(lokal);
         const auto vinduer = QApplication::topLevelWidgets();
         for (const QWidget* v : vinduer)
-            if (!underliggende(v) && v->isVisible() && v->frameGeometry().contains(g))
+            if (!underliggende(v) && v->isVisible() &&
+                v->frameGeometry().adjusted(-40, -40, 40, 40).contains(g))
                 return false;
         return true;
     };

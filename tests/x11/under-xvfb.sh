@@ -22,7 +22,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
         n=0
         until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
             n=$((n + 1))
-            if [ $n -gt 100 ]; then
+            if [ $n -gt 300 ]; then
                 echo "openbox did not start" >&2
                 exit 1
             fi
