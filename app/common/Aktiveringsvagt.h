@@ -39,13 +39,16 @@ class Aktiveringsvagt : public QObject {
     /// above. `vindue` is itself one of the forms and is marked as such.
     Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering);
 
+    /// The user is back in the window: reset it if a form was in front. A
+    /// form whose button goes on in this window calls it before it does so,
+    /// so that the reset does not come after and wipe what the button did.
+    void tilbage();
+
   protected:
     bool eventFilter(QObject* objekt, QEvent* haendelse) override;
 
   private:
     void fokusSkiftet(QWindow* ny);
-    /// The user is back in the window: reset it if a form was in front.
-    void tilbage();
 
     QWidget& vindue_;
     std::function<void()> vedAktivering_;
