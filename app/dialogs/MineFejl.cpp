@@ -70,7 +70,7 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     Fejlliste.setWordWrap(true);
     Fejlliste.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Fejlliste.header()->setStretchLastSection(true);
-    Fejlliste.setMinimumWidth(420);
+    Fejlliste.setMinimumWidth(520);
 
     StofTitel.setText(QStringLiteral("Stoffer, du ikke fik navngivet rigtigt:"));
     StofTitel.setFont(fed);
@@ -137,6 +137,8 @@ void MineFejl::opdater() {
         raekke->setText(0, QString::number(f.antal));
         raekke->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         raekke->setText(1, tilQString(f.tekst));
+        // A long hint may be cut at the column's edge.
+        raekke->setToolTip(1, raekke->text(1));
     }
     if (oversigt.fejl.empty())
         (new QTreeWidgetItem(&Fejlliste))->setText(1, QStringLiteral("Ingen fejl."));

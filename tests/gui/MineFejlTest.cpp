@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace vexa::test {
@@ -159,6 +160,10 @@ TEST(MineFejl, ChoosingACompoundShowsItLarge) {
     ASSERT_FALSE(stort->pixmap().isNull());
     EXPECT_GT(stort->pixmap().height(), stoffer->iconSize().height());
     EXPECT_EQ(stort->pixmap().size(), app::Stofbillede(ethylButan(), f.tilpasning).size());
+    if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER")) {
+        QApplication::processEvents();
+        v.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/minefejl.png"));
+    }
 }
 
 TEST(MineFejl, PractiseAgainStartsTheRoundInTheMainWindow) {

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace vexa::test {
@@ -78,6 +79,8 @@ TEST(Opgavearkmenu, TheSheetGoesToThePdfWithTheKeyOfTheNamesPosed) {
         EXPECT_EQ(antal->maximum(), 1000);
         betingelser = valg.findChild<QLabel*>(QStringLiteral("Betingelser"))->text();
         antal->setValue(6);
+        if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+            valg.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/opgavearkvalg.png"));
         valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     EXPECT_TRUE(f.d.bokse().empty());
@@ -88,6 +91,8 @@ TEST(Opgavearkmenu, TheSheetGoesToThePdfWithTheKeyOfTheNamesPosed) {
                                          "Sidegrupper: methyl, ethyl  ·  Ark nr. " +
                                              nummer.toStdString());
 
+    if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+        QFile::copy(f.pdf, QString::fromLocal8Bit(mappe) + QStringLiteral("/opgaveark.pdf"));
     const auto info = koer(QStringLiteral("pdfinfo"), {f.pdf});
     ASSERT_TRUE(info.has_value());
     // Six formulas at four to a page, then the key.
