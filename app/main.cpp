@@ -1,4 +1,5 @@
-// Vexanomi32: the start order is the state's start step, the application
+// Vexanomi32: the start order is the start conditions of the command line,
+// the state's start step with them in force, the application
 // title, the main window (its countdown runs from here), the About box shown
 // modally, and then the main window, maximised.
 #include "common/Oversaettelser.h"
@@ -6,6 +7,8 @@
 #include "dialogs/AboutBox.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
+#include "state/Windows1252.h"
+#include "training/Startargumenter.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,8 +17,11 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string_view>
+#include <vector>
 
 namespace {
 // The program's icon in the given sizes, read as PNG without guessing: left
@@ -32,8 +38,22 @@ QIcon programikon(std::initializer_list<int> stoerrelser) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The start conditions are read before anything is shown: a bad value
+    // starts nothing.
+    const std::vector<std::string_view> argumenter(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const vexa::LaesteStartargumenter start = vexa::LaesStartargumenter(argumenter);
+    if (start.hjaelp) {
+        std::fputs(vexa::tilUtf8(vexa::StartargumentHjaelp()).c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (!start.fejl.empty()) {
+        std::fprintf(stderr, "vexanomi: %s\n", vexa::tilUtf8(start.fejl).c_str());
+        return EXIT_FAILURE;
+    }
+
     vexa::VexaAlment s;
     vexa::StartTrin(s);
+    vexa::AnvendStartbetingelser(s, start.betingelser);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexanomi32"));

@@ -41,6 +41,11 @@ class Aktiveringsvagt : public QObject {
     /// above. `vindue` is itself one of the forms and is marked as such.
     Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering);
 
+    /// The user is back in the window: reset it if a form was in front. A
+    /// form whose button goes on in this window calls it before it does so,
+    /// so that the reset does not come after and wipe what the button did.
+    void tilbage();
+
   protected:
     bool eventFilter(QObject* objekt, QEvent* haendelse) override;
 
@@ -48,8 +53,6 @@ class Aktiveringsvagt : public QObject {
     /// A press or key in `vindue`: the user is there.
     void trykI(const QWidget& vindue);
     void fokusSkiftet(QWindow* ny);
-    /// The user is back in the window: reset it if a form was in front.
-    void tilbage();
 
     QWidget& vindue_;
     std::function<void()> vedAktivering_;

@@ -112,6 +112,7 @@ void GrundForm::byggMenu() {
     punkt(SletScorefil1, QStringLiteral("Slet Scorefil"), "SletScorefil1");
     punkt(Vlgprinter1, tilQString("Vælg printer"_w), "Vlgprinter1");
     punkt(PrintTopsoreliste1, QStringLiteral("Print Topsoreliste"), "PrintTopsoreliste1");
+    punkt(UdskrivOpgaveark1, QStringLiteral("Udskriv opgaveark…"), "UdskrivOpgaveark1");
     punkt(Forladprogram1, QStringLiteral("Forlad program"), "Forladprogram1");
     Filer1.addAction(&AabenScorefil1);
     Filer1.addAction(&GemScorefil1);
@@ -119,6 +120,7 @@ void GrundForm::byggMenu() {
     Filer1.addSeparator();
     Filer1.addAction(&Vlgprinter1);
     Filer1.addAction(&PrintTopsoreliste1);
+    Filer1.addAction(&UdskrivOpgaveark1);
     Filer1.addSeparator();
     Filer1.addAction(&Forladprogram1);
 
@@ -165,6 +167,7 @@ void GrundForm::byggMenu() {
     connect(&SletScorefil1, &QAction::triggered, this, &GrundForm::SletScorefil1Click);
     connect(&Vlgprinter1, &QAction::triggered, this, &GrundForm::Vlgprinter1Click);
     connect(&PrintTopsoreliste1, &QAction::triggered, this, &GrundForm::PrintTopsoreliste1Click);
+    connect(&UdskrivOpgaveark1, &QAction::triggered, this, &GrundForm::UdskrivOpgaveark1Click);
 }
 
 void GrundForm::byggKnapper() {

@@ -56,6 +56,7 @@ class GrundForm : public QMainWindow, public Etiketter {
     void SletScorefil1Click();
     void Vlgprinter1Click();
     void PrintTopsoreliste1Click();
+    void UdskrivOpgaveark1Click();
 
     /// Creates an About box, shows it modally and frees it.
     void visOmBoks();
@@ -147,6 +148,7 @@ class GrundForm : public QMainWindow, public Etiketter {
     QAction SletScorefil1{this};
     QAction Vlgprinter1{this};
     QAction PrintTopsoreliste1{this};
+    QAction UdskrivOpgaveark1{this};
     QAction Forladprogram1{this};
     QAction StStartbetingelser1{this};
     QMenu Hjlp1;

@@ -5,6 +5,7 @@
 #include "mainwindow/GrundForm.h"
 
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Opgavearkmenu.h"
 #include "mainwindow/Scorefilmenu.h"
 
 #include <QApplication>
@@ -95,6 +96,10 @@ void GrundForm::Vlgprinter1Click() {
 
 void GrundForm::PrintTopsoreliste1Click() {
     scorefilmenu::PrintTopsoreliste1Click(s_, dialoger_, this, printer());
+}
+
+void GrundForm::UdskrivOpgaveark1Click() {
+    vexa::app::UdskrivOpgaveark1Click(s_, dialoger_, this, printer());
 }
 
 } // namespace vexa::app

@@ -1,0 +1,53 @@
+#include "mainwindow/Opgavearkmenu.h"
+
+#include "common/Tekstbro.h"
+#include "dialogs/Opgavearkvalg.h"
+#include "training/StilOpgave.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <memory>
+
+namespace vexa::app {
+
+QList<tegning::Arkopgave> StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
+    // A state of its own, started as the tool starts one: posing the sheet
+    // leaves the training's task and its record untouched.
+    auto ark = std::make_unique<VexaAlment>();
+    StartTrin(*ark, seed, "");
+    ark->StofValg = s.StofValg;
+    ark->Niveau = s.Niveau;
+    ark->TilladteSidegrupper = s.TilladteSidegrupper;
+    ark->Tidsgraense = s.Tidsgraense;
+    ark->RestTid = s.Tidsgraense;
+    QList<tegning::Arkopgave> opgaver;
+    for (int i = 0; i < antal; ++i) {
+        const StilletOpgave opgave = StilOpgave(*ark);
+        opgaver.append({opgave.genereret, tilQString(ark->StofNavn)});
+    }
+    return opgaver;
+}
+
+void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                            QPrinter& printer) {
+    const std::uint32_t seed = static_cast<std::uint32_t>(s.Tilfaeldighed());
+    const QString betingelser = tegning::Startbetingelser(s, seed);
+    int antal = 0;
+    {
+        Opgavearkvalg valg(betingelser, parent);
+        if (valg.exec() != QDialog::Accepted)
+            return;
+        antal = valg.antal();
+    }
+    printer.setDocName(QStringLiteral("Opgaveark"));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    if (!dialoger.udskrift(parent, printer))
+        return;
+    if (!tegning::TegnOpgaveark(printer, StilArkopgaver(s, seed, antal), betingelser))
+        dialoger.fejl(parent, QStringLiteral("Fejl"),
+                      QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
+}
+
+} // namespace vexa::app

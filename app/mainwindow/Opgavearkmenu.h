@@ -1,0 +1,31 @@
+// "Filer" → "Udskriv opgaveark…": an exercise sheet for a class, posed under
+// the start conditions in force, to a printer or a PDF file.
+//
+// The sheet gets a seed of its own, drawn from the program's random source
+// and printed on it as the sheet's number: the training's tasks stay as they
+// would have been, and `vexanomi-cli ark --seed` with that number and the
+// same options writes the very same sheet again.
+#pragma once
+
+#include "common/Dialogtjeneste.h"
+#include "drawing/qt/Opgaveark.h"
+#include "state/VexaAlment.h"
+
+#include <QList>
+
+#include <cstdint>
+
+class QPrinter;
+class QWidget;
+
+namespace vexa::app {
+
+/// `antal` tasks posed under the options of `s` from `seed`, as the tool
+/// poses them, each with its right name.
+QList<tegning::Arkopgave> StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal);
+
+/// The menu item: asks how many, then for the printer, and prints.
+void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                            QPrinter& printer);
+
+} // namespace vexa::app

@@ -1,0 +1,49 @@
+// The menu "Resultater" with "Mine fejl", and the same window offered at the
+// training's end: it opens beside the top-ten dialog without taking the
+// focus from it, so the name can be typed at once, and only when there is
+// something to show.
+#pragma once
+
+#include "common/Aktiveringsvagt.h"
+#include "dialogs/MineFejl.h"
+#include "drawing/Skaermtilpasning.h"
+#include "training/Traening.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
+
+class QWidget;
+
+namespace vexa::app {
+
+class Resultatmenu {
+  public:
+    /// `hovedvindue` owns the window; `vagt` is the main window's, whose
+    /// reset comes before a practise round poses its first compound.
+    Resultatmenu(QWidget& hovedvindue, Traening& traening, Aktiveringsvagt& vagt,
+                 const tegning::Skaermtilpasning& tilpasning);
+    Resultatmenu(const Resultatmenu&) = delete;
+    Resultatmenu& operator=(const Resultatmenu&) = delete;
+
+    QMenu& menu() { return Resultater1; }
+    /// "Mine fejl": shows the window in front.
+    void MineFejl1Click();
+    /// The training ended and `topti` came up: shows the window beside it,
+    /// without the focus, when a fault or a compound not solved is to show.
+    void vedTraeningensSlut(const QWidget& topti);
+    /// The window, made when first asked for.
+    MineFejl& vindue();
+
+  private:
+    QWidget& hovedvindue_;
+    Traening& traening_;
+    Aktiveringsvagt& vagt_;
+    const tegning::Skaermtilpasning& tilpasning_;
+    QMenu Resultater1{QStringLiteral("&Resultater")};
+    QAction MineFejl1{QStringLiteral("Mine fejl")};
+    std::unique_ptr<MineFejl> vindue_;
+};
+
+} // namespace vexa::app

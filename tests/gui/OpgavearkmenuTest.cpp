@@ -1,0 +1,133 @@
+// "Filer" > "Udskriv opgaveark…" as the teacher uses it: the menu item, the
+// real count dialog, the print dialog answered with a PDF file, and the file
+// read back. The names expected are those `vexanomi-cli generate` gives for
+// the sheet's number and the same options.
+#include "ScorefilDialoger.h"
+
+#include "dialogs/Opgavearkvalg.h"
+#include "mainwindow/GrundForm.h"
+#include "state/VexaAlment.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace vexa::test {
+namespace {
+
+using testhjaelp::ScriptedeDialoger;
+
+std::optional<QString> koer(const QString& program, const QStringList& argumenter) {
+    QProcess p;
+    p.start(program, argumenter);
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Fixtur {
+    Fixtur() {
+        StartTrin(s, 5, "");
+        s.Niveau = 2;
+        s.StofValg = 21;
+        for (int kode = 1; kode <= 13; ++kode)
+            s.TilladteSidegrupper[kode] = kode == 4 || kode == 5;
+        d.udskriftValg = [this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        };
+    }
+    QTemporaryDir mappe;
+    QString pdf = mappe.filePath(QStringLiteral("ark.pdf"));
+    VexaAlment s;
+    ScriptedeDialoger d;
+    app::GrundForm vindue{s, d, QSize(1280, 1024)};
+
+    /// Works the menu item; `svar` answers the count dialog while it is up.
+    void udskriv(const std::function<void(app::Opgavearkvalg&)>& svar) {
+        QTimer::singleShot(0, [&svar] {
+            auto* valg = qobject_cast<app::Opgavearkvalg*>(QApplication::activeModalWidget());
+            ASSERT_NE(valg, nullptr);
+            svar(*valg);
+        });
+        auto* punkt = vindue.findChild<QAction*>(QStringLiteral("UdskrivOpgaveark1"));
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt->text(), QStringLiteral("Udskriv opgaveark…"));
+        punkt->trigger();
+    }
+};
+
+TEST(Opgavearkmenu, TheSheetGoesToThePdfWithTheKeyOfTheNamesPosed) {
+    Fixtur f;
+    f.vindue.show();
+    QString betingelser;
+    f.udskriv([&betingelser](app::Opgavearkvalg& valg) {
+        auto* antal = valg.findChild<QSpinBox*>(QStringLiteral("Antal"));
+        EXPECT_EQ(antal->value(), 10);
+        EXPECT_EQ(antal->minimum(), 1);
+        EXPECT_EQ(antal->maximum(), 1000);
+        betingelser = valg.findChild<QLabel*>(QStringLiteral("Betingelser"))->text();
+        antal->setValue(6);
+        if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+            valg.grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/opgavearkvalg.png"));
+        valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(f.d.bokse().empty());
+    // The sheet's number is the seed it was posed from.
+    const auto nummer =
+        QRegularExpression(QStringLiteral("Ark nr. (\\d+)$")).match(betingelser).captured(1);
+    EXPECT_EQ(betingelser.toStdString(), "Niveau: mellemgruppen  ·  Stoftype: kun alkoholer\n"
+                                         "Sidegrupper: methyl, ethyl  ·  Ark nr. " +
+                                             nummer.toStdString());
+
+    if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+        QFile::copy(f.pdf, QString::fromLocal8Bit(mappe) + QStringLiteral("/opgaveark.pdf"));
+    const auto info = koer(QStringLiteral("pdfinfo"), {f.pdf});
+    ASSERT_TRUE(info.has_value());
+    // Six formulas at four to a page, then the key.
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
+        << info->toStdString();
+    const auto tekst =
+        koer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"),
+                                           QStringLiteral("-layout"), f.pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tekst.has_value());
+    QStringList navne;
+    for (const auto& m : QRegularExpression(QStringLiteral("(?m)^\\s*(\\d+)\\.\\s+(\\S+)\\s*$"))
+                             .globalMatch(*tekst))
+        navne << m.captured(1) + QStringLiteral(" ") + m.captured(2);
+    // The program's random source, started from seed 5, gives the sheet its
+    // number; `vexanomi-cli generate --seed 953453411 --niveau 2 --stofvalg 21
+    // --sidegrupper 4,5 --count 6` names these six.
+    EXPECT_EQ(nummer, QStringLiteral("953453411"));
+    EXPECT_EQ(navne, QStringList({
+                         QStringLiteral("1 3-ethylpentan-3-ol"),
+                         QStringLiteral("2 3-ethyl-3,5,5,9-tetramethylundecan-6-ol"),
+                         QStringLiteral("3 5-ethyl-5-methylheptan-2-ol"),
+                         QStringLiteral("4 butan-1-ol"),
+                         QStringLiteral("5 butan-2-ol"),
+                         QStringLiteral("6 heptan-3-ol"),
+                     }))
+        << tekst->toStdString();
+}
+
+TEST(Opgavearkmenu, CancelInTheCountDialogPrintsNothing) {
+    Fixtur f;
+    f.vindue.show();
+    f.udskriv([](app::Opgavearkvalg& valg) { valg.reject(); });
+    EXPECT_FALSE(QFile::exists(f.pdf));
+    EXPECT_TRUE(f.d.bokse().empty());
+}
+
+} // namespace
+} // namespace vexa::test

@@ -1,0 +1,80 @@
+// The start options on the program itself: a bad value is refused on
+// standard error with exit status 1 before any window is made, and good ones
+// start it (the start measurement ends it once the About box is painted).
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+namespace {
+
+struct Koersel {
+    int udfald = -1;
+    QString fejl;
+    QString ud;
+};
+
+Koersel koerProgram(const QStringList& argumenter) {
+    QProcess p;
+    QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+    miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    miljoe.insert(QStringLiteral("VEXANOMI_START_MAALING"), QStringLiteral("1"));
+    p.setProcessEnvironment(miljoe);
+    p.start(QStringLiteral(VEXANOMI_PROGRAM), argumenter);
+    Koersel k;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return k;
+    }
+    k.udfald = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    k.fejl = QString::fromUtf8(p.readAllStandardError());
+    k.ud = QString::fromUtf8(p.readAllStandardOutput());
+    return k;
+}
+
+TEST(StartargumenterProgram, EachBadValueIsRefusedAndNothingStarts) {
+    struct Tilfaelde {
+        QStringList argumenter;
+        QString fejl;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {{"--niveau", "3"}, "vexanomi: --niveau skal være 1, 2 eller 4, ikke '3'\n"},
+        {{"--stofvalg", "12"}, "vexanomi: --stofvalg skal være 0..11 eller 17..28, ikke '12'\n"},
+        {{"--sidegrupper", "4,14"},
+         "vexanomi: --sidegrupper skal være koder 1..13 adskilt af komma, f.eks. 1,2,3,4, "
+         "ikke '4,14'\n"},
+        {{"--tid", "20"}, "vexanomi: --tid skal være 5, 10 eller 15 (minutter), ikke '20'\n"},
+        {{"--niveau", "2", "--tid"},
+         "vexanomi: --tid mangler en værdi: 5, 10 eller 15 (minutter)\n"},
+        {{"--level", "2"}, "vexanomi: ukendt tilvalg '--level' (se vexanomi --help)\n"},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        SCOPED_TRACE(t.argumenter.join(' ').toStdString());
+        const Koersel k = koerProgram(t.argumenter);
+        EXPECT_EQ(k.udfald, 1);
+        EXPECT_EQ(k.fejl, t.fejl);
+        EXPECT_EQ(k.ud, QString());
+    }
+}
+
+TEST(StartargumenterProgram, GoodValuesStartTheProgram) {
+    const Koersel k =
+        koerProgram({"--niveau", "2", "--stofvalg", "21", "--sidegrupper", "4,5", "--tid", "10"});
+    EXPECT_EQ(k.udfald, 0);
+    // The toolkit may note things about the environment; the program says
+    // nothing.
+    EXPECT_FALSE(k.fejl.contains(QStringLiteral("vexanomi:"))) << k.fejl.toStdString();
+}
+
+TEST(StartargumenterProgram, HelpShowsTheOptionsInDanish) {
+    const Koersel k = koerProgram({"--help"});
+    EXPECT_EQ(k.udfald, 0);
+    EXPECT_TRUE(k.ud.startsWith(
+        QStringLiteral("Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n")))
+        << k.ud.toStdString();
+}
+
+} // namespace
+} // namespace vexa::test

@@ -1,0 +1,123 @@
+// The start conditions on the program's command line: each option put in
+// force, and each bad value refused with the Danish reason.
+#include "training/Startargumenter.h"
+
+#include "state/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::test {
+namespace {
+
+LaesteStartargumenter laes(std::vector<std::string_view> argumenter) {
+    return LaesStartargumenter(argumenter);
+}
+
+/// The side-group codes allowed in `s`, as "1,2,3,4".
+std::string tilladte(const VexaAlment& s) {
+    std::string ud;
+    for (int kode = 1; kode <= 13; ++kode)
+        if (s.TilladteSidegrupper[kode]) {
+            if (!ud.empty())
+                ud += ',';
+            ud += std::to_string(kode);
+        }
+    return ud;
+}
+
+TEST(Startargumenter, EveryOptionTakesEffectAndTheOthersKeepTheStartSetting) {
+    VexaAlment s;
+    StartTrin(s, 7, "");
+    const auto laest =
+        laes({"--niveau", "2", "--stofvalg", "21", "--sidegrupper", "4,5", "--tid", "10"});
+    ASSERT_EQ(laest.fejl, "");
+    EXPECT_FALSE(laest.hjaelp);
+    AnvendStartbetingelser(s, laest.betingelser);
+    EXPECT_EQ(s.Niveau, 2);
+    EXPECT_EQ(s.StofValg, 21);
+    EXPECT_EQ(tilladte(s), "4,5");
+    EXPECT_EQ(s.Tidsgraense, 600);
+    EXPECT_EQ(s.RestTid, 600);
+
+    VexaAlment t;
+    StartTrin(t, 7, "");
+    AnvendStartbetingelser(t, laes({"--tid=15", "-niveau", "4"}).betingelser);
+    EXPECT_EQ(t.Niveau, 4);
+    EXPECT_EQ(t.StofValg, 2);
+    EXPECT_EQ(tilladte(t), "1,2,3,4");
+    EXPECT_EQ(t.Tidsgraense, 900);
+    EXPECT_EQ(t.RestTid, 900);
+}
+
+TEST(Startargumenter, ValuesAtTheEdgesOfEachRange) {
+    struct Tilfaelde {
+        std::vector<std::string_view> argumenter;
+        int niveau, stofvalg, tid;
+        std::string sidegrupper;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {{"--niveau", " 1 "}, 1, 2, 300, "1,2,3,4"},
+        {{"--stofvalg", "0"}, 1, 0, 300, "1,2,3,4"},
+        {{"--stofvalg", "11"}, 1, 11, 300, "1,2,3,4"},
+        {{"--stofvalg", "17"}, 1, 17, 300, "1,2,3,4"},
+        {{"--stofvalg", "28"}, 1, 28, 300, "1,2,3,4"},
+        {{"--sidegrupper", "13,1"}, 1, 2, 300, "1,13"},
+        {{"--sidegrupper", ""}, 1, 2, 300, ""},
+        {{"--tid", "5"}, 1, 2, 300, "1,2,3,4"},
+        // The last of an option given twice counts.
+        {{"--niveau", "4", "--niveau=2"}, 2, 2, 300, "1,2,3,4"},
+        // The window system's own arguments are left to it.
+        {{"-platform", "offscreen", "--niveau", "4"}, 4, 2, 300, "1,2,3,4"},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.argumenter.front()) + " " + std::string(t.argumenter.back()));
+        const auto laest = laes(t.argumenter);
+        ASSERT_EQ(laest.fejl, "");
+        VexaAlment s;
+        StartTrin(s, 7, "");
+        AnvendStartbetingelser(s, laest.betingelser);
+        EXPECT_EQ(s.Niveau, t.niveau);
+        EXPECT_EQ(s.StofValg, t.stofvalg);
+        EXPECT_EQ(s.Tidsgraense, t.tid);
+        EXPECT_EQ(tilladte(s), t.sidegrupper);
+    }
+}
+
+TEST(Startargumenter, BadValuesAreRefusedWithTheReasonInDanish) {
+    struct Tilfaelde {
+        std::vector<std::string_view> argumenter;
+        std::string_view fejl; // UTF-8
+    };
+    const Tilfaelde tilfaelde[] = {
+        {{"--niveau", "3"}, "--niveau skal være 1, 2 eller 4, ikke '3'"},
+        {{"--niveau", "2x"}, "--niveau skal være 1, 2 eller 4, ikke '2x'"},
+        {{"--stofvalg", "12"}, "--stofvalg skal være 0..11 eller 17..28, ikke '12'"},
+        {{"--stofvalg", "29"}, "--stofvalg skal være 0..11 eller 17..28, ikke '29'"},
+        {{"--stofvalg", "-1"}, "--stofvalg skal være 0..11 eller 17..28, ikke '-1'"},
+        {{"--sidegrupper", "4,14"},
+         "--sidegrupper skal være koder 1..13 adskilt af komma, f.eks. 1,2,3,4, ikke '4,14'"},
+        {{"--sidegrupper", "4,,5"},
+         "--sidegrupper skal være koder 1..13 adskilt af komma, f.eks. 1,2,3,4, ikke '4,,5'"},
+        {{"--tid", "300"}, "--tid skal være 5, 10 eller 15 (minutter), ikke '300'"},
+        {{"--tid", "7"}, "--tid skal være 5, 10 eller 15 (minutter), ikke '7'"},
+        {{"--tid"}, "--tid mangler en værdi: 5, 10 eller 15 (minutter)"},
+        {{"--niveu", "2"}, "ukendt tilvalg '--niveu' (se vexanomi --help)"},
+        {{"--tid", "10", "--stofvalg", "æ"}, "--stofvalg skal være 0..11 eller 17..28, ikke 'æ'"},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.fejl));
+        EXPECT_EQ(tilUtf8(laes(t.argumenter).fejl), t.fejl);
+    }
+}
+
+TEST(Startargumenter, HelpAsksForTheUsage) {
+    EXPECT_TRUE(laes({"--help"}).hjaelp);
+    EXPECT_EQ(tilUtf8(StartargumentHjaelp()).substr(0, 23), "Brug: vexanomi [--nivea");
+}
+
+} // namespace
+} // namespace vexa::test
