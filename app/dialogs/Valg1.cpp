@@ -81,10 +81,8 @@ void Valg1::Radiogruppe::saetItemIndex(int i) {
     knapper[static_cast<std::size_t>(i)]->setChecked(true);
 }
 
-Valg1::Valg1(VexaAlment& s, std::function<void(const QString&)> visHjaelp,
-             std::function<void()> genstartNedtaelling, QWidget* parent)
-    : QDialog(parent), s_(s), visHjaelp_(std::move(visHjaelp)),
-      genstartNedtaelling_(std::move(genstartNedtaelling)) {
+Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, QWidget* parent)
+    : QDialog(parent), traening_(traening), visHjaelp_(std::move(visHjaelp)) {
     setObjectName(QStringLiteral("Valg1"));
     markerSomForm(*this);
     setWindowTitle(u("Sæt startindstillinger"));
@@ -220,79 +218,64 @@ void Valg1::showEvent(QShowEvent* e) {
 }
 
 void Valg1::FormActivate() {
-    Niveaugruppe->saetItemIndex(s_.Niveau == 4 ? 2 : s_.Niveau - 1);
-    int k = 11;
-    if (s_.StofValg <= 11)
-        k = s_.StofValg;
-    else if (s_.StofValg >= 17 && s_.StofValg <= 28)
-        k = s_.StofValg - 17;
-    // Setting a button from here does not count as a click, so StofValg
-    // stays as it was.
-    RB[static_cast<std::size_t>(k)]->setChecked(true);
-    Stofgruppe2->saetItemIndex(s_.StofValg < 12 ? 1 : 0);
-    saetfarve();
-    for (int n = 1; n <= 13; ++n)
-        Sidegruppe[static_cast<std::size_t>(n - 1)]->setChecked(s_.TilladteSidegrupper[n]);
-    Tidsgruppe->saetItemIndex(s_.Tidsgraense / 300 - 1);
+    traening_.valgAktiveret(*this);
 }
 
 void Valg1::RB1Click() {
     const int k = klasser_.checkedId();
-    if (k < 0)
-        return;
-    const bool kunDenne = Stofgruppe2->itemIndex() == 0;
-    s_.StofValg = static_cast<std::uint8_t>(kunDenne ? 17 + k : k);
-    saetfarve();
-}
-
-void Valg1::saetfarve() {
-    const bool ogOvenfor = Stofgruppe2->itemIndex() != 0;
-    bool foerValgt = false;
-    for (auto& knap : RB) {
-        const bool sort = knap->isChecked() || (ogOvenfor && !foerValgt);
-        saetTekstfarve(*knap, sort ? Sort : Graa);
-        foerValgt = foerValgt || knap->isChecked();
-    }
-
-    const auto boks = [this](int n) -> QCheckBox& {
-        return *Sidegruppe[static_cast<std::size_t>(n - 1)];
-    };
-    for (int n : {1, 2, 3, 10, 11, 12})
-        boks(n).setEnabled(true);
-    const int v = s_.StofValg;
-    if (v >= 12 && v <= 16)
-        return;               // never written; Amino is left as it was
-    if (v == 19 || v == 20) { // rings carry no sec- or tert-butyl
-        boks(10).setEnabled(false);
-        boks(11).setEnabled(false);
-    }
-    if (v == 25 || v == 26) // only ethers, only amines
-        for (int n : {1, 2, 3, 12})
-            boks(n).setEnabled(false);
-    const bool amino = (v >= 4 && v <= 11) || (v >= 21 && v <= 24) || v == 27 || v == 28;
-    boks(13).setEnabled(amino);
+    if (k >= 0)
+        traening_.klasseValgt(*this, k, Stofgruppe2->itemIndex() == 0);
 }
 
 void Valg1::OK_KnapClick() {
-    const int niveau = Niveaugruppe->itemIndex() + 1;
-    s_.Niveau = static_cast<std::uint8_t>(niveau == 3 ? 4 : niveau);
-    // A box that the class choice disabled keeps its mark, and the mark counts.
+    Startvalg valgt;
+    valgt.niveauEmne = Niveaugruppe->itemIndex();
     for (int n = 1; n <= 13; ++n)
-        s_.TilladteSidegrupper[n] = Sidegruppe[static_cast<std::size_t>(n - 1)]->isChecked();
-    const std::int32_t tid = (Tidsgruppe->itemIndex() + 1) * 300;
-    if (s_.TotalScore == 0 || tid != s_.Tidsgraense) {
-        s_.Tidsgraense = tid;
-        s_.RestTid = tid;
-        s_.TotalScore = 0;
-        s_.MuligTotal = 0;
-        if (genstartNedtaelling_)
-            genstartNedtaelling_();
-    }
-    accept();
+        valgt.sidegrupper[n] = sidegruppe(n).isChecked();
+    valgt.tidEmne = Tidsgruppe->itemIndex();
+    accepteret_ = true;
+    traening_.valgOK(*this, valgt);
 }
 
 void Valg1::LukClick() {
-    reject();
+    accepteret_ = false;
+    traening_.valgLuk(*this);
+}
+
+void Valg1::visNiveau(int emne) {
+    Niveaugruppe->saetItemIndex(emne);
+}
+
+void Valg1::visKlasse(int k) {
+    // Checking a button from here does not count as a click.
+    RB[static_cast<std::size_t>(k)]->setChecked(true);
+}
+
+void Valg1::visKlassetilstand(int emne) {
+    Stofgruppe2->saetItemIndex(emne);
+}
+
+void Valg1::visSidegruppe(int n, bool valgt) {
+    sidegruppe(n).setChecked(valgt);
+}
+
+void Valg1::visTid(int emne) {
+    Tidsgruppe->saetItemIndex(emne);
+}
+
+void Valg1::farvKlasse(int k, bool sort) {
+    saetTekstfarve(*RB[static_cast<std::size_t>(k)], sort ? Sort : Graa);
+}
+
+void Valg1::aktiverSidegruppe(int n, bool aktiv) {
+    sidegruppe(n).setEnabled(aktiv);
+}
+
+void Valg1::luk() {
+    if (accepteret_)
+        accept();
+    else
+        reject();
 }
 
 void Valg1::Hlp_KnClick() {

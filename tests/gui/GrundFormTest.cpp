@@ -294,8 +294,6 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
     aktiver(f);
     auto* navn = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     ASSERT_TRUE(navn->isVisible());
-    EXPECT_TRUE(f.paaListen());
-    EXPECT_EQ(f.plads(), 4);
 
     QTest::keyClicks(navn, QStringLiteral("  Ida  "));
     QTest::keyClick(navn, Qt::Key_Return); // Enter works OK

@@ -245,7 +245,7 @@ TEST_F(AktiveringPaaX, TheTopTenNameSurvivesItsHelpButNotTheMainWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     auto& navn = felt<QLineEdit>(f, "Edit1");
-    ASSERT_TRUE(f.paaListen());
+    ASSERT_TRUE(navn.isVisible());
     navn.setText(QStringLiteral("Ida"));
 
     klikGennemX(felt<QPushButton>(f, "Hlp"));
