@@ -3,6 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
+#include "generator/BeregnScore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,23 +19,47 @@ namespace {
 const QColor Sort(0, 0, 0);
 const QColor Graa(128, 128, 128);
 
-// The dots line the point values up in the fixed-pitch font.
-const char* const Klassetekster[12] = {
-    "Alkaner......................2/2 p", "Alkener og alkyner...........3/4 p",
-    "Cycloalkaner.................2/5 p", "Benzenforbindelser...........2/6 p",
-    "Alkoholer....................3/7 p", "Aldehyder....................2/8 p",
-    "Ketoner......................3/9 p", "Carboxylsyrer...............2/10 p",
-    "Ethere......................1/11 p", "Aminer......................2/12 p",
-    "Estere......................4/13 p", "Umættede aldehyder og syrer.4/14 p",
+const char* const Klassenavne[12] = {
+    "Alkaner",      "Alkener og alkyner",
+    "Cycloalkaner", "Benzenforbindelser",
+    "Alkoholer",    "Aldehyder",
+    "Ketoner",      "Carboxylsyrer",
+    "Ethere",       "Aminer",
+    "Estere",       "Umættede aldehyder og syrer",
+};
+/// The class captions are this wide, the side-group captions this.
+constexpr int KlassetekstBredde = 34;
+constexpr int SidegruppetekstBredde = 21;
+/// The class points are shown in fives, the steps they come in.
+constexpr int KlassepointTrin = 5;
+
+const char* const Sidegruppenavne[13] = {
+    "Brom",  "Chlor",    "Iod",       "Methyl",     "Ethyl", "Propyl", "Isopropyl",
+    "Butyl", "Isobutyl", "Sec.butyl", "Tert.butyl", "Nitro", "Amino",
 };
 
-const char* const Sidegruppetekster[13] = {
-    "Brom..............7 p", "Chlor.............7 p", "Iod...............7 p",
-    "Methyl............7 p", "Ethyl............10 p", "Propyl...........10 p",
-    "Isopropyl........15 p", "Butyl............15 p", "Isobutyl.........15 p",
-    "Sec.butyl........18 p", "Tert.butyl.......18 p", "Nitro.............7 p",
-    "Amino............10 p",
-};
+/// `navn`, dots, and `point` at the right end of `bredde` characters: in the
+/// fixed-pitch font the dots line the figures up.
+QString medPoint(const char* navn, const QString& point, int bredde) {
+    const QString tekst = QString::fromUtf8(navn);
+    return tekst +
+           QString(std::max(1, bredde - static_cast<int>(tekst.size() + point.size())),
+                   QLatin1Char('.')) +
+           point;
+}
+
+/// A class's points alone and with every class above it.
+QString klassetekst(int k) {
+    const QString point = QStringLiteral("%1/%2 p")
+                              .arg(Klassepoint(StofValgFra({k, true})) / KlassepointTrin)
+                              .arg(Klassepoint(StofValgFra({k, false})) / KlassepointTrin);
+    return medPoint(Klassenavne[k], point, KlassetekstBredde);
+}
+
+QString sidegruppetekst(int n) {
+    return medPoint(Sidegruppenavne[n - 1], QStringLiteral("%1 p").arg(Sidegruppepoint(n)),
+                    SidegruppetekstBredde);
+}
 
 // Help topics by the caption of the page in front.
 struct Side {
@@ -129,9 +154,11 @@ Valg1::~Valg1() = default;
 void Valg1::byggNiveau() {
     Niveaugruppe = std::make_unique<Radiogruppe>(
         QStringLiteral("Niveaugruppe"), u("Du kan vælge mellem 3 muligheder"),
-        QStringList{u("Den letteste; max. 3 sidegrupper.................5 p"),
-                    u("Mellemgruppen; max. 8 sidegrupper...........7 p"),
-                    u("Den sværeste; ingen begrænsning...........10 p")},
+        // The level captions are in a proportional font; their dots are
+        // counted to line the figures up there.
+        QStringList{u("Den letteste; max. 3 sidegrupper.................%1 p").arg(Niveaufaktor(1)),
+                    u("Mellemgruppen; max. 8 sidegrupper...........%1 p").arg(Niveaufaktor(2)),
+                    u("Den sværeste; ingen begrænsning...........%1 p").arg(Niveaufaktor(4))},
         &sideNiveau_);
     niveauVejledning_.setText(u("Vælg ved at markere en knap."));
     niveauLag_.addWidget(&Niveaugruppe->boks);
@@ -148,7 +175,7 @@ void Valg1::byggStoftype() {
     const QFont fast = skrift(QStringLiteral("Courier New"), 15);
     for (int k = 0; k < 12; ++k) {
         auto& knap = RB[static_cast<std::size_t>(k)];
-        knap = std::make_unique<QRadioButton>(u(Klassetekster[k]), &Stofgruppe1);
+        knap = std::make_unique<QRadioButton>(klassetekst(k), &Stofgruppe1);
         knap->setObjectName(QStringLiteral("RB%1").arg(k + 1));
         knap->setFont(fast);
         klasser_.addButton(knap.get(), k);
@@ -187,7 +214,7 @@ void Valg1::byggSidegrupper() {
     const QFont fast = skrift(QStringLiteral("Courier New"), 16, true);
     for (int n = 1; n <= 13; ++n) {
         auto& boks = Sidegruppe[static_cast<std::size_t>(n - 1)];
-        boks = std::make_unique<QCheckBox>(u(Sidegruppetekster[n - 1]), &GroupBox1);
+        boks = std::make_unique<QCheckBox>(sidegruppetekst(n), &GroupBox1);
         boks->setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
         boks->setFont(fast);
         boksLag_.addWidget(boks.get());
