@@ -1,13 +1,14 @@
 // Modal boxes and file dialogs go through this interface so that tests can
 // answer them without anything blocking. The program uses the Qt
-// implementation; tests install a scripted one.
+// implementation; tests install a scripted one. Every method is abstract, so
+// that a test's service that forgets one does not compile rather than open a
+// real dialog that waits for a click.
 #pragma once
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace vexa::app {
@@ -37,16 +38,9 @@ class Dialogtjeneste {
     virtual QString gemFil(QWidget* ejer, const FilValg& valg) = 0;
 
     /// The printer set-up: the choice is kept in `printer` for the next print.
-    virtual void printeropsaetning(QWidget* ejer, QPrinter& printer) {
-        QPrintDialog dialog(&printer, ejer);
-        dialog.setWindowTitle(QStringLiteral("Vælg printer"));
-        dialog.exec();
-    }
+    virtual void printeropsaetning(QWidget* ejer, QPrinter& printer) = 0;
     /// The print dialog; false when the user cancelled.
-    virtual bool udskrift(QWidget* ejer, QPrinter& printer) {
-        QPrintDialog dialog(&printer, ejer);
-        return dialog.exec() == QDialog::Accepted;
-    }
+    virtual bool udskrift(QWidget* ejer, QPrinter& printer) = 0;
 };
 
 } // namespace vexa::app

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace vexa::app {
@@ -64,6 +66,17 @@ QString QtDialogtjeneste::gemFil(QWidget* ejer, const FilValg& valg) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogtjeneste::printeropsaetning(QWidget* ejer, QPrinter& printer) {
+    QPrintDialog dialog(&printer, ejer);
+    dialog.setWindowTitle(QStringLiteral("Vælg printer"));
+    dialog.exec();
+}
+
+bool QtDialogtjeneste::udskrift(QWidget* ejer, QPrinter& printer) {
+    QPrintDialog dialog(&printer, ejer);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace vexa::app

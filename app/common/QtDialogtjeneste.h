@@ -12,6 +12,8 @@ class QtDialogtjeneste final : public Dialogtjeneste {
     bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) override;
     QString aabenFil(QWidget* ejer, const FilValg& valg) override;
     QString gemFil(QWidget* ejer, const FilValg& valg) override;
+    void printeropsaetning(QWidget* ejer, QPrinter& printer) override;
+    bool udskrift(QWidget* ejer, QPrinter& printer) override;
 };
 
 } // namespace vexa::app

@@ -3,7 +3,6 @@
 #include "common/Skrifttyper.h"
 #include "common/Tekstbro.h"
 #include "state/Windows1252.h"
-#include "training/Toptiregler.h"
 
 #include <QStringList>
 #include <QTextOption>
@@ -11,7 +10,9 @@
 namespace vexa::app {
 
 namespace {
-constexpr int Linjer = 13; // line 0 the heading, lines 2..11 the ten rows
+// Line 0 the heading, lines 2..11 the ten rows.
+constexpr int Linjer = 13;
+constexpr int ForsteRaekkeLinje = 1;
 
 void visLinjer(QTextEdit& memo, const QStringList& linjer) {
     memo.setPlainText(linjer.join('\n'));
@@ -35,10 +36,10 @@ void saetMemo(QTextEdit& memo, const char* navn, int x, Qt::Alignment justering)
 }
 } // namespace
 
-ScoreForm::ScoreForm(VexaAlment& s, std::function<void()> genstartNedtaelling,
-                     std::function<void(const QString&)> visHjaelp, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s_(s),
-      genstartNedtaelling_(std::move(genstartNedtaelling)), visHjaelp_(std::move(visHjaelp)) {
+ScoreForm::ScoreForm(Traening& traening, std::function<void(const QString&)> visHjaelp,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      traening_(traening), visHjaelp_(std::move(visHjaelp)), navne_(Linjer), point_(Linjer) {
     setObjectName(QStringLiteral("ScoreForm"));
     setWindowTitle(QStringLiteral("Top-ti-listen."));
     setModal(false);
@@ -54,11 +55,10 @@ ScoreForm::ScoreForm(VexaAlment& s, std::function<void()> genstartNedtaelling,
     Panel1.setLineWidth(2);
     saetMemo(Memo1, "Memo1", 9, Qt::AlignLeft);
     saetMemo(Memo2, "Memo2", 416, Qt::AlignRight);
-    QStringList m1(Linjer), m2(Linjer);
-    m1[0] = QStringLiteral("De bedstes score er:");
-    m2[0] = QStringLiteral("Point");
-    visLinjer(Memo1, m1);
-    visLinjer(Memo2, m2);
+    navne_[0] = QStringLiteral("De bedstes score er:");
+    point_[0] = QStringLiteral("Point");
+    visLinjer(Memo1, navne_);
+    visLinjer(Memo2, point_);
 
     Label1.setObjectName(QStringLiteral("Label1"));
     Label1.move(10, 358);
@@ -68,7 +68,7 @@ ScoreForm::ScoreForm(VexaAlment& s, std::function<void()> genstartNedtaelling,
         l->setTextFormat(Qt::PlainText);
     Edit1.setObjectName(QStringLiteral("Edit1"));
     Edit1.setGeometry(10, 417, 470, 26);
-    Edit1.setMaxLength(25);
+    Edit1.setMaxLength(MaksToptiNavn);
 
     OK_Knap.setObjectName(QStringLiteral("OK_Knap"));
     OK_Knap.setText(QStringLiteral("OK"));
@@ -91,73 +91,17 @@ ScoreForm::ScoreForm(VexaAlment& s, std::function<void()> genstartNedtaelling,
 ScoreForm::~ScoreForm() = default;
 
 void ScoreForm::FormActivate() {
-    Edit1.clear();
-    PaaListen_ = false;
-    if (s_.MuligTotal <= 0) {
-        Label1.setText(QStringLiteral("Du har intet scoret."));
-        Label2.hide();
-        Edit1.hide();
-        Annuller.setFocus();
-    } else {
-        Label1.setText(
-            QStringLiteral("Du scorede i alt %1 point ud af %2 mulige. Det svarer til %3%")
-                .arg(s_.TotalScore)
-                .arg(s_.MuligTotal)
-                .arg(QString::fromStdString(Procent(s_.TotalScore, s_.MuligTotal))));
-        const Placering placering = FindPlads(s_.Topti, s_.TotalScore);
-        PaaListen_ = placering.PaaListen;
-        Plads_ = placering.Plads;
-        if (PaaListen_) {
-            Label2.setText(
-                tilQString("Hvis du vil ind på topscorerlisten, så skriv dit navn her:"_w));
-            Edit1.show();
-        } else {
-            Label2.setText(tilQString("Du er ikke på topscorerlisten"_w));
-            Edit1.hide();
-            Annuller.setFocus();
-        }
-        Label2.show();
-    }
-    Label1.adjustSize();
-
-    QStringList navne(Linjer), point(Linjer);
-    navne[0] = QStringLiteral("De bedstes score er:");
-    point[0] = QStringLiteral("Point");
-    for (int i = 1; i <= 10; ++i) {
-        navne[i + 1] = tilQString(s_.Topti[i].Navn);
-        point[i + 1] = QString::number(s_.Topti[i].Point);
-    }
-    visLinjer(Memo1, navne);
-    visLinjer(Memo2, point);
-
-    if (PaaListen_)
-        Edit1.setFocus();
+    traening_.toptiAktiveret(*this);
 }
 
 void ScoreForm::OK_KnapClick() {
-    if (PaaListen_) {
-        // Only blanks are trimmed; the name is stored as typed otherwise.
-        QString uden = Edit1.text();
-        while (uden.startsWith(QLatin1Char(' ')))
-            uden.remove(0, 1);
-        while (uden.endsWith(QLatin1Char(' ')))
-            uden.chop(1);
-        if (uden.isEmpty()) {
-            Label2.setText(tilQString("Tryk på \"Luk\" hvis du ikke vil på topscorerlisten"_w));
-            return;
-        }
-        IndsaetIListen(s_.Topti, Plads_, Tekst<100>(fraQString(uden)), s_.TotalScore);
-        NulstilTraening();
-    } else if (s_.RestTid <= 0) {
-        NulstilTraening();
-    }
-    QDialog::accept();
+    accepteret_ = true;
+    traening_.toptiOK(*this, fraQString(Edit1.text()));
 }
 
 void ScoreForm::AnnullerClick() {
-    if (s_.RestTid <= 0)
-        NulstilTraening();
-    QDialog::reject();
+    accepteret_ = false;
+    traening_.toptiLuk(*this);
 }
 
 void ScoreForm::reject() {
@@ -168,12 +112,47 @@ void ScoreForm::HlpClick() {
     visHjaelp_(QStringLiteral("topscore"));
 }
 
-void ScoreForm::NulstilTraening() {
-    s_.RestTid = s_.Tidsgraense;
-    genstartNedtaelling_();
-    s_.TotalScore = 0;
-    s_.MuligTotal = 0;
-    s_.MuligScore = 0;
+void ScoreForm::visResultat(const NavneTekst& tekst) {
+    Label1.setText(tilQString(tekst));
+    Label1.adjustSize();
+}
+
+void ScoreForm::visLedetekst(const NavneTekst& tekst) {
+    Label2.setText(tilQString(tekst));
+}
+
+void ScoreForm::visLedelinje(bool synlig) {
+    Label2.setVisible(synlig);
+}
+
+void ScoreForm::visNavnefelt(bool synlig) {
+    Edit1.setVisible(synlig);
+}
+
+void ScoreForm::toemNavnefelt() {
+    Edit1.clear();
+}
+
+void ScoreForm::visRaekke(int raekke, const Tekst<100>& navn, std::int32_t point) {
+    navne_[ForsteRaekkeLinje + raekke] = tilQString(navn);
+    point_[ForsteRaekkeLinje + raekke] = QString::number(point);
+    visLinjer(Memo1, navne_);
+    visLinjer(Memo2, point_);
+}
+
+void ScoreForm::givFokus(Toptifokus hvor) {
+    if (hvor == Toptifokus::Navnefelt)
+        Edit1.setFocus();
+    else
+        Annuller.setFocus();
+}
+
+void ScoreForm::luk() {
+    // The base class's own, so that closing does not come back here as "Luk".
+    if (accepteret_)
+        QDialog::accept();
+    else
+        QDialog::reject();
 }
 
 } // namespace vexa::app

@@ -1,16 +1,18 @@
 // The top-ten dialog: the training's result, the list, and the name field
 // through which a good total enters the list. Shown without blocking the
-// main window; it recomputes everything each time it becomes active.
+// main window; each time it becomes active the training shows itself here
+// afresh, and the buttons hand the student's choice to the training.
 #pragma once
 
 #include "common/Aktiveringsvagt.h"
-#include "state/VexaAlment.h"
+#include "training/Traening.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextEdit>
 
 #include <functional>
@@ -18,34 +20,42 @@
 
 namespace vexa::app {
 
-class ScoreForm : public QDialog {
+class ScoreForm : public QDialog, public Toptivisning {
     Q_OBJECT
   public:
-    /// `genstartNedtaelling` shows the new time left in the main window and
-    /// switches its countdown on; `visHjaelp` opens the help at a topic.
-    ScoreForm(VexaAlment& s, std::function<void()> genstartNedtaelling,
-              std::function<void(const QString&)> visHjaelp, QWidget* parent = nullptr);
+    /// `visHjaelp` opens the help at a topic.
+    ScoreForm(Traening& traening, std::function<void(const QString&)> visHjaelp,
+              QWidget* parent = nullptr);
     ~ScoreForm() override;
 
     void FormActivate();
     void OK_KnapClick();
     void AnnullerClick();
     void HlpClick();
-    /// Starts a new training's count.
-    void NulstilTraening();
 
-    bool paaListen() const { return PaaListen_; }
-    std::int32_t plads() const { return Plads_; }
+    // What the training shows here.
+    void visResultat(const NavneTekst& tekst) override;
+    void visLedetekst(const NavneTekst& tekst) override;
+    void visLedelinje(bool synlig) override;
+    void visNavnefelt(bool synlig) override;
+    void toemNavnefelt() override;
+    void visRaekke(int raekke, const Tekst<100>& navn, std::int32_t point) override;
+    void givFokus(Toptifokus hvor) override;
+    /// Closes as the button that asked for it closes a dialog: accepted for
+    /// OK, rejected otherwise.
+    void luk() override;
 
   public slots:
+    /// Esc and the window's close button work "Luk".
     void reject() override;
 
   private:
-    VexaAlment& s_;
-    std::function<void()> genstartNedtaelling_;
+    Traening& traening_;
     std::function<void(const QString&)> visHjaelp_;
-    bool PaaListen_ = false;
-    std::int32_t Plads_ = 10;
+    /// The lines of the two columns, the heading first.
+    QStringList navne_;
+    QStringList point_;
+    bool accepteret_ = false;
 
     QFrame Panel1{this};
     QTextEdit Memo1{&Panel1};

@@ -3,6 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
+#include "generator/BeregnScore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,23 +19,47 @@ namespace {
 const QColor Sort(0, 0, 0);
 const QColor Graa(128, 128, 128);
 
-// The dots line the point values up in the fixed-pitch font.
-const char* const Klassetekster[12] = {
-    "Alkaner......................2/2 p", "Alkener og alkyner...........3/4 p",
-    "Cycloalkaner.................2/5 p", "Benzenforbindelser...........2/6 p",
-    "Alkoholer....................3/7 p", "Aldehyder....................2/8 p",
-    "Ketoner......................3/9 p", "Carboxylsyrer...............2/10 p",
-    "Ethere......................1/11 p", "Aminer......................2/12 p",
-    "Estere......................4/13 p", "Umættede aldehyder og syrer.4/14 p",
+const char* const Klassenavne[12] = {
+    "Alkaner",      "Alkener og alkyner",
+    "Cycloalkaner", "Benzenforbindelser",
+    "Alkoholer",    "Aldehyder",
+    "Ketoner",      "Carboxylsyrer",
+    "Ethere",       "Aminer",
+    "Estere",       "Umættede aldehyder og syrer",
+};
+/// The class captions are this wide, the side-group captions this.
+constexpr int KlassetekstBredde = 34;
+constexpr int SidegruppetekstBredde = 21;
+/// The class points are shown in fives, the steps they come in.
+constexpr int KlassepointTrin = 5;
+
+const char* const Sidegruppenavne[13] = {
+    "Brom",  "Chlor",    "Iod",       "Methyl",     "Ethyl", "Propyl", "Isopropyl",
+    "Butyl", "Isobutyl", "Sec.butyl", "Tert.butyl", "Nitro", "Amino",
 };
 
-const char* const Sidegruppetekster[13] = {
-    "Brom..............7 p", "Chlor.............7 p", "Iod...............7 p",
-    "Methyl............7 p", "Ethyl............10 p", "Propyl...........10 p",
-    "Isopropyl........15 p", "Butyl............15 p", "Isobutyl.........15 p",
-    "Sec.butyl........18 p", "Tert.butyl.......18 p", "Nitro.............7 p",
-    "Amino............10 p",
-};
+/// `navn`, dots, and `point` at the right end of `bredde` characters: in the
+/// fixed-pitch font the dots line the figures up.
+QString medPoint(const char* navn, const QString& point, int bredde) {
+    const QString tekst = QString::fromUtf8(navn);
+    return tekst +
+           QString(std::max(1, bredde - static_cast<int>(tekst.size() + point.size())),
+                   QLatin1Char('.')) +
+           point;
+}
+
+/// A class's points alone and with every class above it.
+QString klassetekst(int k) {
+    const QString point = QStringLiteral("%1/%2 p")
+                              .arg(Klassepoint(StofValgFra({k, true})) / KlassepointTrin)
+                              .arg(Klassepoint(StofValgFra({k, false})) / KlassepointTrin);
+    return medPoint(Klassenavne[k], point, KlassetekstBredde);
+}
+
+QString sidegruppetekst(int n) {
+    return medPoint(Sidegruppenavne[n - 1], QStringLiteral("%1 p").arg(Sidegruppepoint(n)),
+                    SidegruppetekstBredde);
+}
 
 // Help topics by the caption of the page in front.
 struct Side {
@@ -81,10 +106,8 @@ void Valg1::Radiogruppe::saetItemIndex(int i) {
     knapper[static_cast<std::size_t>(i)]->setChecked(true);
 }
 
-Valg1::Valg1(VexaAlment& s, std::function<void(const QString&)> visHjaelp,
-             std::function<void()> genstartNedtaelling, QWidget* parent)
-    : QDialog(parent), s_(s), visHjaelp_(std::move(visHjaelp)),
-      genstartNedtaelling_(std::move(genstartNedtaelling)) {
+Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, QWidget* parent)
+    : QDialog(parent), traening_(traening), visHjaelp_(std::move(visHjaelp)) {
     setObjectName(QStringLiteral("Valg1"));
     markerSomForm(*this);
     setWindowTitle(u("Sæt startindstillinger"));
@@ -131,9 +154,11 @@ Valg1::~Valg1() = default;
 void Valg1::byggNiveau() {
     Niveaugruppe = std::make_unique<Radiogruppe>(
         QStringLiteral("Niveaugruppe"), u("Du kan vælge mellem 3 muligheder"),
-        QStringList{u("Den letteste; max. 3 sidegrupper.................5 p"),
-                    u("Mellemgruppen; max. 8 sidegrupper...........7 p"),
-                    u("Den sværeste; ingen begrænsning...........10 p")},
+        // The level captions are in a proportional font; their dots are
+        // counted to line the figures up there.
+        QStringList{u("Den letteste; max. 3 sidegrupper.................%1 p").arg(Niveaufaktor(1)),
+                    u("Mellemgruppen; max. 8 sidegrupper...........%1 p").arg(Niveaufaktor(2)),
+                    u("Den sværeste; ingen begrænsning...........%1 p").arg(Niveaufaktor(4))},
         &sideNiveau_);
     niveauVejledning_.setText(u("Vælg ved at markere en knap."));
     niveauLag_.addWidget(&Niveaugruppe->boks);
@@ -150,7 +175,7 @@ void Valg1::byggStoftype() {
     const QFont fast = skrift(QStringLiteral("Courier New"), 15);
     for (int k = 0; k < 12; ++k) {
         auto& knap = RB[static_cast<std::size_t>(k)];
-        knap = std::make_unique<QRadioButton>(u(Klassetekster[k]), &Stofgruppe1);
+        knap = std::make_unique<QRadioButton>(klassetekst(k), &Stofgruppe1);
         knap->setObjectName(QStringLiteral("RB%1").arg(k + 1));
         knap->setFont(fast);
         klasser_.addButton(knap.get(), k);
@@ -189,7 +214,7 @@ void Valg1::byggSidegrupper() {
     const QFont fast = skrift(QStringLiteral("Courier New"), 16, true);
     for (int n = 1; n <= 13; ++n) {
         auto& boks = Sidegruppe[static_cast<std::size_t>(n - 1)];
-        boks = std::make_unique<QCheckBox>(u(Sidegruppetekster[n - 1]), &GroupBox1);
+        boks = std::make_unique<QCheckBox>(sidegruppetekst(n), &GroupBox1);
         boks->setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
         boks->setFont(fast);
         boksLag_.addWidget(boks.get());
@@ -220,79 +245,64 @@ void Valg1::showEvent(QShowEvent* e) {
 }
 
 void Valg1::FormActivate() {
-    Niveaugruppe->saetItemIndex(s_.Niveau == 4 ? 2 : s_.Niveau - 1);
-    int k = 11;
-    if (s_.StofValg <= 11)
-        k = s_.StofValg;
-    else if (s_.StofValg >= 17 && s_.StofValg <= 28)
-        k = s_.StofValg - 17;
-    // Setting a button from here does not count as a click, so StofValg
-    // stays as it was.
-    RB[static_cast<std::size_t>(k)]->setChecked(true);
-    Stofgruppe2->saetItemIndex(s_.StofValg < 12 ? 1 : 0);
-    saetfarve();
-    for (int n = 1; n <= 13; ++n)
-        Sidegruppe[static_cast<std::size_t>(n - 1)]->setChecked(s_.TilladteSidegrupper[n]);
-    Tidsgruppe->saetItemIndex(s_.Tidsgraense / 300 - 1);
+    traening_.valgAktiveret(*this);
 }
 
 void Valg1::RB1Click() {
     const int k = klasser_.checkedId();
-    if (k < 0)
-        return;
-    const bool kunDenne = Stofgruppe2->itemIndex() == 0;
-    s_.StofValg = static_cast<std::uint8_t>(kunDenne ? 17 + k : k);
-    saetfarve();
-}
-
-void Valg1::saetfarve() {
-    const bool ogOvenfor = Stofgruppe2->itemIndex() != 0;
-    bool foerValgt = false;
-    for (auto& knap : RB) {
-        const bool sort = knap->isChecked() || (ogOvenfor && !foerValgt);
-        saetTekstfarve(*knap, sort ? Sort : Graa);
-        foerValgt = foerValgt || knap->isChecked();
-    }
-
-    const auto boks = [this](int n) -> QCheckBox& {
-        return *Sidegruppe[static_cast<std::size_t>(n - 1)];
-    };
-    for (int n : {1, 2, 3, 10, 11, 12})
-        boks(n).setEnabled(true);
-    const int v = s_.StofValg;
-    if (v >= 12 && v <= 16)
-        return;               // never written; Amino is left as it was
-    if (v == 19 || v == 20) { // rings carry no sec- or tert-butyl
-        boks(10).setEnabled(false);
-        boks(11).setEnabled(false);
-    }
-    if (v == 25 || v == 26) // only ethers, only amines
-        for (int n : {1, 2, 3, 12})
-            boks(n).setEnabled(false);
-    const bool amino = (v >= 4 && v <= 11) || (v >= 21 && v <= 24) || v == 27 || v == 28;
-    boks(13).setEnabled(amino);
+    if (k >= 0)
+        traening_.klasseValgt(*this, k, Stofgruppe2->itemIndex() == 0);
 }
 
 void Valg1::OK_KnapClick() {
-    const int niveau = Niveaugruppe->itemIndex() + 1;
-    s_.Niveau = static_cast<std::uint8_t>(niveau == 3 ? 4 : niveau);
-    // A box that the class choice disabled keeps its mark, and the mark counts.
+    Startvalg valgt;
+    valgt.niveauEmne = Niveaugruppe->itemIndex();
     for (int n = 1; n <= 13; ++n)
-        s_.TilladteSidegrupper[n] = Sidegruppe[static_cast<std::size_t>(n - 1)]->isChecked();
-    const std::int32_t tid = (Tidsgruppe->itemIndex() + 1) * 300;
-    if (s_.TotalScore == 0 || tid != s_.Tidsgraense) {
-        s_.Tidsgraense = tid;
-        s_.RestTid = tid;
-        s_.TotalScore = 0;
-        s_.MuligTotal = 0;
-        if (genstartNedtaelling_)
-            genstartNedtaelling_();
-    }
-    accept();
+        valgt.sidegrupper[n] = sidegruppe(n).isChecked();
+    valgt.tidEmne = Tidsgruppe->itemIndex();
+    accepteret_ = true;
+    traening_.valgOK(*this, valgt);
 }
 
 void Valg1::LukClick() {
-    reject();
+    accepteret_ = false;
+    traening_.valgLuk(*this);
+}
+
+void Valg1::visNiveau(int emne) {
+    Niveaugruppe->saetItemIndex(emne);
+}
+
+void Valg1::visKlasse(int k) {
+    // Checking a button from here does not count as a click.
+    RB[static_cast<std::size_t>(k)]->setChecked(true);
+}
+
+void Valg1::visKlassetilstand(int emne) {
+    Stofgruppe2->saetItemIndex(emne);
+}
+
+void Valg1::visSidegruppe(int n, bool valgt) {
+    sidegruppe(n).setChecked(valgt);
+}
+
+void Valg1::visTid(int emne) {
+    Tidsgruppe->saetItemIndex(emne);
+}
+
+void Valg1::farvKlasse(int k, bool sort) {
+    saetTekstfarve(*RB[static_cast<std::size_t>(k)], sort ? Sort : Graa);
+}
+
+void Valg1::aktiverSidegruppe(int n, bool aktiv) {
+    sidegruppe(n).setEnabled(aktiv);
+}
+
+void Valg1::luk() {
+    if (accepteret_)
+        accept();
+    else
+        reject();
 }
 
 void Valg1::Hlp_KnClick() {

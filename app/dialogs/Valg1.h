@@ -1,13 +1,13 @@
 // The options dialog: level, substance classes, allowed side groups and the
 // length of the countdown. It keeps no options of its own: each time it is
-// shown it copies them from the training state, the class choice is written
-// back at the click, the rest on OK.
+// shown the training shows the options in force here, and the clicks on a
+// class and on OK are handed to the training.
 //
 // The controls carry the names of the window design as object names
 // ("RB1".."RB12", "Niveaugruppe0".., "Sidegruppe1".."Sidegruppe13", ...).
 #pragma once
 
-#include "state/VexaAlment.h"
+#include "training/Traening.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,27 +27,35 @@
 
 namespace vexa::app {
 
-class Valg1 : public QDialog {
+class Valg1 : public QDialog, public Valgvisning {
     Q_OBJECT
   public:
-    /// `visHjaelp` opens the help at a topic; `genstartNedtaelling` shows the
-    /// new time left in the main window and switches its countdown on.
-    Valg1(VexaAlment& s, std::function<void(const QString&)> visHjaelp,
-          std::function<void()> genstartNedtaelling, QWidget* parent = nullptr);
+    /// `visHjaelp` opens the help at a topic.
+    Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp,
+          QWidget* parent = nullptr);
     ~Valg1() override;
 
-    /// Copies the options into the controls.
+    /// The controls get the options in force.
     void FormActivate();
-    /// A class button or the mode was clicked: writes `StofValg` at once.
+    /// A class button or the mode was clicked: the choice takes effect at once.
     void RB1Click();
-    /// Colours the class buttons and enables the side-group boxes that the
-    /// class choice allows.
-    void saetfarve();
     void OK_KnapClick();
     void LukClick();
     void Hlp_KnClick();
 
     QTabWidget& notebook() { return TabbedNB; }
+
+    // What the training shows here.
+    void visNiveau(int emne) override;
+    void visKlasse(int k) override;
+    void visKlassetilstand(int emne) override;
+    void visSidegruppe(int n, bool valgt) override;
+    void visTid(int emne) override;
+    void farvKlasse(int k, bool sort) override;
+    void aktiverSidegruppe(int n, bool aktiv) override;
+    /// Closes as the button that asked for it closes a dialog: accepted for
+    /// OK, rejected for "Luk".
+    void luk() override;
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -69,9 +77,11 @@ class Valg1 : public QDialog {
     void byggSidegrupper();
     void byggTiden();
 
-    VexaAlment& s_;
+    QCheckBox& sidegruppe(int n) { return *Sidegruppe[static_cast<std::size_t>(n - 1)]; }
+
+    Traening& traening_;
     std::function<void(const QString&)> visHjaelp_;
-    std::function<void()> genstartNedtaelling_;
+    bool accepteret_ = false;
 
     QTabWidget TabbedNB{this};
     QWidget sideNiveau_;

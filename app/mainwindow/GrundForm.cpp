@@ -7,11 +7,9 @@
 #include "common/VedFoersteVisning.h"
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
-#include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundFormDialoger.h"
 #include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
-#include "training/StilOpgave.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,7 +17,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
-#include <cmath>
 
 namespace vexa::app {
 
@@ -87,14 +84,13 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     s_.Startbibliotek = tilpassetStartbibliotek(s_.Startbibliotek);
 
     tilpasSkaerm();
-    OK_Kn.setEnabled(false);
-    Stop_Kn.setEnabled(false);
     move(0, 0);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &GrundForm::Timer1Timer);
-    Timer1.start();
+    // The buttons' first state, the status bar, and the countdown from here.
+    traening_.start();
 
     forbindDialoger();
     vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
@@ -234,14 +230,16 @@ void GrundForm::byggStatuslinje() {
     Label6.setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label6.setFixedWidth(251);
 
+    Oevelsesfelt.setObjectName(QStringLiteral("Oevelsesfelt"));
+    Oevelsesfelt.setAlignment(Qt::AlignCenter);
+    Oevelsesfelt.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Oevelsesfelt.setTextFormat(Qt::PlainText);
+    Oevelsesfelt.hide();
+
     statuslag_.addWidget(&Panel1);
     statuslag_.addWidget(&Label4, 1);
+    statuslag_.addWidget(&Oevelsesfelt);
     statuslag_.addWidget(&Label6);
-
-    visIndsaetTilstand();
-    visRestTid();
-    visMuligScore();
-    visTotal();
 }
 
 void GrundForm::tilpasSkaerm() {
@@ -268,16 +266,7 @@ void GrundForm::tilpasSkaerm() {
 // Activation, the picture and the status bar
 
 void GrundForm::FormActivate() {
-    visIndsaetTilstand();
-    visTotal();
-    visMuligScore();
-    visRestTid();
-    Edit1.clear();
-    Edit1.hide();
-    Ny.setFocus();
-    rydBillede();
-    saetBesked(Ros_Ris, {});
-    saetBesked(Ledetxt, {});
+    traening_.hovedvindueAktiveret();
 }
 
 void GrundForm::placerBeskeder() {
@@ -320,20 +309,44 @@ void GrundForm::tegnStof(const Stofpost& stof) {
     Grafikfelt.update();
 }
 
-void GrundForm::visIndsaetTilstand() {
-    Panel4.setText(s_.Indsaet ? tilQString("Indsæt"_w) : QStringLiteral("Overskriv"));
+void GrundForm::visSvarfelt(bool synlig) {
+    Edit1.setVisible(synlig);
 }
 
-void GrundForm::visMuligScore() {
-    Label4.setText(QStringLiteral("Mulig score: ") + QString::number(s_.MuligScore));
+void GrundForm::toemSvarfelt() {
+    Edit1.clear();
 }
 
-void GrundForm::visTotal() {
-    Label6.setText(QStringLiteral("Total: ") + QString::number(s_.TotalScore));
+void GrundForm::saetMarkoer(int tegn) {
+    Edit1.setCursorPosition(qstringIndeks(Edit1.text(), tegn));
 }
 
-void GrundForm::visRestTid() {
-    Panel5.setText(QString::number(s_.RestTid));
+void GrundForm::aktiverKnap(Knap knap, bool aktiv) {
+    (knap == Knap::OK ? OK_Kn : Stop_Kn).setEnabled(aktiv);
+}
+
+void GrundForm::givFokus(Hovedfokus hvor) {
+    if (hvor == Hovedfokus::Svarfelt)
+        Edit1.setFocus();
+    else
+        Ny.setFocus();
+}
+
+void GrundForm::visStatus(Statusfelt felt, const Tekst100& tekst) {
+    QLabel* const felter[] = {&Panel4, &Panel5, &Label4, &Label6};
+    felter[static_cast<std::size_t>(felt)]->setText(tilQString(tekst));
+}
+
+void GrundForm::koerNedtaelling(bool koerer) {
+    if (koerer)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+void GrundForm::visOevelse(const NavneTekst& tekst) {
+    Oevelsesfelt.setText(tilQString(tekst));
+    Oevelsesfelt.setVisible(!tekst.tom());
 }
 
 void GrundForm::visRosRis(const NavneTekst& tekst) {
@@ -418,114 +431,37 @@ bool GrundForm::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 // ---------------------------------------------------------------------------
-// The task and training flow
+// The buttons, the countdown and the keys: each hands over to the training
 
 void GrundForm::NyClick() {
-    if (s_.RestTid <= 0) {
-        // The training is over.
-        Stop_KnClick();
-        visTopti();
-        return;
-    }
-    if (!Timer1.isActive())
-        Timer1.start();
-
-    // Regenerates while the name repeats the last task's; only the compound
-    // kept is drawn, as the picture would show only the last one anyway.
-    const StilletOpgave opgave = StilOpgave(s_);
-    tegnStof(opgave.genereret);
-
-    visMuligScore();
-    OK_Kn.setEnabled(true);
-    Edit1.clear();
-    Edit1.show();
-    Edit1.setFocus();
-    Stop_Kn.setEnabled(true);
-    saetBesked(Ledetxt, tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
-    saetBesked(Ros_Ris, {});
+    traening_.nytStof();
 }
 
 void GrundForm::OK_KnClick() {
-    s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
-    const std::string svar = fraQString(Edit1.text());
-    s_.Svar = Tekst100(svar);
-    const Fejlkode kode = EvaluerSvar(s_, *this, svar);
-
-    if (s_.Rigtigt) {
-        s_.TotalScore += s_.MuligScore;
-        s_.MuligScore = 0;
-        visTotal();
-        OK_Kn.setEnabled(false);
-        Ny.setFocus();
-        Stop_Kn.setEnabled(false);
-        saetBesked(Ledetxt, tilQString("Tryk <RETUR> for at få en ny opgave"_w));
-    } else if (s_.Forsoeg < 3) {
-        VisFejl(s_, *this, kode);
-        // Half the points, an exact half to the even neighbour (25 -> 12, 35 -> 18).
-        s_.MuligScore = static_cast<std::int32_t>(std::nearbyint(s_.MuligScore * 0.5));
-        saetMarkoer();
-    } else {
-        s_.MuligScore = 0;
-        saetBesked(Ros_Ris, QStringLiteral("Stoffet er"));
-        Tekst<140> linje(s_.StofNavn);
-        linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
-        saetBesked(Ledetxt, tilQString(linje));
-        OK_Kn.setEnabled(false);
-        Ny.setFocus();
-        Stop_Kn.setEnabled(false);
-    }
-    visMuligScore();
-}
-
-void GrundForm::saetMarkoer() {
-    // The check counts the fault position in the answer without its leading
-    // blanks; the field holds them.
-    int i = 1;
-    while (i < 75 && s_.Svar.tegn(i) == ' ')
-        ++i;
-    if (i == 75 && s_.Svar.tegn(75) == ' ')
-        s_.FejlPos = 1;
-    else
-        s_.FejlPos += i - 1;
-    const QString tekst = Edit1.text();
-    const int pos =
-        std::clamp(qstringIndeks(tekst, s_.FejlPos - 1), 0, static_cast<int>(tekst.size()));
-    Edit1.setFocus();
-    Edit1.setCursorPosition(pos);
+    traening_.testSvar(fraQString(Edit1.text()));
 }
 
 void GrundForm::Stop_KnClick() {
-    Timer1.stop();
-    Stop_Kn.setEnabled(false);
-    OK_Kn.setEnabled(false);
-    s_.MuligScore = 0;
-    visMuligScore();
-    Ny.setFocus();
-    Edit1.hide();
+    traening_.stop();
 }
 
 void GrundForm::VisTabelClick() {
-    Stop_KnClick();
-    visTopti();
+    traening_.visTop10();
 }
 
 void GrundForm::Timer1Timer() {
-    s_.RestTid -= 1;
-    visRestTid();
-    if (s_.RestTid <= 0)
-        Timer1.stop();
+    traening_.tik();
 }
 
 bool GrundForm::Edit1KeyDown(int tast) {
     if (tast != Qt::Key_Insert)
         return false;
-    s_.Indsaet = !s_.Indsaet;
-    visIndsaetTilstand();
+    traening_.skiftSkrivemaade();
     return true;
 }
 
 void GrundForm::Edit1KeyPress() {
-    if (s_.Indsaet)
+    if (traening_.tilstand().Indsaet)
         return;
     // Overwrite: the character after the caret gives way to the typed one.
     const int pos = Edit1.hasSelectedText() ? Edit1.selectionStart() : Edit1.cursorPosition();
@@ -533,11 +469,6 @@ void GrundForm::Edit1KeyPress() {
         Edit1.setSelection(pos, 1);
         Edit1.del();
     }
-}
-
-void GrundForm::genstartNedtaelling() {
-    visRestTid();
-    Timer1.start();
 }
 
 } // namespace vexa::app

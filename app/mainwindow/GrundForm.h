@@ -1,15 +1,17 @@
 // The main window: the formula picture, the answer field, the two message
-// lines, the button bar, the status bar and the menu; the task and training
-// flow behind the buttons, the countdown and the keys of the answer field.
+// lines, the button bar, the status bar and the menu. The training's rules
+// live in its model (`Traening`); the buttons, the countdown and the keys of
+// the answer field hand the student's actions to it, and the window shows
+// what the model tells it as its `Hovedvisning`.
 #pragma once
 
 #include "common/Aktiveringsvagt.h"
 #include "common/Billedfelt.h"
 #include "common/Dialogtjeneste.h"
 #include "drawing/Skaermtilpasning.h"
-#include "evaluation/Etiketter.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
+#include "training/Traening.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -30,7 +32,7 @@ class ScoreForm;
 class Hjaelpevindue;
 struct GrundFormDialoger;
 
-class GrundForm : public QMainWindow, public Etiketter {
+class GrundForm : public QMainWindow, public Hovedvisning {
     Q_OBJECT
   public:
     /// Creates the window for the available screen size (in pixels); the
@@ -63,7 +65,7 @@ class GrundForm : public QMainWindow, public Etiketter {
     /// Opens the help at the topic `noegle`, without blocking.
     void visHjaelp(const QString& noegle);
 
-    // The task and training flow.
+    // The buttons, the countdown and the keys, handed to the training.
     void NyClick();
     void OK_KnClick();
     void Stop_KnClick();
@@ -74,14 +76,24 @@ class GrundForm : public QMainWindow, public Etiketter {
     /// A character typed in the answer field, before it reaches the field.
     void Edit1KeyPress();
 
-    /// Restarts the countdown display and the timer: a new training begins.
-    void genstartNedtaelling();
-
-    // The verdict and prompt lines, written by the answer check.
+    // What the training shows in this window.
     void visRosRis(const NavneTekst& tekst) override;
     void visLedetxt(const NavneTekst& tekst) override;
+    void rydBillede() override;
+    void tegnStof(const Stofpost& stof) override;
+    void visSvarfelt(bool synlig) override;
+    void toemSvarfelt() override;
+    void saetMarkoer(int tegn) override;
+    void aktiverKnap(Knap knap, bool aktiv) override;
+    void givFokus(Hovedfokus hvor) override;
+    void visStatus(Statusfelt felt, const Tekst100& tekst) override;
+    void koerNedtaelling(bool koerer) override;
+    /// Shows the top-ten dialog without blocking this window.
+    void visTopti() override;
+    void visOevelse(const NavneTekst& tekst) override;
 
     ScoreForm& scoreForm();
+    const Traening& traening() const { return traening_; }
     bool nedtaellingKoerer() const { return Timer1.isActive(); }
 
   protected:
@@ -102,16 +114,6 @@ class GrundForm : public QMainWindow, public Etiketter {
     /// first asks for it: the options dialog, the top-ten dialog, the two
     /// overview windows.
     void forbindDialoger();
-    /// Shows the top-ten dialog without blocking this window.
-    void visTopti();
-    void rydBillede();
-    void tegnStof(const Stofpost& stof);
-    void visIndsaetTilstand();
-    void visMuligScore();
-    void visTotal();
-    void visRestTid();
-    void saetMarkoer();
-
     VexaAlment& s_;
     Dialogtjeneste& dialoger_;
     tegning::Skaermtilpasning tilpasning_;
@@ -138,6 +140,8 @@ class GrundForm : public QMainWindow, public Etiketter {
     QLabel Panel5{&Panel1};
     QLabel Label4{&Status};
     QLabel Label6{&Status};
+    /// Shown only while a practise round is on.
+    QLabel Oevelsesfelt{&Status};
     QTimer Timer1;
     QVBoxLayout lag_{&Flade};
     QHBoxLayout statuslag_{&Status};
@@ -158,6 +162,9 @@ class GrundForm : public QMainWindow, public Etiketter {
     QAction mulige_sidegrupper{this};
     QAction OmVEXANOMI{this};
 
+    /// After the controls it shows its state in, which it may touch as soon
+    /// as it starts.
+    Traening traening_{s_, *this};
     std::unique_ptr<GrundFormDialoger> vinduer_;
     std::unique_ptr<Aktiveringsvagt> vagt_;
 };

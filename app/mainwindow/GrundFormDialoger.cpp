@@ -18,13 +18,11 @@ void GrundForm::forbindDialoger() {
     vinduer_ = std::unique_ptr<GrundFormDialoger>(new GrundFormDialoger{
         Udsat<Valg1>([this] {
             return std::make_unique<Valg1>(
-                s_, [this](const QString& k) { visHjaelp(k); }, [this] { genstartNedtaelling(); },
-                this);
+                traening_, [this](const QString& k) { visHjaelp(k); }, this);
         }),
         Udsat<ScoreForm>([this] {
             return std::make_unique<ScoreForm>(
-                s_, [this] { genstartNedtaelling(); }, [this](const QString& k) { visHjaelp(k); },
-                this);
+                traening_, [this](const QString& k) { visHjaelp(k); }, this);
         }),
         Udsat<HjlpForm1>([this] { return std::make_unique<HjlpForm1>(s_, this); }),
         Udsat<HjlpForm2>([this] { return std::make_unique<HjlpForm2>(s_, this); }),

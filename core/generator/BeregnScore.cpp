@@ -6,10 +6,9 @@
 
 namespace vexa {
 
-namespace {
+namespace {} // namespace
 
-/// Points for the chosen classes: more classes to tell apart, more points.
-int klassepoint(int stofValg) {
+int Klassepoint(int stofValg) {
     if (stofValg == 0)
         return 10;
     if (stofValg >= 1 && stofValg <= 11)
@@ -20,6 +19,8 @@ int klassepoint(int stofValg) {
     assert(kunDenne.indenfor(stofValg));
     return kunDenne.indenfor(stofValg) ? kunDenne[stofValg] : 0;
 }
+
+namespace {
 
 int stoftypepoint(const Stofpost& stof) {
     static constexpr IndeksTabel<std::uint8_t, 0, 10> vaerdi{15, 15, 10, 10, 15, 10,
@@ -36,12 +37,22 @@ constexpr IndeksTabel<std::uint8_t, 0, 15> Pladsvaerdi{0,  7,  7,  7,  7, 10, 10
 
 int niveaufaktor(const VexaAlment& s) {
     // Ethers and amines alone carry their groups on the heteroatom whatever
-    // the level, so they keep the middle factor.
+    // the level, so they keep the easiest level's factor.
     if (s.StofValg == 25 || s.StofValg == 26)
-        return 5;
+        return Niveaufaktor(1);
     if (s.Stof.AntalTilladte == 0)
         return 1;
-    switch (s.Niveau) {
+    return Niveaufaktor(s.Niveau);
+}
+
+} // namespace
+
+int Sidegruppepoint(int kode) {
+    return Pladsvaerdi.indenfor(kode) ? Pladsvaerdi[kode] : 0;
+}
+
+int Niveaufaktor(int niveau) {
+    switch (niveau) {
     case 1:
         return 5;
     case 2:
@@ -51,11 +62,9 @@ int niveaufaktor(const VexaAlment& s) {
     }
 }
 
-} // namespace
-
 std::int32_t BeregnScore(const VexaAlment& s) {
     const Stofpost& stof = s.Stof;
-    int a = klassepoint(s.StofValg) + 4 * stof.AntalTilladte;
+    int a = Klassepoint(s.StofValg) + 4 * stof.AntalTilladte;
     if (stof.AntalTilladte == 0)
         a /= 2;
     a += stoftypepoint(stof);

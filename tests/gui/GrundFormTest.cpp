@@ -4,7 +4,6 @@
 
 #include "common/Tekstbro.h"
 #include "dialogs/ScoreForm.h"
-#include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
@@ -60,18 +59,6 @@ class GrundFormTest : public ::testing::Test {
         edit1().setText(tekst);
         QTest::keyClick(&edit1(), Qt::Key_Return);
     }
-    /// What the check makes of `tekst` for the current task, on a copy of the state.
-    struct Dom {
-        Fejlkode kode;
-        std::int32_t fejlPos;
-        QString hint;
-    };
-    Dom dom(const QString& tekst) const {
-        VexaAlment kopi = s;
-        TekstEtiketter etiketter;
-        const Fejlkode kode = EvaluerSvar(kopi, etiketter, fraQString(tekst));
-        return {kode, kopi.FejlPos, tilQString(FejlTekst(kopi.Navn, kode))};
-    }
     bool billedetErTomt() {
         const QImage& b = felt<QWidget>("Grafikfelt").grab().toImage();
         for (int y = 0; y < b.height(); ++y)
@@ -87,6 +74,9 @@ class GrundFormTest : public ::testing::Test {
 };
 
 const QString PaaNyOpgave = tilQString("Tryk <RETUR> for at få en ny opgave"_w);
+/// The first task from seed 4711 is 1-chlorhept-2-yn; an answer shorter than
+/// a third of its name gets this hint, with the fault at its first character.
+const QString ForKort = QStringLiteral("Ingen pjat!");
 
 TEST_F(GrundFormTest, StartStateAndFirstActivation) {
     EXPECT_EQ(w->windowTitle(), "Vexanomi32");
@@ -141,14 +131,14 @@ TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
 
 TEST_F(GrundFormTest, WrongWrongRightHalvesTheValueAndAddsTheRest) {
     w->NyClick();
+    ASSERT_EQ(stofnavn(), "1-chlorhept-2-yn");
     s.MuligScore = 25; // a task worth 25 points
-    const Dom forkert = dom(QStringLiteral("xyz"));
 
     svar(QStringLiteral("xyz"));
     EXPECT_FALSE(s.Rigtigt);
     EXPECT_EQ(s.MuligScore, 12);
     EXPECT_EQ(etiket("Label4"), "Mulig score: 12");
-    EXPECT_EQ(etiket("Ros_Ris"), forkert.hint);
+    EXPECT_EQ(etiket("Ros_Ris"), ForKort);
     EXPECT_EQ(edit1().text(), "xyz"); // stays for correcting
     EXPECT_TRUE(knap("OK_Kn").isEnabled());
     EXPECT_TRUE(knap("Stop_Kn").isEnabled());
@@ -160,16 +150,6 @@ TEST_F(GrundFormTest, WrongWrongRightHalvesTheValueAndAddsTheRest) {
     EXPECT_EQ(s.TotalScore, 6);
     EXPECT_EQ(etiket("Label6"), "Total: 6");
     EXPECT_FALSE(knap("OK_Kn").isEnabled());
-}
-
-TEST_F(GrundFormTest, HalvingRoundsHalvesToEven) {
-    const std::pair<int, int> tilfaelde[] = {{25, 12}, {35, 18}, {3, 2}, {1, 0}, {28, 14}};
-    for (const auto& [foer, efter] : tilfaelde) {
-        w->NyClick();
-        s.MuligScore = foer;
-        svar(QStringLiteral("xyz"));
-        EXPECT_EQ(s.MuligScore, efter) << foer;
-    }
 }
 
 TEST_F(GrundFormTest, ThirdWrongAnswerShowsTheName) {
@@ -204,35 +184,30 @@ TEST_F(GrundFormTest, EmptyAnswerCostsATry) {
     svar(QString());
     EXPECT_EQ(s.Forsoeg, 1);
     EXPECT_EQ(s.MuligScore, 10);
-    EXPECT_EQ(etiket("Ros_Ris"), dom(QString()).hint);
+    EXPECT_EQ(etiket("Ros_Ris"), ForKort);
     EXPECT_TRUE(knap("OK_Kn").isEnabled());
 }
 
-TEST_F(GrundFormTest, CaretLandsAtTheFaultBehindLeadingBlanks) {
-    struct Tilfaelde {
-        QString svar;
-        int blanke;
-    };
-    const Tilfaelde tilfaelde[] = {
-        {QStringLiteral("butan"), 0},
-        {QStringLiteral("   butan"), 3},
-        {QStringLiteral("   2-metylx"), 3},
-        {QString(74, ' ') + QStringLiteral("x"), 74},
-    };
-    for (const auto& t : tilfaelde) {
-        w->NyClick();
-        const Dom d = dom(t.svar);
-        svar(t.svar);
-        ASSERT_FALSE(s.Rigtigt) << t.svar.toStdString();
-        EXPECT_EQ(s.FejlPos, d.fejlPos + t.blanke) << t.svar.toStdString();
-        EXPECT_EQ(edit1().cursorPosition(),
-                  std::min(d.fejlPos + t.blanke - 1, static_cast<int>(t.svar.size())))
-            << t.svar.toStdString();
-    }
-    // 75 leading blanks or more: the caret goes to the start.
+TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
     w->NyClick();
+    ASSERT_EQ(stofnavn(), "1-chlorhept-2-yn");
+    // The fault is at the answer's first character, behind three blanks.
+    svar(QStringLiteral("   xyz"));
+    EXPECT_EQ(edit1().text(), "   xyz");
+    EXPECT_EQ(edit1().cursorPosition(), 3);
+    EXPECT_TRUE(edit1().hasFocus());
+    // Letters outside ASCII count as one character each.
+    svar(QStringLiteral("  ") + tilQString("æøå"_w));
+    EXPECT_EQ(edit1().cursorPosition(), 2);
+
+    // The second task, but-1-yn: the locant is wrong at the answer's fifth
+    // character, which stands seventh behind two blanks.
+    w->NyClick();
+    ASSERT_EQ(stofnavn(), "but-1-yn");
+    svar(QStringLiteral("  but-2-yn"));
+    EXPECT_EQ(edit1().cursorPosition(), 6);
+    // Past 74 leading blanks the caret goes to the start.
     svar(QString(80, ' ') + QStringLiteral("x"));
-    EXPECT_EQ(s.FejlPos, 1);
     EXPECT_EQ(edit1().cursorPosition(), 0);
 }
 
@@ -294,8 +269,6 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
     aktiver(f);
     auto* navn = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     ASSERT_TRUE(navn->isVisible());
-    EXPECT_TRUE(f.paaListen());
-    EXPECT_EQ(f.plads(), 4);
 
     QTest::keyClicks(navn, QStringLiteral("  Ida  "));
     QTest::keyClick(navn, Qt::Key_Return); // Enter works OK
@@ -355,9 +328,17 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
     EXPECT_TRUE(knap("OK_Kn").isEnabled()); // the task stays open
     EXPECT_EQ(etiket("Label4"), QStringLiteral("Mulig score: %1").arg(vaerdi));
 
-    // Enter now checks an empty answer, which costs a try.
+    // Enter works the focused "Nyt stof": the open task is given up and a
+    // new one is posed and drawn.
+    const QString foer = stofnavn();
     QTest::keyClick(&knap("Ny"), Qt::Key_Return);
-    EXPECT_EQ(s.Forsoeg, 0) << "Enter on the focused button poses a new task";
+    EXPECT_NE(stofnavn(), foer);
+    EXPECT_EQ(s.Forsoeg, 0);
+    EXPECT_TRUE(edit1().isVisible());
+    EXPECT_TRUE(edit1().hasFocus());
+    EXPECT_FALSE(billedetErTomt());
+    EXPECT_EQ(etiket("Ledetxt"),
+              tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
 }
 
 TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {

@@ -4,6 +4,8 @@
 #include "common/Tekstbro.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
+#include "training/Traening.h"
+#include "training/Visningsposter.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,11 +34,12 @@ ToptiTabel tabel(std::initializer_list<std::int32_t> point) {
 
 class ScoreFormTest : public ::testing::Test {
   protected:
-    ScoreFormTest()
-        : f(
-              s, [this] { ++genstartet; }, [this](const QString& k) { hjaelp = k; }) {
+    ScoreFormTest() : f(traening, [this](const QString& k) { hjaelp = k; }) {
         StartTrin(s, 1, "/tmp");
     }
+    /// Whether the dialog started a new training: the main window's countdown
+    /// was switched on (the training itself was never started).
+    bool genstartet() const { return hoved.Nedtaelling; }
     void vis() {
         f.show();
         f.activateWindow();
@@ -48,7 +51,8 @@ class ScoreFormTest : public ::testing::Test {
     QPushButton& knap(const char* navn) { return *f.findChild<QPushButton*>(QLatin1String(navn)); }
 
     VexaAlment s;
-    int genstartet = 0;
+    Hovedpost hoved;
+    Traening traening{s, hoved};
     QString hjaelp;
     ScoreForm f;
 };
@@ -62,7 +66,7 @@ TEST_F(ScoreFormTest, NothingScored) {
     EXPECT_TRUE(knap("Annuller").hasFocus());
     QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(genstartet, 1); // the time had run out
+    EXPECT_TRUE(genstartet()); // the time had run out
     EXPECT_EQ(s.RestTid, 300);
 }
 
@@ -74,7 +78,6 @@ TEST_F(ScoreFormTest, ResultLineAndListOnActivation) {
     EXPECT_EQ(tekst("Label1"), "Du scorede i alt 20 point ud af 30 mulige. Det svarer til  66.7%");
     EXPECT_EQ(tekst("Label2"), tilQString("Du er ikke på topscorerlisten"_w));
     EXPECT_FALSE(navnefelt().isVisible());
-    EXPECT_FALSE(f.paaListen());
     const QStringList navne =
         f.findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split('\n');
     const QStringList point =
@@ -92,7 +95,7 @@ TEST_F(ScoreFormTest, ResultLineAndListOnActivation) {
 
     // "Luk" with time left changes nothing.
     QTest::mouseClick(&knap("Annuller"), Qt::LeftButton);
-    EXPECT_EQ(genstartet, 0);
+    EXPECT_FALSE(genstartet());
     EXPECT_EQ(s.TotalScore, 20);
 }
 
@@ -101,8 +104,7 @@ TEST_F(ScoreFormTest, NameFieldTakesTwentyFiveCharactersAndRefusesBlanks) {
     s.MuligTotal = 10;
     s.RestTid = 0;
     vis();
-    EXPECT_TRUE(f.paaListen());
-    EXPECT_EQ(f.plads(), 1);
+    EXPECT_TRUE(navnefelt().isVisible());
     EXPECT_EQ(tekst("Label2"),
               tilQString("Hvis du vil ind på topscorerlisten, så skriv dit navn her:"_w));
     EXPECT_TRUE(navnefelt().hasFocus());
@@ -111,7 +113,7 @@ TEST_F(ScoreFormTest, NameFieldTakesTwentyFiveCharactersAndRefusesBlanks) {
     QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(tekst("Label2"), tilQString("Tryk på \"Luk\" hvis du ikke vil på topscorerlisten"_w));
-    EXPECT_EQ(genstartet, 0);
+    EXPECT_FALSE(genstartet());
 
     navnefelt().clear();
     const QString navn = tilQString("Søren Ærø Åsgård Kierkegård"_w); // 27 characters
@@ -121,7 +123,7 @@ TEST_F(ScoreFormTest, NameFieldTakesTwentyFiveCharactersAndRefusesBlanks) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(s.Topti[1].Navn, Tekst<100>("Søren Ærø Åsgård Kierkeg"_w + "å"_w));
     EXPECT_EQ(s.Topti[1].Point, 10);
-    EXPECT_EQ(genstartet, 1);
+    EXPECT_TRUE(genstartet());
     EXPECT_EQ(s.TotalScore, 0);
 }
 

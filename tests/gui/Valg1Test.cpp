@@ -1,6 +1,8 @@
 #include "dialogs/Valg1.h"
 
 #include "state/VexaAlment.h"
+#include "training/Traening.h"
+#include "training/Visningsposter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,8 +30,7 @@ class Valg1Test : public ::testing::Test {
     Valg1Test() {
         StartTrin(s, 1, "/tmp");
         dialog = std::make_unique<Valg1>(
-            s, [this](const QString& emne) { emner.push_back(emne.toStdString()); },
-            [this] { ++genstarter; });
+            traening, [this](const QString& emne) { emner.push_back(emne.toStdString()); });
     }
 
     QRadioButton& rb(int nr) { return barn<QRadioButton>(QStringLiteral("RB%1").arg(nr)); }
@@ -65,9 +66,14 @@ class Valg1Test : public ::testing::Test {
         return ud;
     }
 
+    /// Whether the dialog started a new training: the main window's countdown
+    /// was switched on (the training itself was never started).
+    bool genstartet() const { return hoved.Nedtaelling; }
+
     VexaAlment s;
+    Hovedpost hoved;
+    Traening traening{s, hoved};
     std::vector<std::string> emner;
-    int genstarter = 0;
     std::unique_ptr<Valg1> dialog;
 };
 
@@ -107,7 +113,7 @@ TEST_F(Valg1Test, ClassChoiceIsWrittenAtTheClick) {
     // "Luk" keeps the class, it was written at the click.
     knap("Luk").click();
     EXPECT_EQ(s.StofValg, 11);
-    EXPECT_EQ(genstarter, 0);
+    EXPECT_FALSE(genstartet());
 }
 
 TEST_F(Valg1Test, ColouringAndEnablingFollowTheClassChoice) {
@@ -165,7 +171,7 @@ TEST_F(Valg1Test, OkWithoutPointsRestartsTheCountEvenWithTheSameTime) {
     s.MuligTotal = 44;
     dialog->show();
     knap("OK_Knap").click();
-    EXPECT_EQ(genstarter, 1);
+    EXPECT_TRUE(genstartet());
     EXPECT_EQ(s.RestTid, 300);
     EXPECT_EQ(s.Tidsgraense, 300);
     EXPECT_EQ(s.MuligTotal, 0);
@@ -181,7 +187,7 @@ TEST_F(Valg1Test, OkWithPointsAndTheSameTimeKeepsTheTraining) {
     boks(1).click();
     boks(7).click();
     knap("OK_Knap").click();
-    EXPECT_EQ(genstarter, 0);
+    EXPECT_FALSE(genstartet());
     EXPECT_EQ(s.RestTid, 120);
     EXPECT_EQ(s.TotalScore, 50);
     EXPECT_EQ(s.MuligTotal, 80);
@@ -198,12 +204,13 @@ TEST_F(Valg1Test, OkWithPointsAndAnotherTimeStartsAfresh) {
     dialog->show();
     emne("Tidsgruppe", 2).click();
     knap("OK_Knap").click();
-    EXPECT_EQ(genstarter, 1);
+    EXPECT_TRUE(genstartet());
     EXPECT_EQ(s.Tidsgraense, 900);
     EXPECT_EQ(s.RestTid, 900);
     EXPECT_EQ(s.TotalScore, 0);
     EXPECT_EQ(s.MuligTotal, 0);
-    EXPECT_EQ(s.MuligScore, 17);
+    // The open task wins nothing in the new training.
+    EXPECT_EQ(s.MuligScore, 0);
 }
 
 TEST_F(Valg1Test, LukDiscardsLevelSideGroupsAndTime) {
@@ -218,7 +225,7 @@ TEST_F(Valg1Test, LukDiscardsLevelSideGroupsAndTime) {
     EXPECT_FALSE(s.TilladteSidegrupper[5]);
     EXPECT_EQ(s.Tidsgraense, 300);
     EXPECT_EQ(s.RestTid, 99);
-    EXPECT_EQ(genstarter, 0);
+    EXPECT_FALSE(genstartet());
     EXPECT_FALSE(dialog->isVisible());
     // Shown again, the controls come from the state.
     dialog->show();
@@ -254,7 +261,9 @@ namespace {
 TEST(Valg1Layout, EveryCaptionFitsOnItsPage) {
     VexaAlment s;
     StartTrin(s, 1, "/tmp");
-    Valg1 dialog(s, nullptr, nullptr);
+    Hovedpost hoved;
+    Traening traening(s, hoved);
+    Valg1 dialog(traening, nullptr);
     dialog.show();
     QTabWidget& nb = dialog.notebook();
     for (int i = 0; i < nb.count(); ++i) {

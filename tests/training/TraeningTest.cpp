@@ -250,6 +250,18 @@ TEST(Traening, MainWindowScenarios) {
     }
 }
 
+TEST(Traening, AWrongTryHalvesThePointsAnExactHalfToTheEvenNeighbour) {
+    const std::pair<std::int32_t, std::int32_t> tilfaelde[] = {
+        {25, 12}, {35, 18}, {3, 2}, {1, 0}, {28, 14}};
+    for (const auto& [foer, efter] : tilfaelde) {
+        Fixtur f;
+        f.t.nytStof();
+        f.s.MuligScore = foer;
+        f.t.testSvar("2-methylbutan");
+        EXPECT_EQ(f.s.MuligScore, efter) << foer;
+    }
+}
+
 TEST(Traening, CaretGoesToTheFaultBehindTheLeadingBlanks) {
     // 2,3-methylbutan departs from 2,3-dimethylbutan at its fifth character.
     const struct {

@@ -268,7 +268,7 @@ TEST_F(AktiveringPaaX, TheTopTenNameSurvivesItsHelpButNotTheMainWindow) {
     // The student starts typing once the dialog is up and has the focus.
     vaentTilAktiv(f);
     auto& navn = felt<QLineEdit>(f, "Edit1");
-    ASSERT_TRUE(f.paaListen());
+    ASSERT_TRUE(navn.isVisible());
     navn.setText(QStringLiteral("Ida"));
 
     klikGennemX(felt<QPushButton>(f, "Hlp"));
