@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 xvfb xauth x11-utils imagemagick poppler-utils
   clang-format desktop-file-utils appstream
   emscripten woff2 chromium chromium-driver python3-selenium
+  nlohmann-json3-dev
 )
 
 missing=()
