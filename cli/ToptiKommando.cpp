@@ -49,7 +49,7 @@ void skrivTekst(const std::string& fil, const ToptiTabel& tabel, int raekker, bo
     }
     for (int r = 1; r <= raekker; ++r) {
         const std::string& navn = navne[static_cast<std::size_t>(r - 1)];
-        char rang[8], point[24];
+        char rang[16], point[32];
         std::snprintf(rang, sizeof rang, "%2d  ", r);
         std::snprintf(point, sizeof point, "  %11d\n", static_cast<int>(tabel[r].Point));
         ud += rang + navn + std::string(static_cast<std::size_t>(bredde - antalTegn(navn)), ' ') +
