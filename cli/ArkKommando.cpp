@@ -8,7 +8,6 @@
 #include "state/Windows1252.h"
 #include "training/StilOpgave.h"
 
-#include <QCommandLineOption>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,50 +24,45 @@ namespace {
 constexpr long long MaksAntal = 1000;
 } // namespace
 
-int KoerArk(const QStringList& argumenter, std::span<const std::string>) {
-    QCommandLineParser parser;
-    const QCommandLineOption antalTilvalg(QStringLiteral("count"),
-                                          QStringLiteral("How many formulas, 1..1000."),
-                                          QStringLiteral("N"));
-    const QCommandLineOption udTilvalg(QStringLiteral("out"),
-                                       QStringLiteral("The PDF file to write."),
-                                       QStringLiteral("FILE.pdf"));
-    parser.addOption(antalTilvalg);
-    parser.addOption(udTilvalg);
+int KoerArk(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
+    linje.tilfoej({{"count"}, "How many formulas, 1..1000.", "N"});
+    linje.tilfoej({{"out"}, "The PDF file to write.", "FILE.pdf"});
     auto s = std::make_unique<VexaAlment>();
-    const QString beskrivelse =
-        QStringLiteral("vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
-                       "Writes an exercise sheet as an A4 PDF file: N tasks posed exactly as\n"
-                       "\"generate\" poses them (the same seed and options give the same\n"
-                       "compounds), their structural formulas numbered, %1 to a page, each with a\n"
-                       "line to write the name on, and then on a page of its own the key with\n"
-                       "the right names (%2 to a page). The start conditions are printed under\n"
-                       "each heading. Needs no display.")
-            .arg(tegning::FormlerPrSide)
-            .arg(tegning::NavnePrFacitside);
-    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+    const std::string beskrivelse =
+        "vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
+        "Writes an exercise sheet as an A4 PDF file: N tasks posed exactly as\n"
+        "\"generate\" poses them (the same seed and options give the same\n"
+        "compounds), their structural formulas numbered, " +
+        std::to_string(tegning::FormlerPrSide) +
+        " to a page, each with a\n"
+        "line to write the name on, and then on a page of its own the key with\n"
+        "the right names (" +
+        std::to_string(tegning::NavnePrFacitside) +
+        " to a page). The start conditions are printed under\n"
+        "each heading. Needs no display.";
+    if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
-    if (!parser.isSet(antalTilvalg))
-        return ForkertTilvalg(parser, QStringLiteral("--count N is required"));
-    bool ok = false;
-    const long long n = parser.value(antalTilvalg).trimmed().toLongLong(&ok);
-    if (!ok || n < 1 || n > MaksAntal)
-        return ForkertTilvalg(
-            parser, QStringLiteral("--count must be a whole number 1..%1").arg(MaksAntal));
-    if (!parser.isSet(udTilvalg) || parser.value(udTilvalg).isEmpty())
-        return ForkertTilvalg(parser, QStringLiteral("--out FILE.pdf is required"));
+    if (!linje.erSat("count"))
+        return ForkertTilvalg(linje, "--count N is required");
+    const auto n = HeltalFraTekst(linje.vaerdi("count"));
+    if (!n || *n < 1 || *n > MaksAntal)
+        return ForkertTilvalg(linje,
+                              "--count must be a whole number 1.." + std::to_string(MaksAntal));
+    if (!linje.erSat("out") || linje.vaerdi("out").empty())
+        return ForkertTilvalg(linje, "--out FILE.pdf is required");
 
     QList<tegning::Arkopgave> opgaver;
-    for (long long i = 0; i < n; ++i) {
+    for (long long i = 0; i < *n; ++i) {
         const StilletOpgave opgave = StilOpgave(*s);
         opgaver.append({opgave.genereret, QString::fromStdString(tilUtf8(s->StofNavn))});
     }
     std::optional<std::uint32_t> arknummer;
-    if (parser.isSet(QStringLiteral("seed")))
-        arknummer = parser.value(QStringLiteral("seed")).trimmed().toUInt();
+    if (linje.erSat("seed")) // checked by Forbered
+        arknummer = static_cast<std::uint32_t>(*HeltalFraTekst(linje.vaerdi("seed")));
 
     const auto app = StartGuiUdenSkaerm();
-    const QString fil = parser.value(udTilvalg);
+    const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
     QPdfWriter pdf(fil);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));

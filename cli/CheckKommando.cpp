@@ -1,6 +1,7 @@
 // vexanomi-cli check: judges answers to compound records read from standard
 // input, as the OK button judges a typed name.
 #include "Inddata.h"
+#include "JsonLaesning.h"
 #include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
@@ -13,10 +14,10 @@
 
 namespace vexa::cli {
 
-int KoerCheck(const QStringList& argumenter, std::span<const std::string>) {
-    QCommandLineParser parser;
+int KoerCheck(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
     auto s = std::make_unique<VexaAlment>();
-    const QString beskrivelse = QStringLiteral(
+    const std::string beskrivelse =
         "vexanomi-cli check [options] < answers.jsonl\n\n"
         "Reads lines {\"record\": REC, \"answer\": \"...\", \"forsoeg\": 1} from standard input\n"
         "(\"forsoeg\", the try 1..3, defaults to 1). The record is named as a task is, then\n"
@@ -27,23 +28,23 @@ int KoerCheck(const QStringList& argumenter, std::span<const std::string>) {
         "the verdict: the praise or variant text, or the hint of the code. A character\n"
         "that Windows-1252 cannot hold is not allowed in an answer. A line that cannot be\n"
         "read is reported on standard error with its line number and skipped; the exit\n"
-        "status is then 2. Blank lines are skipped.");
-    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+        "status is then 2. Blank lines are skipped.";
+    if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
 
     JsonSkriver ud;
-    const int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
+    const int udfald = BehandlLinjer([&](const nlohmann::json& post) -> std::string {
         Stofpost stof;
-        if (auto fejl = LaesPostFelt(linje, stof); !fejl.empty())
+        if (auto fejl = LaesPostFelt(post, stof); !fejl.empty())
             return fejl;
-        const auto svar = linje.constFind(QLatin1String("answer"));
-        if (svar == linje.constEnd())
+        const nlohmann::json* svar = Felt(post, "answer");
+        if (svar == nullptr)
             return "field \"answer\" is missing";
-        if (!svar->isString())
+        if (!svar->is_string())
             return "answer must be a string";
         std::int64_t forsoeg = 1;
-        if (linje.contains(QLatin1String("forsoeg")))
-            if (auto fejl = LaesHeltal(linje, "forsoeg", 1, 3, forsoeg); !fejl.empty())
+        if (Felt(post, "forsoeg") != nullptr)
+            if (auto fejl = LaesHeltal(post, "forsoeg", 1, 3, forsoeg); !fejl.empty())
                 return fejl;
 
         // A task as "Nyt stof" poses it, then one try.
@@ -53,7 +54,8 @@ int KoerCheck(const QStringList& argumenter, std::span<const std::string>) {
         s->FejlPos = 0;
         s->Forsoeg = static_cast<std::uint8_t>(forsoeg);
         TekstEtiketter etiketter;
-        const Fejlkode kode = EvaluerSvar(*s, etiketter, fraUtf8(svar->toString().toStdString()));
+        const Fejlkode kode =
+            EvaluerSvar(*s, etiketter, fraUtf8(*svar->get_ptr<const std::string*>()));
         if (!s->Rigtigt)
             VisFejl(*s, etiketter, kode);
 

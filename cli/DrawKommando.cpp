@@ -8,7 +8,8 @@
 #include "drawing/Skaermtilpasning.h"
 #include "drawing/qt/TegnBillede.h"
 
-#include <QCommandLineOption>
+#include <nlohmann/json.hpp>
+
 #include <QImage>
 #include <QRegularExpression>
 
@@ -37,44 +38,38 @@ std::optional<Skaerm> laesSkaerm(const QString& tekst) {
 
 } // namespace
 
-int KoerDraw(const QStringList& argumenter, std::span<const std::string>) {
-    QCommandLineParser parser;
-    const QCommandLineOption skaermTilvalg(
-        QStringLiteral("screen"),
-        QStringLiteral("Size of the screen in pixels; the layout made for the largest of "
-                       "640x480, 800x600, 1024x768 and 1280x1024 that fits is used."),
-        QStringLiteral("WxH"));
-    const QCommandLineOption udTilvalg(QStringLiteral("out"),
-                                       QStringLiteral("The PNG file to write."),
-                                       QStringLiteral("FILE.png"));
-    parser.addOption(skaermTilvalg);
-    parser.addOption(udTilvalg);
+int KoerDraw(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
+    linje.tilfoej({{"screen"},
+                   "Size of the screen in pixels; the layout made for the largest of "
+                   "640x480, 800x600, 1024x768 and 1280x1024 that fits is used.",
+                   "WxH"});
+    linje.tilfoej({{"out"}, "The PNG file to write.", "FILE.png"});
     auto s = std::make_unique<VexaAlment>();
-    const QString beskrivelse = QStringLiteral(
+    const std::string beskrivelse =
         "vexanomi-cli draw --screen WxH --out FILE.png < record.json\n\n"
         "Reads one line {\"record\": REC} from standard input, REC being a compound\n"
         "record as \"generate\" prints it, and writes its structural formula as the\n"
         "program's main window would show it on a screen of that size: the picture's\n"
         "size, fonts and scale are those of the chosen layout, the background silver.\n"
         "Needs no display. A line that cannot be read is reported on standard error\n"
-        "with its line number; the exit status is then 2 and no picture is written.");
-    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+        "with its line number; the exit status is then 2 and no picture is written.";
+    if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
-    if (!parser.isSet(skaermTilvalg))
-        return ForkertTilvalg(parser, QStringLiteral("--screen WxH is required"));
-    if (!parser.isSet(udTilvalg) || parser.value(udTilvalg).isEmpty())
-        return ForkertTilvalg(parser, QStringLiteral("--out FILE.png is required"));
-    const auto skaerm = laesSkaerm(parser.value(skaermTilvalg));
+    if (!linje.erSat("screen"))
+        return ForkertTilvalg(linje, "--screen WxH is required");
+    if (!linje.erSat("out") || linje.vaerdi("out").empty())
+        return ForkertTilvalg(linje, "--out FILE.png is required");
+    const auto skaerm = laesSkaerm(QString::fromLocal8Bit(linje.vaerdi("screen")));
     if (!skaerm)
-        return ForkertTilvalg(parser,
-                              QStringLiteral("--screen must be WIDTHxHEIGHT, e.g. 1280x1024"));
+        return ForkertTilvalg(linje, "--screen must be WIDTHxHEIGHT, e.g. 1280x1024");
 
     std::optional<Stofpost> stof;
-    int udfald = BehandlLinjer([&](const QJsonObject& linje) -> std::string {
+    int udfald = BehandlLinjer([&](const nlohmann::json& post) -> std::string {
         if (stof)
             return "draw takes one record; this line is left out";
         Stofpost laest;
-        if (auto fejl = LaesPostFelt(linje, laest); !fejl.empty())
+        if (auto fejl = LaesPostFelt(post, laest); !fejl.empty())
             return fejl;
         stof = laest;
         return {};
@@ -90,7 +85,7 @@ int KoerDraw(const QStringList& argumenter, std::span<const std::string>) {
 
     const QImage billede =
         tegning::tegnBillede(*stof, tegning::VaelgSkaermtilpasning(skaerm->bredde, skaerm->hoejde));
-    const QString fil = parser.value(udTilvalg);
+    const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
     if (!billede.save(fil, "PNG")) {
         std::fprintf(stderr, "vexanomi-cli draw: cannot write %s\n", fil.toLocal8Bit().constData());
         return UdfaldForkertTilvalg;

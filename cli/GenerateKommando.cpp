@@ -10,29 +10,25 @@
 
 namespace vexa::cli {
 
-int KoerGenerate(const QStringList& argumenter, std::span<const std::string>) {
-    QCommandLineParser parser;
-    const QCommandLineOption antal(QStringLiteral("count"),
-                                   QStringLiteral("How many tasks to pose (default 1)."),
-                                   QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOption(antal);
+int KoerGenerate(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
+    linje.tilfoej({{"count"}, "How many tasks to pose (default 1).", "N", "1"});
     auto s = std::make_unique<VexaAlment>();
-    const QString beskrivelse = QStringLiteral(
+    const std::string beskrivelse =
         "vexanomi-cli generate --count N [options]\n\n"
         "Poses N tasks exactly as the button \"Nyt stof\" does: draws a compound, names it,\n"
         "draws again while the name equals the previous task's name (at most 100 times),\n"
         "and computes its points. Prints one JSON line per task with the compound as\n"
         "drawn (\"generated\"), as the name builder left it (\"named\"), the name parts,\n"
-        "the name and the points.");
-    if (const auto stop = Forbered(parser, argumenter, beskrivelse, *s))
+        "the name and the points.";
+    if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
-    bool ok = false;
-    const long long n = parser.value(antal).trimmed().toLongLong(&ok);
-    if (!ok || n < 0)
-        return ForkertTilvalg(parser, QStringLiteral("--count must be a whole number 0 or more"));
+    const auto antal = HeltalFraTekst(linje.vaerdi("count"));
+    if (!antal || *antal < 0)
+        return ForkertTilvalg(linje, "--count must be a whole number 0 or more");
 
     JsonSkriver ud;
-    for (long long i = 0; i < n; ++i) {
+    for (long long i = 0; i < *antal; ++i) {
         const StilletOpgave opgave = StilOpgave(*s);
         SkrivOpgave(ud, opgave.genereret, *s, opgave.score);
     }

@@ -4,8 +4,7 @@
 
 #include "state/Stofpost.h"
 
-#include <QJsonObject>
-#include <QJsonValue>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -18,20 +17,20 @@ namespace vexa::cli {
 /// processed the line and otherwise the fault that refuses it. A refused line
 /// gets "line N: fault" on standard error. Returns the exit status: 0 when
 /// every line was processed, 2 when some line was refused.
-int BehandlLinjer(const std::function<std::string(const QJsonObject&)>& behandl);
+int BehandlLinjer(const std::function<std::string(const nlohmann::json&)>& behandl);
 
 /// Reads member `navn` of `objekt` as a whole number in `lav`..`hoej` into
 /// `ud`. Returns the fault, or an empty text.
-std::string LaesHeltal(const QJsonObject& objekt, const char* navn, std::int64_t lav,
+std::string LaesHeltal(const nlohmann::json& objekt, const char* navn, std::int64_t lav,
                        std::int64_t hoej, std::int64_t& ud);
 
 /// Reads a compound record (the program's field names, "Pladser" as 16 arrays
 /// of 4 place codes) and checks every value's range and that the name builder
 /// can name it. Returns the fault, or an empty text.
-std::string LaesStof(const QJsonValue& vaerdi, Stofpost& ud);
+std::string LaesStof(const nlohmann::json& vaerdi, Stofpost& ud);
 
 /// Reads the field "record" of an input line with `LaesStof`. Returns the
 /// fault as the line's message, or an empty text.
-std::string LaesPostFelt(const QJsonObject& linje, Stofpost& ud);
+std::string LaesPostFelt(const nlohmann::json& linje, Stofpost& ud);
 
 } // namespace vexa::cli

@@ -1,11 +1,8 @@
 // The tool's subcommands. Each is one function that receives its own
-// arguments (the subcommand's name first) and returns the exit status:
-// 0 every input line processed, 2 some line refused, 1 bad options.
-// The arguments come twice: as texts, and as the bytes the shell passed, for
-// the file names among them, which need not be valid UTF-8.
+// arguments (the subcommand's name first), as the bytes the shell passed, and
+// returns the exit status: 0 every input line processed, 2 some line refused,
+// 1 bad options.
 #pragma once
-
-#include <QStringList>
 
 #include <span>
 #include <string>
@@ -16,10 +13,20 @@ struct Kommando {
     const char* navn;
     /// One line for the overview of `vexanomi-cli --help`.
     const char* beskrivelse;
-    int (*koer)(const QStringList& argumenter, std::span<const std::string> bytes);
+    int (*koer)(std::span<const std::string> argumenter);
 };
 
-/// Every subcommand, in the order the overview lists them (Kommandoer.cpp).
-std::span<const Kommando> Kommandoer();
+int KoerGenerate(std::span<const std::string> argumenter);
+int KoerName(std::span<const std::string> argumenter);
+int KoerCheck(std::span<const std::string> argumenter);
+int KoerTopti(std::span<const std::string> argumenter);
+int KoerTraen(std::span<const std::string> argumenter);
+/// The two that draw, and so need Qt; only the desktop build has them.
+int KoerDraw(std::span<const std::string> argumenter);
+int KoerArk(std::span<const std::string> argumenter);
+
+/// The tool's main program: picks the subcommand named by argv[1] among
+/// `kommandoer` (in the order the overview lists them) and runs it.
+int KoerVaerktoej(std::span<const Kommando> kommandoer, int argc, char** argv);
 
 } // namespace vexa::cli

@@ -6,14 +6,11 @@
 #include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
+#include "Utf8.h"
 #include "Visning.h"
 
 #include "state/Windows1252.h"
 #include "topten/ToptiFil.h"
-
-#include <QCommandLineParser>
-
-#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,10 +21,6 @@
 namespace vexa::cli {
 
 namespace {
-
-void skriv(std::FILE* ud, const std::string& utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), ud);
-}
 
 const char* const Beskrivelse =
     "vexanomi-cli topti [--alle] [--json] FILE...\n\n"
@@ -56,34 +49,20 @@ void skrivTekst(const std::string& fil, const ToptiTabel& tabel, int raekker, bo
     }
     for (int r = 1; r <= raekker; ++r) {
         const std::string& navn = navne[static_cast<std::size_t>(r - 1)];
-        ud += QStringLiteral("%1  ").arg(r, 2).toStdString() + navn +
-              std::string(static_cast<std::size_t>(bredde - antalTegn(navn)), ' ') +
-              QStringLiteral("  %1\n").arg(tabel[r].Point, 11).toStdString();
+        char rang[16], point[32];
+        std::snprintf(rang, sizeof rang, "%2d  ", r);
+        std::snprintf(point, sizeof point, "  %11d\n", static_cast<int>(tabel[r].Point));
+        ud += rang + navn + std::string(static_cast<std::size_t>(bredde - antalTegn(navn)), ' ') +
+              point;
     }
-    skriv(stdout, ud);
+    Skriv(stdout, ud);
 }
 
-/// The bytes of each file argument, as the shell passed them: the parser
-/// hands out texts, in which bytes that are not UTF-8 are lost. The files
-/// are the arguments that are not options, in their order.
-std::vector<std::string> filbytes(const QStringList& filer, const QStringList& argumenter,
-                                  std::span<const std::string> bytes) {
-    std::vector<std::string> ud;
-    qsizetype i = 1; // after the subcommand's name
-    for (const QString& fil : filer) {
-        while (i < argumenter.size() && argumenter[i] != fil)
-            ++i;
-        ud.push_back(i < argumenter.size() && static_cast<std::size_t>(i) < bytes.size()
-                         ? bytes[static_cast<std::size_t>(i++)]
-                         : fil.toStdString());
-    }
-    return ud;
-}
-
-void skrivJson(JsonSkriver& ud, const QString& fil, const ToptiTabel& tabel) {
+void skrivJson(JsonSkriver& ud, const std::string& fil, const ToptiTabel& tabel) {
     ud.begyndObjekt();
     ud.noegle("file");
-    ud.utf8(fil.toStdString());
+    // JSON strings are Unicode: a byte of the name that is not UTF-8 becomes U+FFFD.
+    ud.utf8(GyldigUtf8(fil));
     ud.noegle("rows");
     ud.begyndListe();
     for (const auto& raekke : tabel) {
@@ -101,44 +80,42 @@ void skrivJson(JsonSkriver& ud, const QString& fil, const ToptiTabel& tabel) {
 
 } // namespace
 
-int KoerTopti(const QStringList& argumenter, std::span<const std::string> bytes) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Usage: ") + QString::fromUtf8(Beskrivelse));
-    const QCommandLineOption alle(QStringLiteral("alle"), QStringLiteral("Also show row 11."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("JSON Lines output."));
-    const QCommandLineOption hjaelp({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Show this help."));
-    parser.addOptions({alle, json, hjaelp});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Top-ten files."));
-    if (!parser.parse(argumenter))
-        return ForkertTilvalg(parser, parser.errorText());
-    if (parser.isSet(hjaelp)) {
-        skriv(stdout, std::string("Usage: ") + Beskrivelse);
+int KoerTopti(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
+    linje.saetBeskrivelse(std::string("Usage: ") + Beskrivelse);
+    linje.tilfoej({{"alle"}, "Also show row 11."});
+    linje.tilfoej({{"json"}, "JSON Lines output."});
+    linje.tilfoej({{"h", "help"}, "Show this help."});
+    linje.tilfoejArgument("FILE", "Top-ten files.");
+    if (!linje.fortolk(argumenter))
+        return ForkertTilvalg(linje, linje.fejl());
+    if (linje.erSat("help")) {
+        Skriv(stdout, std::string("Usage: ") + Beskrivelse);
         return UdfaldOK;
     }
-    const QStringList filer = parser.positionalArguments();
-    if (filer.isEmpty())
-        return ForkertTilvalg(parser, QStringLiteral("topti: no file given"));
+    // The file names as the shell passed them: a name need not be UTF-8.
+    const std::vector<std::string>& stier = linje.argumenter();
+    if (stier.empty())
+        return ForkertTilvalg(linje, "topti: no file given");
 
-    const int raekker = parser.isSet(alle) ? 11 : 10;
-    const std::vector<std::string> stier = filbytes(filer, argumenter, bytes);
+    const int raekker = linje.erSat("alle") ? 11 : 10;
+    const bool somJson = linje.erSat("json");
     JsonSkriver ud;
     int udfald = UdfaldOK;
     bool foerste = true;
-    for (qsizetype i = 0; i < filer.size(); ++i) {
-        const std::string& sti = stier[static_cast<std::size_t>(i)];
+    for (const std::string& sti : stier) {
         ToptiTabel tabel{};
         const auto laest = topti::laes(std::filesystem::path(sti), tabel);
         if (!laest.ok()) {
             ud.toem(); // keep the order of the lines when both streams go to one place
             std::fflush(stdout);
-            skriv(stderr, "vexanomi-cli topti: " + visFilnavn(sti) + ": " +
+            Skriv(stderr, "vexanomi-cli topti: " + visFilnavn(sti) + ": " +
                               tilUtf8(topti::beskrivelse(laest)) + "\n");
             udfald = UdfaldLinjeAfvist;
             continue;
         }
-        if (parser.isSet(json)) {
-            skrivJson(ud, filer[i], tabel);
+        if (somJson) {
+            skrivJson(ud, sti, tabel);
         } else {
             skrivTekst(sti, tabel, raekker, foerste);
             foerste = false;

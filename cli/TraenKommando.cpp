@@ -3,6 +3,7 @@
 // windows use decides what follows, and each output line is what the windows
 // then show.
 #include "Inddata.h"
+#include "JsonLaesning.h"
 #include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
@@ -12,8 +13,6 @@
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
-#include <QJsonArray>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,8 @@
 namespace vexa::cli {
 
 namespace {
+
+using Json = nlohmann::json;
 
 const char* const Beskrivelse =
     "vexanomi-cli traen [options] < events.jsonl\n\n"
@@ -85,15 +86,15 @@ class Afspilning {
 
     /// Handles one event line; returns the fault that refuses it, or writes
     /// the windows' state and returns an empty text.
-    std::string behandl(const QJsonObject& linje, JsonSkriver& ud);
+    std::string behandl(const Json& linje, JsonSkriver& ud);
 
   private:
-    std::string svar(const QJsonObject& linje);
+    std::string svar(const Json& linje);
     std::string stop();
-    std::string tik(const QJsonObject& linje);
-    std::string toptiNavn(const QJsonObject& linje);
+    std::string tik(const Json& linje);
+    std::string toptiNavn(const Json& linje);
     std::string toptiLuk();
-    std::string valg(const QJsonObject& linje);
+    std::string valg(const Json& linje);
     std::string oevIgen();
 
     /// The student clicks into the main window: activated when another window
@@ -134,23 +135,23 @@ class Afspilning {
     ToptiTabel sidsteTabel_{};
 };
 
-std::string laesTekst(const QJsonObject& linje, const char* navn, std::string& ud) {
-    const auto v = linje.constFind(QLatin1String(navn));
-    if (v == linje.constEnd())
+std::string laesTekst(const Json& linje, const char* navn, std::string& ud) {
+    const Json* v = Felt(linje, navn);
+    if (v == nullptr)
         return std::string("field \"") + navn + "\" is missing";
-    if (!v->isString())
+    if (!v->is_string())
         return std::string(navn) + " must be a string";
-    ud = fraUtf8(v->toString().toStdString());
+    ud = fraUtf8(*v->get_ptr<const std::string*>());
     return {};
 }
 
-std::string Afspilning::behandl(const QJsonObject& linje, JsonSkriver& ud) {
-    const auto begivenhed = linje.constFind(QLatin1String("event"));
-    if (begivenhed == linje.constEnd())
+std::string Afspilning::behandl(const Json& linje, JsonSkriver& ud) {
+    const Json* begivenhed = Felt(linje, "event");
+    if (begivenhed == nullptr)
         return "field \"event\" is missing";
-    if (!begivenhed->isString())
+    if (!begivenhed->is_string())
         return "event must be a string";
-    const std::string navn = begivenhed->toString().toStdString();
+    const std::string navn = *begivenhed->get_ptr<const std::string*>();
     std::string fejl;
     if (navn == "nyt") {
         tilHovedvinduet();
@@ -191,7 +192,7 @@ std::string Afspilning::behandl(const QJsonObject& linje, JsonSkriver& ud) {
     return {};
 }
 
-std::string Afspilning::svar(const QJsonObject& linje) {
+std::string Afspilning::svar(const Json& linje) {
     std::string tekst;
     if (auto fejl = laesTekst(linje, "tekst", tekst); !fejl.empty())
         return fejl;
@@ -216,9 +217,9 @@ std::string Afspilning::stop() {
     return {};
 }
 
-std::string Afspilning::tik(const QJsonObject& linje) {
+std::string Afspilning::tik(const Json& linje) {
     std::int64_t antal = 1;
-    if (linje.contains(QLatin1String("antal")))
+    if (Felt(linje, "antal") != nullptr)
         if (auto fejl = LaesHeltal(linje, "antal", 1, 1000000, antal); !fejl.empty())
             return fejl;
     for (std::int64_t i = 0; i < antal; ++i)
@@ -226,7 +227,7 @@ std::string Afspilning::tik(const QJsonObject& linje) {
     return {};
 }
 
-std::string Afspilning::toptiNavn(const QJsonObject& linje) {
+std::string Afspilning::toptiNavn(const Json& linje) {
     std::string tekst;
     if (auto fejl = laesTekst(linje, "tekst", tekst); !fejl.empty())
         return fejl;
@@ -253,48 +254,49 @@ std::string Afspilning::toptiLuk() {
     return {};
 }
 
-std::string Afspilning::valg(const QJsonObject& linje) {
+std::string Afspilning::valg(const Json& linje) {
     // Everything is read before the dialog opens, so that a refused line
     // changes nothing.
     std::int64_t stofvalg = -1;
-    if (linje.contains(QLatin1String("stofvalg"))) {
+    if (Felt(linje, "stofvalg") != nullptr) {
         if (auto fejl = LaesHeltal(linje, "stofvalg", 0, 28, stofvalg); !fejl.empty())
             return fejl;
         if (stofvalg >= 12 && stofvalg <= 16)
             return "stofvalg must be 0..11 or 17..28";
     }
     std::int64_t niveau = 0;
-    if (linje.contains(QLatin1String("niveau"))) {
+    if (Felt(linje, "niveau") != nullptr) {
         if (auto fejl = LaesHeltal(linje, "niveau", 1, 4, niveau); !fejl.empty())
             return fejl;
         if (niveau == 3)
             return "niveau must be 1, 2 or 4";
     }
     std::int64_t tid = 0;
-    if (linje.contains(QLatin1String("tidsgraense"))) {
+    if (Felt(linje, "tidsgraense") != nullptr) {
         if (auto fejl = LaesHeltal(linje, "tidsgraense", 300, 900, tid); !fejl.empty())
             return fejl;
         if (tid % 300 != 0)
             return "tidsgraense must be 300, 600 or 900";
     }
     std::optional<IndeksTabel<bool, 1, 13>> sidegrupper;
-    if (const auto v = linje.constFind(QLatin1String("sidegrupper")); v != linje.constEnd()) {
-        if (!v->isArray())
+    if (const Json* v = Felt(linje, "sidegrupper"); v != nullptr) {
+        if (!v->is_array())
             return "sidegrupper must be an array of side-group codes 1..13";
         IndeksTabel<bool, 1, 13> valgt{};
-        for (const QJsonValue& kode : v->toArray()) {
-            const double d = kode.toDouble(-1);
-            if (!kode.isDouble() || d != static_cast<int>(d) || d < 1 || d > 13)
+        for (const Json& kode : *v) {
+            // The range first: a double outside int's range has no int value.
+            const double d = kode.is_number() ? kode.get<double>() : -1;
+            if (d < 1 || d > 13 || d != static_cast<int>(d))
                 return "sidegrupper must be an array of side-group codes 1..13";
             valgt[static_cast<int>(d)] = true;
         }
         sidegrupper = valgt;
     }
     bool luk = false;
-    if (const auto v = linje.constFind(QLatin1String("luk")); v != linje.constEnd()) {
-        if (!v->isBool())
+    if (const Json* v = Felt(linje, "luk"); v != nullptr) {
+        if (!v->is_boolean())
             return "luk must be true or false";
-        luk = v->toBool();
+        luk = *v->get_ptr<const bool*>();
     }
 
     // The menu item is in the main window, which comes to the front first.
@@ -332,16 +334,16 @@ std::string Afspilning::oevIgen() {
 
 } // namespace
 
-int KoerTraen(const QStringList& argumenter, std::span<const std::string>) {
-    QCommandLineParser parser;
+int KoerTraen(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
     auto s = std::make_unique<VexaAlment>();
-    if (const auto stop = Forbered(parser, argumenter, QString::fromUtf8(Beskrivelse), *s))
+    if (const auto stop = Forbered(linje, argumenter, Beskrivelse, *s))
         return *stop;
 
     JsonSkriver ud;
     Afspilning afspilning(*s);
     const int udfald = BehandlLinjer(
-        [&](const QJsonObject& linje) -> std::string { return afspilning.behandl(linje, ud); });
+        [&](const Json& linje) -> std::string { return afspilning.behandl(linje, ud); });
     ud.toem();
     return udfald;
 }

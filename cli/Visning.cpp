@@ -1,5 +1,7 @@
 #include "Visning.h"
 
+#include "Utf8.h"
+
 #include "state/Windows1252.h"
 
 namespace vexa::cli {
@@ -17,45 +19,6 @@ void hex(std::string& ud, unsigned char b, const char* forled = "\\x") {
 /// C0 controls, DEL and the C1 controls U+0080..U+009F.
 bool erStyretegn(unsigned long kodepunkt) {
     return kodepunkt < 0x20 || (kodepunkt >= 0x7F && kodepunkt <= 0x9F);
-}
-
-/// The length of the valid UTF-8 sequence at the start of `t` and its code
-/// point; 0 when it does not start with one.
-std::size_t utf8Sekvens(std::string_view t, unsigned long& kodepunkt) {
-    const auto b0 = static_cast<unsigned char>(t[0]);
-    std::size_t laengde = 0;
-    unsigned long mindst = 0;
-    if (b0 < 0x80) {
-        kodepunkt = b0;
-        return 1;
-    }
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        laengde = 2;
-        kodepunkt = b0 & 0x1Fu;
-        mindst = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        laengde = 3;
-        kodepunkt = b0 & 0x0Fu;
-        mindst = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        laengde = 4;
-        kodepunkt = b0 & 0x07u;
-        mindst = 0x10000;
-    } else {
-        return 0;
-    }
-    if (t.size() < laengde)
-        return 0;
-    for (std::size_t i = 1; i < laengde; ++i) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        kodepunkt = (kodepunkt << 6) | (b & 0x3Fu);
-    }
-    const bool surrogat = kodepunkt >= 0xD800 && kodepunkt <= 0xDFFF;
-    if (kodepunkt < mindst || kodepunkt > 0x10FFFF || surrogat)
-        return 0;
-    return laengde;
 }
 
 } // namespace
@@ -82,7 +45,7 @@ std::string visFilnavn(std::string_view bytes) {
     std::string ud;
     while (!bytes.empty()) {
         unsigned long kodepunkt = 0;
-        const std::size_t laengde = utf8Sekvens(bytes, kodepunkt);
+        const std::size_t laengde = Utf8Sekvens(bytes, kodepunkt);
         if (laengde == 0) {
             hex(ud, static_cast<unsigned char>(bytes[0]));
             bytes.remove_prefix(1);

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 xvfb xauth x11-utils openbox libxcb-xtest0-dev imagemagick poppler-utils
   clang-format desktop-file-utils appstream ccache
   emscripten woff2 chromium chromium-driver python3-selenium
+  nlohmann-json3-dev
 )
 
 missing=()

@@ -3,7 +3,8 @@
 #   scripts/web.sh          builds the site into build-web/site and serves it
 #                           on http://localhost:8080 (VEXANOMI_PORT changes the port)
 #   scripts/web.sh build    only builds the site
-#   scripts/web.sh test     builds the site and runs its tests in headless Chromium
+#   scripts/web.sh test     builds the site and runs its tests in headless Chromium,
+#                           and checks the tool under Node against the native tool
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,7 +26,7 @@ case "${1:-serve}" in
     # points and drawings of the same records, from a native build beside it.
     cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DVEXANOMI_BUILD_GUI=OFF \
       -DVEXANOMI_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-web/native -j"$(nproc)" --target kerneaftryk
+    cmake --build build-web/native -j"$(nproc)" --target kerneaftryk vexanomi-cli
     mappe=build-web/kerneaftryk
     mkdir -p "$mappe"
     build-web/native/web/tests/kerneaftryk generer 50 >"$mappe/poster.txt"
@@ -37,6 +38,9 @@ case "${1:-serve}" in
       exit 1
     fi
     echo "Browser build and native build agree on $(wc -l <"$mappe/poster.txt") records."
+    # vexanomi-cli under Node answers byte for byte as the native tool.
+    /usr/bin/python3 web/tests/sammenlign_cli.py build-web/native/cli/vexanomi-cli \
+      build-web/cli/vexanomi-cli.mjs build-web/cli-sammenligning
     # Debian's python3, which has the Selenium package.
     /usr/bin/python3 web/tests/test_side.py
     ;;

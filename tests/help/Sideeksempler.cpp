@@ -1,13 +1,12 @@
 #include "Sideeksempler.h"
 
 #include "Inddata.h"
+#include "JsonLaesning.h"
 #include "evaluation/VexaEvaluer.h"
 #include "naming/LavNavn.h"
 #include "naming/SamletNavn.h"
 #include "state/Windows1252.h"
 
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -138,12 +137,11 @@ Sideindhold LaesSide(const QString& html) {
 }
 
 std::string Bedoem(const QString& stofJson, const QString& svar, Dom& ud) {
-    QJsonParseError parseFejl;
-    const QJsonDocument dok = QJsonDocument::fromJson(stofJson.toUtf8(), &parseFejl);
-    if (parseFejl.error != QJsonParseError::NoError)
-        return "not valid JSON (" + u8(parseFejl.errorString()) + ")";
+    nlohmann::json dok;
+    if (auto fejl = cli::LaesJson(u8(stofJson), dok); !fejl.empty())
+        return fejl;
     Stofpost stof;
-    if (auto fejl = cli::LaesStof(QJsonValue(dok.object()), stof); !fejl.empty())
+    if (auto fejl = cli::LaesStof(dok, stof); !fejl.empty())
         return fejl;
 
     auto s = std::make_unique<VexaAlment>();
