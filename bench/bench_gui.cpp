@@ -17,6 +17,8 @@ class IngenDialoger : public vexa::app::Dialogtjeneste {
     bool bekraeft(QWidget*, const QString&, const QString&) override { return false; }
     QString aabenFil(QWidget*, const FilValg&) override { return {}; }
     QString gemFil(QWidget*, const FilValg&) override { return {}; }
+    void printeropsaetning(QWidget*, QPrinter&) override {}
+    bool udskrift(QWidget*, QPrinter&) override { return false; }
 };
 
 QApplication& program() {

@@ -8,6 +8,7 @@
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
 
@@ -94,6 +95,7 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
 
     forbindDialoger();
     vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
+    resultater_ = std::make_unique<Resultatmenu>(*this, traening_, *vagt_, tilpasning_);
     Ny.setFocus();
 }
 
@@ -144,6 +146,7 @@ void GrundForm::byggMenu() {
     vedFoersteVisning(*this, [this] {
         menuBar()->addMenu(&Filer1);
         menuBar()->addAction(&StStartbetingelser1);
+        menuBar()->addMenu(&resultater_->menu());
         menuBar()->addMenu(&Hjlp1);
     });
     // The short cuts work wherever the focus is in the window.

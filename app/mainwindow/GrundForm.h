@@ -29,6 +29,7 @@
 namespace vexa::app {
 
 class ScoreForm;
+class Resultatmenu;
 class Hjaelpevindue;
 struct GrundFormDialoger;
 
@@ -167,6 +168,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     Traening traening_{s_, *this};
     std::unique_ptr<GrundFormDialoger> vinduer_;
     std::unique_ptr<Aktiveringsvagt> vagt_;
+    std::unique_ptr<Resultatmenu> resultater_;
 };
 
 } // namespace vexa::app

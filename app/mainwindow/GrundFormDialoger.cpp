@@ -6,6 +6,7 @@
 
 #include "mainwindow/GrundFormDialoger.h"
 #include "mainwindow/Opgavearkmenu.h"
+#include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Scorefilmenu.h"
 
 #include <QApplication>
@@ -61,6 +62,9 @@ void GrundForm::visTopti() {
     f.show();
     f.raise();
     f.activateWindow();
+    // At the training's end the student's faults are offered beside the list.
+    if (s_.RestTid <= 0)
+        resultater_->vedTraeningensSlut(f);
 }
 
 void GrundForm::StStartbetingelser1Click() {

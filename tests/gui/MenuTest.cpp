@@ -51,7 +51,7 @@ class FoersteMaling : public QObject {
     GrundForm& w_;
 };
 
-TEST(Menu, TheBarWithItsThreeMenusIsInPlaceAtTheFirstPaint) {
+TEST(Menu, TheBarWithItsFourMenusIsInPlaceAtTheFirstPaint) {
     VexaAlment s;
     StartTrin(s, 1, "/tmp");
     testhjaelp::SvarendeDialoger d;
@@ -62,7 +62,7 @@ TEST(Menu, TheBarWithItsThreeMenusIsInPlaceAtTheFirstPaint) {
 
     EXPECT_EQ(maaling.menuer,
               (QStringList{QStringLiteral("&Filer"), tilQString("&Sæt startbetingelser"_w),
-                           tilQString("&Hjælp"_w)}));
+                           QStringLiteral("&Resultater"), tilQString("&Hjælp"_w)}));
     EXPECT_GT(maaling.menulinjensHoejde, 10);
     // The window's own part begins right under the bar.
     EXPECT_EQ(maaling.fladensTop, maaling.menulinjensHoejde);
@@ -125,3 +125,28 @@ TEST(Menu, TheOverviewWindowsOpenFromTheMenuAndDrawWhatTheOptionsAllow) {
 }
 
 } // namespace
+
+TEST(Menu, ResultaterMineFejlOpensTheWindowOfFaults) {
+    VexaAlment s;
+    StartTrin(s, 1, "/tmp");
+    testhjaelp::SvarendeDialoger d;
+    GrundForm w(s, d, QSize(800, 600));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    QMenu* resultater = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->text() == QStringLiteral("&Resultater"))
+            resultater = a->menu();
+    ASSERT_NE(resultater, nullptr);
+    ASSERT_EQ(resultater->actions().size(), 1);
+    EXPECT_EQ(resultater->actions().front()->text(), QStringLiteral("Mine fejl"));
+    resultater->actions().front()->trigger();
+
+    QWidget* vindue = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v->objectName() == QStringLiteral("MineFejl") && v->isVisible())
+            vindue = v;
+    ASSERT_NE(vindue, nullptr);
+    vindue->close();
+}
