@@ -80,13 +80,27 @@ std::vector<QString> laengste(const std::vector<QString>& navne, const QFont& sk
     return ud;
 }
 
-class Beskedlinjer : public ::testing::TestWithParam<QSize> {
+/// The screen of each layout row, by its width.
+QSize skaerm(int bredde) {
+    switch (bredde) {
+    case 640:
+        return {640, 480};
+    case 800:
+        return {800, 600};
+    case 1024:
+        return {1024, 768};
+    default:
+        return {1280, 1024};
+    }
+}
+
+class Beskedlinjer : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         StartTrin(s, 4711, "/tmp");
         s.Niveau = 4;
         s.StofValg = 11;
-        w = std::make_unique<GrundForm>(s, d, GetParam());
+        w = std::make_unique<GrundForm>(s, d, skaerm(GetParam()));
         w->show();
     }
 
@@ -117,7 +131,7 @@ class Beskedlinjer : public ::testing::TestWithParam<QSize> {
         const QLabel& lede = felt<QLabel>("Ledetxt");
         const QWidget& billede = felt<QWidget>("Grafikfelt");
         const QWidget& edit1 = felt<QWidget>("Edit1");
-        const std::string sted = std::to_string(GetParam().width()) + ": " + hvad;
+        const std::string sted = std::to_string(GetParam()) + ": " + hvad;
         std::vector<QRect> felter;
         for (const QLabel* linje : {&ros, &lede}) {
             if (linje->text().isEmpty())
@@ -187,9 +201,7 @@ TEST_P(Beskedlinjer, EveryHintAndEveryPraise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skaermraekker, Beskedlinjer,
-                         ::testing::Values(QSize(640, 480), QSize(800, 600), QSize(1024, 768),
-                                           QSize(1280, 1024)),
-                         [](const auto& info) { return std::to_string(info.param.width()); });
+INSTANTIATE_TEST_SUITE_P(Skaermraekker, Beskedlinjer, ::testing::Values(640, 800, 1024, 1280),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 } // namespace
