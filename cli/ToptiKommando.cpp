@@ -6,6 +6,7 @@
 #include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
+#include "ToptiUddata.h"
 #include "Utf8.h"
 #include "Visning.h"
 
@@ -64,16 +65,7 @@ void skrivJson(JsonSkriver& ud, const std::string& fil, const ToptiTabel& tabel)
     // JSON strings are Unicode: a byte of the name that is not UTF-8 becomes U+FFFD.
     ud.utf8(GyldigUtf8(fil));
     ud.noegle("rows");
-    ud.begyndListe();
-    for (const auto& raekke : tabel) {
-        ud.begyndObjekt();
-        ud.noegle("Navn");
-        ud.tekst(raekke.Navn);
-        ud.noegle("Point");
-        ud.tal(raekke.Point);
-        ud.slutObjekt();
-    }
-    ud.slutListe();
+    SkrivToptiRaekker(ud, tabel);
     ud.slutObjekt();
     ud.linjeslut();
 }

@@ -1,4 +1,5 @@
 #include "TraenUddata.h"
+#include "ToptiUddata.h"
 
 namespace vexa::cli {
 
@@ -18,19 +19,6 @@ void skrivTopti(JsonSkriver& ud, const Toptipost& t) {
     ud.noegle("focus");
     ud.tekst(t.Fokus == Toptifokus::Luk ? "Annuller" : "Edit1");
     ud.slutObjekt();
-}
-
-void skrivTabel(JsonSkriver& ud, const ToptiTabel& tabel) {
-    ud.begyndListe();
-    for (const ToptiRaekke& raekke : tabel) {
-        ud.begyndObjekt();
-        ud.noegle("Navn");
-        ud.tekst(raekke.Navn);
-        ud.noegle("Point");
-        ud.tal(raekke.Point);
-        ud.slutObjekt();
-    }
-    ud.slutListe();
 }
 
 void skrivValg(JsonSkriver& ud, const VexaAlment& s) {
@@ -166,7 +154,7 @@ void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traenings
         ud.intet();
     if (tillaeg.tabel) {
         ud.noegle("Topti");
-        skrivTabel(ud, s.Topti);
+        SkrivToptiRaekker(ud, s.Topti);
     }
     if (tillaeg.valg)
         skrivValg(ud, s);
