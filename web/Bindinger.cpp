@@ -9,6 +9,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     using vexa::web::Traeningsside;
     emscripten::class_<Traeningsside>("Traeningsside")
         .constructor<std::uint32_t, emscripten::val, emscripten::val, emscripten::val>()
+        .function("anvendStartbetingelser", &Traeningsside::anvendStartbetingelser)
         .function("start", &Traeningsside::start)
         .function("hovedvindueAktiveret", &Traeningsside::hovedvindueAktiveret)
         .function("nytStof", &Traeningsside::nytStof)

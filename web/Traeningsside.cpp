@@ -7,9 +7,11 @@
 #include "state/Windows1252.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
+#include "training/Startargumenter.h"
 
 #include <emscripten/bind.h>
 
+#include <string_view>
 #include <vector>
 
 namespace vexa::web {
@@ -37,6 +39,22 @@ Traeningsside::Traeningsside(std::uint32_t seed, val hoved, val topti, val valg)
       traening_(s_, hoved_) {
     // The browser's downloads have no folder of their own to be kept to.
     StartTrin(s_, seed, "");
+}
+
+std::string Traeningsside::anvendStartbetingelser(val parametre) {
+    // Each pair becomes "--name=value", so that a link and a command line
+    // are checked by the same reader and refused with the same words.
+    std::vector<std::string> argumenter;
+    const auto antal = parametre["length"].as<unsigned>();
+    for (unsigned i = 0; i < antal; ++i)
+        argumenter.push_back("--" + parametre[i][0].as<std::string>() + "=" +
+                             fraUtf8(parametre[i][1].as<std::string>()));
+    const std::vector<std::string_view> visninger(argumenter.begin(), argumenter.end());
+    const LaesteStartargumenter laest = LaesStartargumenter(visninger);
+    if (!laest.fejl.empty())
+        return tilUtf8(laest.fejl);
+    AnvendStartbetingelser(s_, laest.betingelser);
+    return {};
 }
 
 bool Traeningsside::testSvar(const std::string& svarUtf8) {

@@ -28,6 +28,13 @@ class Traeningsside {
     Traeningsside(const Traeningsside&) = delete;
     Traeningsside& operator=(const Traeningsside&) = delete;
 
+    /// The start conditions of the page's address, as pairs [name, value]
+    /// of the options niveau, stofvalg, sidegrupper and tid, put in force
+    /// before the training starts. Read as the program reads its command
+    /// line; the first refused value leaves every condition as it was and
+    /// is told in the returned text (empty when all were taken).
+    std::string anvendStartbetingelser(emscripten::val parametre);
+
     // The main window.
     void start() { traening_.start(); }
     void hovedvindueAktiveret() { traening_.hovedvindueAktiveret(); }

@@ -3,7 +3,7 @@
 // page shows what the training model tells it and hands it the student's
 // clicks, keys and seconds.
 import lavVexanomi from './vexanomi.mjs';
-import { aktiver, visHjaelp } from './faelles.js';
+import { aktiver, visBesked, visHjaelp } from './faelles.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
   gemListe, hentGemtListe, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
@@ -51,6 +51,14 @@ const scorefiler = lavScorefiler(modul, side);
 side.traening = new modul.Traeningsside(froe(), hoved.visning, topti.visning, valg.visning);
 hentGemtListe(side.traening);
 
+// A teacher's link gives the class its start conditions
+// (?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10); the core reads and checks
+// them as the program reads its command line. A refused value is told once
+// the window is up, and the training starts under the usual conditions.
+const startbetingelser = [...new URLSearchParams(location.search)].filter(([navn]) =>
+  ['niveau', 'stofvalg', 'sidegrupper', 'tid'].includes(navn));
+const startfejl = side.traening.anvendStartbetingelser(startbetingelser);
+
 lavMenu({
   AabenScorefil1: scorefiler.aabn,
   GemScorefil1: scorefiler.gem,
@@ -85,6 +93,7 @@ side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
 document.body.dataset.tilstand = 'klar';
+if (startfejl) visBesked('Fejl', startfejl);
 
 // For the page's tests: the training, whose countdown they drive by its
 // ticks when the page is opened with ?ur=manuelt.

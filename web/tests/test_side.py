@@ -393,6 +393,47 @@ class SideTest(unittest.TestCase):
         self.taster(Keys.ESCAPE)
         self.assertFalse(self.vis("Valg1"))
 
+    def valgt_i_dialogen(self):
+        """The options dialog's choices as shown: the item of each group and
+        the side groups checked."""
+        return self.driver.execute_script("""
+            const v = document.getElementById('Valg1');
+            const k = (n) => [...v.querySelectorAll(`input[name=${n}]`)].findIndex(r => r.checked);
+            return {niveau: k('niveau'), klasse: k('klasse'), tilstand: k('klassetilstand'),
+                    tid: k('tid'),
+                    sidegrupper: [...v.querySelectorAll('#GroupBox1 input')]
+                        .filter(c => c.checked).map(c => +c.value)};""")
+
+    def test_startbetingelser_fra_adressen(self):
+        # A teacher's link: the middle level, alcohols only, methyl and ethyl,
+        # ten minutes.
+        self.aabn(soeg="?seed=2026&ur=manuelt&niveau=2&stofvalg=21&sidegrupper=4,5&tid=10")
+        self.assertFalse(self.vis("Besked"))
+        self.assertEqual([self.tekst("Panel5"), self.tekst("Label6")], ["600", "Total: 0"])
+        self.e("StStartbetingelser1").click()
+        self.assertEqual(self.valgt_i_dialogen(), {
+            "niveau": 1, "klasse": 4, "tilstand": 0, "tid": 1, "sidegrupper": [4, 5]})
+        self.skaermbillede("valg-fra-adressen")
+        self.e("Valg1-Luk").click()
+
+        # One refused value: its message, and the usual conditions, the
+        # accepted time included.
+        for soeg, tekst in [
+                ("&tid=10&niveau=3", "--niveau skal være 1, 2 eller 4, ikke '3'"),
+                ("&sidegrupper=4,14", "--sidegrupper skal være koder 1..13 adskilt af komma, "
+                                      "f.eks. 1,2,3,4, ikke '4,14'"),
+                ("&tid=7", "--tid skal være 5, 10 eller 15 (minutter), ikke '7'")]:
+            with self.subTest(soeg=soeg):
+                self.aabn(soeg="?seed=2026&ur=manuelt" + soeg)
+                self.assertEqual(self.besked(), ("Fejl", tekst))
+                # The seed's first compound under the usual conditions.
+                self.assertEqual(self.status()[1:], ["300", "Mulig score: 35", "Total: 0"])
+                self.e("StStartbetingelser1").click()
+                self.assertEqual(self.valgt_i_dialogen(), {
+                    "niveau": 0, "klasse": 2, "tilstand": 1, "tid": 0,
+                    "sidegrupper": [1, 2, 3, 4]})
+                self.e("Valg1-Luk").click()
+
     # -- the end of a training and the top-ten list -------------------------
 
     def afslut_med_navn(self, navn):
