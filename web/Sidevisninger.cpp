@@ -44,6 +44,10 @@ void JsHovedvisning::givFokus(Hovedfokus hvor) {
     side_.call<void>("givFokus", std::string(hvor == Hovedfokus::NytStof ? "NytStof" : "Svarfelt"));
 }
 
+void JsHovedvisning::visOevelse(const NavneTekst& tekst) {
+    side_.call<void>("visOevelse", tilUtf8(tekst));
+}
+
 void JsHovedvisning::visStatus(Statusfelt felt, const Tekst100& tekst) {
     const char* navn = "Skrivemaade";
     switch (felt) {

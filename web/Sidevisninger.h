@@ -19,7 +19,7 @@ namespace vexa::web {
 /// visLedetxt(tekst), billedeAendret(), visSvarfelt(synlig), toemSvarfelt(),
 /// saetMarkoer(tegn), aktiverKnap("OK" | "Stop", aktiv), givFokus("NytStof" |
 /// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
-/// tekst), koerNedtaelling(koerer) and visTopti().
+/// tekst), koerNedtaelling(koerer), visTopti() and visOevelse(tekst).
 class JsHovedvisning final : public Hovedvisning {
   public:
     explicit JsHovedvisning(emscripten::val side) : side_(std::move(side)) {}
@@ -36,6 +36,7 @@ class JsHovedvisning final : public Hovedvisning {
     void visStatus(Statusfelt felt, const Tekst100& tekst) override;
     void koerNedtaelling(bool koerer) override;
     void visTopti() override;
+    void visOevelse(const NavneTekst& tekst) override;
 
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }

@@ -86,6 +86,35 @@ void Traeningsside::tegn(val kontekst, int skaermBredde, int skaermHoejde) {
     }
 }
 
+val Traeningsside::fejloversigt() const {
+    const Fejloversigt o = traening_.fejloversigt();
+    val fejl = val::array();
+    for (const Fejlantal& f : o.fejl) {
+        val post = val::object();
+        post.set("tekst", tilUtf8(f.tekst));
+        post.set("antal", f.antal);
+        fejl.call<void>("push", post);
+    }
+    val uloeste = val::array();
+    for (const UloestStof& u : o.uloeste)
+        uloeste.call<void>("push", tilUtf8(u.navn));
+    val r = val::object();
+    r.set("fejl", fejl);
+    r.set("uloeste", uloeste);
+    r.set("opgaver", o.opgaver);
+    r.set("loeste", o.loeste);
+    r.set("forrigeTraening", o.forrigeTraening);
+    return r;
+}
+
+void Traeningsside::tegnUloest(int i, val kontekst) {
+    const Fejloversigt o = traening_.fejloversigt();
+    const tegning::Geometri g = tegning::VaelgSkaermtilpasning(0, 0).geometri();
+    tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+    if (i >= 0 && static_cast<std::size_t>(i) < o.uloeste.size())
+        tegning::TegnFormelbillede(canvas, g, o.uloeste[static_cast<std::size_t>(i)].genereret);
+}
+
 void Traeningsside::tegnSidegrupper(val venstre, val hoejre) {
     {
         tegning::HtmlCanvas c(std::move(venstre), tekstmaal_);

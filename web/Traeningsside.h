@@ -60,6 +60,14 @@ class Traeningsside {
     void valgOK(int niveauEmne, emscripten::val sidegrupper, int tidEmne);
     void valgLuk() { traening_.valgLuk(valg_); }
 
+    // "Mine fejl" and "Øv dem igen".
+
+    /// {fejl: [{tekst, antal}], uloeste: [navn], opgaver, loeste,
+    /// forrigeTraening} of the current training (or the one before it).
+    emscripten::val fejloversigt() const;
+    /// False, and nothing changed, when no compound is left unsolved.
+    bool oevIgen() { return traening_.oevIgen(); }
+
     // The pictures, each on a 2D context whose transform maps the picture's
     // pixels onto the canvas.
 
@@ -71,6 +79,9 @@ class Traeningsside {
     void tegnSidegrupper(emscripten::val venstre, emscripten::val hoejre);
     /// The functional-group overview's picture (625 x 379) from the class choice.
     void tegnFunktionelleGrupper(emscripten::val kontekst);
+    /// Compound `i` of the summary's unsolved ones, as the smallest screen
+    /// shows it (`Skaermtilpasning(0, 0)`'s picture size).
+    void tegnUloest(int i, emscripten::val kontekst);
     /// The About box's logo (120 x 88).
     void tegnLogo(emscripten::val kontekst);
 

@@ -387,3 +387,40 @@ export function lavMenu(handlinger) {
     });
   }
 }
+
+// ---------------------------------------------------------------------------
+// "Mine fejl": the hints earned with their counts and the compounds not
+// solved, each with its right name and picture; "Øv dem igen" poses those.
+
+export function lavFejldialog(modul, side) {
+  const dialog = $('FejlForm');
+  const vis = () => {
+    const o = side.traening.fejloversigt();
+    $('FejlForm-opgaver').textContent =
+      `${o.forrigeTraening ? 'Forrige træning' : 'Denne træning'}: ${o.loeste} af ${o.opgaver} løst`;
+    $('FejlForm-fejl').replaceChildren(...o.fejl.map((f) => {
+      const li = document.createElement('li');
+      li.textContent = `${f.antal} × ${f.tekst}`;
+      return li;
+    }));
+    const raekke = modul.skaermtilpasning(0, 0);
+    $('FejlForm-uloeste').replaceChildren(...o.uloeste.map((navn, i) => {
+      const li = document.createElement('li');
+      const laerred = document.createElement('canvas');
+      laerred.setAttribute('role', 'img');
+      laerred.setAttribute('aria-label', navn);
+      li.append(laerred, document.createTextNode(navn));
+      side.traening.tegnUloest(
+        i, forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde, 240));
+      return li;
+    }));
+    $('FejlForm-Oev').disabled = o.uloeste.length === 0;
+    visModal(dialog);
+  };
+  $('FejlForm-Luk').addEventListener('click', () => dialog.close());
+  $('FejlForm-Oev').addEventListener('click', () => {
+    dialog.close();
+    side.traening.oevIgen();
+  });
+  return { vis };
+}

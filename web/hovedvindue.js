@@ -133,6 +133,9 @@ export function lavHovedvindue(modul, side) {
     givFokus(hvor) {
       (hvor === 'NytStof' ? nyKnap : svarfelt).focus();
     },
+    visOevelse(tekst) {
+      document.getElementById('Oevelse').textContent = tekst;
+    },
     visStatus(felt, tekst) {
       statusfelter[felt].textContent = tekst;
     },

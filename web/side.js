@@ -6,7 +6,7 @@ import lavVexanomi from './vexanomi.mjs';
 import { aktiver, visBesked, visHjaelp } from './faelles.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
-  gemListe, hentGemtListe, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
+  gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
 } from './dialoger.js';
 
 /**
@@ -47,6 +47,7 @@ const topti = lavToptidialog(side);
 const valg = lavValgdialog(side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
+const fejl = lavFejldialog(modul, side);
 
 side.traening = new modul.Traeningsside(froe(), hoved.visning, topti.visning, valg.visning);
 hentGemtListe(side.traening);
@@ -64,6 +65,7 @@ lavMenu({
   GemScorefil1: scorefiler.gem,
   PrintTopsoreliste1: scorefiler.print,
   StStartbetingelser1: valg.vis,
+  MineFejl1: fejl.vis,
   Programmet1: () => visHjaelp('programmet'),
   Genereltomnavneogformler1: () => visHjaelp('oversigt'),
   Mulige_funk_grupper: oversigter.visFunktionelleGrupper,

@@ -434,6 +434,37 @@ class SideTest(unittest.TestCase):
                     "sidegrupper": [1, 2, 3, 4]})
                 self.e("Valg1-Luk").click()
 
+    def test_mine_fejl_og_oev_dem_igen(self):
+        self.aabn()
+        for svar in ["", "iodoctan", "2-iodoctan"]:
+            self.svar(svar)
+        self.menu("Resultater1", "MineFejl1")
+        self.assertTrue(self.vis("FejlForm"))
+        fejl = self.driver.execute_script(
+            "return [...document.querySelectorAll('#FejlForm-fejl li')].map(l => l.textContent)")
+        self.assertIn("1 × Ingen pjat!", fejl)
+        self.assertIn("1 × Stavefejl eller manglende nummerering?", fejl)
+        uloeste = self.driver.execute_script("""
+            return [...document.querySelectorAll('#FejlForm-uloeste li')].map(l => {
+              const c = l.querySelector('canvas');
+              const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+              // The formula's lines and letters: pixels unlike the corner's.
+              let tegnet = 0;
+              for (let i = 0; i < d.length; i += 4) if (Math.abs(d[i] - d[0]) > 30) tegnet++;
+              return [l.textContent, tegnet > 50];
+            });""")
+        self.assertEqual(uloeste, [["3-iodoctan", True]])
+        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 0 af 1 løst")
+        self.skaermbillede("mine-fejl")
+
+        # Practise them: the one compound again, without points.
+        self.e("FejlForm-Oev").click()
+        self.assertFalse(self.vis("FejlForm"))
+        self.assertNotEqual(self.tekst("Oevelse"), "")
+        self.skaermbillede("oev-dem-igen")
+        self.svar("3-iodoctan")
+        self.assertEqual(self.tekst("Label6"), "Total: 0")
+
     # -- the end of a training and the top-ten list -------------------------
 
     def afslut_med_navn(self, navn):
@@ -712,8 +743,9 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.tekst("Label4"), "Mulig score: 0")
         self.assertEqual(self.fokus(), "Ny")
 
-        # The options: back to the menu bar, the last tab, ten minutes, Enter.
-        self.med(Keys.SHIFT, Keys.TAB, Keys.TAB)
+        # The options: back to the menu bar past Hjælp and Resultater, the last
+        # tab, ten minutes, Enter.
+        self.med(Keys.SHIFT, Keys.TAB, Keys.TAB, Keys.TAB)
         self.assertEqual(self.fokus(), "StStartbetingelser1")
         self.taster(Keys.ENTER)
         self.assertTrue(self.vis("Valg1"))
@@ -735,7 +767,7 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.fokus(), "Ny")
 
         # A menu by arrows: "Filer", down to "Gem Scorefil", Esc back.
-        self.med(Keys.SHIFT, Keys.TAB, Keys.TAB, Keys.TAB)
+        self.med(Keys.SHIFT, Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB)
         self.assertEqual(self.fokus(), "Filer1")
         self.taster(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
         self.assertEqual(self.fokus(), "GemScorefil1")
@@ -744,7 +776,7 @@ class SideTest(unittest.TestCase):
         self.assertFalse(self.vis("Filer1-punkter"))
 
         # A task, the time run out, the entry in the list: all by keys.
-        self.taster(Keys.TAB, Keys.TAB, Keys.TAB, Keys.ENTER)
+        self.taster(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB, Keys.ENTER)
         self.assertEqual(self.fokus(), "Edit1")
         self.tik(600)
         self.taster(Keys.ESCAPE, Keys.ENTER)
