@@ -5,7 +5,7 @@
 // the hints are those the check gives for these answers, the points those of
 // the score rule for the start options (2,3-dimethylbutan 42, 2-methylpropan
 // 35, octan 28, 3-methylpentan 35).
-#include "evaluation/Stofbygger.h"
+#include "training/Startstoffer.h"
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
@@ -20,16 +20,6 @@
 namespace vexa::test {
 namespace {
 
-/// With the start options four side-group kinds are allowed, which the
-/// generator notes in the record and the score reads.
-Stofpost medFireTilladte(Stofpost p) {
-    p.AntalTilladte = 4;
-    return p;
-}
-
-const Stofpost DimethylButan =
-    medFireTilladte(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Methyl}, {3, Kode::Methyl}}));
-const Stofpost MethylPropan = medFireTilladte(lavPost(Klasse::Alkan, 3, 0, 0, {{2, Kode::Methyl}}));
 const Stofpost Octan = medFireTilladte(lavPost(Klasse::Alkan, 8));
 const Stofpost MethylPentan = medFireTilladte(lavPost(Klasse::Alkan, 5, 0, 0, {{3, Kode::Methyl}}));
 const Stofpost EthylMethylEther =

@@ -4,7 +4,7 @@
 // are those of the score rule for the start options (2,3-dimethylbutan 42,
 // 2-methylpropan 35), the hints and fault positions those of the check.
 #include "training/Traening.h"
-#include "evaluation/Stofbygger.h"
+#include "training/Startstoffer.h"
 #include "training/Visningsposter.h"
 
 #include "state/Windows1252.h"
@@ -16,17 +16,6 @@
 
 namespace vexa::test {
 namespace {
-
-/// With the start options four side-group kinds are allowed, which the
-/// generator notes in the record and the score reads.
-Stofpost medFireTilladte(Stofpost p) {
-    p.AntalTilladte = 4;
-    return p;
-}
-
-const Stofpost DimethylButan =
-    medFireTilladte(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Methyl}, {3, Kode::Methyl}}));
-const Stofpost MethylPropan = medFireTilladte(lavPost(Klasse::Alkan, 3, 0, 0, {{2, Kode::Methyl}}));
 
 // The fixture's seed 1 starts the generator with the word 1791095845, the
 // published first value for that seed; the praise is word mod 10, so the
