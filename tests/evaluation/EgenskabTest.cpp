@@ -1,7 +1,9 @@
 // Over many generated compounds of every class choice and level: the program's
-// own name is always accepted, also in capitals and with blanks around it, and
-// any other answer gets a code that has a hint. Run under the sanitizers, the
-// random answers also show that no search reads outside a text.
+// own name is always accepted, also in capitals and with blanks around it; a
+// name with one slip in it is always refused, and whatever fault is found for
+// it has a hint of its own (a refused answer whose fault is not found gets no
+// code, and the student sees the general "not identified" text). Run under the
+// sanitizers, the random answers also show that no search reads outside a text.
 #include "evaluation/VexaEvaluer.h"
 #include "generator/LavStof.h"
 #include "naming/Navngiv.h"
@@ -33,9 +35,9 @@ const std::string Tegnforraad = [] {
     return t;
 }();
 
-/// The name with one character changed, removed or doubled, or two swapped:
-/// the faults a student makes, which send the analysis down its deeper paths.
-std::string forvansk(std::string navn, std::mt19937& rng) {
+/// One slip in the name: a character changed, removed or doubled, or two
+/// swapped.
+std::string enSlip(std::string navn, std::mt19937& rng) {
     if (navn.empty())
         return "x";
     const auto tilfaeldig = [&rng](std::size_t n) {
@@ -62,12 +64,26 @@ std::string forvansk(std::string navn, std::mt19937& rng) {
     return navn;
 }
 
-bool harLedetekst(const Navnedele& navn, Fejlkode kode) {
+/// The name with one character changed, removed or doubled, or two swapped:
+/// the faults a student makes, which send the analysis down its deeper paths.
+/// A draw that leaves the name as it was (a letter replaced by itself, two
+/// equal letters swapped) is drawn again, so the answer always differs.
+std::string forvansk(const std::string& navn, std::mt19937& rng) {
+    std::string forkert;
+    do
+        forkert = enSlip(navn, rng);
+    while (forkert == navn);
+    return forkert;
+}
+
+/// A found fault must have its own hint; only "no fault found" may fall back
+/// to the general text.
+bool harEgenLedetekst(const Navnedele& navn, Fejlkode kode) {
     return kode == Fejlkode::IngenFejlFundet ||
            FejlTekst(navn, kode) != "Fejl! - ikke identificeret";
 }
 
-TEST(Egenskab, TheOwnNameIsAcceptedAndEveryOtherAnswerGetsAHint) {
+TEST(Egenskab, TheOwnNameIsAcceptedAndEveryOtherAnswerIsRefused) {
     // 3 levels x 24 class choices x 1400 = 100,800 compounds.
     constexpr int StofferPerValg = 1400;
     const int stofvalg[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
@@ -99,15 +115,16 @@ TEST(Egenskab, TheOwnNameIsAcceptedAndEveryOtherAnswerGetsAHint) {
 
                 const std::string forkert = forvansk(navn.str(), rng);
                 const Fejlkode kode = EvaluerSvar(s, etiketter, forkert);
-                ASSERT_TRUE(harLedetekst(s.Navn, kode)) << forkert << " " << Nummer(kode);
-                ASSERT_FALSE(kode != Fejlkode::IngenFejlFundet && s.Rigtigt) << forkert;
+                ASSERT_FALSE(s.Rigtigt) << forkert;
+                ASSERT_TRUE(harEgenLedetekst(s.Navn, kode)) << forkert << " " << Nummer(kode);
 
                 std::string tilfaeldigt(std::uniform_int_distribution<int>(0, 300)(rng), ' ');
                 for (char& c : tilfaeldigt)
                     c = Tegnforraad[std::uniform_int_distribution<std::size_t>(
                         0, Tegnforraad.size() - 1)(rng)];
                 const Fejlkode k2 = EvaluerSvar(s, etiketter, tilfaeldigt);
-                ASSERT_TRUE(harLedetekst(s.Navn, k2)) << Nummer(k2);
+                ASSERT_FALSE(s.Rigtigt) << tilfaeldigt;
+                ASSERT_TRUE(harEgenLedetekst(s.Navn, k2)) << Nummer(k2);
             }
         }
     }
