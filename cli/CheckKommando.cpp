@@ -4,19 +4,17 @@
 #include "JsonLaesning.h"
 #include "JsonSkriver.h"
 #include "Kommando.h"
+#include "Postkommando.h"
 #include "Tilvalg.h"
 
 #include "evaluation/VexaEvaluer.h"
 #include "naming/Navngiv.h"
 #include "state/Windows1252.h"
 
-#include <memory>
 
 namespace vexa::cli {
 
 int KoerCheck(std::span<const std::string> argumenter) {
-    Kommandolinje linje;
-    auto s = std::make_unique<VexaAlment>();
     const std::string beskrivelse =
         "vexanomi-cli check [options] < answers.jsonl\n\n"
         "Reads lines {\"record\": REC, \"answer\": \"...\", \"forsoeg\": 1} from standard input\n"
@@ -29,53 +27,42 @@ int KoerCheck(std::span<const std::string> argumenter) {
         "that Windows-1252 cannot hold is not allowed in an answer. A line that cannot be\n"
         "read is reported on standard error with its line number and skipped; the exit\n"
         "status is then 2. Blank lines are skipped.";
-    if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
-        return *stop;
+    return KoerPostkommando(
+        argumenter, beskrivelse,
+        [](VexaAlment& s, const nlohmann::json& post, const Stofpost& stof,
+           JsonSkriver& ud) -> std::string {
+            const nlohmann::json* svar = Felt(post, "answer");
+            if (svar == nullptr)
+                return "field \"answer\" is missing";
+            if (!svar->is_string())
+                return "answer must be a string";
+            std::int64_t forsoeg = 1;
+            if (Felt(post, "forsoeg") != nullptr)
+                if (auto fejl = LaesHeltal(post, "forsoeg", 1, 3, forsoeg); !fejl.empty())
+                    return fejl;
 
-    JsonSkriver ud;
-    const int udfald = BehandlLinjer([&](const nlohmann::json& post) -> std::string {
-        Stofpost stof;
-        if (auto fejl = LaesPostFelt(post, stof); !fejl.empty())
-            return fejl;
-        const nlohmann::json* svar = Felt(post, "answer");
-        if (svar == nullptr)
-            return "field \"answer\" is missing";
-        if (!svar->is_string())
-            return "answer must be a string";
-        std::int64_t forsoeg = 1;
-        if (Felt(post, "forsoeg") != nullptr)
-            if (auto fejl = LaesHeltal(post, "forsoeg", 1, 3, forsoeg); !fejl.empty())
-                return fejl;
+            // A task as "Nyt stof" poses it, then one try.
+            s.Stof = stof;
+            s.StofNavn = Navngiv(s);
+            s.Rigtigt = false;
+            s.FejlPos = 0;
+            s.Forsoeg = static_cast<std::uint8_t>(forsoeg);
+            TekstEtiketter etiketter;
+            const Fejlkode kode =
+                EvaluerSvar(s, etiketter, fraUtf8(*svar->get_ptr<const std::string*>()));
+            if (!s.Rigtigt)
+                VisFejl(s, etiketter, kode);
 
-        // A task as "Nyt stof" poses it, then one try.
-        s->Stof = stof;
-        s->StofNavn = Navngiv(*s);
-        s->Rigtigt = false;
-        s->FejlPos = 0;
-        s->Forsoeg = static_cast<std::uint8_t>(forsoeg);
-        TekstEtiketter etiketter;
-        const Fejlkode kode =
-            EvaluerSvar(*s, etiketter, fraUtf8(*svar->get_ptr<const std::string*>()));
-        if (!s->Rigtigt)
-            VisFejl(*s, etiketter, kode);
-
-        ud.begyndObjekt();
-        ud.noegle("name");
-        ud.tekst(s->StofNavn);
-        ud.noegle("code");
-        ud.tal(Nummer(kode));
-        ud.noegle("Rigtigt");
-        ud.sandhed(s->Rigtigt);
-        ud.noegle("FejlPos");
-        ud.tal(s->FejlPos);
-        ud.noegle("Ros_Ris");
-        ud.tekst(etiketter.RosRis);
-        ud.slutObjekt();
-        ud.linjeslut();
-        return {};
-    });
-    ud.toem();
-    return udfald;
+            ud.begyndObjekt();
+            ud.tekstFelt("name", s.StofNavn);
+            ud.talFelt("code", Nummer(kode));
+            ud.sandhedFelt("Rigtigt", s.Rigtigt);
+            ud.talFelt("FejlPos", s.FejlPos);
+            ud.tekstFelt("Ros_Ris", etiketter.RosRis);
+            ud.slutObjekt();
+            ud.linjeslut();
+            return {};
+        });
 }
 
 } // namespace vexa::cli

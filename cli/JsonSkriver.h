@@ -56,6 +56,32 @@ class JsonSkriver {
     /// The compound record with the field names of the program.
     void stof(const Stofpost& s);
 
+    // A member of the open object: its key and its value in one call.
+    void talFelt(std::string_view navn, std::int64_t v) {
+        noegle(navn);
+        tal(v);
+    }
+    void sandhedFelt(std::string_view navn, bool v) {
+        noegle(navn);
+        sandhed(v);
+    }
+    template <std::size_t N> void tekstFelt(std::string_view navn, const Tekst<N>& t) {
+        noegle(navn);
+        tekst(t.bytes());
+    }
+    void tekstFelt(std::string_view navn, std::string_view cp1252) {
+        noegle(navn);
+        tekst(cp1252);
+    }
+    void utf8Felt(std::string_view navn, std::string_view t) {
+        noegle(navn);
+        utf8(t);
+    }
+    void stofFelt(std::string_view navn, const Stofpost& s) {
+        noegle(navn);
+        stof(s);
+    }
+
     /// Ends the line; the buffer is written out when it has grown large.
     void linjeslut();
     void toem();

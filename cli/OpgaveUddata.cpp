@@ -5,28 +5,17 @@ namespace vexa::cli {
 void SkrivOpgave(JsonSkriver& ud, const Stofpost& genereret, const VexaAlment& s,
                  std::int32_t score) {
     ud.begyndObjekt();
-    ud.noegle("generated");
-    ud.stof(genereret);
-    ud.noegle("named");
-    ud.stof(s.Stof);
-    ud.noegle("Forled");
-    ud.tekst(s.Navn.Forled);
-    ud.noegle("ModsatForled");
-    ud.tekst(s.Navn.ModsatForled);
-    ud.noegle("Stedtal");
-    ud.tekst(s.Navn.Stedtal);
-    ud.noegle("Stamme");
-    ud.tekst(s.Navn.Stamme);
-    ud.noegle("Bindingsendelse");
-    ud.tekst(s.Navn.Bindingsendelse);
-    ud.noegle("Endelse");
-    ud.tekst(s.Navn.Endelse);
-    ud.noegle("Uafgjort");
-    ud.sandhed(s.Navn.Uafgjort);
-    ud.noegle("name");
-    ud.tekst(s.StofNavn);
-    ud.noegle("score");
-    ud.tal(score);
+    ud.stofFelt("generated", genereret);
+    ud.stofFelt("named", s.Stof);
+    ud.tekstFelt("Forled", s.Navn.Forled);
+    ud.tekstFelt("ModsatForled", s.Navn.ModsatForled);
+    ud.tekstFelt("Stedtal", s.Navn.Stedtal);
+    ud.tekstFelt("Stamme", s.Navn.Stamme);
+    ud.tekstFelt("Bindingsendelse", s.Navn.Bindingsendelse);
+    ud.tekstFelt("Endelse", s.Navn.Endelse);
+    ud.sandhedFelt("Uafgjort", s.Navn.Uafgjort);
+    ud.tekstFelt("name", s.StofNavn);
+    ud.talFelt("score", score);
     ud.slutObjekt();
     ud.linjeslut();
 }

@@ -6,10 +6,8 @@ void SkrivToptiRaekker(JsonSkriver& ud, const ToptiTabel& tabel) {
     ud.begyndListe();
     for (const ToptiRaekke& raekke : tabel) {
         ud.begyndObjekt();
-        ud.noegle("Navn");
-        ud.tekst(raekke.Navn);
-        ud.noegle("Point");
-        ud.tal(raekke.Point);
+        ud.tekstFelt("Navn", raekke.Navn);
+        ud.talFelt("Point", raekke.Point);
         ud.slutObjekt();
     }
     ud.slutListe();
