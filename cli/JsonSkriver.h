@@ -81,6 +81,16 @@ class JsonSkriver {
         noegle(navn);
         stof(s);
     }
+    /// A member that the front end may not show: `skrivVaerdi()` writes its
+    /// value when `vist`, otherwise it is JSON's null.
+    template <class Skriv>
+    void feltEllerNull(std::string_view navn, bool vist, Skriv&& skrivVaerdi) {
+        noegle(navn);
+        if (vist)
+            skrivVaerdi();
+        else
+            intet();
+    }
 
     /// Ends the line; the buffer is written out when it has grown large.
     void linjeslut();

@@ -8,11 +8,7 @@ namespace {
 void skrivTopti(JsonSkriver& ud, const Toptipost& t) {
     ud.begyndObjekt();
     ud.tekstFelt("Label1", t.Resultat);
-    ud.noegle("Label2");
-    if (t.LedelinjeVist)
-        ud.tekst(t.Ledetekst);
-    else
-        ud.intet();
+    ud.feltEllerNull("Label2", t.LedelinjeVist, [&] { ud.tekst(t.Ledetekst); });
     ud.sandhedFelt("Edit1", t.NavnefeltVist);
     ud.tekstFelt("focus", t.Fokus == Toptifokus::Luk ? "Annuller" : "Edit1");
     ud.slutObjekt();
@@ -94,30 +90,14 @@ void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traenings
     ud.talFelt("RestTid", s.RestTid);
     ud.sandhedFelt("countdown", h.Nedtaelling);
     ud.tekstFelt("name", s.StofNavn);
-    ud.noegle("record");
-    if (h.Billede)
-        ud.stof(*h.Billede);
-    else
-        ud.intet();
+    ud.feltEllerNull("record", h.Billede.has_value(), [&] { ud.stof(*h.Billede); });
     ud.sandhedFelt("OK_Kn", h.OKAktiv);
     ud.sandhedFelt("Stop_Kn", h.StopAktiv);
     ud.sandhedFelt("Edit1", h.SvarfeltVist);
-    ud.noegle("caret");
-    if (h.Markoer)
-        ud.tal(*h.Markoer);
-    else
-        ud.intet();
+    ud.feltEllerNull("caret", h.Markoer.has_value(), [&] { ud.tal(*h.Markoer); });
     ud.tekstFelt("focus", h.Fokus == Hovedfokus::NytStof ? "Ny" : "Edit1");
-    ud.noegle("practise");
-    if (h.Oevelse.tom())
-        ud.intet();
-    else
-        ud.tekst(h.Oevelse);
-    ud.noegle("ScoreForm");
-    if (v.traening.toptiAaben())
-        skrivTopti(ud, v.topti);
-    else
-        ud.intet();
+    ud.feltEllerNull("practise", !h.Oevelse.tom(), [&] { ud.tekst(h.Oevelse); });
+    ud.feltEllerNull("ScoreForm", v.traening.toptiAaben(), [&] { skrivTopti(ud, v.topti); });
     if (tillaeg.tabel) {
         ud.noegle("Topti");
         SkrivToptiRaekker(ud, s.Topti);
