@@ -1,6 +1,5 @@
 // Posing a task: the state it leaves and the settings where only one name exists.
 #include "training/StilOpgave.h"
-#include "generator/BeregnScore.h"
 #include "naming/LavNavn.h"
 #include "naming/SamletNavn.h"
 #include "state/VexaAlment.h"
@@ -18,12 +17,16 @@ TEST(StilOpgave, OpensTheTaskAndCountsItsPoints) {
     s.MuligTotal = 40;
     const StilletOpgave opgave = StilOpgave(s);
 
+    // Seed 7 draws a pentane with methyl on its first carbon and chlor on its
+    // fourth: the longest chain is a hexane, numbered from the chlor end.
+    // Points: 25 for the class choice + 4 x 4 for four kinds allowed + 15 for
+    // an alkane + 2 x 7 for the chlor = 70, halved at level 1 and 5 minutes.
     EXPECT_EQ(s.Forsoeg, 0);
     EXPECT_FALSE(s.Rigtigt);
-    EXPECT_EQ(s.MuligScore, opgave.score);
-    EXPECT_EQ(s.MuligTotal, 40 + opgave.score);
-    EXPECT_EQ(opgave.score, BeregnScore(s));
-    EXPECT_EQ(s.StofNavn, SamletNavn(s.Navn, s.Stof.Stoftype));
+    EXPECT_EQ(s.StofNavn.bytes(), "2-chlorhexan");
+    EXPECT_EQ(opgave.score, 35);
+    EXPECT_EQ(s.MuligScore, 35);
+    EXPECT_EQ(s.MuligTotal, 75);
 
     // The returned record is the drawn one: naming it again gives the same
     // name and the record the task holds.
