@@ -18,38 +18,32 @@ namespace {
 using namespace vexa::tegning;
 
 std::string som_tekst(const Aftryk& a) {
+    static constexpr const char* Navne[] = {"pen",  "brush", "font",    "move", "line",
+                                            "text", "rect",  "ellipse", "clip"};
     std::ostringstream o;
-    const auto farve = [&o](Farve f) { o << int{f.r} << ' ' << int{f.g} << ' ' << int{f.b}; };
+    o << Navne[static_cast<int>(a.art)];
+    const auto farve = [&] {
+        o << ' ' << int{a.farve.r} << ' ' << int{a.farve.g} << ' ' << int{a.farve.b};
+    };
     switch (a.art) {
     case Aftryk::Art::Pen:
-        o << "pen ";
-        farve(a.farve);
+        farve();
         o << ' ' << a.stoerrelse;
         break;
     case Aftryk::Art::Brush:
-        o << "brush ";
-        farve(a.farve);
+        farve();
         break;
     case Aftryk::Art::Font:
-        o << "font " << a.tekst << ' ' << a.stoerrelse;
+        o << ' ' << a.tekst << ' ' << a.stoerrelse;
         break;
     case Aftryk::Art::MoveTo:
-        o << "move " << a.x1 << ' ' << a.y1;
-        break;
-    case Aftryk::Art::LineTo:
-        o << "line " << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2;
+        o << ' ' << a.x1 << ' ' << a.y1;
         break;
     case Aftryk::Art::Text:
-        o << "text " << a.x1 << ' ' << a.y1 << ' ' << a.stoerrelse << ' ' << a.tekst;
+        o << ' ' << a.x1 << ' ' << a.y1 << ' ' << a.stoerrelse << ' ' << a.tekst;
         break;
-    case Aftryk::Art::Rectangle:
-        o << "rect " << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2;
-        break;
-    case Aftryk::Art::Ellipse:
-        o << "ellipse " << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2;
-        break;
-    case Aftryk::Art::Clip:
-        o << "clip " << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2;
+    default: // a line (from, to) or a box
+        o << ' ' << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2;
         break;
     }
     return o.str();
@@ -103,7 +97,10 @@ TEST(Oversigtsbilleder, SideGroupPicturesDrawExactlyAsRecorded) {
 
 TEST(Oversigtsbilleder, FunctionalGroupPictureDrawsExactlyAsRecorded) {
     using namespace vexa::tegning::optagelse;
-    EXPECT_EQ(funktionelle(2), Funktionelle2);
+    // Cycloalkanes and the classes above them: the first three blocks, as
+    // they stand when every class is shown.
+    const std::string_view cyclo = "text 449 80 22 cyclo--  --an\nmove 0 105\n";
+    EXPECT_EQ(funktionelle(2), Funktionelle11.substr(0, Funktionelle11.find(cyclo) + cyclo.size()));
     EXPECT_EQ(funktionelle(11), Funktionelle11);
     EXPECT_EQ(funktionelle(28), Funktionelle28);
     EXPECT_EQ(funktionelle(27), Funktionelle27);

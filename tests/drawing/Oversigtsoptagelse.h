@@ -381,58 +381,6 @@ font Arial 22
 move 188 186
 )";
 
-// Cycloalkanes and the classes above them.
-inline constexpr std::string_view Funktionelle2 = R"(
-font Arial 22
-brush 192 192 192
-pen 0 0 0 2
-rect 0 0 625 379
-move 0 0
-move 0 5
-text 15 5 22 Ingen funktionel gruppe
-text 250 5 22 Alkan
-text 520 5 22 -an
-move 0 30
-move 25 35
-line 25 35 37 39
-move 25 46
-line 25 46 37 42
-text 40 30 22 C
-move 57 42
-line 57 42 69 42
-move 57 39
-line 57 39 69 39
-text 72 30 22 C
-move 89 39
-line 89 39 101 35
-move 89 42
-line 89 42 101 46
-move 25 66
-line 25 66 37 66
-text 40 55 22 C
-move 57 66
-line 57 66 69 66
-move 57 63
-line 57 63 69 63
-move 57 69
-line 57 69 69 69
-text 72 55 22 C
-move 89 66
-line 89 66 101 66
-text 250 30 22 Alken
-text 250 55 22 Alkyn
-text 520 30 22 -en
-text 520 55 22 -yn
-move 0 80
-move 63 75
-line 63 75 80 105
-line 80 105 46 105
-line 46 105 63 75
-text 250 80 22 Cycloalkan
-text 449 80 22 cyclo--  --an
-move 0 105
-)";
-
 // Every class.
 inline constexpr std::string_view Funktionelle11 = R"(
 font Arial 22
