@@ -3,9 +3,8 @@
 namespace vexa::app {
 
 HjlpForm1::HjlpForm1(const VexaAlment& s, QWidget* parent)
-    : Oversigtsvindue(QStringLiteral("hjlpForm1"), QStringLiteral("Mulige sidegrupper"),
-                      QSize(626, 381), parent),
-      s_(s) {
+    : Oversigtsvindue(s, QStringLiteral("hjlpForm1"), QStringLiteral("Mulige sidegrupper"),
+                      QSize(626, 381), parent) {
     saenketPanel(Panel1, QRect(6, 27, 259, 25));
     kolonnehoved(Label1, "FORMEL", QRect(2, 2, 119, 21), Qt::AlignRight);
     kolonnehoved(Label2, "NAVN", QRect(259 - 2 - 101, 2, 101, 21), Qt::AlignLeft);

@@ -6,14 +6,8 @@
 #pragma once
 
 #include "dialogs/Oversigtsvindue.h"
-#include "drawing/Oversigtsbilleder.h"
-#include "state/VexaAlment.h"
 
 namespace vexa::app {
-
-/// The pictures are drawn by the drawing library, which the browser version
-/// shares.
-namespace hjlp = tegning::hjlp;
 
 class HjlpForm1 : public Oversigtsvindue {
     Q_OBJECT
@@ -27,7 +21,6 @@ class HjlpForm1 : public Oversigtsvindue {
     const QImage& hoejreBillede() const { return grafik2.billede(); }
 
   private:
-    const VexaAlment& s_;
     QFrame Panel1{this};
     QLabel Label1{&Panel1};
     QLabel Label2{&Panel1};

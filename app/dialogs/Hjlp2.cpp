@@ -3,10 +3,9 @@
 namespace vexa::app {
 
 HjlpForm2::HjlpForm2(const VexaAlment& s, QWidget* parent)
-    : Oversigtsvindue(QStringLiteral("HjlpForm2"),
+    : Oversigtsvindue(s, QStringLiteral("HjlpForm2"),
                       QStringLiteral("OVERSIGT OVER FUNKTIONELLE GRUPPER"), QSize(649, 450),
-                      parent),
-      s_(s) {
+                      parent) {
     saenketPanel(Panel1, QRect(12, 27, 625, 28));
     kolonnehoved(Label1, "FORMEL", QRect(2, 3, 126, 22), Qt::AlignRight);
     kolonnehoved(Label3, "STOFTYPE", QRect(252, 3, 150, 22), Qt::AlignLeft);

@@ -5,12 +5,8 @@
 #pragma once
 
 #include "dialogs/Oversigtsvindue.h"
-#include "drawing/Oversigtsbilleder.h"
-#include "state/VexaAlment.h"
 
 namespace vexa::app {
-
-namespace hjlp = tegning::hjlp;
 
 class HjlpForm2 : public Oversigtsvindue {
     Q_OBJECT
@@ -23,7 +19,6 @@ class HjlpForm2 : public Oversigtsvindue {
     const QImage& billede() const { return funkgraf.billede(); }
 
   private:
-    const VexaAlment& s_;
     QFrame Panel1{this};
     QLabel Label1{&Panel1};
     QLabel Label3{&Panel1};

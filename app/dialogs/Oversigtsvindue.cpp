@@ -3,7 +3,6 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
-#include "drawing/Oversigtsbilleder.h"
 #include "drawing/qt/QtCanvas.h"
 #include "drawing/qt/Tekstbro.h"
 
@@ -11,9 +10,9 @@
 
 namespace vexa::app {
 
-Oversigtsvindue::Oversigtsvindue(const QString& objektnavn, const QString& titel, QSize stoerrelse,
-                                 QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+Oversigtsvindue::Oversigtsvindue(const VexaAlment& s, const QString& objektnavn,
+                                 const QString& titel, QSize stoerrelse, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s) {
     setObjectName(objektnavn);
     markerSomForm(*this);
     setWindowTitle(titel);

@@ -6,6 +6,8 @@
 
 #include "common/Billedfelt.h"
 #include "drawing/Canvas.h"
+#include "drawing/Oversigtsbilleder.h"
+#include "state/VexaAlment.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -17,6 +19,10 @@
 
 namespace vexa::app {
 
+/// The pictures are drawn by the drawing library, which the browser version
+/// shares.
+namespace hjlp = tegning::hjlp;
+
 class Oversigtsvindue : public QDialog {
     Q_OBJECT
   public:
@@ -25,8 +31,9 @@ class Oversigtsvindue : public QDialog {
     void Button1Click();
 
   protected:
-    Oversigtsvindue(const QString& objektnavn, const QString& titel, QSize stoerrelse,
-                    QWidget* parent);
+    /// The pictures show the options in `s`.
+    Oversigtsvindue(const VexaAlment& s, const QString& objektnavn, const QString& titel,
+                    QSize stoerrelse, QWidget* parent);
 
     void showEvent(QShowEvent* e) override;
 
@@ -39,6 +46,7 @@ class Oversigtsvindue : public QDialog {
     /// `indhold` on it and shows it.
     static void tegn(Billedfelt& felt, const std::function<void(tegning::Canvas&)>& indhold);
 
+    const VexaAlment& s_;
     QPushButton Button1{this};
 };
 
