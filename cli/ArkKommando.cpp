@@ -5,7 +5,7 @@
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
-#include "state/Windows1252.h"
+#include "drawing/qt/Tekstbro.h"
 #include "training/StilOpgave.h"
 
 #include <QMarginsF>
@@ -55,7 +55,7 @@ int KoerArk(std::span<const std::string> argumenter) {
     QList<tegning::Arkopgave> opgaver;
     for (long long i = 0; i < *n; ++i) {
         const StilletOpgave opgave = StilOpgave(*s);
-        opgaver.append({opgave.genereret, QString::fromStdString(tilUtf8(s->StofNavn))});
+        opgaver.append({opgave.genereret, tilQString(s->StofNavn)});
     }
     std::optional<std::uint32_t> arknummer;
     if (linje.erSat("seed")) // checked by Forbered

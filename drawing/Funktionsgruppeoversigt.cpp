@@ -1,5 +1,6 @@
 // The functional-group window's picture.
 #include "drawing/Oversigtsbilleder.h"
+#include "drawing/Oversigtsraekker.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,11 +8,6 @@
 namespace vexa::tegning::hjlp {
 
 namespace {
-
-void linje(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
 
 /// The C=O group with a free bond on either side; the O stands above the C.
 void carbonyl(Canvas& c, int y0) {
@@ -31,8 +27,6 @@ void gaffel(Canvas& c, int y0) {
 
 void ingenGruppe(Canvas& c, int y0) {
     c.textOut(15, y0, "Ingen funktionel gruppe");
-    c.textOut(250, y0, "Alkan");
-    c.textOut(520, y0, "-an");
 }
 
 void alkenAlkyn(Canvas& c, int y0) {
@@ -51,11 +45,6 @@ void alkenAlkyn(Canvas& c, int y0) {
     linje(c, 57, y0 + 39, 69, y0 + 39);
     c.textOut(72, y0 + 25, "C");
     linje(c, 89, y0 + 36, 101, y0 + 36);
-
-    c.textOut(250, y0, "Alken");
-    c.textOut(250, y0 + 25, "Alkyn");
-    c.textOut(520, y0, "-en");
-    c.textOut(520, y0 + 25, "-yn");
 }
 
 void cycloalkan(Canvas& c, int y0) {
@@ -63,8 +52,6 @@ void cycloalkan(Canvas& c, int y0) {
     c.lineTo(80, y0 + 25);
     c.lineTo(46, y0 + 25);
     c.lineTo(63, y0 - 5);
-    c.textOut(250, y0, "Cycloalkan");
-    c.textOut(449, y0, "cyclo--  --an");
 }
 
 void benzen(Canvas& c, int y0) {
@@ -77,8 +64,6 @@ void benzen(Canvas& c, int y0) {
         c.lineTo(120 + dx, yc - dy);
     }
     c.ellipse(105, yc - 14, 135, yc + 15);
-    c.textOut(250, y0 + 5, "Benzenforbindelse");
-    c.textOut(520, y0 + 5, "-benzen");
 }
 
 void alkohol(Canvas& c, int y0) {
@@ -88,65 +73,60 @@ void alkohol(Canvas& c, int y0) {
     c.textOut(40, y0, "OH");
     linje(c, 47, y0 + 27, 47, y0 + 20);
     linje(c, 57, y0 + 36, 69, y0 + 36);
-    c.textOut(250, y0 + 25, "Alkohol");
-    c.textOut(560, y0 + 25, "-ol");
+}
+
+/// A group at x = 40 with one bond to the left.
+void medBindingTilVenstre(Canvas& c, int y0, std::string_view gruppe) {
+    linje(c, 25, y0 + 11, 37, y0 + 11);
+    c.textOut(40, y0, gruppe);
 }
 
 void aldehyd(Canvas& c, int y0) {
-    linje(c, 25, y0 + 11, 37, y0 + 11);
-    c.textOut(40, y0, "CHO");
-    c.textOut(250, y0, "Aldehyd");
-    c.textOut(560, y0, "-al");
-}
-
-void keton(Canvas& c, int y0) {
-    carbonyl(c, y0);
-    c.textOut(250, y0 + 18, "Keton");
-    c.textOut(560, y0 + 18, "-on");
+    medBindingTilVenstre(c, y0, "CHO");
 }
 
 void syre(Canvas& c, int y0) {
-    linje(c, 25, y0 + 11, 37, y0 + 11);
-    c.textOut(40, y0, "COOH");
-    c.textOut(250, y0, "Karboxylsyre");
-    c.textOut(560, y0, "-syre");
+    medBindingTilVenstre(c, y0, "COOH");
 }
 
 void ether(Canvas& c, int y0) {
-    linje(c, 25, y0 + 11, 37, y0 + 11);
-    c.textOut(40, y0, "O");
+    medBindingTilVenstre(c, y0, "O");
     linje(c, 57, y0 + 11, 69, y0 + 11);
-    c.textOut(250, y0, "Ether");
-    c.textOut(520, y0, "-ether");
 }
 
 void amin(Canvas& c, int y0) {
     gaffel(c, y0);
     c.textOut(40, y0, "N");
     linje(c, 57, y0 + 11, 69, y0 + 11);
-    c.textOut(250, y0, "Amin");
-    c.textOut(520, y0, "-amin");
 }
 
 void ester(Canvas& c, int y0) {
     carbonyl(c, y0);
     c.textOut(72, y0 + 18, "O");
     linje(c, 89, y0 + 29, 101, y0 + 29);
-    c.textOut(250, y0 + 18, "Ester");
-    c.textOut(520, y0 + 18, "-ester");
 }
 
-struct Blok {
-    void (*tegn)(Canvas&, int y0);
-    int trin; // down to the next block; 0 for the last
+/// A class's name at x = 250 and the ending it gives a name, each at y0 + dy.
+struct Navn {
+    std::string_view navn;
+    int dy;
+    std::string_view endelse;
+    int xEndelse;
 };
 
-// Indexed by k: 0 no functional group, 1..10 the classes.
-constexpr Blok Blokke[11] = {
-    {ingenGruppe, 25}, {alkenAlkyn, 50}, {cycloalkan, 25}, {benzen, 30},
-    {alkohol, 50},     {aldehyd, 25},    {keton, 43},      {syre, 25},
-    {ether, 25},       {amin, 25},       {ester, 0},
-};
+/// A block: its formula, then its names, then its endings (alkenes and alkynes
+/// have two of each).
+Oversigtsraekke blok(int k, int trin, void (*formel)(Canvas&, int y0), Navn a, Navn b = {}) {
+    return {k, trin, [=](Canvas& c, int y0) {
+                formel(c, y0);
+                for (const Navn& n : {a, b})
+                    if (!n.navn.empty())
+                        c.textOut(250, y0 + n.dy, n.navn);
+                for (const Navn& n : {a, b})
+                    if (!n.endelse.empty())
+                        c.textOut(n.xEndelse, y0 + n.dy, n.endelse);
+            }};
+}
 
 } // namespace
 
@@ -160,15 +140,22 @@ bool blokVises(int k, int v) {
 }
 
 void TegnFunktionelleGrupper(Canvas& c, int stofValg) {
+    // k = 0 the block without a functional group, 1..10 the classes.
+    static const Oversigtsraekke blokke[] = {
+        blok(0, 25, ingenGruppe, {"Alkan", 0, "-an", 520}),
+        blok(1, 50, alkenAlkyn, {"Alken", 0, "-en", 520}, {"Alkyn", 25, "-yn", 520}),
+        blok(2, 25, cycloalkan, {"Cycloalkan", 0, "cyclo--  --an", 449}),
+        blok(3, 30, benzen, {"Benzenforbindelse", 5, "-benzen", 520}),
+        blok(4, 50, alkohol, {"Alkohol", 25, "-ol", 560}),
+        blok(5, 25, aldehyd, {"Aldehyd", 0, "-al", 560}),
+        blok(6, 43, carbonyl, {"Keton", 18, "-on", 560}),
+        blok(7, 25, syre, {"Karboxylsyre", 0, "-syre", 560}),
+        blok(8, 25, ether, {"Ether", 0, "-ether", 520}),
+        blok(9, 25, amin, {"Amin", 0, "-amin", 520}),
+        blok(10, 0, ester, {"Ester", 18, "-ester", 520}),
+    };
     c.moveTo(0, 5);
-    for (int k = 0; k <= 10; ++k) {
-        if (!blokVises(k, stofValg))
-            continue;
-        const int y0 = c.currentPoint().y;
-        Blokke[k].tegn(c, y0);
-        if (Blokke[k].trin > 0)
-            c.moveTo(0, y0 + Blokke[k].trin);
-    }
+    tegnRaekker(c, blokke, [stofValg](int k) { return blokVises(k, stofValg); });
 }
 
 } // namespace vexa::tegning::hjlp

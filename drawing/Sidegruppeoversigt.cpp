@@ -1,7 +1,9 @@
 // The side-group window's two pictures.
 #include "drawing/Oversigtsbilleder.h"
+#include "drawing/Oversigtsraekker.h"
 
 #include <cstddef>
+#include <span>
 
 namespace vexa::tegning::hjlp {
 
@@ -26,50 +28,91 @@ int bindingOgGruppe(Canvas& c, std::string_view d) {
     return xb;
 }
 
-void linje(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
-/// Br, Cl or I with its bond to the right.
-void halogen(Canvas& c, int y0, int x, std::string_view tegn, std::string_view navn) {
-    c.textOut(x, y0 + 10, tegn);
-    c.moveTo(c.currentPoint().x + 5, y0 + 21);
-    c.lineTo(105, y0 + 21);
-    c.textOut(155, y0 + 10, navn);
-}
-
-/// NO2 or NH2 with its bond to the right.
-void toIndeks(Canvas& c, int y0, std::string_view tegn, std::string_view navn) {
-    c.textOut(40, y0 + 10, tegn);
-    c.setFont("Arial", Indeks);
-    c.textOut(c.currentPoint().x, y0 + 20, "2");
-    c.setFont("Arial", Normal);
-    c.moveTo(c.currentPoint().x + 2, y0 + 21);
-    c.lineTo(105, y0 + 21);
-    c.textOut(155, y0 + 12, navn);
-}
-
-/// One kind of side group: its number, the step down to the next kind (0
-/// for the last of its column) and its drawing, relative to the y where it
-/// starts.
-struct Art {
-    int n;
-    int trin;
-    void (*tegn)(Canvas&, int);
+/// Where a row's name stands, relative to the row.
+struct Navn {
+    int x, dy;
+    std::string_view tekst;
 };
 
-/// Draws the allowed kinds of a column one below the other.
-template <std::size_t N>
-void tegnArter(Canvas& c, const Tilladte& tilladte, const Art (&arter)[N]) {
-    for (const auto& art : arter) {
-        if (!tilladte[art.n])
-            continue;
-        const int y0 = c.currentPoint().y;
-        art.tegn(c, y0);
-        if (art.trin > 0)
-            c.moveTo(0, y0 + art.trin);
+/// Br, Cl or I, or NO2 or NH2 with their subscript, at (x, y0 + 10), with
+/// the free bond to x = 105 and the name.
+struct Atomgruppe {
+    int x;
+    std::string_view tegn;
+    bool medIndeks;
+    Navn navn;
+};
+
+void tegnAtomgruppe(Canvas& c, int y0, const Atomgruppe& a) {
+    c.textOut(a.x, y0 + 10, a.tegn);
+    int afstand = 5;
+    if (a.medIndeks) {
+        c.setFont("Arial", Indeks);
+        c.textOut(c.currentPoint().x, y0 + 20, "2");
+        c.setFont("Arial", Normal);
+        afstand = 2;
     }
+    c.moveTo(c.currentPoint().x + afstand, y0 + 21);
+    c.lineTo(105, y0 + 21);
+    c.textOut(a.navn.x, y0 + a.navn.dy, a.navn.tekst);
+}
+
+/// A CH3 branch straight above or below the carbon whose bond from the left
+/// ends at x `xb`: its bond from dyFra to dyTil and the CH3 at dyGruppe.
+struct Gren {
+    int binding = 0; ///< which bond of the chain ends at that carbon (1 or 2); 0 for none
+    int dyFra = 0, dyTil = 0, dyGruppe = 0;
+};
+
+void tegnGren(Canvas& c, int y0, int xb, const Gren& g) {
+    linje(c, xb + 9, y0 + g.dyFra, xb + 9, y0 + g.dyTil);
+    chGruppe(c, xb + 2, y0 + g.dyGruppe, "3");
+}
+
+/// A chain of CH groups: CH3 at (x, y0 + dy), then for each subscript in
+/// `efter` ("2", or a blank for CH) a bond and a group; then the free bond to
+/// (xSlut, y0 + dySlut), the name and the branch, if any.
+struct Alkyl {
+    int x, dy;
+    std::string_view efter;
+    int xSlut, dySlut;
+    Navn navn;
+    Gren gren{};
+};
+
+void tegnAlkyl(Canvas& c, int y0, const Alkyl& a) {
+    chGruppe(c, a.x, y0 + a.dy, "3");
+    int bindinger[3]{};
+    for (std::size_t i = 0; i < a.efter.size(); ++i)
+        bindinger[i] = bindingOgGruppe(c, a.efter.substr(i, 1));
+    c.lineTo(a.xSlut, y0 + a.dySlut);
+    c.textOut(a.navn.x, y0 + a.navn.dy, a.navn.tekst);
+    if (a.gren.binding > 0)
+        tegnGren(c, y0, bindinger[a.gren.binding - 1], a.gren);
+}
+
+/// Tert-butyl: the quaternary "C" with a CH3 above and below.
+void tegnTertButyl(Canvas& c, int y0) {
+    chGruppe(c, 102, y0 + 55, "3");
+    const int x1 = binding(c);
+    c.textOut(x1 + 2, y0 + 57, "C");
+    c.moveTo(c.currentPoint().x + 3, y0 + 66);
+    c.lineTo(220, y0 + 66);
+    c.textOut(250, y0 + 57, ": Tert-butyl");
+    tegnGren(c, y0, x1, {1, 55, 45, 23});
+    tegnGren(c, y0, x1, {1, 79, 89, 91});
+}
+
+Oversigtsraekke raekke(int n, int trin, Atomgruppe a) {
+    return {n, trin, [a](Canvas& c, int y0) { tegnAtomgruppe(c, y0, a); }};
+}
+Oversigtsraekke raekke(int n, int trin, Alkyl a) {
+    return {n, trin, [a](Canvas& c, int y0) { tegnAlkyl(c, y0, a); }};
+}
+
+/// Draws the allowed kinds of a column one below the other.
+void tegnArter(Canvas& c, const Tilladte& tilladte, std::span<const Oversigtsraekke> arter) {
+    tegnRaekker(c, arter, [&tilladte](int n) { return tilladte[n]; });
 }
 
 } // namespace
@@ -91,89 +134,28 @@ void chGruppe(Canvas& c, int x, int y, std::string_view d) {
 }
 
 void TegnVenstre(Canvas& c, const Tilladte& tilladte) {
-    const Art arter[] = {
-        {1, 30, [](Canvas& c, int y0) { halogen(c, y0, 50, "Br", ": Brom"); }},
-        {2, 30, [](Canvas& c, int y0) { halogen(c, y0, 50, "Cl", ": Chlor"); }},
-        {3, 30, [](Canvas& c, int y0) { halogen(c, y0, 60, "I", ": Iod"); }},
-        {12, 32, [](Canvas& c, int y0) { toIndeks(c, y0, "NO", ": Nitro"); }},
-        {13, 32, [](Canvas& c, int y0) { toIndeks(c, y0, "NH", ": Amino"); }},
-        {4, 32,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 40, y0 + 10, "3");
-             c.lineTo(105, y0 + 21);
-             c.textOut(155, y0 + 12, ": Methyl");
-         }},
-        {5, 33,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 15, y0 + 10, "3");
-             bindingOgGruppe(c, "2");
-             c.lineTo(140, y0 + 22);
-             c.textOut(155, y0 + 13, ": Ethyl");
-         }},
-        {7, 0,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 15, y0 + 10, "3");
-             const int x1 = bindingOgGruppe(c, " ");
-             c.lineTo(140, y0 + 22);
-             c.textOut(155, y0 + 13, ": Isopropyl");
-             linje(c, x1 + 9, y0 + 33, x1 + 9, y0 + 43);
-             chGruppe(c, x1 + 2, y0 + 45, "3");
-         }},
+    // Each group's free bond ends at x = 105 or 140, next to its name.
+    static const Oversigtsraekke arter[] = {
+        raekke(1, 30, Atomgruppe{50, "Br", false, {155, 10, ": Brom"}}),
+        raekke(2, 30, Atomgruppe{50, "Cl", false, {155, 10, ": Chlor"}}),
+        raekke(3, 30, Atomgruppe{60, "I", false, {155, 10, ": Iod"}}),
+        raekke(12, 32, Atomgruppe{40, "NO", true, {155, 12, ": Nitro"}}),
+        raekke(13, 32, Atomgruppe{40, "NH", true, {155, 12, ": Amino"}}),
+        raekke(4, 32, Alkyl{40, 10, "", 105, 21, {155, 12, ": Methyl"}}),
+        raekke(5, 33, Alkyl{15, 10, "2", 140, 22, {155, 13, ": Ethyl"}}),
+        raekke(7, 0, Alkyl{15, 10, " ", 140, 22, {155, 13, ": Isopropyl"}, {1, 33, 43, 45}}),
     };
     tegnArter(c, tilladte, arter);
 }
 
 void TegnHoejre(Canvas& c, const Tilladte& tilladte) {
-    const Art arter[] = {
-        {6, 34,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 45, y0 + 10, "3");
-             bindingOgGruppe(c, "2");
-             bindingOgGruppe(c, "2");
-             c.lineTo(220, y0 + 23);
-             c.textOut(250, y0 + 14, ": Propyl");
-         }},
-        {8, 35,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 15, y0 + 10, "3");
-             for (int i = 0; i < 3; ++i)
-                 bindingOgGruppe(c, "2");
-             c.lineTo(240, y0 + 24);
-             c.textOut(250, y0 + 15, ": Butyl");
-         }},
-        {9, 57,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 45, y0 + 10, "3");
-             const int x1 = bindingOgGruppe(c, " ");
-             bindingOgGruppe(c, "2");
-             c.lineTo(220, y0 + 23);
-             c.textOut(250, y0 + 14, ": Isobutyl");
-             linje(c, x1 + 9, y0 + 34, x1 + 9, y0 + 44);
-             chGruppe(c, x1 + 2, y0 + 45, "3");
-         }},
-        {10, 50,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 45, y0 + 39, "3");
-             bindingOgGruppe(c, "2");
-             const int x2 = bindingOgGruppe(c, " ");
-             c.lineTo(220, y0 + 52);
-             c.textOut(250, y0 + 43, ": Sec-butyl");
-             linje(c, x2 + 9, y0 + 41, x2 + 9, y0 + 31);
-             chGruppe(c, x2 + 2, y0 + 9, "3");
-         }},
-        {11, 0,
-         [](Canvas& c, int y0) {
-             chGruppe(c, 102, y0 + 55, "3");
-             const int x1 = binding(c);
-             c.textOut(x1 + 2, y0 + 57, "C");
-             c.moveTo(c.currentPoint().x + 3, y0 + 66);
-             c.lineTo(220, y0 + 66);
-             c.textOut(250, y0 + 57, ": Tert-butyl");
-             linje(c, x1 + 9, y0 + 55, x1 + 9, y0 + 45);
-             chGruppe(c, x1 + 2, y0 + 23, "3");
-             linje(c, x1 + 9, y0 + 79, x1 + 9, y0 + 89);
-             chGruppe(c, x1 + 2, y0 + 91, "3");
-         }},
+    // The free bonds end at x = 220 (240 for butyl).
+    static const Oversigtsraekke arter[] = {
+        raekke(6, 34, Alkyl{45, 10, "22", 220, 23, {250, 14, ": Propyl"}}),
+        raekke(8, 35, Alkyl{15, 10, "222", 240, 24, {250, 15, ": Butyl"}}),
+        raekke(9, 57, Alkyl{45, 10, " 2", 220, 23, {250, 14, ": Isobutyl"}, {1, 34, 44, 45}}),
+        raekke(10, 50, Alkyl{45, 39, "2 ", 220, 52, {250, 43, ": Sec-butyl"}, {2, 41, 31, 9}}),
+        {11, 0, tegnTertButyl},
     };
     tegnArter(c, tilladte, arter);
 }

@@ -1,5 +1,8 @@
 #include "common/Skrifttyper.h"
 
+#include "drawing/Skriftfamilier.h"
+#include "drawing/qt/Tekstbro.h"
+
 #include <QFontDatabase>
 
 namespace vexa::app {
@@ -14,7 +17,7 @@ QFont systemSkrift(int pixelHoejde, bool fed) {
 QFont skrift(const QString& navn, int pixelHoejde, bool fed) {
     if (navn == QLatin1String("System") || navn == QLatin1String("MS Sans Serif"))
         return systemSkrift(pixelHoejde, fed);
-    QFont f(navn);
+    QFont f(tilQString(tegning::Skriftfamilie(fraQString(navn))));
     f.setStyleHint(navn == QLatin1String("Courier New") ? QFont::Monospace : QFont::SansSerif);
     f.setPixelSize(pixelHoejde);
     f.setBold(fed);

@@ -1,9 +1,9 @@
 // The fonts the windows are designed with, mapped to what a Linux desktop has.
 //
 // "System" and "MS Sans Serif" are not installed here; they become the
-// desktop's default sans-serif. "Arial" and "Courier New" resolve through
-// fontconfig to the metric-compatible Liberation Sans and Liberation Mono, so
-// texts keep the widths the layouts were made for.
+// desktop's default sans-serif. "Arial" and "Courier New" become the
+// metric-compatible families that `tegning::Skriftfamilie` names, so texts
+// keep the widths the layouts were made for.
 #pragma once
 
 #include <QFont>

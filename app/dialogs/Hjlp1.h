@@ -5,39 +5,22 @@
 // window is shown.
 #pragma once
 
-#include "common/Billedfelt.h"
-#include "drawing/Oversigtsbilleder.h"
-#include "state/VexaAlment.h"
-
-#include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
+#include "dialogs/Oversigtsvindue.h"
 
 namespace vexa::app {
 
-/// The pictures are drawn by the drawing library, which the browser version
-/// shares.
-namespace hjlp = tegning::hjlp;
-
-class HjlpForm1 : public QDialog {
+class HjlpForm1 : public Oversigtsvindue {
     Q_OBJECT
   public:
     HjlpForm1(const VexaAlment& s, QWidget* parent = nullptr);
 
     /// Draws both pictures from the allowed side groups.
-    void FormActivate();
-    void Button1Click();
+    void FormActivate() override;
 
     const QImage& venstreBillede() const { return grafik1.billede(); }
     const QImage& hoejreBillede() const { return grafik2.billede(); }
 
-  protected:
-    void showEvent(QShowEvent* e) override;
-
   private:
-    const VexaAlment& s_;
-    QPushButton Button1{this};
     QFrame Panel1{this};
     QLabel Label1{&Panel1};
     QLabel Label2{&Panel1};

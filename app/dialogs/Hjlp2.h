@@ -4,36 +4,21 @@
 // window is shown.
 #pragma once
 
-#include "common/Billedfelt.h"
-#include "drawing/Oversigtsbilleder.h"
-#include "state/VexaAlment.h"
-
-#include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
+#include "dialogs/Oversigtsvindue.h"
 
 namespace vexa::app {
 
-namespace hjlp = tegning::hjlp;
-
-class HjlpForm2 : public QDialog {
+class HjlpForm2 : public Oversigtsvindue {
     Q_OBJECT
   public:
     HjlpForm2(const VexaAlment& s, QWidget* parent = nullptr);
 
     /// Draws the picture from the class choice.
-    void FormActivate();
-    void Button1Click();
+    void FormActivate() override;
 
     const QImage& billede() const { return funkgraf.billede(); }
 
-  protected:
-    void showEvent(QShowEvent* e) override;
-
   private:
-    const VexaAlment& s_;
-    QPushButton Button1{this};
     QFrame Panel1{this};
     QLabel Label1{&Panel1};
     QLabel Label3{&Panel1};

@@ -1,8 +1,8 @@
 #include "dialogs/MineFejl.h"
 
 #include "common/Aktiveringsvagt.h"
-#include "common/Tekstbro.h"
 #include "drawing/qt/TegnBillede.h"
+#include "drawing/qt/Tekstbro.h"
 
 #include <QHeaderView>
 #include <QPixmap>

@@ -3,6 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
+#include "drawing/qt/Tekstbro.h"
 #include "generator/BeregnScore.h"
 
 #include <QGuiApplication>
@@ -87,23 +88,25 @@ QString u(const char* utf8) {
 
 } // namespace
 
-Valg1::Radiogruppe::Radiogruppe(const QString& navn, const QString& titel, const QStringList& emner,
-                                QWidget* side)
-    : boks(titel, side) {
+template <std::size_t N>
+void Valg1::Radiogruppe<N>::bygg(const QString& navn, const QString& titel,
+                                 const std::array<QString, N>& emner, QWidget& side) {
+    boks.setParent(&side);
+    boks.setTitle(titel);
     boks.setObjectName(navn);
     lag.setSpacing(4);
-    for (int i = 0; i < emner.size(); ++i) {
-        auto knap = std::make_unique<QRadioButton>(emner[i], &boks);
-        knap->setObjectName(navn + QString::number(i));
-        gruppe.addButton(knap.get(), i);
-        lag.addWidget(knap.get());
-        knapper.push_back(std::move(knap));
+    for (std::size_t i = 0; i < N; ++i) {
+        QRadioButton& knap = knapper[i];
+        knap.setParent(&boks);
+        knap.setText(emner[i]);
+        knap.setObjectName(navn + QString::number(i));
+        gruppe.addButton(&knap, static_cast<int>(i));
+        lag.addWidget(&knap);
     }
 }
 
-void Valg1::Radiogruppe::saetItemIndex(int i) {
-    i = std::clamp(i, 0, static_cast<int>(knapper.size()) - 1);
-    knapper[static_cast<std::size_t>(i)]->setChecked(true);
+template <std::size_t N> void Valg1::Radiogruppe<N>::saetItemIndex(int i) {
+    knapper[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(N) - 1))].setChecked(true);
 }
 
 Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, QWidget* parent)
@@ -134,7 +137,7 @@ Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, 
     } knapper[] = {
         {OK_Knap, "OK_Knap", "OK", 7}, {Luk, "Luk", "Luk", 49}, {Hlp_Kn, "Hlp_Kn", "&Hjælp", 91}};
     for (const auto& k : knapper) {
-        k.knap.setObjectName(QString::fromLatin1(k.navn));
+        k.knap.setObjectName(tilQString(k.navn));
         k.knap.setText(u(k.tekst));
         k.knap.setGeometry(420, k.y, 61, 30);
         k.knap.setAutoDefault(false);
@@ -149,19 +152,17 @@ Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, 
     afslutLabel_.setGeometry(8, 388, 475, 22);
 }
 
-Valg1::~Valg1() = default;
-
 void Valg1::byggNiveau() {
-    Niveaugruppe = std::make_unique<Radiogruppe>(
+    Niveaugruppe.bygg(
         QStringLiteral("Niveaugruppe"), u("Du kan vælge mellem 3 muligheder"),
         // The level captions are in a proportional font; their dots are
         // counted to line the figures up there.
-        QStringList{u("Den letteste; max. 3 sidegrupper.................%1 p").arg(Niveaufaktor(1)),
-                    u("Mellemgruppen; max. 8 sidegrupper...........%1 p").arg(Niveaufaktor(2)),
-                    u("Den sværeste; ingen begrænsning...........%1 p").arg(Niveaufaktor(4))},
-        &sideNiveau_);
+        {u("Den letteste; max. 3 sidegrupper.................%1 p").arg(Niveaufaktor(1)),
+         u("Mellemgruppen; max. 8 sidegrupper...........%1 p").arg(Niveaufaktor(2)),
+         u("Den sværeste; ingen begrænsning...........%1 p").arg(Niveaufaktor(4))},
+        sideNiveau_);
     niveauVejledning_.setText(u("Vælg ved at markere en knap."));
-    niveauLag_.addWidget(&Niveaugruppe->boks);
+    niveauLag_.addWidget(&Niveaugruppe.boks);
     niveauLag_.addWidget(&niveauVejledning_);
     niveauLag_.addStretch();
 }
@@ -174,33 +175,33 @@ void Valg1::byggStoftype() {
     klasseLag_.setContentsMargins(8, 2, 8, 2);
     const QFont fast = skrift(QStringLiteral("Courier New"), 15);
     for (int k = 0; k < 12; ++k) {
-        auto& knap = RB[static_cast<std::size_t>(k)];
-        knap = std::make_unique<QRadioButton>(klassetekst(k), &Stofgruppe1);
-        knap->setObjectName(QStringLiteral("RB%1").arg(k + 1));
-        knap->setFont(fast);
-        klasser_.addButton(knap.get(), k);
-        klasseLag_.addWidget(knap.get());
+        QRadioButton& knap = RB[static_cast<std::size_t>(k)];
+        knap.setParent(&Stofgruppe1);
+        knap.setText(klassetekst(k));
+        knap.setObjectName(QStringLiteral("RB%1").arg(k + 1));
+        knap.setFont(fast);
+        klasser_.addButton(&knap, k);
+        klasseLag_.addWidget(&knap);
     }
-    Stofgruppe2 = std::make_unique<Radiogruppe>(
+    Stofgruppe2.bygg(
         QStringLiteral("Stofgruppe2"),
         u("Her vælges om også ovenstående funktionelle grupper må forekomme"),
-        QStringList{
-            u("Vælg kun denne stoftype......................................................."
-              "x/  p"),
-            u("Vælg denne og alle ovenforstående stoftyper..................../x p")},
-        &sideStoftype_);
+        {u("Vælg kun denne stoftype......................................................."
+           "x/  p"),
+         u("Vælg denne og alle ovenforstående stoftyper..................../x p")},
+        sideStoftype_);
     // The first mode's caption is the widest text of the dialog; with the
     // usual margins its last letter would be cut off.
-    Stofgruppe2->lag.setSpacing(0);
-    Stofgruppe2->lag.setContentsMargins(4, 2, 2, 2);
+    Stofgruppe2.lag.setSpacing(0);
+    Stofgruppe2.lag.setContentsMargins(4, 2, 2, 2);
     connect(&klasser_, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
-    connect(&Stofgruppe2->gruppe, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
+    connect(&Stofgruppe2.gruppe, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
 
     stoftypeLag_.setContentsMargins(3, 4, 3, 4);
     stoftypeLag_.setSpacing(2);
     stoftypeLag_.addWidget(&stoftypeVejledning_);
     stoftypeLag_.addWidget(&Stofgruppe1);
-    stoftypeLag_.addWidget(&Stofgruppe2->boks);
+    stoftypeLag_.addWidget(&Stofgruppe2.boks);
     stoftypeLag_.addStretch();
 }
 
@@ -213,11 +214,12 @@ void Valg1::byggSidegrupper() {
     boksLag_.setSpacing(1);
     const QFont fast = skrift(QStringLiteral("Courier New"), 16, true);
     for (int n = 1; n <= 13; ++n) {
-        auto& boks = Sidegruppe[static_cast<std::size_t>(n - 1)];
-        boks = std::make_unique<QCheckBox>(sidegruppetekst(n), &GroupBox1);
-        boks->setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
-        boks->setFont(fast);
-        boksLag_.addWidget(boks.get());
+        QCheckBox& boks = sidegruppe(n);
+        boks.setParent(&GroupBox1);
+        boks.setText(sidegruppetekst(n));
+        boks.setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
+        boks.setFont(fast);
+        boksLag_.addWidget(&boks);
     }
     sidegruppeLag_.addWidget(&sidegruppeVejledning_);
     sidegruppeLag_.addWidget(&GroupBox1);
@@ -225,11 +227,10 @@ void Valg1::byggSidegrupper() {
 }
 
 void Valg1::byggTiden() {
-    Tidsgruppe = std::make_unique<Radiogruppe>(
-        QStringLiteral("Tidsgruppe"), u("Du kan vælge at samle point i:"),
-        QStringList{u("5 minutter"), u("10 minutter"), u("15 minutter")}, &sideTiden_);
+    Tidsgruppe.bygg(QStringLiteral("Tidsgruppe"), u("Du kan vælge at samle point i:"),
+                    {u("5 minutter"), u("10 minutter"), u("15 minutter")}, sideTiden_);
     tidVejledning_.setText(u("Vælg ved at markere en knap."));
-    tidLag_.addWidget(&Tidsgruppe->boks);
+    tidLag_.addWidget(&Tidsgruppe.boks);
     tidLag_.addWidget(&tidVejledning_);
     tidLag_.addStretch();
 }
@@ -251,15 +252,15 @@ void Valg1::FormActivate() {
 void Valg1::RB1Click() {
     const int k = klasser_.checkedId();
     if (k >= 0)
-        traening_.klasseValgt(*this, k, Stofgruppe2->itemIndex() == 0);
+        traening_.klasseValgt(*this, k, Stofgruppe2.itemIndex() == 0);
 }
 
 void Valg1::OK_KnapClick() {
     Startvalg valgt;
-    valgt.niveauEmne = Niveaugruppe->itemIndex();
+    valgt.niveauEmne = Niveaugruppe.itemIndex();
     for (int n = 1; n <= 13; ++n)
         valgt.sidegrupper[n] = sidegruppe(n).isChecked();
-    valgt.tidEmne = Tidsgruppe->itemIndex();
+    valgt.tidEmne = Tidsgruppe.itemIndex();
     accepteret_ = true;
     traening_.valgOK(*this, valgt);
 }
@@ -270,16 +271,16 @@ void Valg1::LukClick() {
 }
 
 void Valg1::visNiveau(int emne) {
-    Niveaugruppe->saetItemIndex(emne);
+    Niveaugruppe.saetItemIndex(emne);
 }
 
 void Valg1::visKlasse(int k) {
     // Checking a button from here does not count as a click.
-    RB[static_cast<std::size_t>(k)]->setChecked(true);
+    RB[static_cast<std::size_t>(k)].setChecked(true);
 }
 
 void Valg1::visKlassetilstand(int emne) {
-    Stofgruppe2->saetItemIndex(emne);
+    Stofgruppe2.saetItemIndex(emne);
 }
 
 void Valg1::visSidegruppe(int n, bool valgt) {
@@ -287,11 +288,11 @@ void Valg1::visSidegruppe(int n, bool valgt) {
 }
 
 void Valg1::visTid(int emne) {
-    Tidsgruppe->saetItemIndex(emne);
+    Tidsgruppe.saetItemIndex(emne);
 }
 
 void Valg1::farvKlasse(int k, bool sort) {
-    saetTekstfarve(*RB[static_cast<std::size_t>(k)], sort ? Sort : Graa);
+    saetTekstfarve(RB[static_cast<std::size_t>(k)], sort ? Sort : Graa);
 }
 
 void Valg1::aktiverSidegruppe(int n, bool aktiv) {

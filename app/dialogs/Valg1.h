@@ -22,8 +22,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace vexa::app {
 
@@ -33,7 +31,6 @@ class Valg1 : public QDialog, public Valgvisning {
     /// `visHjaelp` opens the help at a topic.
     Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp,
           QWidget* parent = nullptr);
-    ~Valg1() override;
 
     /// The controls get the options in force.
     void FormActivate();
@@ -61,13 +58,16 @@ class Valg1 : public QDialog, public Valgvisning {
     void showEvent(QShowEvent* e) override;
 
   private:
-    struct Radiogruppe {
+    /// A captioned group of N radio buttons, one of them checked.
+    template <std::size_t N> struct Radiogruppe {
         QGroupBox boks;
         QVBoxLayout lag{&boks};
         QButtonGroup gruppe;
-        std::vector<std::unique_ptr<QRadioButton>> knapper;
-        Radiogruppe(const QString& navn, const QString& titel, const QStringList& emner,
-                    QWidget* side);
+        std::array<QRadioButton, N> knapper;
+        /// Names the group and its buttons (`navn` + 0, 1, ...) and puts it
+        /// on the page `side`.
+        void bygg(const QString& navn, const QString& titel, const std::array<QString, N>& emner,
+                  QWidget& side);
         int itemIndex() const { return gruppe.checkedId(); }
         void saetItemIndex(int i);
     };
@@ -77,34 +77,37 @@ class Valg1 : public QDialog, public Valgvisning {
     void byggSidegrupper();
     void byggTiden();
 
-    QCheckBox& sidegruppe(int n) { return *Sidegruppe[static_cast<std::size_t>(n - 1)]; }
+    QCheckBox& sidegruppe(int n) { return Sidegruppe[static_cast<std::size_t>(n - 1)]; }
 
     Traening& traening_;
     std::function<void(const QString&)> visHjaelp_;
     bool accepteret_ = false;
 
+    // The controls, parents before children (see the README on widget
+    // ownership). The pages and the buttons in the groups get their parent
+    // when they are put in their tab or layout.
     QTabWidget TabbedNB{this};
     QWidget sideNiveau_;
     QWidget sideStoftype_;
     QWidget sideSidegrupper_;
     QWidget sideTiden_;
-    std::unique_ptr<Radiogruppe> Niveaugruppe;
     QVBoxLayout niveauLag_{&sideNiveau_};
     QVBoxLayout stoftypeLag_{&sideStoftype_};
     QVBoxLayout sidegruppeLag_{&sideSidegrupper_};
     QVBoxLayout tidLag_{&sideTiden_};
+    Radiogruppe<3> Niveaugruppe;
     QLabel niveauVejledning_{&sideNiveau_};
     QLabel stoftypeVejledning_{&sideStoftype_};
     QGroupBox Stofgruppe1{&sideStoftype_};
     QVBoxLayout klasseLag_{&Stofgruppe1};
     QButtonGroup klasser_;
-    std::array<std::unique_ptr<QRadioButton>, 12> RB;
-    std::unique_ptr<Radiogruppe> Stofgruppe2;
+    std::array<QRadioButton, 12> RB;
+    Radiogruppe<2> Stofgruppe2;
     QLabel sidegruppeVejledning_{&sideSidegrupper_};
     QGroupBox GroupBox1{&sideSidegrupper_};
     QVBoxLayout boksLag_{&GroupBox1};
-    std::array<std::unique_ptr<QCheckBox>, 13> Sidegruppe; // [n - 1] is box n
-    std::unique_ptr<Radiogruppe> Tidsgruppe;
+    std::array<QCheckBox, 13> Sidegruppe; // [n - 1] is box n
+    Radiogruppe<3> Tidsgruppe;
     QLabel tidVejledning_{&sideTiden_};
 
     QPushButton OK_Knap{this};

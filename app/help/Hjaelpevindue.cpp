@@ -1,6 +1,6 @@
 #include "help/Hjaelpevindue.h"
 
-#include "common/Tekstbro.h"
+#include "drawing/qt/Tekstbro.h"
 #include "state/Windows1252.h"
 
 #include <QFile>

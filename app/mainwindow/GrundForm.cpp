@@ -2,11 +2,11 @@
 
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
-#include "common/Tekstbro.h"
 #include "common/UdsatIkon.h"
 #include "common/VedFoersteVisning.h"
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
+#include "drawing/qt/Tekstbro.h"
 #include "mainwindow/GrundFormDialoger.h"
 #include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Startbibliotek.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/Opgavearkmenu.h"
 
-#include "common/Tekstbro.h"
 #include "dialogs/Opgavearkvalg.h"
+#include "drawing/qt/Tekstbro.h"
 #include "training/StilOpgave.h"
 
 #include <QMarginsF>

@@ -1,6 +1,7 @@
 #include "mainwindow/Scorefilmenu.h"
 
-#include "common/Tekstbro.h"
+#include "drawing/Skriftfamilier.h"
+#include "drawing/qt/Tekstbro.h"
 #include "topten/ToptiFil.h"
 
 #include <QDir>
@@ -230,7 +231,7 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     // The font of the top-ten dialog's list, at its point size: 14 points
     // are 14/72 inch, whatever the device. Its size is set so that, measured
     // on this device, it comes out in dots of the 300-dpi page.
-    QFont skrift(QStringLiteral("Arial"));
+    QFont skrift(tilQString(tegning::Skriftfamilie("Arial")));
     skrift.setPointSizeF(14.0 * Prikker / dpiY);
     skrift.setBold(true);
     const QFontMetricsF maal(skrift, &enhed);

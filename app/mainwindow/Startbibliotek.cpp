@@ -1,6 +1,6 @@
 #include "mainwindow/Startbibliotek.h"
 
-#include "common/Tekstbro.h"
+#include "drawing/qt/Tekstbro.h"
 
 namespace vexa::app {
 

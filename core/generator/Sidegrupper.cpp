@@ -1,5 +1,6 @@
 // Side-group placement: the random groups on the chain, the checks of alkyl
 // groups near the chain ends, and the alkyl groups of ethers and amines.
+#include "Baerbarhed.h"
 #include "LavStofTrin.h"
 
 #include <cassert>
@@ -47,6 +48,21 @@ bool udelukketAlkyl(int kode) {
            kode == Kode::TertButyl;
 }
 
+/// The kinds a class's chain never carries, whatever the options allow: an
+/// amino group only with the classes from the alcohols on (ethers and amines
+/// excepted), and no sec- or tert-butyl on a ring.
+bool klassenUdelukker(int klasse, int kode) {
+    switch (kode) {
+    case Kode::Amino:
+        return klasse <= Klasse::Benzen || klasse == Klasse::Ether || klasse == Klasse::Amin;
+    case Kode::SecButyl:
+    case Kode::TertButyl:
+        return klasse == Klasse::Cycloalkan || klasse == Klasse::Benzen;
+    default:
+        return false;
+    }
+}
+
 /// The amine's nitrogen and the ether's oxygen carry alkyl groups of their own.
 void heteroatometsAlkylgrupper(VexaAlment& s, const Arbejdsvaerdier& a) {
     Stofpost& stof = s.Stof;
@@ -79,21 +95,10 @@ void Forbered(VexaAlment& s, Arbejdsvaerdier& a) {
     const int g = stof.GruppeNr;
     assert(n >= 1 && n <= 8);
 
-    switch (type) {
-    case Klasse::Alkan:
-    case Klasse::AlkenAlkyn:
-    case Klasse::Cycloalkan:
-    case Klasse::Benzen:
-    case Klasse::Ether:
-    case Klasse::Amin:
-        a.Tilladte[Kode::Amino] = false;
-        break;
-    default:
-        break;
-    }
+    for (int kode = Kode::Brom; kode <= Kode::Amino; ++kode)
+        if (klassenUdelukker(type, kode))
+            a.Tilladte[kode] = false;
     if (type == Klasse::Cycloalkan) {
-        a.Tilladte[Kode::SecButyl] = false;
-        a.Tilladte[Kode::TertButyl] = false;
         // A small ring cannot hold a branch longer than itself.
         if (n < 5) {
             a.Tilladte[Kode::Butyl] = false;
@@ -103,9 +108,6 @@ void Forbered(VexaAlment& s, Arbejdsvaerdier& a) {
             a.Tilladte[Kode::Propyl] = false;
             a.Tilladte[Kode::Isopropyl] = false;
         }
-    } else if (type == Klasse::Benzen) {
-        a.Tilladte[Kode::SecButyl] = false;
-        a.Tilladte[Kode::TertButyl] = false;
     }
 
     for (auto& position : stof.Pladser)
@@ -266,6 +268,28 @@ void PlacerSidegrupper(VexaAlment& s) {
     }
 
     heteroatometsAlkylgrupper(s, a);
+}
+
+bool KlasseKanBaere(int klasse, int kode) {
+    // Ethers and amines have no chain to place groups on: only the alkyl
+    // groups on the heteroatom.
+    if (klasse == Klasse::Ether || klasse == Klasse::Amin)
+        return Kode::erAlkyl(kode);
+    // The unsaturated ones are posed as an aldehyde or an acid.
+    if (klasse == Klasse::UmaettetAldehydSyre)
+        klasse = Klasse::Aldehyd;
+    return Kode::erSidegruppe(kode) && !klassenUdelukker(klasse, kode);
+}
+
+bool ValgKanBaere(int stofValg, int kode) {
+    // As `VaelgStoftype` draws the class: below 16 any class up to the
+    // chosen one, from 17 on that class alone.
+    if (stofValg >= 17)
+        return KlasseKanBaere(stofValg - 17, kode);
+    for (int klasse = 0; klasse <= stofValg; ++klasse)
+        if (KlasseKanBaere(klasse, kode))
+            return true;
+    return false;
 }
 
 } // namespace vexa

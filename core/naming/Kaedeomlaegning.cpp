@@ -1,5 +1,6 @@
 #include "Kaedeomlaegning.h"
 
+#include "Ringposition.h"
 #include "state/Vokabular.h"
 
 #include <cassert>
@@ -16,12 +17,8 @@ int FindSidegruppe(Navnekoersel& k, int start, int step, int taeller, bool ring)
             if (Kode::erSidegruppe(pladser[pos][p]))
                 ++taeller;
         const int forrige = pos;
-        pos += step;
+        pos = ring ? Ringposition(pos, step, l) : pos + step;
         if (ring) {
-            if (pos == 0)
-                pos = l;
-            else if (pos == l + 1)
-                pos = 1;
             if (pos == start && taeller < 2)
                 k.Navn.Uafgjort = true;
         } else if ((pos < 1 || pos > l) && taeller < 2) {

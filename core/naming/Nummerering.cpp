@@ -1,6 +1,7 @@
 #include "Nummerering.h"
 
 #include "Kaedeomlaegning.h"
+#include "Ringposition.h"
 #include "state/Vokabular.h"
 
 #include <array>
@@ -55,13 +56,7 @@ NavneTekst Forstavelser(Navnekoersel& k, int start, int step, bool ring) {
                        [static_cast<std::size_t>(antal[kode]++)] =
                            static_cast<std::uint8_t>(nummer);
         }
-        pos += step;
-        if (ring) {
-            if (pos == 0)
-                pos = l;
-            else if (pos == l + 1)
-                pos = 1;
-        }
+        pos = ring ? Ringposition(pos, step, l) : pos + step;
     } while (pos != stop);
 
     NavneTekst ud;
@@ -92,13 +87,9 @@ int Ringretning(Navnekoersel& k, int p) {
     int taeller = 1;
     for (;;) {
         const int f = FindSidegruppe(k, p, +1, taeller, true);
-        int frem = f - p;
-        if (frem < 0)
-            frem += l;
+        const int frem = Ringafstand(p, f, l);
         const int b = FindSidegruppe(k, p, -1, taeller, true);
-        int tilbage = p - b;
-        if (tilbage < 0)
-            tilbage += l;
+        const int tilbage = Ringafstand(b, p, l);
         if (frem != tilbage || k.Navn.Uafgjort)
             return tilbage < frem ? -1 : +1;
         --taeller;
@@ -109,7 +100,7 @@ void Omnummerer(Stofpost& stof, int start, int step) {
     const int l = stof.Kaedelaengde;
     const Pladsmatrix gammel = stof.Pladser;
     for (int i = 1; i <= l; ++i) {
-        const int pos = ((start - 1 + (i - 1) * step) % l + l) % l + 1;
+        const int pos = Ringposition(start, (i - 1) * step, l);
         stof.Pladser[i] = gammel[pos];
     }
 }

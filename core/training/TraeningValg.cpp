@@ -3,6 +3,7 @@
 // may start a new training.
 #include "Traening.h"
 
+#include "generator/Baerbarhed.h"
 #include "state/Stofpost.h"
 
 #include <algorithm>
@@ -73,28 +74,20 @@ void Traening::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
     for (int i = 0; i < Klasseknapper; ++i)
         valg.farvKlasse(i, i == k || (ogOvenfor && i < k));
 
-    // Side groups that no chosen class can carry are disabled; a disabled box
-    // keeps its check mark, and the mark counts on OK.
-    for (int n : {Kode::Brom, Kode::Chlor, Kode::Iod, Kode::SecButyl, Kode::TertButyl, Kode::Nitro})
-        valg.aktiverSidegruppe(n, true);
+    // Side groups that no class of the choice can carry are disabled, as the
+    // generator places them; a disabled box keeps its check mark, and the
+    // mark counts on OK.
     const int v = s_.StofValg;
-    if (v >= Klasseknapper && v < KunDenneForskydning)
-        return; // never written by the dialog; the amino box is left as it was
-    const int kunKlasse = v - KunDenneForskydning;
-    if (kunKlasse == Klasse::Cycloalkan || kunKlasse == Klasse::Benzen) {
-        // A ring carries no sec- or tert-butyl.
-        valg.aktiverSidegruppe(Kode::SecButyl, false);
-        valg.aktiverSidegruppe(Kode::TertButyl, false);
+    if (v >= Klasseknapper && v < KunDenneForskydning) {
+        // Never written by the dialog: the boxes that a choice may disable
+        // are enabled, the amino box is left as it was.
+        for (int n :
+             {Kode::Brom, Kode::Chlor, Kode::Iod, Kode::SecButyl, Kode::TertButyl, Kode::Nitro})
+            valg.aktiverSidegruppe(n, true);
+        return;
     }
-    if (kunKlasse == Klasse::Ether || kunKlasse == Klasse::Amin)
-        for (int n : {Kode::Brom, Kode::Chlor, Kode::Iod, Kode::Nitro})
-            valg.aktiverSidegruppe(n, false);
-    // Amino only with a class from the alcohols on, other than ethers and
-    // amines alone.
-    const bool amino = (v >= Klasse::Alkohol && v < Klasseknapper) ||
-                       (kunKlasse >= Klasse::Alkohol && kunKlasse <= Klasse::Carboxylsyre) ||
-                       kunKlasse == Klasse::Ester || kunKlasse == Klasseknapper - 1;
-    valg.aktiverSidegruppe(Kode::Amino, amino);
+    for (int n = Kode::Brom; n <= Kode::Amino; ++n)
+        valg.aktiverSidegruppe(n, ValgKanBaere(v, n));
 }
 
 void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {

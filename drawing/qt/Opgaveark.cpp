@@ -3,9 +3,9 @@
 #include "QtCanvas.h"
 
 #include "drawing/Omfangsmaaler.h"
+#include "drawing/Skriftfamilier.h"
 #include "drawing/TegnStof.h"
-
-#include "state/Windows1252.h"
+#include "drawing/qt/Tekstbro.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -54,7 +54,7 @@ Geometri arkgeometri() {
 }
 
 QFont skrift(double punkter, bool fed = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(tilQString(Skriftfamilie("Arial")));
     f.setPointSizeF(punkter);
     f.setBold(fed);
     return f;
@@ -268,7 +268,7 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
     QStringList grupper;
     for (int kode = 1; kode <= 13; ++kode)
         if (s.TilladteSidegrupper[kode])
-            grupper << QString::fromStdString(tilUtf8(Sidegruppenavne[kode]));
+            grupper << tilQString(Sidegruppenavne[kode]);
     QString t =
         QStringLiteral("Niveau: %1  ·  Stoftype: %2\nSidegrupper: %3")
             .arg(niveau, stoftype,

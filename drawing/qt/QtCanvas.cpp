@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
-#include "state/Windows1252.h"
+#include "drawing/Skriftfamilier.h"
+#include "drawing/qt/Tekstbro.h"
 
 #include <QPaintDevice>
 #include <QPen>
@@ -17,16 +18,8 @@ QColor tilQColor(Farve f) {
     return QColor(f.r, f.g, f.b);
 }
 
-QString tilQString(std::string_view cp1252) {
-    return QString::fromStdString(tilUtf8(cp1252));
-}
-
 QString familie(std::string_view navn) {
-    if (navn == "Arial")
-        return QStringLiteral("Liberation Sans");
-    if (navn == "Courier New")
-        return QStringLiteral("Liberation Mono");
-    return QString::fromStdString(tilUtf8(navn));
+    return tilQString(Skriftfamilie(navn));
 }
 
 QFont lavFont(std::string_view navn, int pixelHoejde) {

@@ -2,8 +2,8 @@
 // a QImage), or with a painter the caller already has (a printed page, where
 // the formula is one of several things on the page). Texts are black and opaque on the brush
 // colour, so a text covers the ends of lines drawn before it; lines are one-pixel and not
-// antialiased, as the layouts were drawn for. "Arial" and "Courier New" resolve to the
-// metric-compatible Liberation Sans and Liberation Mono.
+// antialiased, as the layouts were drawn for. "Arial" and "Courier New" resolve (`Skriftfamilie`)
+// to the metric-compatible Liberation Sans and Liberation Mono.
 #pragma once
 
 #include "drawing/Canvas.h"

@@ -1,5 +1,6 @@
 #include "HtmlCanvas.h"
 
+#include "drawing/Skriftfamilier.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>
@@ -18,11 +19,7 @@ std::string cssFarve(Farve f) {
 }
 
 std::string familie(std::string_view navn) {
-    if (navn == "Arial")
-        return "Liberation Sans";
-    if (navn == "Courier New")
-        return "Liberation Mono";
-    return tilUtf8(navn);
+    return tilUtf8(Skriftfamilie(navn));
 }
 
 std::string cssFont(const std::string& familie, int pixel) {

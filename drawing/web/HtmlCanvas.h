@@ -1,7 +1,7 @@
 // The canvas on an HTML <canvas> element's 2D context, for the browser build.
 // Every call goes to the page's CanvasRenderingContext2D; text widths and
 // heights come from the browser's own measureText, so the layouts place their
-// texts by the fonts the page really shows. "Arial" and "Courier New" resolve
+// texts by the fonts the page really shows. "Arial" and "Courier New" resolve (`Skriftfamilie`)
 // to the metric-compatible Liberation Sans and Liberation Mono, which the page
 // ships as web fonts.
 //

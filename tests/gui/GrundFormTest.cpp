@@ -2,8 +2,8 @@
 // the end of a training, activation and the keys of the answer field.
 #include "gui/SvarendeDialoger.h"
 
-#include "common/Tekstbro.h"
 #include "dialogs/ScoreForm.h"
+#include "drawing/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

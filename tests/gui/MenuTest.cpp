@@ -3,9 +3,9 @@
 #include "gui/SvarendeDialoger.h"
 
 #include "common/Billedfelt.h"
-#include "common/Tekstbro.h"
 #include "dialogs/Hjlp1.h"
 #include "dialogs/Hjlp2.h"
+#include "drawing/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

@@ -1,7 +1,7 @@
 // The top-ten dialog: where a total enters the list, the result line, and
 // the name field.
 #include "dialogs/ScoreForm.h"
-#include "common/Tekstbro.h"
+#include "drawing/qt/Tekstbro.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
 #include "training/Traening.h"

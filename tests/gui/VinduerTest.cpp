@@ -4,8 +4,8 @@
 
 #include "common/Billedfelt.h"
 #include "common/Skrifttyper.h"
-#include "common/Tekstbro.h"
 #include "dialogs/AboutBox.h"
+#include "drawing/qt/Tekstbro.h"
 #include "help/Hjaelpevindue.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"

@@ -5,8 +5,8 @@
 #include "KlikGennemX.h"
 
 #include "common/QtDialogtjeneste.h"
-#include "common/Tekstbro.h"
 #include "dialogs/ScoreForm.h"
+#include "drawing/qt/Tekstbro.h"
 #include "help/Hjaelpevindue.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"

@@ -5,9 +5,16 @@
 // answer), stoffet-er.png (the third wrong answer to a long name at the
 // hardest level) and skaerm-stoffet-er.png (the whole screen then, with a
 // window manager's frames), topti.png (the top-ten dialog after a training)
-// and valg-1.png .. valg-4.png (the pages of the options dialog).
+// valg-1.png .. valg-4.png (the pages of the options dialog), minefejl.png
+// (the training's faults, shown beside the top-ten dialog) and the two
+// overview windows for a few option sets: sidegrupper-start.png,
+// sidegrupper-alle.png, sidegrupper-tertbutyl.png, funktionelle-2.png,
+// funktionelle-11.png and funktionelle-28.png.
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/Hjlp1.h"
+#include "dialogs/Hjlp2.h"
+#include "dialogs/MineFejl.h"
 #include "dialogs/ScoreForm.h"
 #include "dialogs/Valg1.h"
 #include "mainwindow/GrundForm.h"
@@ -104,7 +111,32 @@ int main(int argc, char** argv) {
         w.Timer1Timer();
     w.NyClick();
     gem(w.scoreForm(), mappe, "topti.png");
+    if (auto* fejl = w.findChild<MineFejl*>(); fejl != nullptr && fejl->isVisible()) {
+        gem(*fejl, mappe, "minefejl.png");
+        fejl->close();
+    }
     w.scoreForm().close();
+
+    // The overview windows, each shown for a few option sets.
+    const auto sidegrupper = [&](std::initializer_list<int> tilladte, const char* navn) {
+        s.TilladteSidegrupper.fyld(false);
+        for (int n : tilladte)
+            s.TilladteSidegrupper[n] = true;
+        HjlpForm1 vindue(s, &w);
+        vindue.show();
+        gem(vindue, mappe, navn);
+    };
+    sidegrupper({1, 2, 3, 4}, "sidegrupper-start.png");
+    sidegrupper({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, "sidegrupper-alle.png");
+    sidegrupper({11}, "sidegrupper-tertbutyl.png");
+    s.TilladteSidegrupper = foer.TilladteSidegrupper;
+    for (int v : {2, 11, 28}) {
+        s.StofValg = static_cast<std::uint8_t>(v);
+        HjlpForm2 vindue(s, &w);
+        vindue.show();
+        gem(vindue, mappe, qPrintable(QStringLiteral("funktionelle-%1.png").arg(v)));
+    }
+    s.StofValg = foer.StofValg;
 
     // The options dialog's pages, while it is open.
     QTimer::singleShot(0, [&] {

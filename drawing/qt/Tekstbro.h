@@ -1,5 +1,5 @@
-// The window layer speaks QString; the core holds Windows-1252 texts.
-// Conversion happens here and nowhere else in the windows.
+// Qt speaks QString; the core holds Windows-1252 texts. The windows, the Qt
+// canvas and the command-line tool convert here and nowhere else.
 #pragma once
 
 #include "state/Tekst.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexa::app {
+namespace vexa {
 
 inline QString tilQString(std::string_view cp1252) {
     return QString::fromStdString(tilUtf8(cp1252));
@@ -25,4 +25,4 @@ inline std::string fraQString(const QString& s) {
     return fraUtf8(s.toStdString());
 }
 
-} // namespace vexa::app
+} // namespace vexa
