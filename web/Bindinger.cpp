@@ -31,6 +31,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("tegnFunktionelleGrupper", &Traeningsside::tegnFunktionelleGrupper)
         .function("fejloversigt", &Traeningsside::fejloversigt)
         .function("oevIgen", &Traeningsside::oevIgen)
+        .function("udsnitUloest", &Traeningsside::udsnitUloest)
         .function("tegnUloest", &Traeningsside::tegnUloest)
         .function("tegnLogo", &Traeningsside::tegnLogo)
         .function("toptiBytes", &Traeningsside::toptiBytes)

@@ -1,6 +1,7 @@
 #include "Traeningsside.h"
 
 #include "drawing/Logo.h"
+#include "drawing/Omfangsmaaler.h"
 #include "drawing/Oversigtsbilleder.h"
 #include "drawing/Skaermtilpasning.h"
 #include "drawing/TegnStof.h"
@@ -11,6 +12,7 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -96,8 +98,12 @@ val Traeningsside::fejloversigt() const {
         fejl.call<void>("push", post);
     }
     val uloeste = val::array();
-    for (const UloestStof& u : o.uloeste)
-        uloeste.call<void>("push", tilUtf8(u.navn));
+    for (const UloestStof& u : o.uloeste) {
+        val stof = val::object();
+        stof.set("navn", tilUtf8(u.navn));
+        stof.set("treForkerte", u.udfald == Opgaveudfald::TreForkerte);
+        uloeste.call<void>("push", stof);
+    }
     val r = val::object();
     r.set("fejl", fejl);
     r.set("uloeste", uloeste);
@@ -107,9 +113,37 @@ val Traeningsside::fejloversigt() const {
     return r;
 }
 
-void Traeningsside::tegnUloest(int i, val kontekst) {
+val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val kontekst) {
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    tegning::Omfang o{0, 0, g.BilledBredde, g.BilledHoejde, false};
+    const Fejloversigt oversigt = traening_.fejloversigt();
+    if (i >= 0 && static_cast<std::size_t>(i) < oversigt.uloeste.size()) {
+        tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+        tegning::Omfangsmaaler maaler(canvas);
+        maaler.setFont("Arial", g.Tegnhoejde);
+        tegning::TegnStof(maaler, g, tegning::StandardX0, g.Midtlinje,
+                          oversigt.uloeste[static_cast<std::size_t>(i)].genereret);
+        // The background beyond the picture is not drawn: the margin stops
+        // at the picture's edges.
+        constexpr int Margen = 12;
+        if (!maaler.omfang().tomt)
+            o = {std::max(0, maaler.omfang().x1 - Margen), std::max(0, maaler.omfang().y1 - Margen),
+                 std::min(g.BilledBredde, maaler.omfang().x2 + Margen),
+                 std::min(g.BilledHoejde, maaler.omfang().y2 + Margen), false};
+    }
+    val r = val::object();
+    r.set("x", o.x1);
+    r.set("y", o.y1);
+    r.set("bredde", o.bredde());
+    r.set("hoejde", o.hoejde());
+    return r;
+}
+
+void Traeningsside::tegnUloest(int i, val kontekst, int skaermBredde, int skaermHoejde) {
     const Fejloversigt o = traening_.fejloversigt();
-    const tegning::Geometri g = tegning::VaelgSkaermtilpasning(0, 0).geometri();
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
     if (i >= 0 && static_cast<std::size_t>(i) < o.uloeste.size())
         tegning::TegnFormelbillede(canvas, g, o.uloeste[static_cast<std::size_t>(i)].genereret);

@@ -62,7 +62,7 @@ class Traeningsside {
 
     // "Mine fejl" and "Øv dem igen".
 
-    /// {fejl: [{tekst, antal}], uloeste: [navn], opgaver, loeste,
+    /// {fejl: [{tekst, antal}], uloeste: [{navn, treForkerte}], opgaver, loeste,
     /// forrigeTraening} of the current training (or the one before it).
     emscripten::val fejloversigt() const;
     /// False, and nothing changed, when no compound is left unsolved.
@@ -79,9 +79,17 @@ class Traeningsside {
     void tegnSidegrupper(emscripten::val venstre, emscripten::val hoejre);
     /// The functional-group overview's picture (625 x 379) from the class choice.
     void tegnFunktionelleGrupper(emscripten::val kontekst);
-    /// Compound `i` of the summary's unsolved ones, as the smallest screen
-    /// shows it (`Skaermtilpasning(0, 0)`'s picture size).
-    void tegnUloest(int i, emscripten::val kontekst);
+    /// Where compound `i` of the summary's unsolved ones lies in the picture
+    /// of the layout row for a screen of that size: {x, y, bredde, hoejde} in
+    /// the picture's pixels, the formula with a margin of the background, so
+    /// that a list or a large view shows the formula and not the empty
+    /// picture around it. `kontekst` (any 2D context) measures the texts.
+    emscripten::val udsnitUloest(int i, int skaermBredde, int skaermHoejde,
+                                 emscripten::val kontekst);
+    /// Compound `i` of the summary's unsolved ones, drawn as the main window
+    /// draws it at the layout row for a screen of that size; the page's
+    /// transform chooses the part shown (see `udsnitUloest`).
+    void tegnUloest(int i, emscripten::val kontekst, int skaermBredde, int skaermHoejde);
     /// The About box's logo (120 x 88).
     void tegnLogo(emscripten::val kontekst);
 

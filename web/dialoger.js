@@ -390,32 +390,87 @@ export function lavMenu(handlinger) {
 
 // ---------------------------------------------------------------------------
 // "Mine fejl": the hints earned with their counts and the compounds not
-// solved, each with its right name and picture; "Øv dem igen" poses those.
+// solved, each with its right name and picture; a compound chosen is shown
+// large; "Øv dem igen" poses those compounds.
 
-export function lavFejldialog(modul, side) {
+/** The tallest a compound's picture in the list is shown, in CSS pixels: a
+ * ring is tall, and a few of them should fit the dialog. */
+const ListebilledeMaksHoejde = 180;
+
+export function lavFejldialog(side) {
   const dialog = $('FejlForm');
+  const stort = $('StofForm');
+  const stortLaerred = $('StofForm-billede');
+  let aabnetFra = null;
+
+  // The compound's formula cut from its picture at a layout row: the list
+  // draws it at the smallest row, the large view at the row of the page's
+  // size, each shrunk only where the room is smaller than the formula.
+  const tegnUdsnit = (laerred, i, skaermBredde, skaermHoejde, maksBredde, maksHoejde) => {
+    const maal = laerred.getContext('2d', { alpha: false });
+    const u = side.traening.udsnitUloest(i, skaermBredde, skaermHoejde, maal);
+    const skala = Math.min(1, maksBredde / u.bredde, maksHoejde / u.hoejde);
+    const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
+    ctx.translate(-u.x, -u.y);
+    side.traening.tegnUloest(i, ctx, skaermBredde, skaermHoejde);
+  };
+
+  const visStort = (i, navn, knap) => {
+    aabnetFra = knap;
+    $('StofForm-titel').textContent = navn;
+    stortLaerred.setAttribute('aria-label', `Strukturformel for ${navn}`);
+    visModal(stort, () => {
+      aabnetFra?.focus();
+      aabnetFra = null;
+    });
+    // At its own size: where the page is narrower (a phone), the picture
+    // scrolls sideways rather than shrink to the list's size.
+    tegnUdsnit(stortLaerred, i, window.innerWidth, window.innerHeight, Infinity, Infinity);
+    $('StofForm-Luk').focus();
+  };
+  $('StofForm-Luk').addEventListener('click', () => stort.close());
+
   const vis = () => {
     const o = side.traening.fejloversigt();
     $('FejlForm-opgaver').textContent =
       `${o.forrigeTraening ? 'Forrige træning' : 'Denne træning'}: ${o.loeste} af ${o.opgaver} løst`;
-    $('FejlForm-fejl').replaceChildren(...o.fejl.map((f) => {
+    const fejl = o.fejl.map((f) => `${f.antal} × ${f.tekst}`);
+    $('FejlForm-fejl').replaceChildren(...(fejl.length ? fejl : ['Ingen fejl.']).map((tekst) => {
       const li = document.createElement('li');
-      li.textContent = `${f.antal} × ${f.tekst}`;
+      li.textContent = tekst;
       return li;
     }));
-    const raekke = modul.skaermtilpasning(0, 0);
-    $('FejlForm-uloeste').replaceChildren(...o.uloeste.map((navn, i) => {
+    $('FejlForm-vaelg').hidden = o.uloeste.length === 0;
+    const liste = $('FejlForm-uloeste');
+    liste.replaceChildren(...o.uloeste.map(({ navn, treForkerte }, i) => {
       const li = document.createElement('li');
+      const knap = document.createElement('button');
+      knap.type = 'button';
       const laerred = document.createElement('canvas');
-      laerred.setAttribute('role', 'img');
-      laerred.setAttribute('aria-label', navn);
-      li.append(laerred, document.createTextNode(navn));
-      side.traening.tegnUloest(
-        i, forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde, 240));
+      laerred.setAttribute('aria-hidden', 'true');
+      const navnefelt = document.createElement('span');
+      navnefelt.className = 'navn';
+      navnefelt.textContent = navn;
+      const udfald = document.createElement('span');
+      udfald.className = 'udfald';
+      udfald.textContent = treForkerte ? '(tre forkerte svar)' : '(ikke besvaret rigtigt)';
+      knap.append(laerred, navnefelt, udfald);
+      knap.addEventListener('click', () => visStort(i, navn, knap));
+      li.append(knap);
       return li;
     }));
+    if (o.uloeste.length === 0) {
+      const li = document.createElement('li');
+      li.textContent = 'Ingen - alle stoffer er løst.';
+      liste.append(li);
+    }
     $('FejlForm-Oev').disabled = o.uloeste.length === 0;
     visModal(dialog);
+    // Drawn once the dialog has its width, a wide formula across the list;
+    // a button's and a picture's edges take 20 pixels of it.
+    const plads = liste.clientWidth - 20;
+    liste.querySelectorAll('canvas').forEach((laerred, i) =>
+      tegnUdsnit(laerred, i, 0, 0, plads, ListebilledeMaksHoejde));
   };
   $('FejlForm-Luk').addEventListener('click', () => dialog.close());
   $('FejlForm-Oev').addEventListener('click', () => {

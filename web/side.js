@@ -47,7 +47,7 @@ const topti = lavToptidialog(side);
 const valg = lavValgdialog(side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
-const fejl = lavFejldialog(modul, side);
+const fejl = lavFejldialog(side);
 
 side.traening = new modul.Traeningsside(froe(), hoved.visning, topti.visning, valg.visning);
 hentGemtListe(side.traening);

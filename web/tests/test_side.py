@@ -434,36 +434,155 @@ class SideTest(unittest.TestCase):
                     "sidegrupper": [1, 2, 3, 4]})
                 self.e("Valg1-Luk").click()
 
-    def test_mine_fejl_og_oev_dem_igen(self):
-        self.aabn()
+    def spil_to_uloeste(self, bredde=1366, hoejde=768):
+        """A training in which two compounds are not solved: 3-iodoctan
+        answered wrongly three times, ethan named rightly (28 points), and
+        propan answered wrongly once and stopped."""
+        self.aabn(bredde, hoejde)
         for svar in ["", "iodoctan", "2-iodoctan"]:
             self.svar(svar)
+        self.e("Ny").click()
+        self.svar("ethan")
+        self.assertEqual(self.tekst("Label6"), "Total: 28")
+        self.e("Ny").click()
+        self.svar("butan")
+        self.e("Stop_Kn").click()
+
+    def uloeste(self):
+        """The list's compounds as shown: name and how the task ended."""
+        return self.driver.execute_script("""
+            return [...document.querySelectorAll('#FejlForm-uloeste button')].map(b =>
+              [b.querySelector('.navn').textContent, b.querySelector('.udfald').textContent]);""")
+
+    def test_mine_fejl_og_oev_dem_igen(self):
+        self.spil_to_uloeste()
+        self.tik(20)  # the countdown stands still after "Stop"
         self.menu("Resultater1", "MineFejl1")
         self.assertTrue(self.vis("FejlForm"))
-        fejl = self.driver.execute_script(
-            "return [...document.querySelectorAll('#FejlForm-fejl li')].map(l => l.textContent)")
-        self.assertIn("1 × Ingen pjat!", fejl)
-        self.assertIn("1 × Stavefejl eller manglende nummerering?", fejl)
-        uloeste = self.driver.execute_script("""
-            return [...document.querySelectorAll('#FejlForm-uloeste li')].map(l => {
-              const c = l.querySelector('canvas');
+        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 1 af 3 løst")
+        # Equal counts in the order the hints were first given; the third
+        # wrong answer's fault counts too.
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#FejlForm-fejl li')].map(l => l.textContent)"),
+            ["1 × Ingen pjat!", "1 × Stavefejl eller manglende nummerering?",
+             "1 × Gal nummerering",
+             "1 × Stavefejl i stamnavn eller fejl i valg af længste kæde"])
+        self.assertEqual(self.uloeste(), [["3-iodoctan", "(tre forkerte svar)"],
+                                          ["propan", "(ikke besvaret rigtigt)"]])
+        # Each picture holds its formula: lines and letters unlike the silver.
+        tegnet = self.driver.execute_script("""
+            return [...document.querySelectorAll('#FejlForm-uloeste canvas')].map(c => {
               const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-              // The formula's lines and letters: pixels unlike the corner's.
-              let tegnet = 0;
-              for (let i = 0; i < d.length; i += 4) if (Math.abs(d[i] - d[0]) > 30) tegnet++;
-              return [l.textContent, tegnet > 50];
+              let n = 0;
+              for (let i = 0; i < d.length; i += 4) if (d[i] < 96) n++;
+              return n;
             });""")
-        self.assertEqual(uloeste, [["3-iodoctan", True]])
-        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 0 af 1 løst")
-        self.skaermbillede("mine-fejl")
+        self.assertEqual(len(tegnet), 2)
+        self.assertTrue(all(n > 50 for n in tegnet), tegnet)
 
-        # Practise them: the one compound again, without points.
+        # Practise them: the two compounds, without points or time, until
+        # each was named rightly once. The seed's shuffle poses 3-iodoctan first.
         self.e("FejlForm-Oev").click()
         self.assertFalse(self.vis("FejlForm"))
-        self.assertNotEqual(self.tekst("Oevelse"), "")
+        self.assertEqual(self.tekst("Oevelse"), "Øv dem igen: 2 stoffer tilbage")
+        self.assertEqual(self.status(), ["Indsæt", "300", "Mulig score: 0", "Total: 28"])
         self.skaermbillede("oev-dem-igen")
         self.svar("3-iodoctan")
-        self.assertEqual(self.tekst("Label6"), "Total: 0")
+        self.assertEqual(self.tekst("Ros_Ris"), "Ja, lige i plet")
+        self.assertEqual(self.tekst("Ledetxt"), NY_OPGAVE)
+        self.assertEqual(self.tekst("Oevelse"), "Øv dem igen: 1 stof tilbage")
+        self.taster(Keys.ENTER)
+        self.tik(5)
+        self.assertEqual(self.status(), ["Indsæt", "300", "Mulig score: 0", "Total: 28"])
+        # The same check and hints as in a training.
+        self.svar("propanol")
+        self.assertEqual(self.tekst("Ros_Ris"), "Du anfører ikke den rigtige funktionelle gruppe")
+        self.assertEqual(self.tekst("Oevelse"), "Øv dem igen: 1 stof tilbage")
+        self.svar("propan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Så blev det helt rigtigt")
+        self.assertEqual(self.tekst("Ledetxt"), "Du har nu navngivet alle stofferne rigtigt - "
+                                                "tryk <RETUR> for at fortsætte træningen")
+        self.assertEqual(self.tekst("Oevelse"), "")
+        self.assertEqual(self.status(), ["Indsæt", "300", "Mulig score: 0", "Total: 28"])
+        self.skaermbillede("oev-dem-igen-slut")
+
+        # Enter: the training goes on with a task for points, and the time runs.
+        self.taster(Keys.ENTER)
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 28")
+        self.tik(5)
+        self.assertEqual(self.status(), ["Indsæt", "295", "Mulig score: 28", "Total: 28"])
+        # The round's tasks and answers are not the training's: the task just
+        # posed is its fourth, and the hint of "propanol" is not among the faults.
+        self.menu("Resultater1", "MineFejl1")
+        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 1 af 4 løst")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#FejlForm-fejl li")), 4)
+        self.taster(Keys.ESCAPE)
+
+    def test_oevelseslinjen_ses_i_hver_stoerrelse(self):
+        for bredde, hoejde in [(1366, 768), (768, 1024), (390, 844)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.spil_to_uloeste(bredde, hoejde)
+                self.menu("Resultater1", "MineFejl1")
+                self.e("FejlForm-Oev").click()
+                self.assertEqual(self.tekst("Oevelse"), "Øv dem igen: 2 stoffer tilbage")
+                # The line, the answer field and the buttons all on the screen
+                # at once, the line on one row, none covering another.
+                felter = ["Oevelse", "Edit1", "Ny", "VisTabel", "OK_Kn", "Stop_Kn"]
+                kasser = self.driver.execute_script("""
+                    return arguments[0].map(id => {
+                      const r = document.getElementById(id).getBoundingClientRect();
+                      return [r.left, r.top, r.right, r.bottom];
+                    });""", felter)
+                for navn, (v, o, h, n) in zip(felter, kasser):
+                    self.assertTrue(0 <= v and h <= bredde and 0 <= o and n <= hoejde,
+                                    (navn, v, o, h, n))
+                self.assertLess(kasser[0][3] - kasser[0][1], 30)  # one row of text
+                for i in range(len(kasser)):
+                    for j in range(i + 1, len(kasser)):
+                        a, b = kasser[i], kasser[j]
+                        self.assertFalse(a[0] < b[2] and b[0] < a[2] and a[1] < b[3]
+                                         and b[1] < a[3], (felter[i], felter[j]))
+                self.skaermbillede(f"oevelse-{bredde}x{hoejde}")
+
+    def test_et_stof_vises_stort(self):
+        for bredde, hoejde in [(1366, 768), (390, 844)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.spil_to_uloeste(bredde, hoejde)
+                self.menu("Resultater1", "MineFejl1")
+                knapper = self.driver.find_elements(By.CSS_SELECTOR, "#FejlForm-uloeste button")
+                self.skaermbillede(f"mine-fejl-{bredde}x{hoejde}")
+                # A click on the second compound: large, under its name.
+                knapper[1].click()
+                self.assertTrue(self.vis("StofForm"))
+                self.assertEqual(self.tekst("StofForm-titel"), "propan")
+                self.assertEqual(self.fokus(), "StofForm-Luk")
+                self.e("StofForm-Luk").click()
+                self.assertFalse(self.vis("StofForm"))
+                self.assertTrue(self.vis("FejlForm"))
+                # By the keyboard: Enter on the first compound, Esc back to it.
+                knapper[0].send_keys(Keys.ENTER)
+                self.assertTrue(self.vis("StofForm"))
+                self.assertEqual(self.tekst("StofForm-titel"), "3-iodoctan")
+                self.assertEqual(self.e("StofForm-billede").get_attribute("aria-label"),
+                                 "Strukturformel for 3-iodoctan")
+                stort = self.driver.execute_script(TAEL_PIXLER, "StofForm-billede")
+                lille = self.driver.execute_script("""
+                    const c = document.querySelector('#FejlForm-uloeste canvas');
+                    return {cssBredde: c.getBoundingClientRect().width, hoejde: c.height};""")
+                # The formula fills the picture, drawn larger than in the list.
+                self.assertGreater(stort["moerk"], 200)
+                self.assertGreater(stort["hoejde"], lille["hoejde"])
+                self.skaermbillede(f"mine-fejl-stort-{bredde}x{hoejde}")
+                self.taster(Keys.ESCAPE)
+                self.assertFalse(self.vis("StofForm"))
+                self.assertTrue(self.vis("FejlForm"))
+                self.assertEqual(self.driver.execute_script(
+                    "return document.activeElement.querySelector('.navn')?.textContent"),
+                    "3-iodoctan")
+                # Esc once more closes the list too.
+                self.taster(Keys.ESCAPE)
+                self.assertFalse(self.vis("FejlForm"))
 
     # -- the end of a training and the top-ten list -------------------------
 
