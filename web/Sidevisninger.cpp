@@ -74,6 +74,10 @@ void JsHovedvisning::visTopti() {
     side_.call<void>("visTopti");
 }
 
+void JsHovedvisning::tilbydFejloversigt() {
+    side_.call<void>("tilbydFejloversigt");
+}
+
 void JsToptivisning::visResultat(const NavneTekst& tekst) {
     side_.call<void>("visResultat", tilUtf8(tekst));
 }

@@ -19,7 +19,8 @@ namespace vexa::web {
 /// visLedetxt(tekst), billedeAendret(), visSvarfelt(synlig), toemSvarfelt(),
 /// saetMarkoer(tegn), aktiverKnap("OK" | "Stop", aktiv), givFokus("NytStof" |
 /// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
-/// tekst), koerNedtaelling(koerer), visTopti() and visOevelse(tekst).
+/// tekst), koerNedtaelling(koerer), visTopti(), visOevelse(tekst) and
+/// tilbydFejloversigt().
 class JsHovedvisning final : public Hovedvisning {
   public:
     explicit JsHovedvisning(emscripten::val side) : side_(std::move(side)) {}
@@ -37,6 +38,7 @@ class JsHovedvisning final : public Hovedvisning {
     void koerNedtaelling(bool koerer) override;
     void visTopti() override;
     void visOevelse(const NavneTekst& tekst) override;
+    void tilbydFejloversigt() override;
 
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }

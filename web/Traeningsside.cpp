@@ -8,6 +8,7 @@
 #include "state/Windows1252.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
+#include "training/Fejloversigtstekster.h"
 #include "training/Startargumenter.h"
 
 #include <emscripten/bind.h>
@@ -101,15 +102,15 @@ val Traeningsside::fejloversigt() const {
     for (const UloestStof& u : o.uloeste) {
         val stof = val::object();
         stof.set("navn", tilUtf8(u.navn));
-        stof.set("treForkerte", u.udfald == Opgaveudfald::TreForkerte);
+        stof.set("udfald", tilUtf8(Udfaldstekst(u.udfald)));
         uloeste.call<void>("push", stof);
     }
     val r = val::object();
     r.set("fejl", fejl);
     r.set("uloeste", uloeste);
-    r.set("opgaver", o.opgaver);
-    r.set("loeste", o.loeste);
-    r.set("forrigeTraening", o.forrigeTraening);
+    r.set("overskrift", tilUtf8(Oversigtsoverskrift(o)));
+    r.set("ingenFejl", tilUtf8(IngenFejl()));
+    r.set("alleLoest", tilUtf8(AlleLoest()));
     return r;
 }
 

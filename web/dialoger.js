@@ -50,6 +50,7 @@ export function lavToptidialog(side) {
       dialog.close();
       side.listeAendret();
       aktiver('hoved');
+      side.toptiLukket();
     },
   };
 
@@ -432,17 +433,16 @@ export function lavFejldialog(side) {
 
   const vis = () => {
     const o = side.traening.fejloversigt();
-    $('FejlForm-opgaver').textContent =
-      `${o.forrigeTraening ? 'Forrige træning' : 'Denne træning'}: ${o.loeste} af ${o.opgaver} løst`;
+    $('FejlForm-opgaver').textContent = o.overskrift;
     const fejl = o.fejl.map((f) => `${f.antal} × ${f.tekst}`);
-    $('FejlForm-fejl').replaceChildren(...(fejl.length ? fejl : ['Ingen fejl.']).map((tekst) => {
+    $('FejlForm-fejl').replaceChildren(...(fejl.length ? fejl : [o.ingenFejl]).map((tekst) => {
       const li = document.createElement('li');
       li.textContent = tekst;
       return li;
     }));
     $('FejlForm-vaelg').hidden = o.uloeste.length === 0;
     const liste = $('FejlForm-uloeste');
-    liste.replaceChildren(...o.uloeste.map(({ navn, treForkerte }, i) => {
+    liste.replaceChildren(...o.uloeste.map(({ navn, udfald: udfaldstekst }, i) => {
       const li = document.createElement('li');
       const knap = document.createElement('button');
       knap.type = 'button';
@@ -453,7 +453,7 @@ export function lavFejldialog(side) {
       navnefelt.textContent = navn;
       const udfald = document.createElement('span');
       udfald.className = 'udfald';
-      udfald.textContent = treForkerte ? '(tre forkerte svar)' : '(ikke besvaret rigtigt)';
+      udfald.textContent = udfaldstekst;
       knap.append(laerred, navnefelt, udfald);
       knap.addEventListener('click', () => visStort(i, navn, knap));
       li.append(knap);
@@ -461,7 +461,7 @@ export function lavFejldialog(side) {
     }));
     if (o.uloeste.length === 0) {
       const li = document.createElement('li');
-      li.textContent = 'Ingen - alle stoffer er løst.';
+      li.textContent = o.alleLoest;
       liste.append(li);
     }
     $('FejlForm-Oev').disabled = o.uloeste.length === 0;

@@ -60,7 +60,8 @@ function tegnposition(tekst, tegn) {
 
 /**
  * Builds the main window around the page's module. `side.traening` is the
- * training once it is made; `side.visTopti` shows the top-ten dialog.
+ * training once it is made; `side.visTopti` shows the top-ten dialog and
+ * `side.tilbydFejloversigt` offers "Mine fejl" at a training's end.
  * Returns the window's view for the training model and its drawing.
  */
 export function lavHovedvindue(modul, side) {
@@ -142,6 +143,9 @@ export function lavHovedvindue(modul, side) {
     koerNedtaelling,
     visTopti() {
       side.visTopti();
+    },
+    tilbydFejloversigt() {
+      side.tilbydFejloversigt();
     },
   };
 

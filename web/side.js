@@ -37,10 +37,22 @@ function froe() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// At a training's end "Mine fejl" follows the top-ten dialog: that dialog
+// comes first, as it may want the student's name, and "Mine fejl" holds the
+// page until it is closed.
+let fejlEfterTopti = false;
 const side = {
   traening: null,
   visTopti: () => topti.vis(),
   listeAendret: () => gemListe(side.traening),
+  tilbydFejloversigt: () => {
+    fejlEfterTopti = true;
+  },
+  toptiLukket: () => {
+    if (!fejlEfterTopti) return;
+    fejlEfterTopti = false;
+    fejl.vis();
+  },
 };
 const hoved = lavHovedvindue(modul, side);
 const topti = lavToptidialog(side);

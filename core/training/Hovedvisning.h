@@ -58,6 +58,11 @@ class Hovedvisning : public Etiketter {
     /// compounds it has left, or, with an empty text, that it is not. A front
     /// end that offers no practise round need not show it.
     virtual void visOevelse(const NavneTekst& /*tekst*/) {}
+    /// At a training's end, right after `visTopti`: the training gave hints
+    /// or left compounds not solved, and "Mine fejl" has something to show
+    /// while the training is still fresh. A front end without that window
+    /// need not show it.
+    virtual void tilbydFejloversigt() {}
 };
 
 } // namespace vexa

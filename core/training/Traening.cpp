@@ -60,9 +60,12 @@ void Traening::nytStof() {
         return;
     }
     if (s_.RestTid <= 0) {
-        // The time is up: the training ends, and its result is shown.
+        // The time is up: the training ends, and its result is shown, with
+        // what went wrong in it when anything did.
         afbrydOpgave();
         aabnTopti();
+        if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty())
+            vis_.tilbydFejloversigt();
         return;
     }
     // A countdown stopped by "Stop" goes on from where it stood.

@@ -34,6 +34,7 @@ struct Hovedpost final : public Hovedvisning {
     void koerNedtaelling(bool koerer) override { Nedtaelling = koerer; }
     void visTopti() override { ToptiBedt = true; }
     void visOevelse(const NavneTekst& tekst) override { Oevelse = tekst; }
+    void tilbydFejloversigt() override { FejloversigtTilbudt = true; }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -53,6 +54,9 @@ struct Hovedpost final : public Hovedvisning {
     bool ToptiBedt = false;
     /// "Øv dem igen" and what is left of the round; empty when none is on.
     NavneTekst Oevelse;
+    /// "Mine fejl" was offered at the training's end; whoever shows it
+    /// clears this.
+    bool FejloversigtTilbudt = false;
 };
 
 struct Toptipost final : public Toptivisning {

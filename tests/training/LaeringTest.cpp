@@ -213,6 +213,8 @@ TEST(Laering, TheRecordHoldsEveryTaskAndAnswerAndTheSummaryCountsThem) {
     for (const Handlingstrin& trin : Traeningen)
         udfoer(f, trin);
     ASSERT_TRUE(f.h.ToptiBedt);
+    // The time ran out on a training with faults: they are offered at once.
+    EXPECT_TRUE(f.h.FejloversigtTilbudt);
 
     const Traeningslog& log = f.t.log();
     ASSERT_EQ(log.opgaver.size(), std::size(Loggen));
@@ -257,6 +259,38 @@ TEST(Laering, TheRecordHoldsEveryTaskAndAnswerAndTheSummaryCountsThem) {
     EXPECT_EQ(ny.loeste, 0);
     EXPECT_TRUE(ny.fejl.empty());
     EXPECT_TRUE(ny.uloeste.empty());
+}
+
+TEST(Laering, MineFejlIsOfferedAtTheEndOnlyWhenSomethingWentWrong) {
+    struct Tilfaelde {
+        const char* hvad;
+        std::vector<Handlingstrin> trin;
+        bool tilbudt;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"every task right, the time runs out",
+         {{Nyt}, {Svar, "2,3-dimethylbutan"}, {Tik, "", 300}, {Nyt}},
+         false},
+        {"one hint, then right",
+         {{Nyt}, {Svar, "2-methylbutan"}, {Svar, "2,3-dimethylbutan"}, {Tik, "", 300}, {Nyt}},
+         true},
+        {"the open task is not solved when the time runs out",
+         {{Nyt}, {Tik, "", 300}, {Nyt}},
+         true},
+        {"\"Vis top10\" during a training is not its end",
+         {{Nyt}, {Svar, "2-methylbutan"}, {VisTop10}},
+         false},
+        {"the time is up but the training goes on until \"Nyt stof\"",
+         {{Nyt}, {Svar, "2-methylbutan"}, {Tik, "", 300}},
+         false},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        SCOPED_TRACE(t.hvad);
+        Fixtur f({DimethylButan});
+        for (const Handlingstrin& trin : t.trin)
+            udfoer(f, trin);
+        EXPECT_EQ(f.h.FejloversigtTilbudt, t.tilbudt);
+    }
 }
 
 TEST(Laering, AnOpenTaskIsNotDecidedYet) {

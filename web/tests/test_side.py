@@ -459,7 +459,7 @@ class SideTest(unittest.TestCase):
         self.tik(20)  # the countdown stands still after "Stop"
         self.menu("Resultater1", "MineFejl1")
         self.assertTrue(self.vis("FejlForm"))
-        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 1 af 3 løst")
+        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 3 opgaver, 1 løst.")
         # Equal counts in the order the hints were first given; the third
         # wrong answer's fault counts too.
         self.assertEqual(self.driver.execute_script(
@@ -515,7 +515,7 @@ class SideTest(unittest.TestCase):
         # The round's tasks and answers are not the training's: the task just
         # posed is its fourth, and the hint of "propanol" is not among the faults.
         self.menu("Resultater1", "MineFejl1")
-        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 1 af 4 løst")
+        self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 4 opgaver, 1 løst.")
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#FejlForm-fejl li")), 4)
         self.taster(Keys.ESCAPE)
 
@@ -619,8 +619,10 @@ class SideTest(unittest.TestCase):
         self.assertTrue(self.vis("ScoreForm"))
         self.med(Keys.CONTROL, "a")
         self.taster("  Åse Ærø  ", Keys.ENTER)
-        # The entry ends the training: a new count from five minutes.
+        # The entry ends the training: a new count from five minutes. Nothing
+        # went wrong in it, so "Mine fejl" does not follow.
         self.assertFalse(self.vis("ScoreForm"))
+        self.assertFalse(self.vis("FejlForm"))
         self.assertEqual(self.status()[1:], ["300", "Mulig score: 0", "Total: 0"])
         self.assertEqual(self.fokus(), "Ny")
 
@@ -901,8 +903,18 @@ class SideTest(unittest.TestCase):
         self.taster(Keys.ESCAPE, Keys.ENTER)
         self.assertTrue(self.vis("ScoreForm"))
         self.assertEqual(self.fokus(), "ScoreForm-Annuller")
+        self.assertFalse(self.vis("FejlForm"))
         self.taster(Keys.ENTER)
         self.assertFalse(self.vis("ScoreForm"))
+        # The task left open when the time ran out was not solved: "Mine
+        # fejl" follows the top-ten dialog, about the training just ended.
+        self.assertTrue(self.vis("FejlForm"))
+        self.assertEqual(self.tekst("FejlForm-opgaver"), "Forrige træning: 1 opgave, 0 løst.")
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#FejlForm-uloeste .navn')]"
+            ".map((e) => e.textContent)"), ["pent-2-yn"])
+        self.taster(Keys.ESCAPE)
+        self.assertFalse(self.vis("FejlForm"))
         self.assertEqual(self.tekst("Panel5"), "600")
         self.assertEqual(self.fokus(), "Ny")
 

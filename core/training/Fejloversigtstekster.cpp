@@ -1,0 +1,33 @@
+#include "Fejloversigtstekster.h"
+
+#include "state/Windows1252.h"
+
+#include <string>
+
+namespace vexa {
+
+NavneTekst Oversigtsoverskrift(const Fejloversigt& oversigt) {
+    if (oversigt.opgaver == 0)
+        return "Træningen har ikke stillet nogen opgaver endnu."_w;
+    NavneTekst t = oversigt.forrigeTraening ? "Forrige træning: "_w : "Denne træning: "_w;
+    t += std::to_string(oversigt.opgaver);
+    t += oversigt.opgaver == 1 ? " opgave, " : " opgaver, ";
+    t += std::to_string(oversigt.loeste);
+    t += " løst."_w;
+    return t;
+}
+
+NavneTekst Udfaldstekst(Opgaveudfald udfald) {
+    return udfald == Opgaveudfald::TreForkerte ? "(tre forkerte svar)"_w
+                                               : "(ikke besvaret rigtigt)"_w;
+}
+
+NavneTekst IngenFejl() {
+    return "Ingen fejl."_w;
+}
+
+NavneTekst AlleLoest() {
+    return "Ingen - alle stoffer er løst."_w;
+}
+
+} // namespace vexa

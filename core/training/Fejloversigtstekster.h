@@ -1,0 +1,23 @@
+// The texts with which "Mine fejl" presents a training's summary, the same in
+// the program and in the browser.
+#pragma once
+
+#include "Traeningslog.h"
+
+#include "state/Tekst.h"
+
+namespace vexa {
+
+/// The line above the lists: which training, how many tasks, how many solved,
+/// e.g. "Denne træning: 3 opgaver, 1 løst.".
+NavneTekst Oversigtsoverskrift(const Fejloversigt& oversigt);
+
+/// How a compound not solved ended, as shown under its name:
+/// "(tre forkerte svar)" or "(ikke besvaret rigtigt)".
+NavneTekst Udfaldstekst(Opgaveudfald udfald);
+
+/// What the lists show when they are empty.
+NavneTekst IngenFejl();
+NavneTekst AlleLoest();
+
+} // namespace vexa
