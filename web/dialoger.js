@@ -465,7 +465,10 @@ export function lavFejldialog(side) {
       liste.append(li);
     }
     $('FejlForm-Oev').disabled = o.uloeste.length === 0;
-    visModal(dialog);
+    // One of the page's own windows: coming back from it shows the main
+    // window afresh, as coming back from the overviews does.
+    visModal(dialog, () => aktiver('hoved'));
+    aktiver('fejl');
     // Drawn once the dialog has its width, a wide formula across the list;
     // a button's and a picture's edges take 20 pixels of it.
     const plads = liste.clientWidth - 20;
@@ -475,7 +478,11 @@ export function lavFejldialog(side) {
   $('FejlForm-Luk').addEventListener('click', () => dialog.close());
   $('FejlForm-Oev').addEventListener('click', () => {
     dialog.close();
+    // Back in the main window before the round poses its first compound,
+    // which the return would otherwise clear.
+    aktiver('hoved');
     side.traening.oevIgen();
   });
+  registrerForm(dialog, 'fejl', () => {});
   return { vis };
 }

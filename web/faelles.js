@@ -8,7 +8,7 @@ export const $ = (id) => document.getElementById(id);
 // whenever they become the active window: when the page shows them, and when
 // the student comes back to one of them from another of the page's own
 // windows (the main window, the top-ten dialog, the options dialog, the two
-// overviews and the About box). Message boxes, the save dialog, the file
+// overviews, the About box and "Mine fejl"). Message boxes, the save dialog, the file
 // chooser, the help pages and other tabs are no such windows: coming back
 // from them changes nothing. The return is noticed by a press, a key or the
 // focus arriving in the window, whichever comes first, so that the window is

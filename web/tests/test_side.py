@@ -793,12 +793,18 @@ class SideTest(unittest.TestCase):
 
         for menu, punkt, dialog, skaermbillede in [
                 ("Hjlp1", "Mulige_funk_grupper", "HjlpForm2", "funktionelle-grupper"),
-                ("Hjlp1", "OmVEXANOMI", "AboutBox", "om")]:
+                ("Hjlp1", "OmVEXANOMI", "AboutBox", "om"),
+                ("Resultater1", "MineFejl1", "FejlForm", "mine-fejl-tom")]:
+            self.e("Ny").click()
+            self.e("Edit1").send_keys("3-io")
             self.menu(menu, punkt)
             self.assertTrue(self.vis(dialog))
             self.skaermbillede(skaermbillede)
             self.taster(Keys.ESCAPE)
             self.assertFalse(self.vis(dialog))
+            # Back from another of the page's own windows: cleared as above.
+            self.assertFalse(self.vis("Edit1"), dialog)
+            self.assertEqual(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 0)
 
     def test_toptilisten_ved_siden_af_hovedvinduet(self):
         self.aabn()
