@@ -88,11 +88,15 @@ void Resultatmenu::vedTraeningensSlut(QDialog& topti) {
         return;
     }
     efterTopti_ = false;
-    topti.move(par->venstre.topLeft());
+    // Placed by where their insides go: a window manager that knows a
+    // frame the program does not know yet puts it around them alike, and
+    // their tops stay in line.
+    const QPoint indenfor(m.left(), m.top());
+    topti.setGeometry(QRect(par->venstre.topLeft() + indenfor, topti.size()));
     v.setAttribute(Qt::WA_ShowWithoutActivating, true);
     if (v.isVisible())
         v.opdater();
-    v.move(par->hoejre.topLeft());
+    v.setGeometry(QRect(par->hoejre.topLeft() + indenfor, v.size()));
     v.show();
 }
 
