@@ -92,6 +92,8 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     OevIgen.setObjectName(QStringLiteral("OevIgen"));
     OevIgen.setText(QStringLiteral("Øv dem igen"));
     OevIgen.setToolTip(QStringLiteral("Navngiv stofferne igen, uden point og uden tid"));
+    // Enter does not start a round by chance.
+    OevIgen.setAutoDefault(false);
     Luk.setObjectName(QStringLiteral("Luk"));
     Luk.setText(QStringLiteral("Luk"));
     knaplag_.addStretch(1);
@@ -125,6 +127,9 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
 void MineFejl::showEvent(QShowEvent* e) {
     opdater();
     QDialog::showEvent(e);
+    // The arrow keys and Enter choose a compound at once.
+    if (!stoffer_.empty())
+        Stofliste.setFocus();
 }
 
 void MineFejl::keyPressEvent(QKeyEvent* e) {

@@ -114,7 +114,10 @@ void Resultatmenu::toptiLukket() {
         v.opdater();
     } else if (const QScreen* skaerm = v.screen()) {
         const QRect plads = skaerm->availableGeometry();
-        const QMargins m = stoerste(ramme(hovedvindue_), ramme(v));
+        // The top-ten dialog's frame is known by now.
+        QMargins m = stoerste(ramme(hovedvindue_), ramme(v));
+        if (fulgt_ != nullptr)
+            m = stoerste(m, ramme(*fulgt_));
         indenforHoejden(v, plads, m);
         v.move(plads.center() - QRect(QPoint(), v.size().grownBy(m)).center());
     }
