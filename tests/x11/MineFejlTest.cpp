@@ -4,6 +4,7 @@
 // the name typed; a compound chosen in it comes up large, and after the large
 // view the list has the focus again.
 #include "KlikGennemX.h"
+#include "ProgramPaaX.h"
 
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/MineFejl.h"
@@ -40,33 +41,10 @@ std::string beskriv(const QRect& r) {
     return ud.str();
 }
 
-class MineFejlPaaX : public ::testing::Test {
+class MineFejlPaaX : public testhjaelp::ProgramPaaX {
   protected:
-    void SetUp() override {
-        StartTrin(s, 4711, "/tmp");
-        w = std::make_unique<GrundForm>(s, dialoger);
-        w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        w->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(300);
-    }
-    void TearDown() override {
-        w.reset();
-        QTest::qWait(100);
-    }
-
-    template <class T> static T& felt(QWidget& vindue, const char* navn) {
-        T* p = vindue.findChild<T*>(QLatin1String(navn));
-        if (p == nullptr)
-            throw std::runtime_error(navn);
-        return *p;
-    }
     static bool aktiv(const QWidget& vindue) {
         return QGuiApplication::focusWindow() == vindue.windowHandle();
-    }
-    static void vaentTilAktiv(const QWidget& vindue) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return aktiv(vindue); }, 5000))
-            << vindue.objectName().toStdString() << " is not active";
     }
     /// Answers the open task with `tekst` and Enter.
     void svar(const QString& tekst) {
@@ -103,10 +81,6 @@ class MineFejlPaaX : public ::testing::Test {
         QTest::qWait(500);
         return *v;
     }
-
-    VexaAlment s;
-    QtDialogtjeneste dialoger;
-    std::unique_ptr<GrundForm> w;
 };
 
 TEST_F(MineFejlPaaX, BesideTheTopTenDialogWhichKeepsTheFocusAndTakesTheName) {
@@ -130,7 +104,6 @@ TEST_F(MineFejlPaaX, BesideTheTopTenDialogWhichKeepsTheFocusAndTakesTheName) {
     // The top-ten dialog has the focus in its name field: the name is typed
     // there at once.
     vaentTilAktiv(topti);
-    QTest::qWait(300);
     EXPECT_TRUE(aktiv(topti));
     auto& navn = felt<QLineEdit>(topti, "Edit1");
     ASSERT_EQ(QApplication::focusWidget(), &navn);
