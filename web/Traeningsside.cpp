@@ -1,7 +1,7 @@
 #include "Traeningsside.h"
 
+#include "drawing/Formeludsnit.h"
 #include "drawing/Logo.h"
-#include "drawing/Omfangsmaaler.h"
 #include "drawing/Oversigtsbilleder.h"
 #include "drawing/Skaermtilpasning.h"
 #include "drawing/TegnStof.h"
@@ -13,7 +13,6 @@
 
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -121,17 +120,8 @@ val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val k
     const Fejloversigt oversigt = traening_.fejloversigt();
     if (i >= 0 && static_cast<std::size_t>(i) < oversigt.uloeste.size()) {
         tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
-        tegning::Omfangsmaaler maaler(canvas);
-        maaler.setFont("Arial", g.Tegnhoejde);
-        tegning::TegnStof(maaler, g, tegning::StandardX0, g.Midtlinje,
-                          oversigt.uloeste[static_cast<std::size_t>(i)].genereret);
-        // The background beyond the picture is not drawn: the margin stops
-        // at the picture's edges.
-        constexpr int Margen = 12;
-        if (!maaler.omfang().tomt)
-            o = {std::max(0, maaler.omfang().x1 - Margen), std::max(0, maaler.omfang().y1 - Margen),
-                 std::min(g.BilledBredde, maaler.omfang().x2 + Margen),
-                 std::min(g.BilledHoejde, maaler.omfang().y2 + Margen), false};
+        o = tegning::Formeludsnit(canvas, g,
+                                  oversigt.uloeste[static_cast<std::size_t>(i)].genereret);
     }
     val r = val::object();
     r.set("x", o.x1);

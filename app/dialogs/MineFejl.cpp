@@ -5,49 +5,51 @@
 #include "drawing/qt/Tekstbro.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPixmap>
-
-#include <algorithm>
+#include <QStyledItemDelegate>
 
 namespace vexa::app {
 
 namespace {
-constexpr QSize LilleBillede(200, 80);
-constexpr QSize StortBilledeMaks(640, 300);
+/// The window's width: with the top-ten dialog's 700 it fits a screen
+/// 1280 pixels wide.
+constexpr int Bredde = 540;
+constexpr int StartHoejde = 700;
+/// The room for a compound's picture in the list.
+constexpr QSize Listebillede(460, 220);
 
 QString udfaldTekst(Opgaveudfald udfald) {
     return udfald == Opgaveudfald::TreForkerte ? QStringLiteral("tre forkerte svar")
                                                : QStringLiteral("ikke besvaret rigtigt");
 }
 
-QPixmap tilpasset(const QImage& billede, QSize maks) {
-    if (billede.width() <= maks.width() && billede.height() <= maks.height())
+/// The formula as the list shows it: drawn at the smallest layout row, whose
+/// small fonts are drawn sharp, and shrunk only where it is larger than the
+/// room for it.
+QPixmap listebillede(const Stofpost& stof) {
+    const QImage billede =
+        tegning::tegnFormeludsnit(stof, tegning::VaelgSkaermtilpasning(640, 480));
+    if (billede.width() <= Listebillede.width() && billede.height() <= Listebillede.height())
         return QPixmap::fromImage(billede);
-    return QPixmap::fromImage(billede.scaled(maks, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(
+        billede.scaled(Listebillede, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
-} // namespace
 
-QImage Stofbillede(const Stofpost& stof, const tegning::Skaermtilpasning& tilpasning) {
-    const QImage billede = tegning::tegnBillede(stof, tilpasning);
-    // The main window's picture is wide and mostly empty; a list shows only
-    // the formula, with a margin of the background around it.
-    const QRgb baggrund = billede.pixel(billede.width() - 1, billede.height() - 1);
-    int x0 = billede.width(), y0 = billede.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < billede.height(); ++y) {
-        const auto* linje = reinterpret_cast<const QRgb*>(billede.constScanLine(y));
-        for (int x = 0; x < billede.width(); ++x)
-            if (linje[x] != baggrund) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
+/// A row of the list with its picture above its text, both centred.
+class BilledeOverTekst : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* valg, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(valg, i);
+        valg->decorationPosition = QStyleOptionViewItem::Top;
+        valg->decorationAlignment = Qt::AlignCenter;
+        valg->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
     }
-    if (x1 < 0)
-        return billede;
-    constexpr int Margen = 12;
-    return billede.copy(QRect(QPoint(x0 - Margen, y0 - Margen), QPoint(x1 + Margen, y1 + Margen)));
-}
+};
+} // namespace
 
 MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasning,
                    std::function<void()> foerOevelse, QWidget* parent)
@@ -60,6 +62,7 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     QFont fed = font();
     fed.setBold(true);
     Overskrift.setObjectName(QStringLiteral("Overskrift"));
+    Overskrift.setWordWrap(true);
     FejlTitel.setText(QStringLiteral("Fejl, du har lavet (flest først):"));
     FejlTitel.setFont(fed);
     Fejlliste.setObjectName(QStringLiteral("Fejlliste"));
@@ -67,50 +70,56 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     Fejlliste.setHeaderLabels({QStringLiteral("Antal"), QStringLiteral("Fejl")});
     Fejlliste.setRootIsDecorated(false);
     Fejlliste.setSelectionMode(QAbstractItemView::NoSelection);
+    Fejlliste.setFocusPolicy(Qt::NoFocus);
     Fejlliste.setWordWrap(true);
+    Fejlliste.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Fejlliste.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Fejlliste.header()->setStretchLastSection(true);
-    Fejlliste.setMinimumWidth(520);
 
     StofTitel.setText(QStringLiteral("Stoffer, du ikke fik navngivet rigtigt:"));
     StofTitel.setFont(fed);
+    VaelgTekst.setObjectName(QStringLiteral("VaelgTekst"));
+    VaelgTekst.setText(QStringLiteral("Vælg et stof for at se det stort."));
     Stofliste.setObjectName(QStringLiteral("Stofliste"));
-    Stofliste.setIconSize(LilleBillede);
-    Stofliste.setSpacing(2);
-    Stofliste.setMinimumWidth(420);
-
-    StortBillede.setObjectName(QStringLiteral("StortBillede"));
-    StortBillede.setAlignment(Qt::AlignCenter);
-    StortBillede.setMinimumSize(StortBilledeMaks);
-    StortBillede.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StortNavn.setObjectName(QStringLiteral("StortNavn"));
-    StortNavn.setAlignment(Qt::AlignCenter);
-    StortNavn.setTextFormat(Qt::PlainText);
-    QFont stor = font();
-    stor.setPointSizeF(stor.pointSizeF() * 1.4);
-    stor.setBold(true);
-    StortNavn.setFont(stor);
+    Stofliste.setItemDelegate(new BilledeOverTekst(&Stofliste));
+    Stofliste.setIconSize(Listebillede);
+    Stofliste.setSpacing(3);
+    Stofliste.setWordWrap(true);
+    Stofliste.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Stofliste.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Stofliste.setResizeMode(QListView::Adjust);
 
     OevIgen.setObjectName(QStringLiteral("OevIgen"));
     OevIgen.setText(QStringLiteral("Øv dem igen"));
     OevIgen.setToolTip(QStringLiteral("Navngiv stofferne igen, uden point og uden tid"));
+    // Enter does not start a round by chance.
+    OevIgen.setAutoDefault(false);
     Luk.setObjectName(QStringLiteral("Luk"));
     Luk.setText(QStringLiteral("Luk"));
     knaplag_.addStretch(1);
     knaplag_.addWidget(&OevIgen);
     knaplag_.addWidget(&Luk);
 
-    lag_.addWidget(&Overskrift, 0, 0, 1, 2);
-    lag_.addWidget(&FejlTitel, 1, 0);
-    lag_.addWidget(&Fejlliste, 2, 0);
-    lag_.addWidget(&StofTitel, 3, 0);
-    lag_.addWidget(&Stofliste, 4, 0);
-    lag_.addWidget(&StortBillede, 1, 1, 3, 1);
-    lag_.addWidget(&StortNavn, 4, 1, Qt::AlignTop | Qt::AlignHCenter);
-    lag_.addLayout(&knaplag_, 5, 0, 1, 2);
-    lag_.setColumnStretch(1, 1);
+    lag_.addWidget(&Overskrift);
+    lag_.addWidget(&FejlTitel);
+    lag_.addWidget(&Fejlliste, 1);
+    lag_.addWidget(&StofTitel);
+    lag_.addWidget(&VaelgTekst);
+    lag_.addWidget(&Stofliste, 3);
+    lag_.addLayout(&knaplag_);
+    resize(Bredde, StartHoejde);
 
-    connect(&Stofliste, &QListWidget::currentRowChanged, this, &MineFejl::visStort);
+    // A click, Enter or a double click chooses a compound; moving through
+    // the list with the arrow keys only marks it.
+    connect(&Stofliste, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* r) { visStort(Stofliste.row(r)); });
+    connect(&Stofliste, &QListWidget::itemActivated, this,
+            [this](const QListWidgetItem* r) { visStort(Stofliste.row(r)); });
+    // Back from the large view, the list goes on where it was.
+    connect(&Stort, &QDialog::finished, this, [this] {
+        activateWindow();
+        Stofliste.setFocus();
+    });
     connect(&OevIgen, &QPushButton::clicked, this, &MineFejl::oevIgen);
     connect(&Luk, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -118,6 +127,20 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
 void MineFejl::showEvent(QShowEvent* e) {
     opdater();
     QDialog::showEvent(e);
+    // The arrow keys and Enter choose a compound at once.
+    if (!stoffer_.empty())
+        Stofliste.setFocus();
+}
+
+void MineFejl::keyPressEvent(QKeyEvent* e) {
+    // Enter in the list has chosen a compound. The dialog's own Enter would
+    // press the default button of any window it owns, the large view's
+    // "Luk" among them, and close the view just opened.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Stofliste.hasFocus()) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void MineFejl::opdater() {
@@ -135,21 +158,18 @@ void MineFejl::opdater() {
     for (const Fejlantal& f : oversigt.fejl) {
         auto* raekke = new QTreeWidgetItem(&Fejlliste);
         raekke->setText(0, QString::number(f.antal));
-        raekke->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        raekke->setTextAlignment(0, Qt::AlignRight | Qt::AlignTop);
         raekke->setText(1, tilQString(f.tekst));
-        // A long hint may be cut at the column's edge.
         raekke->setToolTip(1, raekke->text(1));
     }
     if (oversigt.fejl.empty())
         (new QTreeWidgetItem(&Fejlliste))->setText(1, QStringLiteral("Ingen fejl."));
 
-    // Blocked while the rows change: the large picture follows a choice only.
-    const QSignalBlocker blokeret(Stofliste);
     Stofliste.clear();
     stoffer_.clear();
     for (const UloestStof& u : oversigt.uloeste) {
         auto* raekke = new QListWidgetItem(&Stofliste);
-        raekke->setIcon(tilpasset(Stofbillede(u.genereret, tilpasning_), LilleBillede));
+        raekke->setIcon(listebillede(u.genereret));
         raekke->setText(tilQString(u.navn) + QStringLiteral("\n(") + udfaldTekst(u.udfald) +
                         QStringLiteral(")"));
         stoffer_.push_back(u.genereret);
@@ -160,22 +180,15 @@ void MineFejl::opdater() {
         Stofliste.addItem(raekke);
     }
     Stofliste.setCurrentRow(-1);
-    StortBillede.clear();
-    StortBillede.setText(
-        oversigt.uloeste.empty() ? QString() : QStringLiteral("Vælg et stof for at se det stort."));
-    StortNavn.clear();
+    VaelgTekst.setVisible(!oversigt.uloeste.empty());
     OevIgen.setEnabled(!oversigt.uloeste.empty());
 }
 
 void MineFejl::visStort(int raekke) {
-    if (raekke < 0 || raekke >= static_cast<int>(stoffer_.size())) {
-        StortBillede.clear();
-        StortNavn.clear();
+    if (raekke < 0 || raekke >= static_cast<int>(stoffer_.size()))
         return;
-    }
-    StortBillede.setPixmap(tilpasset(
-        Stofbillede(stoffer_[static_cast<std::size_t>(raekke)], tilpasning_), StortBilledeMaks));
-    StortNavn.setText(Stofliste.item(raekke)->text().section(QLatin1Char('\n'), 0, 0));
+    Stort.vis(tegning::tegnFormeludsnit(stoffer_[static_cast<std::size_t>(raekke)], tilpasning_),
+              Stofliste.item(raekke)->text().section(QLatin1Char('\n'), 0, 0));
 }
 
 void MineFejl::oevIgen() {

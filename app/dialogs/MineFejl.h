@@ -1,36 +1,37 @@
 // "Mine fejl": what went wrong in the training, from the training model's
-// record. Each hint the check gave, with how often, the most frequent first;
-// the compounds not solved, each as a small picture with its right name, and
-// the one chosen drawn large; and "Øv dem igen", which poses those compounds
-// once more. The summary is read afresh each time the window is shown.
+// record, in one narrow column that can stand beside the top-ten dialog.
+// Each hint the check gave, with how often, the most frequent first; the
+// compounds not solved, each with its picture above its right name; the one
+// chosen shown large in a window of its own; and "Øv dem igen", which poses
+// those compounds once more. The summary is read afresh each time the window
+// is shown.
 #pragma once
 
+#include "dialogs/StortStof.h"
 #include "drawing/Skaermtilpasning.h"
 #include "state/Stofpost.h"
 #include "training/Traening.h"
 
 #include <QDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
 
 namespace vexa::app {
 
-/// The compound's picture as the main window draws it, cut to the formula.
-QImage Stofbillede(const Stofpost& stof, const tegning::Skaermtilpasning& tilpasning);
-
 class MineFejl : public QDialog {
     Q_OBJECT
   public:
-    /// `foerOevelse` is called when "Øv dem igen" sends the student back to
-    /// the main window, before the round poses its first compound.
+    /// `tilpasning` is the main window's: the large view draws a compound
+    /// at its size. `foerOevelse` is called when "Øv dem igen" sends the
+    /// student back to the main window, before the round poses its first
+    /// compound.
     MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasning,
              std::function<void()> foerOevelse, QWidget* parent = nullptr);
 
@@ -39,6 +40,7 @@ class MineFejl : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void visStort(int raekke);
@@ -49,17 +51,17 @@ class MineFejl : public QDialog {
     std::function<void()> foerOevelse_;
     std::vector<Stofpost> stoffer_;
 
-    QGridLayout lag_{this};
+    QVBoxLayout lag_{this};
     QLabel Overskrift;
     QLabel FejlTitel;
     QTreeWidget Fejlliste;
     QLabel StofTitel;
+    QLabel VaelgTekst;
     QListWidget Stofliste;
-    QLabel StortBillede;
-    QLabel StortNavn;
     QHBoxLayout knaplag_;
     QPushButton OevIgen;
     QPushButton Luk;
+    StortStof Stort{this};
 };
 
 } // namespace vexa::app

@@ -1,9 +1,38 @@
 #include "mainwindow/Resultatmenu.h"
 
-#include <QGuiApplication>
+#include "common/Placering.h"
+
+#include <QDialog>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vexa::app {
+
+namespace {
+
+/// The frame the window system puts around `w`: title bar and border, none
+/// without a window manager.
+QMargins ramme(const QWidget& w) {
+    const QRect ydre = w.frameGeometry();
+    const QRect indre = w.geometry();
+    return {indre.left() - ydre.left(), indre.top() - ydre.top(), ydre.right() - indre.right(),
+            ydre.bottom() - indre.bottom()};
+}
+
+QMargins stoerste(const QMargins& a, const QMargins& b) {
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
+            std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
+}
+
+/// No taller than the screen's room, frame included.
+void indenforHoejden(QWidget& w, const QRect& plads, const QMargins& m) {
+    const int hoejst = plads.height() - m.top() - m.bottom();
+    if (w.height() > hoejst)
+        w.resize(w.width(), std::max(w.minimumSizeHint().height(), hoejst));
+}
+
+} // namespace
 
 Resultatmenu::Resultatmenu(QWidget& hovedvindue, Traening& traening, Aktiveringsvagt& vagt,
                            const tegning::Skaermtilpasning& tilpasning)
@@ -22,6 +51,7 @@ MineFejl& Resultatmenu::vindue() {
 }
 
 void Resultatmenu::MineFejl1Click() {
+    efterTopti_ = false;
     MineFejl& v = vindue();
     v.setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (v.isVisible())
@@ -31,24 +61,69 @@ void Resultatmenu::MineFejl1Click() {
     v.activateWindow();
 }
 
-void Resultatmenu::vedTraeningensSlut(const QWidget& topti) {
+void Resultatmenu::vedTraeningensSlut(QDialog& topti) {
     const Fejloversigt oversigt = traening_.fejloversigt();
     if (oversigt.fejl.empty() && oversigt.uloeste.empty())
         return;
+    if (fulgt_ != &topti) {
+        QObject::connect(&topti, &QDialog::finished, &Resultater1, [this] { toptiLukket(); });
+        fulgt_ = &topti;
+    }
     MineFejl& v = vindue();
+    const QScreen* skaerm = topti.screen();
+    if (skaerm == nullptr)
+        return;
+    const QRect plads = skaerm->availableGeometry();
+    // The window has no frame of its own before it is first shown, and the
+    // top-ten dialog's may not be known yet when it was just shown: the
+    // frames of the program's windows are alike.
+    const QMargins m = stoerste(ramme(topti), stoerste(ramme(hovedvindue_), ramme(v)));
+    indenforHoejden(v, plads, m);
+    const QSize toptiRamme = topti.size().grownBy(m);
+    const auto par = sideOmSide(plads, toptiRamme, v.size().grownBy(m), Mellemrum);
+    if (!par) {
+        // Over the top-ten dialog it would hide the name field and the
+        // list; it comes when the dialog is closed.
+        efterTopti_ = true;
+        return;
+    }
+    efterTopti_ = false;
+    // Placed by where their insides go: a window manager that knows a
+    // frame the program does not know yet puts it around them alike, and
+    // their tops stay in line.
+    const QPoint indenfor(m.left(), m.top());
+    topti.setGeometry(QRect(par->venstre.topLeft() + indenfor, topti.size()));
     v.setAttribute(Qt::WA_ShowWithoutActivating, true);
     if (v.isVisible())
         v.opdater();
+    v.setGeometry(QRect(par->hoejre.topLeft() + indenfor, v.size()));
     v.show();
-    // To the right of the top-ten dialog where the screen has room, else to
-    // its left.
-    const QRect ramme = topti.frameGeometry();
-    const QScreen* skaerm = topti.screen();
-    const QRect plads = skaerm != nullptr ? skaerm->availableGeometry() : QRect();
-    QPoint hjoerne(ramme.right() + 8, ramme.top());
-    if (plads.isValid() && hjoerne.x() + v.frameGeometry().width() > plads.right())
-        hjoerne.setX(std::max(plads.left(), ramme.left() - 8 - v.frameGeometry().width()));
-    v.move(hjoerne);
+}
+
+void Resultatmenu::toptiLukket() {
+    MineFejl& v = vindue();
+    if (!efterTopti_) {
+        // Beside the closed dialog: the training it shows is now the one before.
+        if (v.isVisible())
+            v.opdater();
+        return;
+    }
+    efterTopti_ = false;
+    v.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (v.isVisible()) {
+        v.opdater();
+    } else if (const QScreen* skaerm = v.screen()) {
+        const QRect plads = skaerm->availableGeometry();
+        // The top-ten dialog's frame is known by now.
+        QMargins m = stoerste(ramme(hovedvindue_), ramme(v));
+        if (fulgt_ != nullptr)
+            m = stoerste(m, ramme(*fulgt_));
+        indenforHoejden(v, plads, m);
+        v.move(plads.center() - QRect(QPoint(), v.size().grownBy(m)).center());
+    }
+    v.show();
+    v.raise();
+    v.activateWindow();
 }
 
 } // namespace vexa::app

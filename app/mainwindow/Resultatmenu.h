@@ -1,7 +1,9 @@
 // The menu "Resultater" with "Mine fejl", and the same window offered at the
-// training's end: it opens beside the top-ten dialog without taking the
-// focus from it, so the name can be typed at once, and only when there is
-// something to show.
+// training's end. Where the screen holds both side by side, it opens beside
+// the top-ten dialog without taking the focus from it, so the name can be
+// typed at once; where it does not, it waits until the top-ten dialog is
+// closed rather than hide any of it. It opens only when there is something
+// to show.
 #pragma once
 
 #include "common/Aktiveringsvagt.h"
@@ -14,6 +16,7 @@
 
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 namespace vexa::app {
@@ -31,12 +34,17 @@ class Resultatmenu {
     /// "Mine fejl": shows the window in front.
     void MineFejl1Click();
     /// The training ended and `topti` came up: shows the window beside it,
-    /// without the focus, when a fault or a compound not solved is to show.
-    void vedTraeningensSlut(const QWidget& topti);
+    /// or once it is closed, when a fault or a compound not solved is to show.
+    void vedTraeningensSlut(QDialog& topti);
     /// The window, made when first asked for.
     MineFejl& vindue();
 
+    /// The room between the top-ten dialog and the window beside it.
+    static constexpr int Mellemrum = 8;
+
   private:
+    void toptiLukket();
+
     QWidget& hovedvindue_;
     Traening& traening_;
     Aktiveringsvagt& vagt_;
@@ -44,6 +52,10 @@ class Resultatmenu {
     QMenu Resultater1{QStringLiteral("&Resultater")};
     QAction MineFejl1{QStringLiteral("Mine fejl")};
     std::unique_ptr<MineFejl> vindue_;
+    /// The top-ten dialog whose closing is followed.
+    const QDialog* fulgt_ = nullptr;
+    /// The window is to come when the top-ten dialog closes.
+    bool efterTopti_ = false;
 };
 
 } // namespace vexa::app

@@ -2,6 +2,7 @@
 
 #include "QtCanvas.h"
 
+#include "drawing/Formeludsnit.h"
 #include "drawing/TegnStof.h"
 
 namespace vexa::tegning {
@@ -11,6 +12,19 @@ QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning) {
     QImage billede(g.BilledBredde, g.BilledHoejde, QImage::Format_RGB32);
     tegnBillede(billede, stof, g);
     return billede;
+}
+
+QImage tegnFormeludsnit(const Stofpost& stof, const Skaermtilpasning& tilpasning) {
+    const Geometri g = tilpasning.geometri();
+    QImage billede(g.BilledBredde, g.BilledHoejde, QImage::Format_RGB32);
+    Omfang udsnit;
+    {
+        QtCanvas canvas(billede);
+        TegnFormelbillede(canvas, g, stof);
+        // Measured in the fonts just drawn with, on the same device.
+        udsnit = Formeludsnit(canvas, g, stof);
+    }
+    return billede.copy(udsnit.x1, udsnit.y1, udsnit.bredde(), udsnit.hoejde());
 }
 
 void tegnBillede(QImage& billede, const Stofpost& stof, const Geometri& geometri) {

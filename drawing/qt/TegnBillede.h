@@ -14,6 +14,10 @@ namespace vexa::tegning {
 /// A new picture of the layout's size with the compound drawn on it.
 QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning);
 
+/// The compound's picture as the main window draws it at that layout row,
+/// cut to the formula (`Formeludsnit`).
+QImage tegnFormeludsnit(const Stofpost& stof, const Skaermtilpasning& tilpasning);
+
 /// Clears `billede` and draws the compound on it with the given geometry
 /// (the image should be `BilledBredde` x `BilledHoejde`).
 void tegnBillede(QImage& billede, const Stofpost& stof, const Geometri& geometri);

@@ -1,8 +1,11 @@
 // The canvas that finds how far a drawing reaches, as the exercise sheet uses
-// it to scale a formula into its cell. The recording canvas measures texts: a
-// character is half its font height wide and a text as high as its font.
+// it to scale a formula into its cell, and the part of the main window's
+// picture that holds the formula, as the lists of compounds cut it. The
+// recording canvas measures texts: a character is half its font height wide
+// and a text as high as its font.
 #include "Tegnetest.h"
 
+#include "drawing/Formeludsnit.h"
 #include "drawing/Omfangsmaaler.h"
 #include "drawing/TegnStof.h"
 
@@ -59,6 +62,41 @@ TEST(Omfangsmaaler, BoxOfAFormulaReachesFromItsFirstToItsLastText) {
         Omfangsmaaler m(tekstmaal);
         TegnStof(m, g, StandardX0, g.Midtlinje, stof);
         EXPECT_EQ(m.omfang(), omfang);
+    }
+}
+
+TEST(Formeludsnit, TheFormulaWithAMarginOfTwelveCutToThePicture) {
+    const Geometri g800 = VaelgSkaermtilpasning(800, 600).geometri();
+    // Methane's box is 100..120 x 189..208 and ethane's 100..191 x 189..208
+    // (see above). A picture whose right edge is at 125 cuts the margin
+    // there; with the centre line at 5 the texts start at -2 and the margin
+    // stops at the top.
+    Geometri smal = g800;
+    smal.BilledBredde = 125;
+    smal.BilledHoejde = 215;
+    Geometri hoej = g800;
+    hoej.Midtlinje = 5;
+    struct Tilfaelde {
+        const char* navn;
+        Geometri g;
+        Stofpost stof;
+        Omfang udsnit;
+    };
+    for (const auto& [navn, g, stof, udsnit] :
+         {Tilfaelde{"methan", g800, test::stof(Klasse::Alkan, 1), Omfang{88, 177, 132, 220, false}},
+          Tilfaelde{"ethan", g800, test::stof(Klasse::Alkan, 2), Omfang{88, 177, 203, 220, false}},
+          Tilfaelde{"smal", smal, test::stof(Klasse::Alkan, 1), Omfang{88, 177, 125, 215, false}},
+          Tilfaelde{"hoej", hoej, test::stof(Klasse::Alkan, 1), Omfang{88, 0, 132, 29, false}}}) {
+        SCOPED_TRACE(navn);
+        RecordingCanvas tekstmaal;
+        EXPECT_EQ(Formeludsnit(tekstmaal, g, stof), udsnit);
+        // The texts were measured in the picture's atom font (Arial 15 at
+        // this layout row), and nothing was drawn.
+        ASSERT_FALSE(tekstmaal.aftryk().empty());
+        EXPECT_EQ(tekstmaal.aftryk().front().tekst, "Arial");
+        EXPECT_EQ(tekstmaal.aftryk().front().stoerrelse, 15);
+        for (const Aftryk& a : tekstmaal.aftryk())
+            EXPECT_EQ(a.art, Aftryk::Art::Font);
     }
 }
 

@@ -3,6 +3,7 @@
 // window manager: only a return from one of the program's own forms resets a
 // window, and the reset comes before the click that brings the user back.
 #include "KlikGennemX.h"
+#include "ProgramPaaX.h"
 
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/ScoreForm.h"
@@ -37,29 +38,8 @@ namespace {
 const QString Opgavetekst =
     tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w);
 
-class AktiveringPaaX : public ::testing::Test {
+class AktiveringPaaX : public testhjaelp::ProgramPaaX {
   protected:
-    void SetUp() override {
-        StartTrin(s, 4711, "/tmp");
-        w = std::make_unique<GrundForm>(s, dialoger);
-        // A window manager maximises the window; without one it gets the
-        // screen the same way.
-        w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        w->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(300);
-    }
-    void TearDown() override {
-        w.reset();
-        QTest::qWait(100);
-    }
-
-    template <class T> T& felt(QWidget& vindue, const char* navn) {
-        T* p = vindue.findChild<T*>(QLatin1String(navn));
-        if (p == nullptr)
-            throw std::runtime_error(navn);
-        return *p;
-    }
     QPushButton& knap(const char* navn) { return felt<QPushButton>(*w, navn); }
     QLineEdit& edit1() { return felt<QLineEdit>(*w, "Edit1"); }
     bool billedetErTomt() {
@@ -71,17 +51,6 @@ class AktiveringPaaX : public ::testing::Test {
         return true;
     }
 
-    /// Waits until the window system has made `vindue` the active window,
-    /// however late that news comes, and a little longer for anything after it.
-    static void vaentTilAktiv(QWidget& vindue) {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return QGuiApplication::focusWindow() == vindue.windowHandle(); }, 5000))
-            << vindue.objectName().toStdString() << " is not active; the focus is in "
-            << (QGuiApplication::focusWindow()
-                    ? QGuiApplication::focusWindow()->title().toStdString()
-                    : std::string("no window of the program"));
-        QTest::qWait(300);
-    }
     /// The help window, once it is up.
     Hjaelpevindue& hjaelpevindue() {
         Hjaelpevindue* h = nullptr;
@@ -136,10 +105,6 @@ class AktiveringPaaX : public ::testing::Test {
         });
         tjek.start();
     }
-
-    VexaAlment s;
-    QtDialogtjeneste dialoger;
-    std::unique_ptr<GrundForm> w;
 };
 
 TEST_F(AktiveringPaaX, TheFirstNytStofAfterTheOptionsDialogKeepsItsTask) {

@@ -5,8 +5,12 @@
 // answer), stoffet-er.png (the third wrong answer to a long name at the
 // hardest level) and skaerm-stoffet-er.png (the whole screen then, with a
 // window manager's frames), topti.png (the top-ten dialog after a training)
-// valg-1.png .. valg-4.png (the pages of the options dialog), minefejl.png
-// (the training's faults, shown beside the top-ten dialog) and the two
+// and skaerm-slut.png (the whole screen at the training's end), minefejl.png
+// (the training's faults, beside the top-ten dialog where the screen holds
+// both), minefejl-nederst.png (its list scrolled to the end), minefejl-stort.png and
+// skaerm-minefejl-stort.png (a compound of it shown large), skaerm-efter-topti.png (the screen
+// after the top-ten dialog is closed) and minefejl-efter-topti.png (the faults, when they come only
+// then), valg-1.png .. valg-4.png (the pages of the options dialog) and the two
 // overview windows for a few option sets: sidegrupper-start.png,
 // sidegrupper-alle.png, sidegrupper-tertbutyl.png, funktionelle-2.png,
 // funktionelle-11.png and funktionelle-28.png.
@@ -16,6 +20,7 @@
 #include "dialogs/Hjlp2.h"
 #include "dialogs/MineFejl.h"
 #include "dialogs/ScoreForm.h"
+#include "dialogs/StortStof.h"
 #include "dialogs/Valg1.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
@@ -24,6 +29,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +41,14 @@ using namespace vexa;
 using namespace vexa::app;
 
 namespace {
+/// The whole screen, with a window manager's frames.
+void skaerm(const QDir& mappe, const char* navn) {
+    QTest::qWait(500);
+    const QString sti = mappe.filePath(QLatin1String(navn));
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sti))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(sti));
+}
+
 void gem(QWidget& w, const QDir& mappe, const char* navn) {
     QTest::qWait(300);
     const QString sti = mappe.filePath(QLatin1String(navn));
@@ -111,11 +126,35 @@ int main(int argc, char** argv) {
         w.Timer1Timer();
     w.NyClick();
     gem(w.scoreForm(), mappe, "topti.png");
+    skaerm(mappe, "skaerm-slut.png");
+    const auto visStort = [&](MineFejl& fejl, const char* navn, const char* skaermnavn) {
+        auto* liste = fejl.findChild<QListWidget*>(QStringLiteral("Stofliste"));
+        auto* stort = fejl.findChild<StortStof*>(QStringLiteral("StortStof"));
+        if (liste == nullptr || stort == nullptr || liste->count() == 0)
+            return;
+        // The last compound: the long name at the hardest level.
+        const int raekke = liste->count() - 1;
+        liste->scrollToItem(liste->item(raekke));
+        gem(fejl, mappe, "minefejl-nederst.png");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(raekke)).center());
+        gem(*stort, mappe, navn);
+        skaerm(mappe, skaermnavn);
+        stort->close();
+    };
     if (auto* fejl = w.findChild<MineFejl*>(); fejl != nullptr && fejl->isVisible()) {
         gem(*fejl, mappe, "minefejl.png");
+        visStort(*fejl, "minefejl-stort.png", "skaerm-minefejl-stort.png");
+    }
+    // Closing the top-ten dialog as the student does; where the screen did
+    // not hold both, "Mine fejl" comes now.
+    QTest::mouseClick(w.scoreForm().findChild<QPushButton*>(QStringLiteral("Annuller")),
+                      Qt::LeftButton);
+    skaerm(mappe, "skaerm-efter-topti.png");
+    if (auto* fejl = w.findChild<MineFejl*>(); fejl != nullptr && fejl->isVisible()) {
+        gem(*fejl, mappe, "minefejl-efter-topti.png");
         fejl->close();
     }
-    w.scoreForm().close();
 
     // The overview windows, each shown for a few option sets.
     const auto sidegrupper = [&](std::initializer_list<int> tilladte, const char* navn) {

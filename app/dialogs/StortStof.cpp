@@ -1,0 +1,49 @@
+#include "dialogs/StortStof.h"
+
+#include "common/Aktiveringsvagt.h"
+
+#include <QPixmap>
+
+namespace vexa::app {
+
+StortStof::StortStof(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("StortStof"));
+    markerSomForm(*this);
+    // Blocks only the list it belongs to: the main window and the top-ten
+    // dialog stay usable.
+    setWindowModality(Qt::WindowModal);
+
+    Billede.setObjectName(QStringLiteral("Billede"));
+    Billede.setAlignment(Qt::AlignCenter);
+    Billede.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Navn.setObjectName(QStringLiteral("Navn"));
+    Navn.setAlignment(Qt::AlignCenter);
+    Navn.setTextFormat(Qt::PlainText);
+    Navn.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont stor = font();
+    stor.setPointSizeF(stor.pointSizeF() * 1.4);
+    stor.setBold(true);
+    Navn.setFont(stor);
+    Luk.setObjectName(QStringLiteral("Luk"));
+    Luk.setText(QStringLiteral("Luk"));
+    Luk.setDefault(true);
+    knaplag_.addStretch(1);
+    knaplag_.addWidget(&Luk);
+
+    lag_.addWidget(&Navn);
+    lag_.addWidget(&Billede, 1);
+    lag_.addLayout(&knaplag_);
+    lag_.setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(&Luk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void StortStof::vis(const QImage& billede, const QString& navn) {
+    setWindowTitle(navn);
+    Navn.setText(navn);
+    Billede.setPixmap(QPixmap::fromImage(billede));
+    open();
+    Luk.setFocus();
+}
+
+} // namespace vexa::app
