@@ -3,6 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "drawing/qt/TegnBillede.h"
 #include "drawing/qt/Tekstbro.h"
+#include "training/Fejloversigtstekster.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,11 +19,6 @@ constexpr int Bredde = 540;
 constexpr int StartHoejde = 700;
 /// The room for a compound's picture in the list.
 constexpr QSize Listebillede(460, 220);
-
-QString udfaldTekst(Opgaveudfald udfald) {
-    return udfald == Opgaveudfald::TreForkerte ? QStringLiteral("tre forkerte svar")
-                                               : QStringLiteral("ikke besvaret rigtigt");
-}
 
 /// The formula as the list shows it: drawn at the smallest layout row, whose
 /// small fonts are drawn sharp, and shrunk only where it is larger than the
@@ -145,14 +141,7 @@ void MineFejl::keyPressEvent(QKeyEvent* e) {
 
 void MineFejl::opdater() {
     const Fejloversigt oversigt = traening_.fejloversigt();
-    if (oversigt.opgaver == 0)
-        Overskrift.setText(QStringLiteral("Træningen har ikke stillet nogen opgaver endnu."));
-    else
-        Overskrift.setText(QStringLiteral("%1: %2 opgaver, %3 løst.")
-                               .arg(oversigt.forrigeTraening ? QStringLiteral("Forrige træning")
-                                                             : QStringLiteral("Denne træning"))
-                               .arg(oversigt.opgaver)
-                               .arg(oversigt.loeste));
+    Overskrift.setText(tilQString(Oversigtsoverskrift(oversigt)));
 
     Fejlliste.clear();
     for (const Fejlantal& f : oversigt.fejl) {
@@ -163,19 +152,19 @@ void MineFejl::opdater() {
         raekke->setToolTip(1, raekke->text(1));
     }
     if (oversigt.fejl.empty())
-        (new QTreeWidgetItem(&Fejlliste))->setText(1, QStringLiteral("Ingen fejl."));
+        (new QTreeWidgetItem(&Fejlliste))->setText(1, tilQString(IngenFejl()));
 
     Stofliste.clear();
     stoffer_.clear();
     for (const UloestStof& u : oversigt.uloeste) {
         auto* raekke = new QListWidgetItem(&Stofliste);
         raekke->setIcon(listebillede(u.genereret));
-        raekke->setText(tilQString(u.navn) + QStringLiteral("\n(") + udfaldTekst(u.udfald) +
-                        QStringLiteral(")"));
+        raekke->setText(tilQString(u.navn) + QLatin1Char('\n') +
+                        tilQString(Udfaldstekst(u.udfald)));
         stoffer_.push_back(u.genereret);
     }
     if (oversigt.uloeste.empty()) {
-        auto* raekke = new QListWidgetItem(QStringLiteral("Ingen - alle stoffer er løst."));
+        auto* raekke = new QListWidgetItem(tilQString(AlleLoest()));
         raekke->setFlags(Qt::NoItemFlags);
         Stofliste.addItem(raekke);
     }

@@ -92,6 +92,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     /// Shows the top-ten dialog without blocking this window.
     void visTopti() override;
     void visOevelse(const NavneTekst& tekst) override;
+    void tilbydFejloversigt() override;
 
     ScoreForm& scoreForm();
     const Traening& traening() const { return traening_; }

@@ -62,9 +62,10 @@ void GrundForm::visTopti() {
     f.show();
     f.raise();
     f.activateWindow();
-    // At the training's end the student's faults are offered beside the list.
-    if (s_.RestTid <= 0)
-        resultater_->vedTraeningensSlut(f);
+}
+
+void GrundForm::tilbydFejloversigt() {
+    resultater_->vedTraeningensSlut(*vinduer_->scoreForm);
 }
 
 void GrundForm::StStartbetingelser1Click() {

@@ -62,9 +62,6 @@ void Resultatmenu::MineFejl1Click() {
 }
 
 void Resultatmenu::vedTraeningensSlut(QDialog& topti) {
-    const Fejloversigt oversigt = traening_.fejloversigt();
-    if (oversigt.fejl.empty() && oversigt.uloeste.empty())
-        return;
     if (fulgt_ != &topti) {
         QObject::connect(&topti, &QDialog::finished, &Resultater1, [this] { toptiLukket(); });
         fulgt_ = &topti;

@@ -33,8 +33,8 @@ class Resultatmenu {
     QMenu& menu() { return Resultater1; }
     /// "Mine fejl": shows the window in front.
     void MineFejl1Click();
-    /// The training ended and `topti` came up: shows the window beside it,
-    /// or once it is closed, when a fault or a compound not solved is to show.
+    /// The training ended with a fault or a compound not solved, and `topti`
+    /// came up: shows the window beside it, or once it is closed.
     void vedTraeningensSlut(QDialog& topti);
     /// The window, made when first asked for.
     MineFejl& vindue();

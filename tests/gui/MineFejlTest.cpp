@@ -346,7 +346,7 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->isVisible());
     EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("Overskrift"))->text(),
-              QStringLiteral("Forrige træning: 1 opgaver, 0 løst."));
+              QStringLiteral("Forrige træning: 1 opgave, 0 løst."));
     EXPECT_EQ(raekker(*v->findChild<QTreeWidget*>(QStringLiteral("Fejlliste"))),
               QStringList({QStringLiteral("3 | Ingen pjat!")}));
     EXPECT_EQ(raekker(*v->findChild<QListWidget*>(QStringLiteral("Stofliste"))),
