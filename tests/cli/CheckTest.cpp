@@ -24,13 +24,6 @@ QByteArray checkLinje(const Stofpost& stof, const QString& svar, int forsoeg = 0
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
-QJsonObject objekt(const QByteArray& linje) {
-    QJsonParseError fejl;
-    const QJsonDocument d = QJsonDocument::fromJson(linje, &fejl);
-    EXPECT_EQ(fejl.error, QJsonParseError::NoError) << linje.toStdString();
-    return d.object();
-}
-
 const Stofpost MethylPropan = lavPost(Klasse::Alkan, 3, 0, 0, {{2, Kode::Methyl}});
 const Stofpost Propan2ol = lavPost(Klasse::Alkohol, 3, 2);
 const Stofpost EthylMethylEther = lavPost(Klasse::Ether, 3, 1, 0, {}, {Kode::Methyl, 0});

@@ -15,13 +15,6 @@
 namespace vexa::test {
 namespace {
 
-QJsonObject objekt(const QByteArray& linje) {
-    QJsonParseError fejl;
-    const QJsonDocument d = QJsonDocument::fromJson(linje, &fejl);
-    EXPECT_EQ(fejl.error, QJsonParseError::NoError) << linje.toStdString();
-    return d.object();
-}
-
 TEST(Generate, SameSeedSameTasksAndNameAgreesWithThem) {
     const QStringList args = {"generate",
                               "--count",

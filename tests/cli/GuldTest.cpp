@@ -67,10 +67,6 @@ void sammenlign(const char* fil, const QByteArray& ud, bool skriver = true) {
     EXPECT_EQ(ud, guld) << fil;
 }
 
-QJsonObject objekt(const QByteArray& linje) {
-    return QJsonDocument::fromJson(linje).object();
-}
-
 /// The output of `generate` for each run, in the order of `Valg`.
 std::vector<QByteArray> genererede() {
     std::vector<QByteArray> ud;

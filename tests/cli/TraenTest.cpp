@@ -12,13 +12,6 @@
 namespace vexa::test {
 namespace {
 
-QJsonObject objekt(const QByteArray& linje) {
-    QJsonParseError fejl;
-    const QJsonDocument d = QJsonDocument::fromJson(linje, &fejl);
-    EXPECT_EQ(fejl.error, QJsonParseError::NoError) << linje.toStdString();
-    return d.object();
-}
-
 QString tekst(const QJsonObject& o, const char* felt) {
     return o[QLatin1String(felt)].toString();
 }

@@ -1,5 +1,7 @@
 #include "Vaerktoej.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,6 +114,13 @@ QByteArray PostLinje(const Stofpost& stof) {
     return QJsonDocument(QJsonObject{{"record", StofSomJson(stof)}})
                .toJson(QJsonDocument::Compact) +
            '\n';
+}
+
+QJsonObject objekt(const QByteArray& linje) {
+    QJsonParseError fejl;
+    const QJsonDocument d = QJsonDocument::fromJson(linje, &fejl);
+    EXPECT_EQ(fejl.error, QJsonParseError::NoError) << linje.toStdString();
+    return d.object();
 }
 
 } // namespace vexa::test

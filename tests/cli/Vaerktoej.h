@@ -36,4 +36,8 @@ QJsonObject StofSomJson(const Stofpost& stof);
 /// One input line {"record": REC}.
 QByteArray PostLinje(const Stofpost& stof);
 
+/// One output line read as a JSON object; a line that is not JSON fails the
+/// test.
+QJsonObject objekt(const QByteArray& linje);
+
 } // namespace vexa::test

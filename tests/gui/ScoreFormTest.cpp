@@ -4,6 +4,7 @@
 #include "drawing/qt/Tekstbro.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
+#include "training/Toptitabel.h"
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
@@ -19,18 +20,6 @@ using namespace vexa;
 using namespace vexa::app;
 
 namespace {
-
-ToptiTabel tabel(std::initializer_list<std::int32_t> point) {
-    ToptiTabel t{};
-    std::int32_t i = 1;
-    for (const std::int32_t p : point) {
-        Tekst<100> navn("R");
-        navn += std::to_string(i);
-        t[i] = ToptiRaekke{navn, p};
-        ++i;
-    }
-    return t;
-}
 
 class ScoreFormTest : public ::testing::Test {
   protected:

@@ -1,6 +1,7 @@
 // Where a total enters the top-ten list, the insertion, and the percentage
 // of the result line.
 #include "training/Toptiregler.h"
+#include "training/Toptitabel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 
 namespace vexa {
 namespace {
-
-ToptiTabel tabel(std::initializer_list<std::int32_t> point) {
-    ToptiTabel t{};
-    std::int32_t i = 1;
-    for (const std::int32_t p : point) {
-        Tekst<100> navn("R");
-        navn += std::to_string(i);
-        t[i] = ToptiRaekke{navn, p};
-        ++i;
-    }
-    return t;
-}
 
 TEST(Toptiregler, FindPladsPlacesBelowEqualPoints) {
     const ToptiTabel t = tabel({50, 40, 40, 30});
