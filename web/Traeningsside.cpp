@@ -165,9 +165,7 @@ void Traeningsside::tegnLogo(val kontekst) {
 val Traeningsside::toptiBytes() const {
     const topti::FilIndhold bytes = topti::tilBytes(s_.Topti);
     // A copy, so that the page keeps nothing that points into the module's memory.
-    return val::global("Uint8Array")
-        .new_(emscripten::typed_memory_view(bytes.size(), bytes.data()))
-        .call<val>("slice");
+    return val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<val>("slice");
 }
 
 bool Traeningsside::indlaesGemtTopti(val bytes) {
