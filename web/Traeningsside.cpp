@@ -165,9 +165,7 @@ void Traeningsside::tegnLogo(val kontekst) {
 val Traeningsside::toptiBytes() const {
     const topti::FilIndhold bytes = topti::tilBytes(s_.Topti);
     // A copy, so that the page keeps nothing that points into the module's memory.
-    return val::global("Uint8Array")
-        .new_(emscripten::typed_memory_view(bytes.size(), bytes.data()))
-        .call<val>("slice");
+    return val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<val>("slice");
 }
 
 bool Traeningsside::indlaesGemtTopti(val bytes) {
@@ -180,10 +178,12 @@ std::string Traeningsside::foreslaaetFilnavn() const {
 }
 
 val Traeningsside::gemScorefil(const std::string& navnUtf8) {
-    const Tekst100 valgt(topti::MedStandardEndelse(fraUtf8(navnUtf8)));
+    // The name as typed is judged and downloaded; the state keeps only its
+    // first hundred characters, which may have lost the ending.
+    const std::string valgt = topti::MedStandardEndelse(fraUtf8(navnUtf8));
     // Saving again under exactly the name of the file in use needs no checks.
-    if (valgt != s_.Scorefilnavn) {
-        const std::string smaa = topti::SmaaBogstaver(valgt.bytes());
+    if (valgt != s_.Scorefilnavn.bytes()) {
+        const std::string smaa = topti::SmaaBogstaver(valgt);
         if (!topti::FiltypeOk(smaa))
             return udfald("advarsel", topti::FiltypeForkert().str());
         if (topti::Bibliotekdel(smaa) != s_.Startbibliotek.bytes())
@@ -197,9 +197,11 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
 }
 
 val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes) {
-    // Kept also when refused below: the next save proposes its name.
-    s_.Scorefilnavn = topti::SmaaBogstaver(Tekst100(fraUtf8(navnUtf8)).bytes());
-    if (!topti::FiltypeOk(s_.Scorefilnavn.bytes()))
+    // Kept also when refused below: the next save proposes its name. Judged
+    // whole, as the state keeps only its first hundred characters.
+    const std::string navn = topti::SmaaBogstaver(fraUtf8(navnUtf8));
+    s_.Scorefilnavn = navn;
+    if (!topti::FiltypeOk(navn))
         return udfald("advarsel", topti::FiltypeForkert().str());
     if (bytes.isNull() || bytes.isUndefined()) {
         s_.Scorefilnavn = topti::StandardFilnavn;

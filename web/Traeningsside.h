@@ -62,8 +62,10 @@ class Traeningsside {
 
     // "Mine fejl" and "Øv dem igen".
 
-    /// {fejl: [{tekst, antal}], uloeste: [{navn, treForkerte}], opgaver, loeste,
-    /// forrigeTraening} of the current training (or the one before it).
+    /// The summary of the current training (or the one before it), its texts
+    /// as "Mine fejl" shows them: {fejl: [{tekst, antal}], uloeste: [{navn,
+    /// udfald}], overskrift, ingenFejl, alleLoest}, the last two being what the
+    /// lists show when they are empty.
     emscripten::val fejloversigt() const;
     /// False, and nothing changed, when no compound is left unsolved.
     bool oevIgen() { return traening_.oevIgen(); }

@@ -30,11 +30,6 @@ export function aktiver(navn) {
     if (n === navn) vedAktivering();
 }
 
-/** The active window's name; none while no window was activated. */
-export function aktivFormsNavn() {
-  return aktivForm;
-}
-
 function formOm(element) {
   for (let e = element; e; e = e.parentElement) {
     const form = forme.get(e);

@@ -62,7 +62,10 @@ function tegnposition(tekst, tegn) {
  * Builds the main window around the page's module. `side.traening` is the
  * training once it is made; `side.visTopti` shows the top-ten dialog and
  * `side.tilbydFejloversigt` offers "Mine fejl" at a training's end.
- * Returns the window's view for the training model and its drawing.
+ * Returns `visning`, the window's view for the training model; `tilpas`,
+ * which lays the window out for the page's size and draws the picture; and
+ * `knapperKlar`, which enables "Nyt stof" and "Vis top10" once the first
+ * task is posed.
  */
 export function lavHovedvindue(modul, side) {
   // The page's space plays the part of the program's screen: it chooses the

@@ -725,6 +725,22 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.e("GemDialog-navn").get_attribute("value"), "hi-score.org")
         self.e("GemDialog-annuller").click()
 
+    def test_lange_filnavne_bedoemmes_hele(self):
+        # The file in use is kept by its first hundred characters only; a
+        # longer name is still judged, and downloaded, by the whole of it.
+        self.aabn()
+        indhold = topti_fil([("Ida", 50)])
+        self.upload("klasse-" + "3b" * 60 + ".org", indhold)
+        self.assertFalse(self.vis("Besked"))
+        self.e("VisTabel").click()
+        self.assertEqual(self.liste()[0], ["Ida", "50"])
+        self.taster(Keys.ESCAPE)
+        navn = "top-" + "x" * 110 + ".org"
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys(navn, Keys.ENTER)
+        self.assertEqual(self.vent_paa_fil(navn).read_bytes(), indhold)
+
     def test_udskriften_er_lagt_ud_som_programmets(self):
         self.aabn()
         self.upload("top.org", topti_fil([("Åse Ærø", 35), ("Bo Bojesen-Kristiansen", 1234)]))
