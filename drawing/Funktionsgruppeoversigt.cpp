@@ -1,9 +1,7 @@
 // The functional-group window's picture.
 #include "drawing/Oversigtsbilleder.h"
 #include "drawing/Oversigtsraekker.h"
-
-#include <cmath>
-#include <numbers>
+#include "drawing/Sekskant.h"
 
 namespace vexa::tegning::hjlp {
 
@@ -56,13 +54,7 @@ void cycloalkan(Canvas& c, int y0) {
 
 void benzen(Canvas& c, int y0) {
     const int yc = y0 + 16;
-    c.moveTo(100, yc);
-    for (int i = 1; i <= 6; ++i) {
-        const double v = i * std::numbers::pi / 3;
-        const auto dx = static_cast<int>(std::lround(20 * std::cos(v + std::numbers::pi)));
-        const auto dy = static_cast<int>(std::lround(20 * std::sin(v)));
-        c.lineTo(120 + dx, yc - dy);
-    }
+    TegnSekskant(c, 120, yc, 20);
     c.ellipse(105, yc - 14, 135, yc + 15);
 }
 

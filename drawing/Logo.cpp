@@ -1,7 +1,6 @@
 #include "drawing/Logo.h"
 
-#include <cmath>
-#include <numbers>
+#include "drawing/Sekskant.h"
 
 namespace vexa::tegning {
 
@@ -16,13 +15,7 @@ void TegnLogo(Canvas& c) {
 
     // The hexagon around (60, 44), flat top and bottom.
     c.setPen(Gul, 3);
-    c.moveTo(20, 44);
-    for (int i = 1; i <= 6; ++i) {
-        const double v = i * std::numbers::pi / 3.0;
-        const int cx = static_cast<int>(std::lround(40.0 * std::cos(v + std::numbers::pi)));
-        const int sy = static_cast<int>(std::lround(40.0 * std::sin(v)));
-        c.lineTo(60 + cx, 44 - sy);
-    }
+    TegnSekskant(c, 60, 44, 40);
     // The aromatic circle, red inside.
     c.ellipse(32, 17, 88, 71);
 }

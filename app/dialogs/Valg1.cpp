@@ -3,6 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
+#include "drawing/qt/Stofklasser.h"
 #include "drawing/qt/Tekstbro.h"
 #include "generator/BeregnScore.h"
 
@@ -20,14 +21,6 @@ namespace {
 const QColor Sort(0, 0, 0);
 const QColor Graa(128, 128, 128);
 
-const char* const Klassenavne[12] = {
-    "Alkaner",      "Alkener og alkyner",
-    "Cycloalkaner", "Benzenforbindelser",
-    "Alkoholer",    "Aldehyder",
-    "Ketoner",      "Carboxylsyrer",
-    "Ethere",       "Aminer",
-    "Estere",       "Umættede aldehyder og syrer",
-};
 /// The class captions are this wide, the side-group captions this.
 constexpr int KlassetekstBredde = 34;
 constexpr int SidegruppetekstBredde = 21;
@@ -41,8 +34,7 @@ const char* const Sidegruppenavne[13] = {
 
 /// `navn`, dots, and `point` at the right end of `bredde` characters: in the
 /// fixed-pitch font the dots line the figures up.
-QString medPoint(const char* navn, const QString& point, int bredde) {
-    const QString tekst = QString::fromUtf8(navn);
+QString medPoint(const QString& tekst, const QString& point, int bredde) {
     return tekst +
            QString(std::max(1, bredde - static_cast<int>(tekst.size() + point.size())),
                    QLatin1Char('.')) +
@@ -54,12 +46,12 @@ QString klassetekst(int k) {
     const QString point = QStringLiteral("%1/%2 p")
                               .arg(Klassepoint(StofValgFra({k, true})) / KlassepointTrin)
                               .arg(Klassepoint(StofValgFra({k, false})) / KlassepointTrin);
-    return medPoint(Klassenavne[k], point, KlassetekstBredde);
+    return medPoint(tegning::Klassenavn(k), point, KlassetekstBredde);
 }
 
 QString sidegruppetekst(int n) {
-    return medPoint(Sidegruppenavne[n - 1], QStringLiteral("%1 p").arg(Sidegruppepoint(n)),
-                    SidegruppetekstBredde);
+    return medPoint(QString::fromUtf8(Sidegruppenavne[n - 1]),
+                    QStringLiteral("%1 p").arg(Sidegruppepoint(n)), SidegruppetekstBredde);
 }
 
 // Help topics by the caption of the page in front.

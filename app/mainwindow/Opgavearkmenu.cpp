@@ -2,6 +2,7 @@
 
 #include "dialogs/Opgavearkvalg.h"
 #include "drawing/qt/Tekstbro.h"
+#include "training/Startargumenter.h"
 #include "training/StilOpgave.h"
 
 #include <QMarginsF>
@@ -17,11 +18,7 @@ QList<tegning::Arkopgave> StilArkopgaver(const VexaAlment& s, std::uint32_t seed
     // leaves the training's task and its record untouched.
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
-    ark->StofValg = s.StofValg;
-    ark->Niveau = s.Niveau;
-    ark->TilladteSidegrupper = s.TilladteSidegrupper;
-    ark->Tidsgraense = s.Tidsgraense;
-    ark->RestTid = s.Tidsgraense;
+    AnvendStartbetingelser(*ark, {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense});
     QList<tegning::Arkopgave> opgaver;
     for (int i = 0; i < antal; ++i) {
         const StilletOpgave opgave = StilOpgave(*ark);

@@ -2,9 +2,10 @@
 // the start conditions in force, to a printer or a PDF file.
 //
 // The sheet gets a seed of its own, drawn from the program's random source
-// and printed on it as the sheet's number: the training's tasks stay as they
-// would have been, and `vexanomi-cli ark --seed` with that number and the
-// same options writes the very same sheet again.
+// and printed on it as the sheet's number. Its tasks are posed in a state of
+// their own, so the training's open task and its record stay as they were,
+// and `vexanomi-cli ark --seed` with that number and the same options writes
+// the very same sheet again.
 #pragma once
 
 #include "common/Dialogtjeneste.h"

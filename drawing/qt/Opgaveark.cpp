@@ -1,6 +1,7 @@
 #include "Opgaveark.h"
 
 #include "QtCanvas.h"
+#include "Stofklasser.h"
 
 #include "drawing/Omfangsmaaler.h"
 #include "drawing/Skriftfamilier.h"
@@ -14,7 +15,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <array>
 
 namespace vexa::tegning {
 
@@ -230,13 +230,6 @@ qsizetype sider(qsizetype antal, int prSide) {
     return (antal + prSide - 1) / prSide;
 }
 
-const std::array<const char*, 12> Klassenavne = {"alkaner",      "alkener og alkyner",
-                                                 "cycloalkaner", "benzenforbindelser",
-                                                 "alkoholer",    "aldehyder",
-                                                 "ketoner",      "carboxylsyrer",
-                                                 "ethere",       "aminer",
-                                                 "estere",       "umættede aldehyder og syrer"};
-
 } // namespace
 
 int AntalSider(qsizetype antalOpgaver) {
@@ -259,11 +252,11 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
     }
     QString stoftype;
     if (s.StofValg <= 11) {
-        stoftype = QString::fromUtf8(Klassenavne[s.StofValg]);
+        stoftype = klassenavnISaetning(s.StofValg);
         if (s.StofValg > 0)
             stoftype += QStringLiteral(" og alle ovenforstående");
     } else if (s.StofValg >= 17 && s.StofValg <= 28) {
-        stoftype = QStringLiteral("kun ") + QString::fromUtf8(Klassenavne[s.StofValg - 17]);
+        stoftype = QStringLiteral("kun ") + klassenavnISaetning(s.StofValg - 17);
     }
     QStringList grupper;
     for (int kode = 1; kode <= 13; ++kode)

@@ -34,10 +34,14 @@ int afrundet(double v) {
 
 HtmlCanvas::HtmlCanvas(val kontekst, Tekstmaal& maal) : ctx_(std::move(kontekst)), maal_(maal) {
     ctx_.call<void>("save");
+    grundindstil();
+    setFont("Arial", 15);
+}
+
+void HtmlCanvas::grundindstil() {
     ctx_.set("lineCap", "butt");
     ctx_.set("lineJoin", "miter");
     ctx_.set("textBaseline", "alphabetic");
-    setFont("Arial", 15);
 }
 
 HtmlCanvas::~HtmlCanvas() {
@@ -210,9 +214,7 @@ void HtmlCanvas::setClip(int x1, int y1, int x2, int y2) {
     ctxFyld_.clear();
     ctxStreg_.clear();
     ctxBredde_ = 0;
-    ctx_.set("lineCap", "butt");
-    ctx_.set("lineJoin", "miter");
-    ctx_.set("textBaseline", "alphabetic");
+    grundindstil();
     ctx_.call<void>("beginPath");
     ctx_.call<void>("rect", x1, y1, x2 - x1, y2 - y1);
     ctx_.call<void>("clip");

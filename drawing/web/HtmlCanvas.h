@@ -67,6 +67,9 @@ class HtmlCanvas : public Canvas {
   private:
     using Skrift = Tekstmaal::Skrift;
     const Skrift& skrift(std::string_view navn, int pixelHoejde);
+    /// The line ends, corners and text baseline every drawing assumes; the
+    /// context's saved state may have others.
+    void grundindstil();
     /// Makes `aktuel_` the context's font.
     void brugSkrift();
     /// Strokes the lines collected since the last drawing of anything else:
