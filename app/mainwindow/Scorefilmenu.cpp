@@ -2,6 +2,7 @@
 
 #include "drawing/Skriftfamilier.h"
 #include "drawing/qt/Tekstbro.h"
+#include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ namespace vexa::app::scorefilmenu {
 namespace {
 
 const QString Filendelse = QStringLiteral(".org");
-const QString StandardFilnavn = QStringLiteral("hi-score.org");
+const QString StandardFilnavn = tilQString(topti::StandardFilnavn);
 const QString Filter = QStringLiteral("Hi-score-filer (*.org)");
 
 QString advarselTitel() {
@@ -86,14 +87,15 @@ bool bibliotekOk(const QString& sti, const QString& startbibliotek, const Stireg
     return QString::compare(del, start, storeSmaa(regler)) == 0;
 }
 
+// The refusals the browser's page gives too are worded once, in the core.
 QString filtypeForkert() {
-    return QStringLiteral("Du har ændret filtypen - den går ikke. Om igen");
+    return tilQString(topti::FiltypeForkert());
 }
 QString ingenFil() {
-    return QStringLiteral("Der findes ingen fil af det navn - intet er indlæst");
+    return tilQString(topti::IngenFil());
 }
 QString ulovligtGemmested() {
-    return QStringLiteral("Du forsøger at gemme i et ulovligt bibliotek - om igen");
+    return tilQString(topti::UlovligtGemmested());
 }
 QString ulovligtSlettested() {
     return QStringLiteral("Du forsøger at slette i et andet bibliotek - den går ikke. Om igen");
@@ -125,7 +127,7 @@ void AabenScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* paren
     const topti::Udfald udfald = topti::laes(tilSti(sti), s.Topti);
     if (udfald.ok())
         return;
-    s.Scorefilnavn = "hi-score.org";
+    s.Scorefilnavn = topti::StandardFilnavn;
     if (udfald.art == topti::Fejlart::Mangler)
         dialoger.advarsel(parent, advarselTitel(), ingenFil());
     else
