@@ -11,7 +11,6 @@
 #include "naming/Navngiv.h"
 #include "state/Windows1252.h"
 
-
 namespace vexa::cli {
 
 int KoerCheck(std::span<const std::string> argumenter) {

@@ -2,6 +2,8 @@
 
 #include "Utf8.h"
 
+#include "training/Startargumenter.h"
+
 #include <cstdio>
 
 namespace vexa::cli {
@@ -75,17 +77,21 @@ std::optional<int> Forbered(Kommandolinje& linje, std::span<const std::string> a
         StartTrin(s);
     }
 
+    // The values the program's own start options take, checked by the same
+    // rules; the tool also passes over white space that a shell may carry.
     if (linje.erSat(stofvalgNavn)) {
-        const auto v = HeltalFraTekst(linje.vaerdi(stofvalgNavn));
-        if (!v || !((*v >= 0 && *v <= 11) || (*v >= 17 && *v <= 28)))
+        const std::string vaerdi = linje.vaerdi(stofvalgNavn);
+        const auto v = LaesStofvalg(UdenOmgivendeBlanktegn(vaerdi));
+        if (!v)
             return ForkertTilvalg(linje, "--stofvalg must be 0..11 or 17..28");
-        s.StofValg = static_cast<std::uint8_t>(*v);
+        s.StofValg = *v;
     }
     if (linje.erSat(niveauNavn)) {
-        const auto v = HeltalFraTekst(linje.vaerdi(niveauNavn));
-        if (!v || !(*v == 1 || *v == 2 || *v == 4))
+        const std::string vaerdi = linje.vaerdi(niveauNavn);
+        const auto v = LaesNiveau(UdenOmgivendeBlanktegn(vaerdi));
+        if (!v)
             return ForkertTilvalg(linje, "--niveau must be 1, 2 or 4");
-        s.Niveau = static_cast<std::uint8_t>(*v);
+        s.Niveau = *v;
     }
     if (linje.erSat(tidsgraenseNavn)) {
         const auto v = HeltalFraTekst(linje.vaerdi(tidsgraenseNavn));

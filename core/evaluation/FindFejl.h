@@ -13,8 +13,8 @@ namespace vexa {
 enum class Forleddel { Forled, ModsatForled };
 
 /// The fault of the rejected answer in `b` (`IngenFejlFundet` when it cannot
-/// be identified). Writes
-/// `b.Kode`; reads the name parts, the record and `FejlPos` of `s`.
+/// be identified). Writes `b.Kode`; reads the name parts, the record and
+/// `FejlPos` of `s`.
 Fejlkode FindFejl(const VexaAlment& s, Bedoemmelse& b);
 
 /// Examines the front part of the answer against the prefix `del`; starts from

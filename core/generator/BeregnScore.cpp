@@ -6,8 +6,6 @@
 
 namespace vexa {
 
-namespace {} // namespace
-
 int Klassepoint(int stofValg) {
     if (stofValg == 0)
         return 10;

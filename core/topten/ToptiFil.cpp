@@ -296,9 +296,10 @@ Udfald gem(const fs::path& fil, const ToptiTabel& tabel) {
 namespace {
 
 std::string ioBeskrivelse(std::error_code kode) {
-    // In a file action these two say more precisely what happened.
+    // In a file action these two say more precisely what happened: a refused
+    // operation is a denied access.
     if (kode == std::errc::operation_not_permitted)
-        return "adgang nægtet"_w.str();
+        return systemfejlTekst(EACCES);
     if (kode == std::errc::no_such_file_or_directory)
         return "biblioteket findes ikke"_w.str();
     return systemfejlTekst(kode);
@@ -307,7 +308,7 @@ std::string ioBeskrivelse(std::error_code kode) {
 std::string filartTekst(Filart art) {
     switch (art) {
     case Filart::Bibliotek:
-        return "navnet er et bibliotek, ikke en fil"_w.str();
+        return systemfejlTekst(EISDIR);
     case Filart::Fifo:
         return "navnet er en navngiven kanal (FIFO), ikke en almindelig fil"_w.str();
     case Filart::Tegnenhed:

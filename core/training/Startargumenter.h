@@ -2,8 +2,9 @@
 // `vexanomi --niveau 2 --stofvalg 21 --sidegrupper 4,5 --tid 10`. Read before
 // any window is shown, so that a mistyped value stops the program with a
 // message instead of starting a training under conditions nobody asked for.
-// The checks of each value are the tool's, and shared with the browser page's
-// address, so one set of conditions means the same everywhere.
+// The browser page reads its address with the same readers, and vexanomi-cli
+// checks its class choice and level with them, so one set of conditions means
+// the same everywhere.
 #pragma once
 
 #include "state/IndeksTabel.h"

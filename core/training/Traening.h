@@ -122,11 +122,6 @@ class Traening {
     Opgavetilstand opgave() const { return opgave_; }
     bool nedtaellingKoerer() const { return nedtaelling_; }
     bool toptiAaben() const { return toptiAaben_; }
-    /// The training's total enters the list; known once the dialog was
-    /// activated.
-    bool paaListen() const { return paaListen_; }
-    /// The row the name will go to, while `paaListen`.
-    std::int32_t plads() const { return plads_; }
     /// The training's total would enter the list as it stands now: the
     /// top-ten dialog shows its name field when it comes to the front.
     bool kommerPaaListen() const;
@@ -159,6 +154,8 @@ class Traening {
     Opgavetilstand opgave_ = Opgavetilstand::Ingen;
     bool nedtaelling_ = false;
     bool toptiAaben_ = false;
+    /// The training's total enters the list, as worked out when the top-ten
+    /// dialog was last activated, and the row the name then goes to.
     bool paaListen_ = false;
     std::int32_t plads_ = 10;
     Traeningslog log_;
