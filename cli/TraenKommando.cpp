@@ -71,7 +71,9 @@ const char* const Beskrivelse =
     "answer or Stop with no task open, the top-ten dialog not open, text typed into\n"
     "a hidden field, nothing to practise) or a line that cannot be read is reported\n"
     "on standard error with its line number and changes nothing; the exit\n"
-    "status is then 2. Blank lines are skipped.";
+    "status is then 2. Blank lines are skipped. Each line is written out as soon\n"
+    "as its event has been handled, so another program can drive the replay\n"
+    "through a pipe, reading what it was shown before it writes the next event.";
 
 enum class Forrest { Hovedvindue, Topti, MineFejl };
 
@@ -342,10 +344,13 @@ int KoerTraen(std::span<const std::string> argumenter) {
 
     JsonSkriver ud;
     Afspilning afspilning(*s);
-    const int udfald = BehandlLinjer(
-        [&](const Json& linje) -> std::string { return afspilning.behandl(linje, ud); });
-    ud.toem();
-    return udfald;
+    return BehandlLinjer([&](const Json& linje) -> std::string {
+        std::string fejl = afspilning.behandl(linje, ud);
+        // Written out at once: a program that drives the replay through a
+        // pipe reads the compound it was shown before it types the answer.
+        ud.toem();
+        return fejl;
+    });
 }
 
 } // namespace vexa::cli

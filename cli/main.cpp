@@ -1,8 +1,12 @@
 // vexanomi-cli: the name trainer's compound generator, name builder and answer
 // check on the command line, for tests, teachers and scripts. No window system.
 // The same program runs natively and, built as WebAssembly, under Node; only
-// the desktop build has the subcommands that draw.
+// the desktop build has the subcommands that draw, in a program of their own
+// that this one starts for them.
 #include "Kommando.h"
+#ifdef VEXANOMI_CLI_TEGNER
+#include "Tegnekommando.h"
+#endif
 
 namespace {
 
@@ -10,8 +14,8 @@ const vexa::cli::Kommando kommandoer[] = {
     {"generate", "pose random tasks as the program does and print them", vexa::cli::KoerGenerate},
     {"name", "name compound records read from standard input", vexa::cli::KoerName},
 #ifdef VEXANOMI_CLI_TEGNER
-    {"draw", "draw a compound record's structural formula into a PNG", vexa::cli::KoerDraw},
-    {"ark", "write an exercise sheet of formulas with its key as a PDF", vexa::cli::KoerArk},
+    {"draw", vexa::cli::DrawOversigt, vexa::cli::KoerTegnekommando},
+    {"ark", vexa::cli::ArkOversigt, vexa::cli::KoerTegnekommando},
 #endif
     {"check", "judge answers to compound records read from standard input", vexa::cli::KoerCheck},
     {"topti", "show the rows of top-ten files", vexa::cli::KoerTopti},

@@ -35,6 +35,11 @@ test -x /usr/bin/vexanomi-cli
 test -f /usr/share/icons/hicolor/256x256/apps/vexanomi.png
 test -f /usr/share/man/man1/vexanomi-cli.1.gz
 /usr/bin/vexanomi-cli generate --count 3 --seed 1 >/dev/null
+# The drawing subcommands run in a program of their own under libexec.
+/usr/bin/vexanomi-cli generate --count 1 --seed 1 |
+  python3 -c 'import json,sys; print(json.dumps({"record": json.loads(sys.stdin.readline())["generated"]}))' |
+  /usr/bin/vexanomi-cli draw --screen 800x600 --out "$out/installed-draw.png"
+test -s "$out/installed-draw.png"
 
 # Start the program the way the desktop menu does: the Exec line of its entry.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")

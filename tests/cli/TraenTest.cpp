@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,74 @@ TEST(Traen, MineFejlListsTheFaultsAndOevIgenPractisesTheUnsolved) {
     EXPECT_TRUE(nyt["practise"].isNull());
     EXPECT_GT(nyt["MuligScore"].toInt(), 0);
     EXPECT_EQ(nyt["MuligTotal"].toInt(), muligTotal + nyt["MuligScore"].toInt());
+}
+
+// A program that drives the replay writes one event, reads what the windows
+// then show, and only then writes the next: each line must come while the
+// tool's input is still open.
+class Fjernstyring {
+  public:
+    Fjernstyring() {
+        p_.start(QStringLiteral(VEXANOMI_CLI), {"traen", "--seed", "2024"});
+        p_.waitForStarted(10000);
+    }
+    ~Fjernstyring() {
+        p_.kill();
+        p_.waitForFinished();
+    }
+    /// Writes `haendelse` and waits for the line it gets (an empty object
+    /// when none comes within a minute).
+    QJsonObject send(const QJsonObject& haendelse) {
+        p_.write(QJsonDocument(haendelse).toJson(QJsonDocument::Compact) + "\n");
+        while (!p_.canReadLine())
+            if (!p_.waitForReadyRead(60000))
+                return {};
+        return objekt(p_.readLine().trimmed());
+    }
+    int slut() {
+        p_.closeWriteChannel();
+        p_.waitForFinished(60000);
+        return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
+    }
+
+  private:
+    QProcess p_;
+};
+
+TEST(Traen, ADriverThroughAPipeAnswersTheCompoundItWasJustShown) {
+    Fjernstyring traen;
+    const QJsonObject nyt = traen.send({{"event", "nyt"}});
+    ASSERT_FALSE(nyt.isEmpty()) << "no line before the next event";
+    EXPECT_EQ(tekst(nyt, "name"), "1-brom-1-methylcyclopropan");
+
+    // A wrong answer first, then the name the picture was shown with.
+    const QJsonObject forkert = traen.send({{"event", "svar"}, {"tekst", "propan"}});
+    EXPECT_EQ(forkert["Forsoeg"].toInt(), 1);
+    EXPECT_EQ(tekst(forkert, "Label4"), "Mulig score: 20");
+    const QJsonObject rigtigt = traen.send({{"event", "svar"}, {"tekst", nyt["name"]}});
+    EXPECT_EQ(rigtigt["TotalScore"].toInt(), 20);
+    EXPECT_FALSE(rigtigt["OK_Kn"].toBool());
+
+    // "Luk" in the options dialog: the class chosen takes effect at once, the
+    // level chosen does not.
+    const QJsonObject luk =
+        traen.send({{"event", "valg"}, {"stofvalg", 21}, {"niveau", 2}, {"luk", true}});
+    EXPECT_EQ(luk["StofValg"].toInt(), 21);
+    EXPECT_EQ(luk["Niveau"].toInt(), 1);
+
+    // The time runs out and the training ends in the top-ten dialog; closed,
+    // it starts the next training, and "Mine fejl" then shows the one that
+    // ended until the next task is posed.
+    traen.send({{"event", "tik"}, {"antal", 300}});
+    traen.send({{"event", "nyt"}});
+    traen.send({{"event", "top10_luk"}});
+    const QJsonObject mine = traen.send({{"event", "mine_fejl"}})["mine_fejl"].toObject();
+    EXPECT_TRUE(mine["previous_training"].toBool());
+    EXPECT_EQ(mine["tasks"].toInt(), 1);
+    EXPECT_EQ(mine["solved"].toInt(), 1);
+    ASSERT_EQ(mine["faults"].toArray().size(), 1);
+    EXPECT_TRUE(mine["unsolved"].toArray().isEmpty());
+    EXPECT_EQ(traen.slut(), 0);
 }
 
 TEST(Traen, HelpNamesTheEvents) {
