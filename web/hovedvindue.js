@@ -25,7 +25,7 @@ const statusfelter = {
  * has passed is counted, also when the browser held the timer back (a tab in
  * the background), so the training lasts the time it says.
  */
-function lavNedtaelling(tik, manuelt) {
+function lavNedtaelling(tik) {
   let koerer = false;
   let naeste = 0;
   let ventende = 0;
@@ -43,7 +43,7 @@ function lavNedtaelling(tik, manuelt) {
     if (ja === koerer) return;
     koerer = ja;
     clearTimeout(ventende);
-    if (ja && !manuelt) {
+    if (ja) {
       naeste = performance.now() + 1000;
       planlaeg();
     }
@@ -106,10 +106,7 @@ export function lavHovedvindue(modul, side) {
     });
   }
 
-  // The page's tests drive the countdown themselves (?ur=manuelt), one tick
-  // at a time, instead of waiting for it.
-  const manueltUr = new URLSearchParams(location.search).get('ur') === 'manuelt';
-  const koerNedtaelling = lavNedtaelling(() => side.traening.tik(), manueltUr);
+  const koerNedtaelling = lavNedtaelling(() => side.traening.tik());
 
   const visning = {
     visRosRis(tekst) {
@@ -171,8 +168,9 @@ export function lavHovedvindue(modul, side) {
     const skriv = e.inputType === 'insertText' && e.data;
     const slet = e.inputType === 'deleteContentBackward';
     if ((!skriv && !slet) || side.traening.indsaet()) return;
+    // A selection is replaced by what is typed, as in every editor.
+    if (svarfelt.selectionStart !== svarfelt.selectionEnd) return;
     e.preventDefault();
-    // With a selection, only its first character gives way, as in the program.
     const tekst = svarfelt.value;
     const pos = svarfelt.selectionStart;
     const efter = pos < tekst.length ? pos + (tekst.codePointAt(pos) > 0xffff ? 2 : 1) : pos;

@@ -11,14 +11,12 @@ import {
 
 /**
  * Instantiates the core that the page began to compile before its modules
- * had loaded; where that failed (a server that sends the file with another
- * type), from its bytes.
+ * had loaded; the page's first script tells the student where that failed.
  */
 function instantiateWasm(imports, faerdig) {
   window.vexanomiKerne
-    .then((kerne) => kerne ?? fetch('vexanomi.wasm').then((svar) => svar.arrayBuffer()))
     .then((kerne) => WebAssembly.instantiate(kerne, imports))
-    .then((resultat) => faerdig(resultat.instance ?? resultat));
+    .then(faerdig);
   return {};
 }
 
@@ -27,15 +25,6 @@ const [modul] = await Promise.all([
   lavVexanomi({ instantiateWasm }),
   document.fonts.load('15px "Liberation Sans"'),
 ]);
-
-// A fixed seed (?seed=N) gives the same compounds every time, as the tool's
-// --seed does; otherwise every visit draws its own.
-function froe() {
-  const tekst = new URLSearchParams(location.search).get('seed');
-  if (tekst !== null && /^[0-9]{1,10}$/.test(tekst) && Number(tekst) < 2 ** 32)
-    return Number(tekst);
-  return crypto.getRandomValues(new Uint32Array(1))[0];
-}
 
 // At a training's end "Mine fejl" follows the top-ten dialog: that dialog
 // comes first, as it may want the student's name, and "Mine fejl" holds the
@@ -61,7 +50,8 @@ const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
 const fejl = lavFejldialog(side);
 
-side.traening = new modul.Traeningsside(froe(), hoved.visning, topti.visning, valg.visning);
+side.traening = new modul.Traeningsside(
+  crypto.getRandomValues(new Uint32Array(1))[0], hoved.visning, topti.visning, valg.visning);
 hentGemtListe(side.traening);
 
 // A teacher's link gives the class its start conditions
@@ -107,11 +97,9 @@ side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
 document.body.dataset.tilstand = 'klar';
+// A notice that the start was slow is no longer true.
+document.getElementById('Startfejl').hidden = true;
 if (startfejl) visBesked('Fejl', startfejl);
-
-// For the page's tests: the training, whose countdown they drive by its
-// ticks when the page is opened with ?ur=manuelt.
-window.vexanomi = { traening: side.traening };
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('sw.js').catch(() => {});

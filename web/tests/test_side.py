@@ -3,10 +3,11 @@
 
 Run by scripts/web.sh test after the site is built into build-web/site.
 Screenshots go to build-web/skaermbilleder/. The page is opened with a fixed
-seed: ?seed=2026 first poses 3-iodoctan (CH3-CH2-CH(I)-(CH2)4-CH3), worth 35
+seed: seed 2026 first poses 3-iodoctan (CH3-CH2-CH(I)-(CH2)4-CH3), worth 35
 points with the start options; the tests type its name and wrong ones as a
-student would. Time is driven by the training's one-second tick, called by
-the test through the page's handle `window.vexanomi`, never waited for.
+student would. The shipped page has no switch for tests: a script put into
+each page before its own (TESTSCRIPT) gives it the seed through the browser's
+random source and a clock that runs only when the test moves it on.
 """
 import base64
 import functools
@@ -47,6 +48,45 @@ return {bredde: c.width, hoejde: c.height, soelv, moerk,
 """
 
 
+# Put into every page before its own scripts: the seed as the browser's first
+# random number of one 32-bit word, and setTimeout and performance.now on a
+# clock that stands still until testUr(ms) moves it on, firing what fell due.
+TESTSCRIPT = """
+(() => {
+  const ekte = Crypto.prototype.getRandomValues;
+  Crypto.prototype.getRandomValues = function (a) {
+    if (a instanceof Uint32Array && a.length === 1) {
+      a[0] = %d;
+      return a;
+    }
+    return ekte.call(this, a);
+  };
+  const nul = performance.now();
+  let nu = 0, naesteId = 1;
+  const timere = new Map();
+  performance.now = () => nul + nu;
+  window.setTimeout = (f, ms, ...arg) => {
+    timere.set(naesteId, {t: nu + Math.max(0, Number(ms) || 0), f, arg});
+    return naesteId++;
+  };
+  window.clearTimeout = (id) => timere.delete(id);
+  window.testUr = (ms) => {
+    const slut = nu + ms;
+    for (;;) {
+      let foerst = null;
+      for (const [id, t] of timere)
+        if (t.t <= slut && (!foerst || t.t < foerst[1].t)) foerst = [id, t];
+      if (!foerst) break;
+      timere.delete(foerst[0]);
+      nu = Math.max(nu, foerst[1].t);
+      foerst[1].f(...foerst[1].arg);
+    }
+    nu = slut;
+  };
+})();
+"""
+
+
 def topti_fil(raekker):
     """A top-ten file written by hand: 11 records of 108 bytes, the length,
     the name in Windows-1252, zeros up to offset 104, the points."""
@@ -84,6 +124,7 @@ class SideTest(unittest.TestCase):
                   "--disable-dev-shm-usage", "--window-size=1366,768"):
             valg.add_argument(a)
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=valg)
+        cls.testscripter = {}
         cls.hentninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-hent-"))
         cls.oplaegninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-op-"))
         cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
@@ -99,11 +140,27 @@ class SideTest(unittest.TestCase):
 
     # -- helpers ------------------------------------------------------------
 
-    def aabn(self, bredde=1366, hoejde=768, pixelforhold=1, soeg="?seed=2026&ur=manuelt",
-             ryd=True):
-        """Loads the page in a viewport of exactly that size and density; by
-        default as a first visit, with nothing kept by the browser."""
+    def testscript(self, froe=2026, ekstra=""):
+        """The tests' seed and clock (and `ekstra`) in every page this tab
+        loads from now on, in place of what it had."""
         d = self.driver
+        gammel = self.testscripter.pop(d.current_window_handle, None)
+        if gammel:
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                              {"identifier": gammel})
+        if froe is None and not ekstra:
+            return
+        kilde = "" if froe is None else TESTSCRIPT % froe
+        self.testscripter[d.current_window_handle] = d.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": kilde + ekstra})["identifier"]
+
+    def aabn(self, bredde=1366, hoejde=768, pixelforhold=1, soeg="", ryd=True, froe=2026,
+             ekstra="", vent=True):
+        """Loads the page in a viewport of exactly that size and density; by
+        default as a first visit, with nothing kept by the browser, the seed
+        `froe` and the tests' clock."""
+        d = self.driver
+        self.testscript(froe, ekstra)
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
             "mobile": bredde < 600})
@@ -112,7 +169,8 @@ class SideTest(unittest.TestCase):
             d.execute_cdp_cmd("Storage.clearDataForOrigin", {
                 "origin": self.adresse.rstrip("/"), "storageTypes": "all"})
         d.get(self.adresse + soeg)
-        self.vent_klar()
+        if vent:
+            self.vent_klar()
 
     def vent_klar(self):
         WebDriverWait(self.driver, 20).until(
@@ -145,8 +203,7 @@ class SideTest(unittest.TestCase):
         return [self.tekst(i) for i in ("Panel4", "Panel5", "Label4", "Label6")]
 
     def tik(self, n):
-        self.driver.execute_script(
-            "for (let i = 0; i < arguments[0]; i++) window.vexanomi.traening.tik()", n)
+        self.driver.execute_script("testUr(arguments[0] * 1000)", n)
 
     def svar(self, tekst):
         felt = self.e("Edit1")
@@ -311,6 +368,34 @@ class SideTest(unittest.TestCase):
         felt.send_keys(Keys.INSERT, "y")
         self.assertEqual(self.tekst("Panel4"), "Indsæt")
         self.assertEqual(felt.get_attribute("value"), "xybc")
+        # Overwriting, a selection is replaced by what is typed: the whole
+        # text, and the two characters selected with Shift at the end.
+        felt.send_keys(Keys.INSERT)
+        self.assertEqual(self.tekst("Panel4"), "Overskriv")
+        for vaelg, tast, forventet in [((Keys.CONTROL, "a"), "x", "x"),
+                                       ((Keys.SHIFT, Keys.LEFT, Keys.LEFT), "e", "hepte")]:
+            with self.subTest(forventet):
+                felt.clear()
+                felt.send_keys("heptan")
+                self.med(*vaelg)
+                felt.send_keys(tast)
+                self.assertEqual(felt.get_attribute("value"), forventet)
+
+    def test_ingen_testkontakt_i_siden(self):
+        # Opened as a student opens it, with the switches the tests once had:
+        # the countdown runs, and nothing of the training is reachable.
+        self.aabn(soeg="?ur=manuelt&seed=2026", froe=None)
+        self.assertEqual(self.driver.execute_script("return typeof window.vexanomi"),
+                         "undefined")
+        WebDriverWait(self.driver, 5).until(lambda d: self.tekst("Panel5") == "298")
+        # A seed in the address does not fix the compounds: of three visits
+        # with the same address, not all pose the same first compound.
+        billeder = set()
+        for _ in range(3):
+            self.aabn(soeg="?seed=2026", froe=None)
+            billeder.add(self.driver.execute_script(
+                "return document.getElementById('Grafikfelt').toDataURL()"))
+        self.assertGreater(len(billeder), 1)
 
     # -- the options ----------------------------------------------------------
 
@@ -407,7 +492,7 @@ class SideTest(unittest.TestCase):
     def test_startbetingelser_fra_adressen(self):
         # A teacher's link: the middle level, alcohols only, methyl and ethyl,
         # ten minutes.
-        self.aabn(soeg="?seed=2026&ur=manuelt&niveau=2&stofvalg=21&sidegrupper=4,5&tid=10")
+        self.aabn(soeg="?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10")
         self.assertFalse(self.vis("Besked"))
         self.assertEqual([self.tekst("Panel5"), self.tekst("Label6")], ["600", "Total: 0"])
         self.e("StStartbetingelser1").click()
@@ -424,7 +509,7 @@ class SideTest(unittest.TestCase):
                                       "f.eks. 1,2,3,4, ikke '4,14'"),
                 ("&tid=7", "--tid skal være 5, 10 eller 15 (minutter), ikke '7'")]:
             with self.subTest(soeg=soeg):
-                self.aabn(soeg="?seed=2026&ur=manuelt" + soeg)
+                self.aabn(soeg="?" + soeg[1:])
                 self.assertEqual(self.besked(), ("Fejl", tekst))
                 # The seed's first compound under the usual conditions.
                 self.assertEqual(self.status()[1:], ["300", "Mulig score: 35", "Total: 0"])
@@ -994,7 +1079,7 @@ class SideTest(unittest.TestCase):
         d.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         try:
-            self.aabn(soeg="?seed=7&ur=manuelt", ryd=False)
+            self.aabn(froe=7, ryd=False)
             self.svar("x")
             self.assertNotEqual(self.tekst("Ros_Ris"), "")
             d.get(self.adresse + "hjaelp/topscore.html")
