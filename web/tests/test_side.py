@@ -99,8 +99,23 @@ def topti_fil(raekker):
 
 
 class StilleServer(http.server.SimpleHTTPRequestHandler):
+    # Per path, what the server sends instead of the file: (status, type, body).
+    afvigelser = {}
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        afvigelse = self.afvigelser.get(self.path.split("?")[0])
+        if afvigelse is None:
+            super().do_GET()
+            return
+        status, type_, krop = afvigelse
+        self.send_response(status)
+        self.send_header("Content-Type", type_)
+        self.send_header("Content-Length", str(len(krop)))
+        self.end_headers()
+        self.wfile.write(krop)
 
 
 def start_server():
@@ -380,6 +395,55 @@ class SideTest(unittest.TestCase):
                 self.med(*vaelg)
                 felt.send_keys(tast)
                 self.assertEqual(felt.get_attribute("value"), forventet)
+
+    def test_siden_siger_hvorfor_den_ikke_kan_starte(self):
+        d = self.driver
+        wasm = (SITE / "vexanomi.wasm").read_bytes()
+        mjs = (SITE / "vexanomi.mjs").read_bytes()
+        # (what goes wrong, the server's answers, blocked files, a script
+        #  put before the page's own, the start of the message or None when
+        #  the page must start all the same)
+        tilfaelde = [
+            ("ingen WebAssembly", {}, [], "delete window.WebAssembly;",
+             "Browseren kan ikke køre WebAssembly, som Vexanomi er lavet med."),
+            ("blokeret", {}, ["*vexanomi.wasm"], "",
+             "Programdelen vexanomi.wasm kunne ikke hentes: forbindelsen svigtede, eller "
+             "et filter eller en firewall stoppede filen."),
+            ("mangler", {"/vexanomi.wasm": (404, "text/html", b"<h1>Not Found</h1>")}, [], "",
+             "Programdelen vexanomi.wasm findes ikke på serveren (svar 404 Not Found)."),
+            ("beskadiget", {"/vexanomi.wasm": (200, "application/wasm", wasm[:5000])}, [], "",
+             "Programdelen vexanomi.wasm kunne hentes, men ikke startes:"),
+            ("en filterside i stedet", {"/vexanomi.wasm": (200, "text/html", b"<p>Blokeret</p>")},
+             [], "", "Programdelen vexanomi.wasm kunne hentes, men ikke startes:"),
+            ("scriptet med forkert type", {"/vexanomi.mjs": (200, "text/plain", mjs)}, [], "",
+             "Sidens scripts kunne ikke hentes eller startes."),
+            ("kernen med forkert type",
+             {"/vexanomi.wasm": (200, "application/octet-stream", wasm)}, [], "", None),
+        ]
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        try:
+            for navn, svar, blokeret, script, besked in tilfaelde:
+                with self.subTest(navn):
+                    StilleServer.afvigelser = svar
+                    d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": blokeret})
+                    self.aabn(froe=None, ekstra=script, vent=besked is None)
+                    if besked is None:
+                        self.assertFalse(self.vis("Startfejl"))
+                        self.assertTrue(self.vis("Edit1"))
+                        continue
+                    # Told within five seconds, in the main window.
+                    WebDriverWait(d, 5).until(lambda d: self.vis("Startfejl"))
+                    self.assertEqual(self.tekst("Startfejl-titel"), "Vexanomi kan ikke starte")
+                    tekst = self.tekst("Startfejl-tekst")
+                    self.assertTrue(tekst.startswith(besked), tekst)
+                    self.assertIn("skolens IT", tekst)
+                    self.skaermbillede("startfejl-" + navn.replace(" ", "-"))
+        finally:
+            StilleServer.afvigelser = {}
+            d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+            d.execute_cdp_cmd("Network.disable", {})
 
     def test_ingen_testkontakt_i_siden(self):
         # Opened as a student opens it, with the switches the tests once had:
