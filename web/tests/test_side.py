@@ -1089,6 +1089,49 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.tekst("Panel5"), "600")
         self.assertEqual(self.fokus(), "Ny")
 
+    def tab_raekke(self, n, baglaens=False):
+        """Where the focus goes at each of n presses of Tab (Shift+Tab)."""
+        steder = []
+        for _ in range(n):
+            if baglaens:
+                self.med(Keys.SHIFT, Keys.TAB)
+            else:
+                self.taster(Keys.TAB)
+            steder.append(self.fokus())
+        return steder
+
+    def test_fokus_bliver_i_den_aabne_dialog(self):
+        self.aabn()
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('h1').length"), 1)
+        # No dialog open: Tab goes on from the main window round to the menu bar.
+        self.assertIn("Filer1", self.tab_raekke(12))
+        self.e("Edit1").click()
+
+        # The top-ten dialog at a training's end, the focus in the name field.
+        self.svar("3-iodoctan")
+        self.tik(300)
+        self.e("Ny").click()
+        self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+        self.assertEqual(self.tab_raekke(4), ["ScoreForm-OK_Knap", "ScoreForm-Annuller",
+                                              "ScoreForm-Hlp", "ScoreForm-Edit1"])
+        self.assertEqual(self.tab_raekke(2, baglaens=True), ["ScoreForm-Hlp",
+                                                             "ScoreForm-Annuller"])
+        # A click on the dialog's text leaves the focus nowhere: Tab goes
+        # into the dialog, not into the main window.
+        self.e("ScoreForm-Label1").click()
+        self.driver.execute_script("document.activeElement.blur()")
+        self.assertEqual(self.tab_raekke(1), ["ScoreForm-OK_Knap"])
+        self.taster(Keys.ESCAPE)
+
+        # A modal dialog: round its tabs and buttons.
+        self.e("StStartbetingelser1").click()
+        self.assertEqual(self.fokus(), "fane-niveau")
+        raekke = self.tab_raekke(8)
+        self.assertEqual(raekke[raekke.index("Valg1-OK_Knap"):][:4],
+                         ["Valg1-OK_Knap", "Valg1-Luk", "Valg1-Hlp_Kn", "fane-niveau"])
+        self.taster(Keys.ESCAPE)
+
     # -- accessibility, offline, installing -----------------------------------
 
     def test_alt_er_navngivet_og_kontrasten_holder(self):
