@@ -34,6 +34,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("udsnitUloest", &Traeningsside::udsnitUloest)
         .function("tegnUloest", &Traeningsside::tegnUloest)
         .function("tegnLogo", &Traeningsside::tegnLogo)
+        .function("visListe", &Traeningsside::visListe)
         .function("toptiBytes", &Traeningsside::toptiBytes)
         .function("indlaesGemtTopti", &Traeningsside::indlaesGemtTopti)
         .function("foreslaaetFilnavn", &Traeningsside::foreslaaetFilnavn)

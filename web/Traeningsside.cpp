@@ -30,6 +30,23 @@ val udfald(const char* art, const std::string& tekstCp1252 = {}) {
     return u;
 }
 
+// The page's own refusals: a download and an upload are not the program's
+// file dialogs, so their words are the page's.
+constexpr const char* KunOrgFiler = "Kun top-ti-filer (.org), som programmet eller siden har "
+                                    "gemt, kan åbnes. Vælg en .org-fil.";
+constexpr const char* ForLangtNavn =
+    "Navnet er for langt til en fil - højst 150 tegn. Om igen";
+/// The longest name a download is given: longer ones are cut or refused by
+/// the browsers and the students' file systems, without a word.
+constexpr std::size_t LaengsteFilnavn = 150;
+
+val udfaldUtf8(const char* art, const char* tekstUtf8) {
+    val u = val::object();
+    u.set("udfald", std::string(art));
+    u.set("tekst", std::string(tekstUtf8));
+    return u;
+}
+
 std::vector<unsigned char> bytesFra(const val& bytes) {
     return emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
 }
@@ -162,6 +179,11 @@ void Traeningsside::tegnLogo(val kontekst) {
     tegning::TegnLogo(c);
 }
 
+void Traeningsside::visListe() {
+    for (int i = 1; i <= 10; ++i)
+        topti_.visRaekke(i, s_.Topti[i].Navn, s_.Topti[i].Point);
+}
+
 val Traeningsside::toptiBytes() const {
     const topti::FilIndhold bytes = topti::tilBytes(s_.Topti);
     // A copy, so that the page keeps nothing that points into the module's memory.
@@ -181,6 +203,8 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
     // The name as typed is judged and downloaded; the state keeps only its
     // first hundred characters, which may have lost the ending.
     const std::string valgt = topti::MedStandardEndelse(fraUtf8(navnUtf8));
+    if (valgt.size() > LaengsteFilnavn)
+        return udfaldUtf8("advarsel", ForLangtNavn);
     // Saving again under exactly the name of the file in use needs no checks.
     if (valgt != s_.Scorefilnavn.bytes()) {
         const std::string smaa = topti::SmaaBogstaver(valgt);
@@ -196,23 +220,39 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
     return u;
 }
 
-val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes) {
-    // Kept also when refused below: the next save proposes its name. Judged
-    // whole, as the state keeps only its first hundred characters.
+bool Traeningsside::listeHarNavne() const {
+    for (int i = 1; i <= 10; ++i)
+        if (!s_.Topti[i].Navn.tom())
+            return true;
+    return false;
+}
+
+val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool erstat) {
+    // Judged whole, as the state keeps only its first hundred characters.
     const std::string navn = topti::SmaaBogstaver(fraUtf8(navnUtf8));
-    s_.Scorefilnavn = navn;
-    if (!topti::FiltypeOk(navn))
-        return udfald("advarsel", topti::FiltypeForkert().str());
+    if (!topti::FiltypeOk(navn)) {
+        // Kept: the next save proposes its name.
+        s_.Scorefilnavn = navn;
+        return udfaldUtf8("advarsel", KunOrgFiler);
+    }
     if (bytes.isNull() || bytes.isUndefined()) {
         s_.Scorefilnavn = topti::StandardFilnavn;
         return udfald("advarsel", topti::IngenFil().str());
     }
-    const std::vector<unsigned char> indhold = bytesFra(bytes);
-    const topti::Udfald laest = topti::fraBytes(indhold, s_.Topti);
-    if (laest.ok())
-        return udfald("ok");
-    s_.Scorefilnavn = topti::StandardFilnavn;
-    return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(laest)));
+    // Read into a copy: the student's own list is replaced only by a good
+    // file, and only when she says so.
+    ToptiTabel laest = s_.Topti;
+    const topti::Udfald udfaldet = topti::fraBytes(bytesFra(bytes), laest);
+    if (!udfaldet.ok()) {
+        s_.Scorefilnavn = topti::StandardFilnavn;
+        return udfald("fejl",
+                      topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
+    }
+    if (!erstat && listeHarNavne())
+        return udfald("spoerg");
+    s_.Scorefilnavn = navn;
+    s_.Topti = laest;
+    return udfald("ok");
 }
 
 val Traeningsside::udskrift() const {

@@ -97,6 +97,8 @@ class Traeningsside {
 
     // The top-ten table as the top-ten file's bytes.
 
+    /// Shows the list's ten rows in the top-ten dialog as they now stand.
+    void visListe();
     /// The 1188 bytes of the table, as "Gem Scorefil" writes them.
     emscripten::val toptiBytes() const;
     /// Takes the table kept by the browser; false, and the table unchanged,
@@ -108,14 +110,20 @@ class Traeningsside {
     /// downloaded, or {udfald: "advarsel", tekst} when the name is refused.
     emscripten::val gemScorefil(const std::string& navnUtf8);
     /// "Åbn Scorefil" with the chosen file's name and its first bytes (null
-    /// when the file could not be read at all): {udfald: "ok"}, or
-    /// {udfald: "advarsel" | "fejl", tekst} with the table unchanged.
-    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes);
+    /// when the file could not be read at all): {udfald: "ok"}; {udfald:
+    /// "spoerg"}, nothing changed, when a good file would replace a list that
+    /// has names and `erstat` is false; or {udfald: "advarsel" | "fejl",
+    /// tekst} with the table unchanged.
+    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes,
+                                 bool erstat);
     /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
     /// right-aligned in ten characters.
     emscripten::val udskrift() const;
 
   private:
+    /// Whether a row of the list shown holds a name.
+    bool listeHarNavne() const;
+
     VexaAlment s_;
     JsHovedvisning hoved_;
     JsToptivisning topti_;

@@ -103,6 +103,34 @@ export function visBesked(titel, tekst) {
 }
 $('Besked-OK').addEventListener('click', () => beskedboks.close());
 
+const spoergsmaal = $('Spoerg');
+let svaret = false;
+
+/**
+ * A question with two buttons, `ja` and `nej`; resolves to whether `ja` was
+ * chosen (Esc is `nej`). The focus returns where it was.
+ */
+export function spoerg(titel, tekst, ja, nej) {
+  $('Spoerg-titel').textContent = titel;
+  $('Spoerg-tekst').textContent = tekst;
+  $('Spoerg-ja').textContent = ja;
+  $('Spoerg-nej').textContent = nej;
+  const tidligere = document.activeElement;
+  svaret = false;
+  return new Promise((faerdig) => {
+    visModal(spoergsmaal, () => {
+      if (tidligere instanceof HTMLElement && tidligere.offsetParent !== null) tidligere.focus();
+      faerdig(svaret);
+    });
+    $('Spoerg-nej').focus();
+  });
+}
+$('Spoerg-ja').addEventListener('click', () => {
+  svaret = true;
+  spoergsmaal.close();
+});
+$('Spoerg-nej').addEventListener('click', () => spoergsmaal.close());
+
 // ---------------------------------------------------------------------------
 // Help: the program's own help pages, in a tab of their own.
 

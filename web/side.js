@@ -6,7 +6,7 @@ import lavVexanomi from './vexanomi.mjs';
 import { aktiver, visBesked, visHjaelp } from './faelles.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
-  gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
+  foelgAndreFaner, gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
 } from './dialoger.js';
 
 /**
@@ -53,6 +53,7 @@ const fejl = lavFejldialog(side);
 side.traening = new modul.Traeningsside(
   crypto.getRandomValues(new Uint32Array(1))[0], hoved.visning, topti.visning, valg.visning);
 hentGemtListe(side.traening);
+foelgAndreFaner(side.traening);
 
 // A teacher's link gives the class its start conditions
 // (?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10); the core reads and checks

@@ -33,6 +33,10 @@ SKAERMBILLEDER = ROD / "build-web" / "skaermbilleder"
 
 PROMPT = "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"
 NY_OPGAVE = "Tryk <RETUR> for at få en ny opgave"
+KUN_ORG = "Kun top-ti-filer (.org), som programmet eller siden har gemt, kan åbnes. Vælg en .org-fil."
+LAGER_SVIGTER = ("Browseren vil ikke gemme top-ti-listen (dens lager er fuldt, eller siden må "
+                 "ikke gemme noget). Listen findes kun, så længe siden er åben. Hent den som "
+                 "fil, så kan du åbne den igen med Filer → Åbn Scorefil.")
 
 # The canvas's pixels as counts: silver background, dark ink, everything else.
 TAEL_PIXLER = """
@@ -850,10 +854,9 @@ class SideTest(unittest.TestCase):
         gyldig = topti_fil([("Ida", 50)])
         self.upload("top.org", gyldig)
         tilfaelde = [
-            ("top.txt", gyldig,
-             ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen")),
-            ("a.org.bak", gyldig,
-             ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen")),
+            ("top.txt", gyldig, ("Advarsel", KUN_ORG)),
+            ("billede.png", b"\x89PNG\r\n", ("Advarsel", KUN_ORG)),
+            ("a.org.bak", gyldig, ("Advarsel", KUN_ORG)),
             ("kort.org", gyldig[:100],
              ("Fejl", "Filen kort.org kunne ikke indlæses: filen er kun på 100 byte, men en "
                       "top-ti-fil fylder 1188 byte. Intet er indlæst.")),
@@ -873,6 +876,107 @@ class SideTest(unittest.TestCase):
         self.menu("Filer1", "GemScorefil1")
         self.assertEqual(self.e("GemDialog-navn").get_attribute("value"), "hi-score.org")
         self.e("GemDialog-annuller").click()
+
+    def spoergsmaal(self, svar):
+        """The open question's title and text, answered by the button `svar`."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("Spoerg"))
+        titel, tekst = self.tekst("Spoerg-titel"), self.tekst("Spoerg-tekst")
+        knap = [k for k in ("Spoerg-ja", "Spoerg-nej") if self.tekst(k) == svar]
+        self.assertEqual(len(knap), 1, svar)
+        self.e(knap[0]).click()
+        self.assertFalse(self.vis("Spoerg"))
+        return titel, tekst
+
+    def test_aaben_scorefil_spoerger_foer_en_liste_med_navne_erstattes(self):
+        self.aabn()
+        # Into the start list, which has no names: no question.
+        self.upload("ida.org", topti_fil([("Ida", 50)]))
+        self.assertFalse(self.vis("Spoerg"))
+        sporgsmaal = ("Åbn Scorefil", "Listen i bo.org erstatter din top-ti-liste, og navnene på "
+                      "den forsvinder fra siden. Vil du gemme din liste først, så vælg Annuller "
+                      "og Filer → Gem Scorefil.")
+        for svar, forventet in [("Annuller", ["Ida", "50"]), ("Erstat listen", ["Bo", "7"])]:
+            with self.subTest(svar):
+                self.upload("bo.org", topti_fil([("Bo", 7)]))
+                self.assertEqual(self.spoergsmaal(svar), sporgsmaal)
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], forventet)
+                self.taster(Keys.ESCAPE)
+        # A file that cannot be read is refused before anything is asked.
+        self.upload("kort.org", b"\x03Ida")
+        self.assertEqual(self.besked()[0], "Fejl")
+
+    def test_for_langt_filnavn_faar_en_besked(self):
+        self.aabn()
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys("a" * 300, Keys.ENTER)
+        self.assertEqual(self.besked(),
+                         ("Advarsel", "Navnet er for langt til en fil - højst 150 tegn. Om igen"))
+        # The longest allowed name is downloaded.
+        navn = "b" * 146 + ".org"
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys(navn, Keys.ENTER)
+        self.assertEqual(self.vent_paa_fil(navn).read_bytes(), topti_fil([]))
+
+    def test_toptilisten_i_to_faner(self):
+        d = self.driver
+        # Two tabs at a training's end, each with the name field open.
+        faner = []
+        for ryd in (True, False):
+            if not ryd:
+                d.switch_to.new_window("tab")
+            faner.append(d.current_window_handle)
+            self.aabn(ryd=ryd)
+            self.svar("3-iodoctan")
+            self.tik(300)
+            self.e("Ny").click()
+            self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+        try:
+            d.switch_to.window(faner[0])
+            self.taster("Anna", Keys.ENTER)
+            # The other tab follows: its open list shows Anna, and Bent's
+            # entry goes in beside hers.
+            d.switch_to.window(faner[1])
+            WebDriverWait(d, 5).until(lambda d: self.liste()[0] == ["Anna", "35"])
+            self.e("ScoreForm-Edit1").send_keys("Bent", Keys.ENTER)
+            self.assertFalse(self.vis("ScoreForm"))
+            self.e("VisTabel").click()
+            self.assertEqual(self.liste()[:3], [["Anna", "35"], ["Bent", "35"], ["", "0"]])
+        finally:
+            d.close()
+            self.testscripter.pop(faner[1], None)
+            d.switch_to.window(faner[0])
+        self.aabn(ryd=False)
+        self.e("VisTabel").click()
+        self.assertEqual(self.liste()[:3], [["Anna", "35"], ["Bent", "35"], ["", "0"]])
+
+    def test_lager_der_svigter_siges_een_gang(self):
+        for navn, script in [
+                ("fuldt", "Storage.prototype.setItem = function () {"
+                          " throw new DOMException('fuldt', 'QuotaExceededError'); };"),
+                ("afvist", "Object.defineProperty(window, 'localStorage', {get() {"
+                           " throw new DOMException('afvist', 'SecurityError'); }});")]:
+            with self.subTest(navn):
+                (self.hentninger / "hi-score.org").unlink(missing_ok=True)
+                self.aabn(ekstra=script)
+                self.afslut_med_navn("Anna")
+                self.assertEqual(self.spoergsmaal("Hent listen"), ("Advarsel", LAGER_SVIGTER))
+                self.assertEqual(self.vent_paa_fil("hi-score.org").read_bytes(),
+                                 topti_fil([("Anna", 35)]))
+                # The list lives on in the page, and a second change is not
+                # told again.
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], ["Anna", "35"])
+                self.taster(Keys.ESCAPE)
+                self.upload("bo.org", topti_fil([("Bo", 7)]))
+                self.spoergsmaal("Erstat listen")
+                time.sleep(0.2)
+                self.assertFalse(self.vis("Spoerg"))
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], ["Bo", "7"])
+                self.taster(Keys.ESCAPE)
 
     def test_lange_filnavne_bedoemmes_hele(self):
         # The file in use is kept by its first hundred characters only; a
