@@ -31,6 +31,8 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("tegnFunktionelleGrupper", &Traeningsside::tegnFunktionelleGrupper)
         .function("fejloversigt", &Traeningsside::fejloversigt)
         .function("oevIgen", &Traeningsside::oevIgen)
+        .function("fejloversigtLukket", &Traeningsside::fejloversigtLukket)
+        .function("udsnit", &Traeningsside::udsnit)
         .function("udsnitUloest", &Traeningsside::udsnitUloest)
         .function("tegnUloest", &Traeningsside::tegnUloest)
         .function("tegnLogo", &Traeningsside::tegnLogo)

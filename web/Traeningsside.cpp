@@ -13,6 +13,7 @@
 
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -61,17 +62,30 @@ Traeningsside::Traeningsside(std::uint32_t seed, val hoved, val topti, val valg)
 }
 
 std::string Traeningsside::anvendStartbetingelser(val parametre) {
-    // Each pair becomes "--name=value", so that a link and a command line
-    // are checked by the same reader and refused with the same words.
-    std::vector<std::string> argumenter;
+    // The pairs' texts in Windows-1252, all made before any is pointed to.
+    struct Par {
+        std::string navn;
+        std::optional<std::string> vaerdi;
+        std::string skrevet;
+    };
+    std::vector<Par> tekster;
     const auto antal = parametre["length"].as<unsigned>();
-    for (unsigned i = 0; i < antal; ++i)
-        argumenter.push_back("--" + parametre[i][0].as<std::string>() + "=" +
-                             fraUtf8(parametre[i][1].as<std::string>()));
-    const std::vector<std::string_view> visninger(argumenter.begin(), argumenter.end());
-    const LaesteStartargumenter laest = LaesStartargumenter(visninger);
-    if (!laest.fejl.empty())
-        return tilUtf8(laest.fejl);
+    for (unsigned i = 0; i < antal; ++i) {
+        const val p = parametre[i];
+        Par par{fraUtf8(p[0].as<std::string>()), std::nullopt, fraUtf8(p[2].as<std::string>())};
+        if (!p[1].isNull())
+            par.vaerdi = fraUtf8(p[1].as<std::string>());
+        tekster.push_back(std::move(par));
+    }
+    std::vector<Startpar> par;
+    for (const Par& t : tekster)
+        par.push_back(Startpar{t.navn,
+                               t.vaerdi ? std::optional<std::string_view>(*t.vaerdi)
+                                        : std::nullopt,
+                               t.skrevet});
+    const LaesteStartbetingelser laest = LaesStartbetingelser(par);
+    if (!laest.afvist.empty())
+        return tilUtf8(Adressefejlbesked(laest.afvist));
     AnvendStartbetingelser(s_, laest.betingelser);
     return {};
 }
@@ -130,6 +144,31 @@ val Traeningsside::fejloversigt() const {
     return r;
 }
 
+namespace {
+
+val somUdsnit(const tegning::Omfang& o) {
+    val r = val::object();
+    r.set("x", o.x1);
+    r.set("y", o.y1);
+    r.set("bredde", o.bredde());
+    r.set("hoejde", o.hoejde());
+    return r;
+}
+
+} // namespace
+
+val Traeningsside::udsnit(int skaermBredde, int skaermHoejde, val kontekst) {
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    if (!hoved_.billede()) {
+        val r = somUdsnit(tegning::Omfang{0, 0, g.BilledBredde, g.BilledHoejde, false});
+        r.set("tom", true);
+        return r;
+    }
+    tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+    return somUdsnit(tegning::Formeludsnit(canvas, g, *hoved_.billede()));
+}
+
 val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val kontekst) {
     const tegning::Geometri g =
         tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
@@ -140,12 +179,7 @@ val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val k
         o = tegning::Formeludsnit(canvas, g,
                                   oversigt.uloeste[static_cast<std::size_t>(i)].genereret);
     }
-    val r = val::object();
-    r.set("x", o.x1);
-    r.set("y", o.y1);
-    r.set("bredde", o.bredde());
-    r.set("hoejde", o.hoejde());
-    return r;
+    return somUdsnit(o);
 }
 
 void Traeningsside::tegnUloest(int i, val kontekst, int skaermBredde, int skaermHoejde) {
@@ -277,6 +311,7 @@ val Skaermtilpasning(int skaermBredde, int skaermHoejde) {
     r.set("RosRisFonthoejde", t.RosRisFonthoejde);
     r.set("LedetxtFonthoejde", t.LedetxtFonthoejde);
     r.set("Edit1Bredde", t.Edit1Bredde);
+    r.set("Tegnhoejde", t.geometri().Tegnhoejde);
     return r;
 }
 

@@ -28,11 +28,11 @@ class Traeningsside {
     Traeningsside(const Traeningsside&) = delete;
     Traeningsside& operator=(const Traeningsside&) = delete;
 
-    /// The start conditions of the page's address, as pairs [name, value]
-    /// of the options niveau, stofvalg, sidegrupper and tid, put in force
-    /// before the training starts. Read as the program reads its command
-    /// line; the first refused value leaves every condition as it was and
-    /// is told in the returned text (empty when all were taken).
+    /// The start conditions of the page's address, as triples [name, value
+    /// (null when the parameter has no "="), the parameter as written], put
+    /// in force before the training starts. A refused parameter leaves every
+    /// condition as it was; every refusal is told in the returned text, in
+    /// the address's own words (empty when all were taken).
     std::string anvendStartbetingelser(emscripten::val parametre);
 
     // The main window.
@@ -69,6 +69,8 @@ class Traeningsside {
     emscripten::val fejloversigt() const;
     /// False, and nothing changed, when no compound is left unsolved.
     bool oevIgen() { return traening_.oevIgen(); }
+    /// "Mine fejl" was closed: a next training that waited for it starts.
+    void fejloversigtLukket() { traening_.fejloversigtLukket(); }
 
     // The pictures, each on a 2D context whose transform maps the picture's
     // pixels onto the canvas.
@@ -81,6 +83,10 @@ class Traeningsside {
     void tegnSidegrupper(emscripten::val venstre, emscripten::val hoejre);
     /// The functional-group overview's picture (625 x 379) from the class choice.
     void tegnFunktionelleGrupper(emscripten::val kontekst);
+    /// Where the formula shown lies in its picture at the layout row for a
+    /// screen of that size, as `udsnitUloest` gives it; the whole picture,
+    /// with `tom` true, while it is blank.
+    emscripten::val udsnit(int skaermBredde, int skaermHoejde, emscripten::val kontekst);
     /// Where compound `i` of the summary's unsolved ones lies in the picture
     /// of the layout row for a screen of that size: {x, y, bredde, hoejde} in
     /// the picture's pixels, the formula with a margin of the background, so
@@ -132,8 +138,8 @@ class Traeningsside {
     tegning::Tekstmaal tekstmaal_;
 };
 
-/// The layout row for a screen of that size: the picture's size and the
-/// message lines' font heights.
+/// The layout row for a screen of that size: the picture's size, the
+/// message lines' font heights and the height of the formula's labels.
 emscripten::val Skaermtilpasning(int skaermBredde, int skaermHoejde);
 /// How many bytes of a chosen file "Åbn Scorefil" reads at most: a top-ten
 /// file's size; anything after it is ignored.

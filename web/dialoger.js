@@ -532,7 +532,11 @@ export function lavFejldialog(side) {
     $('FejlForm-Oev').disabled = o.uloeste.length === 0;
     // One of the page's own windows: coming back from it shows the main
     // window afresh, as coming back from the overviews does.
-    visModal(dialog, () => aktiver('hoved'));
+    // Closed, by any way, the next training that waited for it starts.
+    visModal(dialog, () => {
+      side.traening.fejloversigtLukket();
+      aktiver('hoved');
+    });
     aktiver('fejl');
     // Drawn once the dialog has its width, a wide formula across the list;
     // a button's and a picture's edges take 20 pixels of it.

@@ -8,6 +8,7 @@ const billedfelt = $('billedfelt');
 const rosRis = $('Ros_Ris');
 const ledetxt = $('Ledetxt');
 const oplaesning = $('oplaesning');
+const meddelelse = $('Meddelelse');
 const svarfelt = $('Edit1');
 const nyKnap = $('Ny');
 const visTabelKnap = $('VisTabel');
@@ -50,6 +51,14 @@ function lavNedtaelling(tik) {
   };
 }
 
+/** A touch screen: the formula fills the room it has, and controls are large. */
+const beroering = window.matchMedia('(pointer: coarse)');
+/** The smallest height of the formula's labels when it is scaled, in CSS pixels:
+ * letters of at least 14 pixels. */
+const MindsteEtiket = 17;
+/** The picture keeps at least this height, in CSS pixels, however little room. */
+const MindsteBilledhoejde = 120;
+
 /** The position in a JavaScript string of the `tegn`-th character. */
 function tegnposition(tekst, tegn) {
   let i = 0;
@@ -69,15 +78,36 @@ function tegnposition(tekst, tegn) {
  */
 export function lavHovedvindue(modul, side) {
   // The page's space plays the part of the program's screen: it chooses the
-  // layout row, whose picture shrinks to the page's width on a phone.
+  // layout row. On a touch screen, or where the page is narrower than the
+  // row's picture, the formula is cut from its picture, as "Mine fejl" cuts
+  // it, and scaled to the room the page leaves it: never so small that its
+  // labels are under MindsteEtiket CSS pixels high; a formula still too
+  // wide is panned sideways.
   function tegn() {
     const bredde = window.innerWidth;
     const hoejde = window.innerHeight;
     const raekke = modul.skaermtilpasning(bredde, hoejde);
     const plads = billedfelt.clientWidth;
-    const cssBredde = Math.min(raekke.GrafikfeltBredde, plads);
-    const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde,
-                                cssBredde);
+    const udsnit = beroering.matches || plads < raekke.GrafikfeltBredde;
+    billedfelt.classList.toggle('udsnit', udsnit);
+    if (!udsnit) {
+      billedfelt.style.height = '';
+      const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde);
+      side.traening.tegn(ctx, bredde, hoejde);
+      return;
+    }
+    const u = side.traening.udsnit(bredde, hoejde, laerred.getContext('2d', { alpha: false }));
+    // The height the rest of the page leaves, in the part of the screen an
+    // on-screen keyboard leaves, so that the answer field stays in view.
+    const synlig = window.visualViewport?.height ?? hoejde;
+    const resten = $('GrundForm').offsetHeight - billedfelt.offsetHeight;
+    const rum = Math.max(MindsteBilledhoejde, Math.floor(synlig - resten - 4));
+    let skala = Math.min(plads / u.bredde, rum / u.hoejde);
+    if (!u.tom) skala = Math.max(skala, MindsteEtiket / raekke.Tegnhoejde);
+    const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
+    // The picture's area fills the room, the formula in its middle.
+    billedfelt.style.height = `${Math.max(rum, laerred.offsetHeight)}px`;
+    ctx.translate(-u.x, -u.y);
     side.traening.tegn(ctx, bredde, hoejde);
   }
 
@@ -92,14 +122,17 @@ export function lavHovedvindue(modul, side) {
     tegn();
   }
 
-  // The verdict and the prompt are read out together once both are set.
+  // The verdict and the prompt are read out together once both are set; a
+  // notice (time up, the place on the list) is read out alone.
   let oplaesVentes = false;
+  let nyMeddelelse = '';
   function oplaes() {
     if (oplaesVentes) return;
     oplaesVentes = true;
     queueMicrotask(() => {
       oplaesVentes = false;
-      let tekst = [rosRis.textContent, ledetxt.textContent].filter(Boolean).join(' ');
+      let tekst = nyMeddelelse || [rosRis.textContent, ledetxt.textContent].filter(Boolean).join(' ');
+      nyMeddelelse = '';
       // The same hint twice is read out twice.
       if (tekst && tekst === oplaesning.textContent) tekst += '\u00a0';
       oplaesning.textContent = tekst;
@@ -133,6 +166,14 @@ export function lavHovedvindue(modul, side) {
     },
     givFokus(hvor) {
       (hvor === 'NytStof' ? nyKnap : svarfelt).focus();
+    },
+    visMeddelelse(tekst) {
+      meddelelse.textContent = tekst;
+      meddelelse.hidden = !tekst;
+      if (tekst) {
+        nyMeddelelse = tekst;
+        oplaes();
+      }
     },
     visOevelse(tekst) {
       document.getElementById('Oevelse').textContent = tekst;
@@ -198,14 +239,16 @@ export function lavHovedvindue(modul, side) {
   registrerForm(hovedvindue, 'hoved', () => side.traening.hovedvindueAktiveret());
 
   let venter = false;
-  window.addEventListener('resize', () => {
+  const tilpasSnart = () => {
     if (venter) return;
     venter = true;
     requestAnimationFrame(() => {
       venter = false;
       tilpas();
     });
-  });
+  };
+  window.addEventListener('resize', tilpasSnart);
+  window.visualViewport?.addEventListener('resize', tilpasSnart);
 
   return { visning, tilpas, knapperKlar() { nyKnap.disabled = visTabelKnap.disabled = false; } };
 }

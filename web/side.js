@@ -56,12 +56,23 @@ hentGemtListe(side.traening);
 foelgAndreFaner(side.traening);
 
 // A teacher's link gives the class its start conditions
-// (?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10); the core reads and checks
-// them as the program reads its command line. A refused value is told once
-// the window is up, and the training starts under the usual conditions.
-const startbetingelser = [...new URLSearchParams(location.search)].filter(([navn]) =>
-  ['niveau', 'stofvalg', 'sidegrupper', 'tid'].includes(navn));
-const startfejl = side.traening.anvendStartbetingelser(startbetingelser);
+// (?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10). Every parameter goes to the
+// core, which knows the names, reads the values and words each refusal as
+// the address has it; a parameter without "=" has no value.
+function afkod(tekst) {
+  try {
+    return decodeURIComponent(tekst.replace(/\+/g, ' '));
+  } catch {
+    return tekst;
+  }
+}
+const startpar = location.search.slice(1).split('&').filter(Boolean).map((del) => {
+  const lig = del.indexOf('=');
+  const navn = afkod(lig < 0 ? del : del.slice(0, lig));
+  const vaerdi = lig < 0 ? null : afkod(del.slice(lig + 1));
+  return [navn, vaerdi, vaerdi === null ? navn : `${navn}=${vaerdi}`];
+});
+const startfejl = side.traening.anvendStartbetingelser(startpar);
 
 lavMenu({
   AabenScorefil1: scorefiler.aabn,
@@ -90,6 +101,20 @@ document.addEventListener('keydown', (e) => {
   }
 });
 
+function klar() {
+  document.body.dataset.tilstand = 'klar';
+  // A notice that the start was slow is no longer true.
+  document.getElementById('Startfejl').hidden = true;
+}
+
+// Refused start conditions are told before the training starts: its
+// countdown waits until the student has closed the message.
+if (startfejl) {
+  hoved.tilpas();
+  klar();
+  await visBesked('Fejl', startfejl);
+}
+
 // The main window is made and shown, and the first task is posed at once.
 side.traening.start();
 aktiver('hoved');
@@ -97,10 +122,7 @@ hoved.tilpas();
 side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
-document.body.dataset.tilstand = 'klar';
-// A notice that the start was slow is no longer true.
-document.getElementById('Startfejl').hidden = true;
-if (startfejl) visBesked('Fejl', startfejl);
+klar();
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('sw.js').catch(() => {});

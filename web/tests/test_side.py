@@ -174,7 +174,7 @@ class SideTest(unittest.TestCase):
             "Page.addScriptToEvaluateOnNewDocument", {"source": kilde + ekstra})["identifier"]
 
     def aabn(self, bredde=1366, hoejde=768, pixelforhold=1, soeg="", ryd=True, froe=2026,
-             ekstra="", vent=True):
+             ekstra="", vent=True, beroering=False):
         """Loads the page in a viewport of exactly that size and density; by
         default as a first visit, with nothing kept by the browser, the seed
         `froe` and the tests' clock."""
@@ -182,7 +182,9 @@ class SideTest(unittest.TestCase):
         self.testscript(froe, ekstra)
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
-            "mobile": bredde < 600})
+            "mobile": bredde < 600 or beroering})
+        d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                          {"enabled": beroering, "maxTouchPoints": 5})
         d.get_log("browser")  # what earlier pages logged is theirs
         if ryd:
             d.execute_cdp_cmd("Storage.clearDataForOrigin", {
@@ -276,17 +278,18 @@ class SideTest(unittest.TestCase):
         tilfaelde = [
             ((1366, 768), 1, 1010),  # the 1024 x 768 row
             ((768, 1024), 2, 625),   # a tablet: the 640 x 480 row
-            ((390, 844), 3, 374),    # a phone: the 640 row scaled to the page's width
+            ((390, 844), 3, None),   # a phone: the formula cut out and scaled
         ]
         for (bredde, hoejde), dpr, billedbredde in tilfaelde:
             with self.subTest(viewport=(bredde, hoejde)):
                 self.aabn(bredde, hoejde, dpr)
                 p = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
-                self.assertEqual(p["cssBredde"], billedbredde)
+                if billedbredde is not None:
+                    self.assertEqual(p["cssBredde"], billedbredde)
                 # The backing store has the device's pixels: sharp on dense screens.
-                self.assertEqual(p["bredde"], billedbredde * dpr)
+                self.assertAlmostEqual(p["bredde"], p["cssBredde"] * dpr, delta=1)
                 # Mostly silver, with the formula's lines and texts in black.
-                self.assertGreater(p["soelv"], p["bredde"] * p["hoejde"] // 2)
+                self.assertGreater(p["soelv"], p["bredde"] * p["hoejde"] // 3)
                 self.assertGreater(p["moerk"], 10 * dpr * dpr)
                 # Every control lies within the page's width and can be reached.
                 uden = self.driver.execute_script("""
@@ -298,6 +301,88 @@ class SideTest(unittest.TestCase):
                       .map(e => e.id || e.textContent);""")
                 self.assertEqual(uden, [])
                 self.skaermbillede(f"side-{bredde}x{hoejde}")
+
+    def kasse(self, id_):
+        return self.driver.execute_script("""
+            const r = document.getElementById(arguments[0]).getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom];""", id_)
+
+    def test_telefon_og_tablet(self):
+        # (viewport, density) of a phone upright and on its side and a tablet upright
+        for (bredde, hoejde), dpr in [((390, 844), 3), ((844, 390), 3), ((768, 1024), 2)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, dpr, beroering=True)
+                d = self.driver
+                # The formula scaled up: the 640 row's 13-pixel labels at least
+                # 16 CSS pixels high, letters of 14.
+                skala = d.execute_script("""
+                    const c = document.getElementById('Grafikfelt');
+                    return c.getContext('2d').getTransform().a / devicePixelRatio;""")
+                self.assertGreaterEqual(skala * 13, 16)
+                self.assertGreater(d.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 100)
+                # The picture and the answer field both in view, the page not scrolled.
+                for id_ in ("Grafikfelt", "Edit1"):
+                    v, o, h, n = self.kasse(id_)
+                    self.assertTrue(o >= 0 and n <= hoejde, (id_, o, n))
+                # The page uses the screen: its status bar in the lowest fifth.
+                self.assertGreater(self.kasse("Status")[3], 0.8 * hoejde)
+                # Every control a finger can hit: at least 44 x 44 pixels.
+                smaa = d.execute_script("""
+                    return [...document.querySelectorAll(
+                        '#GrundForm button, #GrundForm input:not([hidden])')]
+                      .filter(e => e.checkVisibility())
+                      .map(e => [e.id || e.textContent, e.getBoundingClientRect()])
+                      .filter(([, r]) => r.width < 44 || r.height < 44)
+                      .map(([n, r]) => [n, Math.round(r.width), Math.round(r.height)]);""")
+                self.assertEqual(smaa, [])
+                self.skaermbillede(f"beroering-{bredde}x{hoejde}")
+
+                # The top-ten name field in view at a training's end.
+                self.svar("3-iodoctan")
+                self.tik(300)
+                self.e("Ny").click()
+                self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+                v, o, h, n = self.kasse("ScoreForm-Edit1")
+                self.assertTrue(o >= 0 and n <= hoejde and h <= bredde, (o, n, h))
+                self.skaermbillede(f"topti-navn-{bredde}x{hoejde}")
+                self.taster(Keys.ESCAPE)
+
+    def test_valg_og_oversigt_paa_smalle_skaerme(self):
+        self.aabn(320, 640, 2, beroering=True)
+        self.e("StStartbetingelser1").click()
+        for fane in ("fane-niveau", "fane-stoftype", "fane-sidegrupper", "fane-tiden"):
+            with self.subTest(fane):
+                self.e(fane).click()
+                # Nothing scrolls sideways, and every choice is finger-sized.
+                self.assertEqual(self.driver.execute_script("""
+                    const v = document.getElementById('Valg1');
+                    return v.scrollWidth - v.clientWidth;"""), 0)
+                smaa = self.driver.execute_script("""
+                    return [...document.querySelectorAll('#Valg1 label, #Valg1 button')]
+                      .filter(e => e.checkVisibility())
+                      .filter(e => e.getBoundingClientRect().height < 44)
+                      .map(e => e.textContent.trim());""")
+                self.assertEqual(smaa, [])
+                self.skaermbillede(f"valg-320-{fane}")
+        self.taster(Keys.ESCAPE)
+        # The functional groups' headings over their columns, drawn at 15,
+        # 250 and 449 of the picture's 625 pixels, and never touching.
+        for bredde, hoejde, beroering in [(390, 844, True), (1366, 768, False)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, beroering=beroering)
+                self.menu("Hjlp1", "Mulige_funk_grupper")
+                maal = self.driver.execute_script("""
+                    const c = document.getElementById('funkgraf').getBoundingClientRect();
+                    return {venstre: c.left, bredde: c.width, hoveder: [...document.querySelectorAll(
+                        '#HjlpForm2 .kolonnehoveder span')].map(s => {
+                          const r = s.getBoundingClientRect(); return [r.left, r.right]; })};""")
+                skala = maal["bredde"] / 625
+                for (v, h), x in zip(maal["hoveder"], [15, 250, 449]):
+                    self.assertAlmostEqual(v, maal["venstre"] + x * skala, delta=8)
+                for (_, h), (v, _) in zip(maal["hoveder"], maal["hoveder"][1:]):
+                    self.assertLess(h + 4, v)
+                self.skaermbillede(f"funktionelle-grupper-{bredde}x{hoejde}")
+                self.taster(Keys.ESCAPE)
 
     # -- one task -----------------------------------------------------------
 
@@ -569,18 +654,31 @@ class SideTest(unittest.TestCase):
         self.skaermbillede("valg-fra-adressen")
         self.e("Valg1-Luk").click()
 
-        # One refused value: its message, and the usual conditions, the
-        # accepted time included.
-        for soeg, tekst in [
-                ("&tid=10&niveau=3", "--niveau skal være 1, 2 eller 4, ikke '3'"),
-                ("&sidegrupper=4,14", "--sidegrupper skal være koder 1..13 adskilt af komma, "
-                                      "f.eks. 1,2,3,4, ikke '4,14'"),
-                ("&tid=7", "--tid skal være 5, 10 eller 15 (minutter), ikke '7'")]:
+        # Refused values: each told in the address's own words, a wrong
+        # letter case as unknown, and the usual conditions, the accepted time
+        # included. The countdown waits until the message is closed.
+        foer = "Adressens startbetingelser kan ikke bruges:\n"
+        efter = "Træningen starter i stedet med de sædvanlige startbetingelser."
+        for soeg, linjer in [
+                ("tid=10&niveau=3", ["niveau=3: niveau skal være 1, 2 eller 4"]),
+                ("sidegrupper=4,14&tid=7",
+                 ["sidegrupper=4,14: sidegrupper skal være koder 1..13 adskilt af komma, "
+                  "f.eks. 1,2,3,4",
+                  "tid=7: tid skal være 5, 10 eller 15 (minutter)"]),
+                ("Niveau=2&tid", [
+                    "Niveau=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper "
+                    "og tid, skrevet med små bogstaver)",
+                    "tid: tid mangler en værdi: 5, 10 eller 15 (minutter)"])]:
             with self.subTest(soeg=soeg):
-                self.aabn(soeg="?" + soeg[1:])
-                self.assertEqual(self.besked(), ("Fejl", tekst))
-                # The seed's first compound under the usual conditions.
+                self.aabn(soeg="?" + soeg)
+                self.tik(5)
+                self.assertEqual(self.besked(), ("Fejl", foer + "".join(
+                    f"• {linje}\n" for linje in linjer) + efter))
+                # The seed's first compound under the usual conditions, with
+                # the whole time.
                 self.assertEqual(self.status()[1:], ["300", "Mulig score: 35", "Total: 0"])
+                self.tik(1)
+                self.assertEqual(self.tekst("Panel5"), "299")
                 self.e("StStartbetingelser1").click()
                 self.assertEqual(self.valgt_i_dialogen(), {
                     "niveau": 0, "klasse": 2, "tilstand": 1, "tid": 0,
@@ -787,6 +885,64 @@ class SideTest(unittest.TestCase):
         self.skaermbillede("topti-liste")
         self.taster(Keys.ESCAPE)
         self.assertFalse(self.vis("ScoreForm"))
+
+    def test_tiden_er_gaaet_siges_og_vises(self):
+        self.aabn()
+        self.svar("x")
+        linjer = [self.tekst("Ros_Ris"), self.tekst("Ledetxt")]
+        self.tik(299)
+        self.assertFalse(self.vis("Meddelelse"))
+        self.tik(1)
+        self.assertTrue(self.vis("Meddelelse"))
+        self.assertEqual(self.tekst("Meddelelse"), "Tiden er gået – tryk Nyt stof")
+        self.assertEqual(self.tekst("oplaesning"), "Tiden er gået – tryk Nyt stof")
+        # The message lines and the status stay as they were, the time a number.
+        self.assertEqual([self.tekst("Ros_Ris"), self.tekst("Ledetxt")], linjer)
+        self.assertEqual(self.tekst("Panel5"), "0")
+        self.e("Ny").click()
+        self.assertFalse(self.vis("Meddelelse"))
+
+    def test_naeste_traening_venter_paa_mine_fejl_og_oev_dem_igen_viser_stoffet(self):
+        # A training with a compound left unsolved when the time ran out,
+        # ended with a name in the top-ten dialog.
+        self.aabn()
+        self.svar("3-iodoctan")
+        self.e("Ny").click()
+        self.tik(300)
+        self.e("Ny").click()
+        self.taster("Ida", Keys.ENTER)
+        self.assertFalse(self.vis("ScoreForm"))
+        # The place on the list, seen and heard.
+        self.assertEqual(self.tekst("Meddelelse"), "Du kom på plads 1 på topscorerlisten")
+        self.assertEqual(self.tekst("oplaesning"), "Du kom på plads 1 på topscorerlisten")
+        # "Mine fejl" follows, and the next training's time waits while it is read.
+        self.assertTrue(self.vis("FejlForm"))
+        self.tik(120)
+        self.assertEqual(self.tekst("Panel5"), "300")
+        self.skaermbillede("mine-fejl-efter-traening")
+        # "Øv dem igen": the compound is shown, with the answer field, ready.
+        self.e("FejlForm-Oev").click()
+        self.assertFalse(self.vis("FejlForm"))
+        self.assertEqual(self.tekst("Oevelse"), "Øv dem igen: 1 stof tilbage")
+        self.assertGreater(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 10)
+        self.assertTrue(self.vis("Edit1"))
+        self.assertEqual(self.fokus(), "Edit1")
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.skaermbillede("oev-dem-igen-efter-traening")
+
+        # Closed without practising, the next training runs from the whole time.
+        self.aabn()
+        self.svar("3-iodoctan")
+        self.e("Ny").click()
+        self.tik(300)
+        self.e("Ny").click()
+        self.taster("Bo", Keys.ENTER)
+        self.assertTrue(self.vis("FejlForm"))
+        self.tik(60)
+        self.e("FejlForm-Luk").click()
+        self.assertEqual(self.tekst("Panel5"), "300")
+        self.tik(3)
+        self.assertEqual(self.tekst("Panel5"), "297")
 
     def test_genindlaesning_beholder_listen(self):
         self.aabn()
