@@ -159,7 +159,7 @@ class SideTest(unittest.TestCase):
 
     # -- helpers ------------------------------------------------------------
 
-    def testscript(self, froe=2026, ekstra=""):
+    def saet_testscript(self, froe=2026, ekstra=""):
         """The tests' seed and clock (and `ekstra`) in every page this tab
         loads from now on, in place of what it had."""
         d = self.driver
@@ -179,7 +179,7 @@ class SideTest(unittest.TestCase):
         default as a first visit, with nothing kept by the browser, the seed
         `froe` and the tests' clock."""
         d = self.driver
-        self.testscript(froe, ekstra)
+        self.saet_testscript(froe, ekstra)
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
             "mobile": bredde < 600 or beroering})
@@ -537,15 +537,23 @@ class SideTest(unittest.TestCase):
     def test_ingen_testkontakt_i_siden(self):
         # Opened as a student opens it, with the switches the tests once had:
         # the countdown runs, and nothing of the training is reachable.
+        # The page knows neither as a parameter.
         self.aabn(soeg="?ur=manuelt&seed=2026", froe=None)
+        ukendt = ": ukendt parameter (siden kender niveau, stofvalg, sidegrupper og tid, " \
+                 "skrevet med små bogstaver)"
+        self.assertEqual(self.besked(), ("Fejl", "Adressens startbetingelser kan ikke bruges:\n"
+                                         f"• ur=manuelt{ukendt}\n• seed=2026{ukendt}\n"
+                                         "Træningen starter i stedet med de sædvanlige "
+                                         "startbetingelser."))
         self.assertEqual(self.driver.execute_script("return typeof window.vexanomi"),
                          "undefined")
-        WebDriverWait(self.driver, 5).until(lambda d: self.tekst("Panel5") == "298")
+        WebDriverWait(self.driver, 10).until(lambda d: int(self.tekst("Panel5")) < 300)
         # A seed in the address does not fix the compounds: of three visits
         # with the same address, not all pose the same first compound.
         billeder = set()
         for _ in range(3):
             self.aabn(soeg="?seed=2026", froe=None)
+            self.besked()
             billeder.add(self.driver.execute_script(
                 "return document.getElementById('Grafikfelt').toDataURL()"))
         self.assertGreater(len(billeder), 1)
