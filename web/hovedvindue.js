@@ -5,6 +5,7 @@ import { $, forberedLaerred, registrerForm } from './faelles.js';
 
 const laerred = $('Grafikfelt');
 const billedfelt = $('billedfelt');
+const svarlinje = $('svarlinje');
 const rosRis = $('Ros_Ris');
 const ledetxt = $('Ledetxt');
 const oplaesning = $('oplaesning');
@@ -56,8 +57,11 @@ const beroering = window.matchMedia('(pointer: coarse)');
 /** The smallest height of the formula's labels when it is scaled, in CSS pixels:
  * letters of at least 14 pixels. */
 const MindsteEtiket = 17;
-/** The picture keeps at least this height, in CSS pixels, however little room. */
+/** The picture's least height, in CSS pixels, beside the whole page; a
+ * shorter screen shows the picture and the answer field only, the picture
+ * at least MindsteKortBillede high. */
 const MindsteBilledhoejde = 120;
+const MindsteKortBillede = 60;
 
 /** The position in a JavaScript string of the `tegn`-th character. */
 function tegnposition(tekst, tegn) {
@@ -101,14 +105,24 @@ export function lavHovedvindue(modul, side) {
     // on-screen keyboard leaves, so that the answer field stays in view.
     const synlig = window.visualViewport?.height ?? hoejde;
     const resten = $('GrundForm').offsetHeight - billedfelt.offsetHeight;
-    const rum = Math.max(MindsteBilledhoejde, Math.floor(synlig - resten - 4));
+    let rum = Math.floor(synlig - resten - 4);
+    // Too short for the whole page (a phone on its side, a keyboard up): the
+    // picture and the lines down to the answer field share the screen, and
+    // the page is scrolled to them.
+    const kort = rum < MindsteBilledhoejde;
+    if (kort) {
+      const underBilledet = svarlinje.getBoundingClientRect().bottom
+        - billedfelt.getBoundingClientRect().bottom;
+      rum = Math.max(MindsteKortBillede, Math.floor(synlig - underBilledet - 4));
+    }
     let skala = Math.min(plads / u.bredde, rum / u.hoejde);
-    if (!u.tom) skala = Math.max(skala, MindsteEtiket / raekke.Tegnhoejde);
+    if (!u.tom && !kort) skala = Math.max(skala, MindsteEtiket / raekke.Tegnhoejde);
     const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
     // The picture's area fills the room, the formula in its middle.
     billedfelt.style.height = `${Math.max(rum, laerred.offsetHeight)}px`;
     ctx.translate(-u.x, -u.y);
     side.traening.tegn(ctx, bredde, hoejde);
+    if (kort) billedfelt.scrollIntoView({ block: 'start' });
   }
 
   function tilpas() {

@@ -123,6 +123,11 @@ side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
 klar();
+// The bold face, for the buttons and dialogs, after the first picture.
+const fed = new FontFace('Liberation Sans', 'url(fonts/LiberationSans-Bold.woff2)',
+                         { weight: 'bold' });
+document.fonts.add(fed);
+fed.load().catch(() => {});
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('sw.js').catch(() => {});

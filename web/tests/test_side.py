@@ -347,6 +347,20 @@ class SideTest(unittest.TestCase):
                 self.skaermbillede(f"topti-navn-{bredde}x{hoejde}")
                 self.taster(Keys.ESCAPE)
 
+    def test_formel_og_svarfelt_ses_over_skaermtastaturet(self):
+        # A phone on its side with the on-screen keyboard up leaves about
+        # 170 pixels of its 390: the formula and the answer field both in them.
+        self.aabn(844, 170, 3, beroering=True)
+        self.assertGreater(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 50)
+        for id_ in ("Grafikfelt", "Edit1"):
+            v, o, h, n = self.kasse(id_)
+            self.assertTrue(o >= 0 and n <= 170, (id_, o, n))
+        self.skaermbillede("tastatur-844x170")
+        self.svar("2-iodoctan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Gal nummerering")
+        v, o, h, n = self.kasse("Edit1")
+        self.assertTrue(o >= 0 and n <= 170, (o, n))
+
     def test_valg_og_oversigt_paa_smalle_skaerme(self):
         self.aabn(320, 640, 2, beroering=True)
         self.e("StStartbetingelser1").click()
