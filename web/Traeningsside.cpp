@@ -35,8 +35,7 @@ val udfald(const char* art, const std::string& tekstCp1252 = {}) {
 // file dialogs, so their words are the page's.
 constexpr const char* KunOrgFiler = "Kun top-ti-filer (.org), som programmet eller siden har "
                                     "gemt, kan åbnes. Vælg en .org-fil.";
-constexpr const char* ForLangtNavn =
-    "Navnet er for langt til en fil - højst 150 tegn. Om igen";
+constexpr const char* ForLangtNavn = "Navnet er for langt til en fil - højst 150 tegn. Om igen";
 /// The longest name a download is given: longer ones are cut or refused by
 /// the browsers and the students' file systems, without a word.
 constexpr std::size_t LaengsteFilnavn = 150;
@@ -80,8 +79,7 @@ std::string Traeningsside::anvendStartbetingelser(val parametre) {
     std::vector<Startpar> par;
     for (const Par& t : tekster)
         par.push_back(Startpar{t.navn,
-                               t.vaerdi ? std::optional<std::string_view>(*t.vaerdi)
-                                        : std::nullopt,
+                               t.vaerdi ? std::optional<std::string_view>(*t.vaerdi) : std::nullopt,
                                t.skrevet});
     const LaesteStartbetingelser laest = LaesStartbetingelser(par);
     if (!laest.afvist.empty())
@@ -279,8 +277,7 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
     const topti::Udfald udfaldet = topti::fraBytes(bytesFra(bytes), laest);
     if (!udfaldet.ok()) {
         s_.Scorefilnavn = topti::StandardFilnavn;
-        return udfald("fejl",
-                      topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
+        return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
     }
     if (!erstat && listeHarNavne())
         return udfald("spoerg");

@@ -120,8 +120,7 @@ class Traeningsside {
     /// "spoerg"}, nothing changed, when a good file would replace a list that
     /// has names and `erstat` is false; or {udfald: "advarsel" | "fejl",
     /// tekst} with the table unchanged.
-    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes,
-                                 bool erstat);
+    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes, bool erstat);
     /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
     /// right-aligned in ten characters.
     emscripten::val udskrift() const;
