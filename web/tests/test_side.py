@@ -103,7 +103,8 @@ def topti_fil(raekker):
 
 
 class StilleServer(http.server.SimpleHTTPRequestHandler):
-    # Per path, what the server sends instead of the file: (status, type, body).
+    # Per path, what the server sends instead of the file: (status, type, body)
+    # and, if given, the seconds it waits first.
     afvigelser = {}
 
     def log_message(self, *args):
@@ -114,7 +115,8 @@ class StilleServer(http.server.SimpleHTTPRequestHandler):
         if afvigelse is None:
             super().do_GET()
             return
-        status, type_, krop = afvigelse
+        status, type_, krop, *pause = afvigelse
+        time.sleep(pause[0] if pause else 0)
         self.send_response(status)
         self.send_header("Content-Type", type_)
         self.send_header("Content-Length", str(len(krop)))
@@ -545,6 +547,28 @@ class SideTest(unittest.TestCase):
         finally:
             StilleServer.afvigelser = {}
             d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+            d.execute_cdp_cmd("Network.disable", {})
+
+    def test_en_langsom_start_siges_og_forsvinder(self):
+        # The core arrives after seven seconds: after five the student is
+        # told that the page is not ready yet, and the notice goes once it is.
+        d = self.driver
+        wasm = (SITE / "vexanomi.wasm").read_bytes()
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        StilleServer.afvigelser = {"/vexanomi.wasm": (200, "application/wasm", wasm, 7)}
+        try:
+            self.aabn(froe=None, vent=False)
+            WebDriverWait(d, 6.5).until(lambda d: self.vis("Startfejl"))
+            self.assertEqual(self.tekst("Startfejl-titel"), "Vexanomi er ikke klar endnu")
+            self.assertTrue(self.tekst("Startfejl-tekst").startswith(
+                "Vexanomi er endnu ikke startet. Er forbindelsen langsom, så vent lidt"))
+            self.vent_klar()
+            self.assertFalse(self.vis("Startfejl"))
+            self.assertTrue(self.vis("Edit1"))
+        finally:
+            StilleServer.afvigelser = {}
             d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
             d.execute_cdp_cmd("Network.disable", {})
 
