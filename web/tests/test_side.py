@@ -381,8 +381,9 @@ class SideTest(unittest.TestCase):
                 self.assertEqual(smaa, [])
                 self.skaermbillede(f"valg-320-{fane}")
         self.taster(Keys.ESCAPE)
-        # The functional groups' headings over their columns, drawn at 15,
-        # 250 and 449 of the picture's 625 pixels, and never touching.
+        # The functional groups' headings over their columns, drawn at 15
+        # and 250 of the picture's 625 pixels and, the endings, mostly from
+        # 480; never touching.
         for bredde, hoejde, beroering in [(390, 844, True), (1366, 768, False)]:
             with self.subTest(viewport=(bredde, hoejde)):
                 self.aabn(bredde, hoejde, beroering=beroering)
@@ -393,7 +394,7 @@ class SideTest(unittest.TestCase):
                         '#HjlpForm2 .kolonnehoveder span')].map(s => {
                           const r = s.getBoundingClientRect(); return [r.left, r.right]; })};""")
                 skala = maal["bredde"] / 625
-                for (v, h), x in zip(maal["hoveder"], [15, 250, 449]):
+                for (v, h), x in zip(maal["hoveder"], [15, 250, 480]):
                     self.assertAlmostEqual(v, maal["venstre"] + x * skala, delta=8)
                 for (_, h), (v, _) in zip(maal["hoveder"], maal["hoveder"][1:]):
                     self.assertLess(h + 4, v)
