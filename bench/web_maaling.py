@@ -1,8 +1,14 @@
 #!/usr/bin/python3
-"""The browser version's figures, in headless Chromium against a local server:
-time from navigation to the first formula drawn (median of 10 cold loads, the
-browser's cache off), the time of "Nyt stof" in the page (median of 200), and
-the site's size without fonts, gzip-compressed.
+"""The browser version's figures, in headless Chromium against a local server
+that compresses as a school's web server does: time from navigation to the
+first formula drawn and the bytes transferred until then (median of cold
+loads, the browser's cache off), on the local link and on a school's slow one
+(1.6 Mbit/s, 150 ms), beside a blank page with one canvas; the time of "Nyt
+stof" in the page (median of 200), and the site's size without fonts,
+gzip-compressed.
+
+Goals: the first formula after at most 150 KB transferred and 1.5 s on the
+slow link, and within 1.3 times the blank page's time on the local one.
 
     scripts/web.sh build && bench/web_maaling.py
 
@@ -24,9 +30,66 @@ from selenium.webdriver.support.ui import WebDriverWait
 SITE = pathlib.Path(__file__).resolve().parents[1] / "build-web" / "site"
 
 
+# A page with nothing but one canvas drawn on: what any page costs.
+BLANK_SIDE = b"""<!doctype html><html lang="da"><meta charset="utf-8"><title>Blank</title>
+<canvas id="c" width="640" height="480"></canvas>
+<script>document.getElementById('c').getContext('2d').fillRect(0, 0, 10, 10);
+performance.mark('vexanomi-foerste-formel');
+document.body.dataset.tilstand = 'klar';</script></html>"""
+
+# Already compressed: sent as they are.
+PAKKEDE = (".woff2", ".png", ".ico")
+
+
 class StilleServer(http.server.SimpleHTTPRequestHandler):
+    """The site, gzip-compressed where the browser accepts it, and the blank page."""
+    pakket = {}
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        sti = self.path.split("?")[0]
+        if sti == "/blank.html":
+            self.send(BLANK_SIDE, "text/html")
+            return
+        fil = SITE / (sti.lstrip("/") or "index.html")
+        if not fil.is_file() or "gzip" not in self.headers.get("Accept-Encoding", "") \
+                or fil.suffix in PAKKEDE:
+            super().do_GET()
+            return
+        if fil not in self.pakket:
+            self.pakket[fil] = gzip.compress(fil.read_bytes(), 6)
+        self.send(self.pakket[fil], self.guess_type(str(fil)), gzip=True)
+
+    def send(self, krop, type_, gzip=False):
+        self.send_response(200)
+        self.send_header("Content-Type", type_)
+        if gzip:
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(krop)))
+        self.end_headers()
+        self.wfile.write(krop)
+
+
+def kolde_indlaesninger(driver, adresse, antal):
+    """Loads `adresse` cold `antal` times: the median time to the first
+    formula in ms, and the median bytes transferred until it was drawn."""
+    tider, bytes_ = [], []
+    for _ in range(antal):
+        driver.get("about:blank")
+        driver.get(adresse)
+        WebDriverWait(driver, 60).until(
+            lambda d: d.execute_script("return document.body.dataset.tilstand") == "klar")
+        tid, overfoert = driver.execute_script("""
+            const foerste = performance.getEntriesByName('vexanomi-foerste-formel')[0].startTime;
+            const hentet = [...performance.getEntriesByType('navigation'),
+                            ...performance.getEntriesByType('resource')]
+              .filter((r) => r.responseEnd <= foerste);
+            return [foerste, hentet.reduce((sum, r) => sum + r.transferSize, 0)];""")
+        tider.append(tid)
+        bytes_.append(overfoert)
+    return statistics.median(tider), statistics.median(bytes_)
 
 
 def main():
@@ -52,18 +115,36 @@ def main():
         # A cold load: neither the browser's cache nor the page's service
         # worker answers.
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        foerste = []
-        for _ in range(10):
-            driver.get("about:blank")
-            driver.get(adresse)
-            WebDriverWait(driver, 20).until(
-                lambda d: d.execute_script("return document.body.dataset.tilstand") == "klar")
-            foerste.append(driver.execute_script(
-                "return performance.getEntriesByName('vexanomi-foerste-formel')[0].startTime"))
-        print(f"navigation to first formula drawn, median of 10 cold loads: "
-              f"{statistics.median(foerste):.1f} ms (min {min(foerste):.1f}, "
-              f"max {max(foerste):.1f})")
+        # (link, CDP conditions)
+        forbindelser = [
+            ("local", {"offline": False, "latency": 0, "downloadThroughput": -1,
+                       "uploadThroughput": -1}),
+            ("1.6 Mbit/s, 150 ms", {"offline": False, "latency": 150,
+                                    "downloadThroughput": 1_600_000 / 8,
+                                    "uploadThroughput": 1_600_000 / 8}),
+        ]
+        resultater = {}
+        for navn, betingelser in forbindelser:
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", betingelser)
+            for side in ("", "blank.html"):
+                tid, overfoert = kolde_indlaesninger(driver, adresse + side, 5)
+                resultater[(navn, side)] = (tid, overfoert)
+                print(f"{navn:>20}, {side or 'the page':>10}: first formula after "
+                      f"{tid:7.1f} ms, {overfoert / 1024:6.1f} KiB transferred "
+                      "(median of 5 cold loads)")
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", forbindelser[0][1])
+        lokal, langsom = (resultater[(n, "")] for n, _ in forbindelser)
+        blank = resultater[(forbindelser[0][0], "blank.html")][0]
+        for maal, opfyldt in [
+                ("first formula <= 150 KB transferred", langsom[1] <= 150_000),
+                ("first formula <= 1.5 s on the slow link", langsom[0] <= 1500),
+                (f"local link within 1.3x of the blank page ({lokal[0] / blank:.2f}x)",
+                 lokal[0] <= 1.3 * blank)]:
+            print(f"goal {'met' if opfyldt else 'MISSED'}: {maal}")
 
+        driver.get(adresse)
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script("return document.body.dataset.tilstand") == "klar")
         tider = driver.execute_script("""
             const knap = document.getElementById('Ny');
             const t = [];

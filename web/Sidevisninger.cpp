@@ -48,6 +48,10 @@ void JsHovedvisning::visOevelse(const NavneTekst& tekst) {
     side_.call<void>("visOevelse", tilUtf8(tekst));
 }
 
+void JsHovedvisning::visMeddelelse(const NavneTekst& tekst) {
+    side_.call<void>("visMeddelelse", tilUtf8(tekst));
+}
+
 void JsHovedvisning::visStatus(Statusfelt felt, const Tekst100& tekst) {
     const char* navn = "Skrivemaade";
     switch (felt) {

@@ -19,8 +19,8 @@ namespace vexa::web {
 /// visLedetxt(tekst), billedeAendret(), visSvarfelt(synlig), toemSvarfelt(),
 /// saetMarkoer(tegn), aktiverKnap("OK" | "Stop", aktiv), givFokus("NytStof" |
 /// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
-/// tekst), koerNedtaelling(koerer), visTopti(), visOevelse(tekst) and
-/// tilbydFejloversigt().
+/// tekst), koerNedtaelling(koerer), visTopti(), visOevelse(tekst),
+/// tilbydFejloversigt() and visMeddelelse(tekst).
 class JsHovedvisning final : public Hovedvisning {
   public:
     explicit JsHovedvisning(emscripten::val side) : side_(std::move(side)) {}
@@ -39,6 +39,7 @@ class JsHovedvisning final : public Hovedvisning {
     void visTopti() override;
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
+    void visMeddelelse(const NavneTekst& tekst) override;
 
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }

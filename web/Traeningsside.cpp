@@ -13,6 +13,7 @@
 
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,22 @@ val udfald(const char* art, const std::string& tekstCp1252 = {}) {
     return u;
 }
 
+// The page's own refusals: a download and an upload are not the program's
+// file dialogs, so their words are the page's.
+constexpr const char* KunOrgFiler = "Kun top-ti-filer (.org), som programmet eller siden har "
+                                    "gemt, kan åbnes. Vælg en .org-fil.";
+constexpr const char* ForLangtNavn = "Navnet er for langt til en fil - højst 150 tegn. Om igen";
+/// The longest name a download is given: longer ones are cut or refused by
+/// the browsers and the students' file systems, without a word.
+constexpr std::size_t LaengsteFilnavn = 150;
+
+val udfaldUtf8(const char* art, const char* tekstUtf8) {
+    val u = val::object();
+    u.set("udfald", std::string(art));
+    u.set("tekst", std::string(tekstUtf8));
+    return u;
+}
+
 std::vector<unsigned char> bytesFra(const val& bytes) {
     return emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
 }
@@ -44,17 +61,29 @@ Traeningsside::Traeningsside(std::uint32_t seed, val hoved, val topti, val valg)
 }
 
 std::string Traeningsside::anvendStartbetingelser(val parametre) {
-    // Each pair becomes "--name=value", so that a link and a command line
-    // are checked by the same reader and refused with the same words.
-    std::vector<std::string> argumenter;
+    // The pairs' texts in Windows-1252, all made before any is pointed to.
+    struct Par {
+        std::string navn;
+        std::optional<std::string> vaerdi;
+        std::string skrevet;
+    };
+    std::vector<Par> tekster;
     const auto antal = parametre["length"].as<unsigned>();
-    for (unsigned i = 0; i < antal; ++i)
-        argumenter.push_back("--" + parametre[i][0].as<std::string>() + "=" +
-                             fraUtf8(parametre[i][1].as<std::string>()));
-    const std::vector<std::string_view> visninger(argumenter.begin(), argumenter.end());
-    const LaesteStartargumenter laest = LaesStartargumenter(visninger);
-    if (!laest.fejl.empty())
-        return tilUtf8(laest.fejl);
+    for (unsigned i = 0; i < antal; ++i) {
+        const val p = parametre[i];
+        Par par{fraUtf8(p[0].as<std::string>()), std::nullopt, fraUtf8(p[2].as<std::string>())};
+        if (!p[1].isNull())
+            par.vaerdi = fraUtf8(p[1].as<std::string>());
+        tekster.push_back(std::move(par));
+    }
+    std::vector<Startpar> par;
+    for (const Par& t : tekster)
+        par.push_back(Startpar{t.navn,
+                               t.vaerdi ? std::optional<std::string_view>(*t.vaerdi) : std::nullopt,
+                               t.skrevet});
+    const LaesteStartbetingelser laest = LaesStartbetingelser(par);
+    if (!laest.afvist.empty())
+        return tilUtf8(Adressefejlbesked(laest.afvist));
     AnvendStartbetingelser(s_, laest.betingelser);
     return {};
 }
@@ -113,6 +142,31 @@ val Traeningsside::fejloversigt() const {
     return r;
 }
 
+namespace {
+
+val somUdsnit(const tegning::Omfang& o) {
+    val r = val::object();
+    r.set("x", o.x1);
+    r.set("y", o.y1);
+    r.set("bredde", o.bredde());
+    r.set("hoejde", o.hoejde());
+    return r;
+}
+
+} // namespace
+
+val Traeningsside::udsnit(int skaermBredde, int skaermHoejde, val kontekst) {
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    if (!hoved_.billede()) {
+        val r = somUdsnit(tegning::Omfang{0, 0, g.BilledBredde, g.BilledHoejde, false});
+        r.set("tom", true);
+        return r;
+    }
+    tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+    return somUdsnit(tegning::Formeludsnit(canvas, g, *hoved_.billede()));
+}
+
 val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val kontekst) {
     const tegning::Geometri g =
         tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
@@ -123,12 +177,7 @@ val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val k
         o = tegning::Formeludsnit(canvas, g,
                                   oversigt.uloeste[static_cast<std::size_t>(i)].genereret);
     }
-    val r = val::object();
-    r.set("x", o.x1);
-    r.set("y", o.y1);
-    r.set("bredde", o.bredde());
-    r.set("hoejde", o.hoejde());
-    return r;
+    return somUdsnit(o);
 }
 
 void Traeningsside::tegnUloest(int i, val kontekst, int skaermBredde, int skaermHoejde) {
@@ -162,6 +211,11 @@ void Traeningsside::tegnLogo(val kontekst) {
     tegning::TegnLogo(c);
 }
 
+void Traeningsside::visListe() {
+    for (int i = 1; i <= 10; ++i)
+        topti_.visRaekke(i, s_.Topti[i].Navn, s_.Topti[i].Point);
+}
+
 val Traeningsside::toptiBytes() const {
     const topti::FilIndhold bytes = topti::tilBytes(s_.Topti);
     // A copy, so that the page keeps nothing that points into the module's memory.
@@ -181,6 +235,8 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
     // The name as typed is judged and downloaded; the state keeps only its
     // first hundred characters, which may have lost the ending.
     const std::string valgt = topti::MedStandardEndelse(fraUtf8(navnUtf8));
+    if (valgt.size() > LaengsteFilnavn)
+        return udfaldUtf8("advarsel", ForLangtNavn);
     // Saving again under exactly the name of the file in use needs no checks.
     if (valgt != s_.Scorefilnavn.bytes()) {
         const std::string smaa = topti::SmaaBogstaver(valgt);
@@ -196,23 +252,38 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
     return u;
 }
 
-val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes) {
-    // Kept also when refused below: the next save proposes its name. Judged
-    // whole, as the state keeps only its first hundred characters.
+bool Traeningsside::listeHarNavne() const {
+    for (int i = 1; i <= 10; ++i)
+        if (!s_.Topti[i].Navn.tom())
+            return true;
+    return false;
+}
+
+val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool erstat) {
+    // Judged whole, as the state keeps only its first hundred characters.
     const std::string navn = topti::SmaaBogstaver(fraUtf8(navnUtf8));
-    s_.Scorefilnavn = navn;
-    if (!topti::FiltypeOk(navn))
-        return udfald("advarsel", topti::FiltypeForkert().str());
+    if (!topti::FiltypeOk(navn)) {
+        // Kept: the next save proposes its name.
+        s_.Scorefilnavn = navn;
+        return udfaldUtf8("advarsel", KunOrgFiler);
+    }
     if (bytes.isNull() || bytes.isUndefined()) {
         s_.Scorefilnavn = topti::StandardFilnavn;
         return udfald("advarsel", topti::IngenFil().str());
     }
-    const std::vector<unsigned char> indhold = bytesFra(bytes);
-    const topti::Udfald laest = topti::fraBytes(indhold, s_.Topti);
-    if (laest.ok())
-        return udfald("ok");
-    s_.Scorefilnavn = topti::StandardFilnavn;
-    return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(laest)));
+    // Read into a copy: the student's own list is replaced only by a good
+    // file, and only when she says so.
+    ToptiTabel laest = s_.Topti;
+    const topti::Udfald udfaldet = topti::fraBytes(bytesFra(bytes), laest);
+    if (!udfaldet.ok()) {
+        s_.Scorefilnavn = topti::StandardFilnavn;
+        return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
+    }
+    if (!erstat && listeHarNavne())
+        return udfald("spoerg");
+    s_.Scorefilnavn = navn;
+    s_.Topti = laest;
+    return udfald("ok");
 }
 
 val Traeningsside::udskrift() const {
@@ -237,6 +308,7 @@ val Skaermtilpasning(int skaermBredde, int skaermHoejde) {
     r.set("RosRisFonthoejde", t.RosRisFonthoejde);
     r.set("LedetxtFonthoejde", t.LedetxtFonthoejde);
     r.set("Edit1Bredde", t.Edit1Bredde);
+    r.set("Tegnhoejde", t.geometri().Tegnhoejde);
     return r;
 }
 

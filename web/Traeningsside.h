@@ -28,11 +28,11 @@ class Traeningsside {
     Traeningsside(const Traeningsside&) = delete;
     Traeningsside& operator=(const Traeningsside&) = delete;
 
-    /// The start conditions of the page's address, as pairs [name, value]
-    /// of the options niveau, stofvalg, sidegrupper and tid, put in force
-    /// before the training starts. Read as the program reads its command
-    /// line; the first refused value leaves every condition as it was and
-    /// is told in the returned text (empty when all were taken).
+    /// The start conditions of the page's address, as triples [name, value
+    /// (null when the parameter has no "="), the parameter as written], put
+    /// in force before the training starts. A refused parameter leaves every
+    /// condition as it was; every refusal is told in the returned text, in
+    /// the address's own words (empty when all were taken).
     std::string anvendStartbetingelser(emscripten::val parametre);
 
     // The main window.
@@ -69,6 +69,8 @@ class Traeningsside {
     emscripten::val fejloversigt() const;
     /// False, and nothing changed, when no compound is left unsolved.
     bool oevIgen() { return traening_.oevIgen(); }
+    /// "Mine fejl" was closed: a next training that waited for it starts.
+    void fejloversigtLukket() { traening_.fejloversigtLukket(); }
 
     // The pictures, each on a 2D context whose transform maps the picture's
     // pixels onto the canvas.
@@ -81,6 +83,10 @@ class Traeningsside {
     void tegnSidegrupper(emscripten::val venstre, emscripten::val hoejre);
     /// The functional-group overview's picture (625 x 379) from the class choice.
     void tegnFunktionelleGrupper(emscripten::val kontekst);
+    /// Where the formula shown lies in its picture at the layout row for a
+    /// screen of that size, as `udsnitUloest` gives it; the whole picture,
+    /// with `tom` true, while it is blank.
+    emscripten::val udsnit(int skaermBredde, int skaermHoejde, emscripten::val kontekst);
     /// Where compound `i` of the summary's unsolved ones lies in the picture
     /// of the layout row for a screen of that size: {x, y, bredde, hoejde} in
     /// the picture's pixels, the formula with a margin of the background, so
@@ -97,6 +103,8 @@ class Traeningsside {
 
     // The top-ten table as the top-ten file's bytes.
 
+    /// Shows the list's ten rows in the top-ten dialog as they now stand.
+    void visListe();
     /// The 1188 bytes of the table, as "Gem Scorefil" writes them.
     emscripten::val toptiBytes() const;
     /// Takes the table kept by the browser; false, and the table unchanged,
@@ -108,14 +116,19 @@ class Traeningsside {
     /// downloaded, or {udfald: "advarsel", tekst} when the name is refused.
     emscripten::val gemScorefil(const std::string& navnUtf8);
     /// "Åbn Scorefil" with the chosen file's name and its first bytes (null
-    /// when the file could not be read at all): {udfald: "ok"}, or
-    /// {udfald: "advarsel" | "fejl", tekst} with the table unchanged.
-    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes);
+    /// when the file could not be read at all): {udfald: "ok"}; {udfald:
+    /// "spoerg"}, nothing changed, when a good file would replace a list that
+    /// has names and `erstat` is false; or {udfald: "advarsel" | "fejl",
+    /// tekst} with the table unchanged.
+    emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes, bool erstat);
     /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
     /// right-aligned in ten characters.
     emscripten::val udskrift() const;
 
   private:
+    /// Whether a row of the list shown holds a name.
+    bool listeHarNavne() const;
+
     VexaAlment s_;
     JsHovedvisning hoved_;
     JsToptivisning topti_;
@@ -124,8 +137,8 @@ class Traeningsside {
     tegning::Tekstmaal tekstmaal_;
 };
 
-/// The layout row for a screen of that size: the picture's size and the
-/// message lines' font heights.
+/// The layout row for a screen of that size: the picture's size, the
+/// message lines' font heights and the height of the formula's labels.
 emscripten::val Skaermtilpasning(int skaermBredde, int skaermHoejde);
 /// How many bytes of a chosen file "Åbn Scorefil" reads at most: a top-ten
 /// file's size; anything after it is ignored.

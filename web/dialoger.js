@@ -3,7 +3,7 @@
 // upload and printout. Each shows what the training model tells it and hands
 // the model the student's choices.
 import {
-  $, aktiver, forberedLaerred, registrerForm, visBesked, visHjaelp, visModal,
+  $, aktiver, forberedLaerred, registrerForm, spoerg, visBesked, visHjaelp, visModal,
 } from './faelles.js';
 
 // ---------------------------------------------------------------------------
@@ -54,7 +54,19 @@ export function lavToptidialog(side) {
     },
   };
 
-  const ok = () => side.traening.toptiOK(navnefelt.value);
+  // Another tab may have changed the list since this one showed it: the
+  // entry goes into the list as it now stands.
+  let vistFra = 0;
+  const aktiveret = () => {
+    vistFra = indlaesninger;
+    side.traening.toptiAktiveret();
+  };
+  const ok = () => {
+    const navn = navnefelt.value;
+    hentGemtListe(side.traening);
+    if (indlaesninger !== vistFra) aktiveret();
+    side.traening.toptiOK(navn);
+  };
   const luk = () => side.traening.toptiLuk();
   $('ScoreForm-OK_Knap').addEventListener('click', ok);
   lukKnap.addEventListener('click', luk);
@@ -75,7 +87,7 @@ export function lavToptidialog(side) {
       ok();
     }
   });
-  registrerForm(dialog, 'topti', () => side.traening.toptiAktiveret());
+  registrerForm(dialog, 'topti', aktiveret);
 
   return {
     visning,
@@ -231,22 +243,67 @@ function fraBase64(tekst) {
   return Uint8Array.from(atob(tekst), (c) => c.charCodeAt(0));
 }
 
-/** The table as the browser kept it; a damaged or missing copy changes nothing. */
+// The list as the browser last kept it (or as the page found it), so that an
+// unchanged list is not written again.
+let sidstGemt = null;
+// Once the browser refused to keep the list, the page's own copy is the
+// newest: it is no longer read from the browser, and the refusal is told once.
+let lagerSvigter = false;
+// How many times a list kept by the browser was read in.
+let indlaesninger = 0;
+
+/**
+ * Reads the list kept by the browser into the training: at the start, when
+ * another tab changed it, and before an entry is added. True when a kept
+ * list was read; a damaged or missing copy, or no storage (a private window
+ * may refuse it), changes nothing.
+ */
 export function hentGemtListe(traening) {
+  if (lagerSvigter) return false;
   try {
     const gemt = localStorage.getItem(Lagernoegle);
-    if (gemt) traening.indlaesGemtTopti(fraBase64(gemt));
+    if (gemt && gemt !== sidstGemt && traening.indlaesGemtTopti(fraBase64(gemt))) {
+      sidstGemt = gemt;
+      indlaesninger++;
+      return true;
+    }
   } catch {
-    // No storage (a private window may refuse it): the start table stays.
+    // Nothing read: the list the page has stays.
+  }
+  sidstGemt ??= tilBase64(traening.toptiBytes());
+  return false;
+}
+
+/**
+ * Keeps the list in the browser. Where the browser refuses (its storage full
+ * or not allowed), the student is told once, and offered the list as a file.
+ */
+export async function gemListe(traening) {
+  const tekst = tilBase64(traening.toptiBytes());
+  if (tekst === sidstGemt) return;
+  try {
+    if (lagerSvigter) return;
+    localStorage.setItem(Lagernoegle, tekst);
+    sidstGemt = tekst;
+    return;
+  } catch {
+    lagerSvigter = true;
+  }
+  const hent = await spoerg('Advarsel',
+    'Browseren vil ikke gemme top-ti-listen (dens lager er fuldt, eller siden må ikke gemme '
+    + 'noget). Listen findes kun, så længe siden er åben. Hent den som fil, så kan du åbne '
+    + 'den igen med Filer → Åbn Scorefil.', 'Hent listen', 'OK');
+  if (hent) {
+    const udfald = traening.gemScorefil(traening.foreslaaetFilnavn());
+    if (udfald.udfald === 'ok') hentNed(udfald.navn, udfald.bytes);
   }
 }
 
-export function gemListe(traening) {
-  try {
-    localStorage.setItem(Lagernoegle, tilBase64(traening.toptiBytes()));
-  } catch {
-    // Without storage the list lives as long as the page.
-  }
+/** Follows the list as other tabs of the page change it. */
+export function foelgAndreFaner(traening) {
+  window.addEventListener('storage', (e) => {
+    if ((e.key === Lagernoegle || e.key === null) && hentGemtListe(traening)) traening.visListe();
+  });
 }
 
 function hentNed(navn, bytes) {
@@ -297,7 +354,15 @@ export function lavScorefiler(modul, side) {
     } catch {
       // Gone or unreadable since it was chosen: nothing is read.
     }
-    const udfald = side.traening.aabnScorefil(fil.name, bytes);
+    let udfald = side.traening.aabnScorefil(fil.name, bytes, false);
+    if (udfald.udfald === 'spoerg') {
+      const erstat = await spoerg('Åbn Scorefil',
+        `Listen i ${fil.name} erstatter din top-ti-liste, og navnene på den forsvinder fra `
+        + 'siden. Vil du gemme din liste først, så vælg Annuller og Filer → Gem Scorefil.',
+        'Erstat listen', 'Annuller');
+      if (!erstat) return;
+      udfald = side.traening.aabnScorefil(fil.name, bytes, true);
+    }
     if (udfald.udfald === 'ok') side.listeAendret();
     else await visUdfald(udfald);
   });
@@ -467,7 +532,11 @@ export function lavFejldialog(side) {
     $('FejlForm-Oev').disabled = o.uloeste.length === 0;
     // One of the page's own windows: coming back from it shows the main
     // window afresh, as coming back from the overviews does.
-    visModal(dialog, () => aktiver('hoved'));
+    // Closed, by any way, the next training that waited for it starts.
+    visModal(dialog, () => {
+      side.traening.fejloversigtLukket();
+      aktiver('hoved');
+    });
     aktiver('fejl');
     // Drawn once the dialog has its width, a wide formula across the list;
     // a button's and a picture's edges take 20 pixels of it.

@@ -50,6 +50,28 @@ for (const type of ['pointerdown', 'keydown', 'focusin'])
 // ---------------------------------------------------------------------------
 // Dialogs
 
+// Tab and Shift+Tab go round the controls of the dialog that has the focus,
+// in the order they stand, and never out into the window behind it. The
+// top-ten dialog lets the main window be used, so a click there takes the
+// focus along; with the focus nowhere, the keys go into the open dialog.
+const Tabstop = 'button, input, select, textarea, a[href], [tabindex]';
+document.addEventListener('keydown', (e) => {
+  if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || e.defaultPrevented) return;
+  const dialog = e.target.closest?.('dialog[open]')
+    ?? (e.target === document.body ? document.querySelector('dialog[open]') : null);
+  if (!dialog) return;
+  const stop = [...dialog.querySelectorAll(Tabstop)]
+    .filter((k) => k.tabIndex >= 0 && !k.disabled && k.checkVisibility());
+  if (stop.length === 0) return;
+  const foerste = stop[0];
+  const sidste = stop.at(-1);
+  const inde = dialog.contains(e.target) && e.target !== dialog;
+  if (!inde || e.target === (e.shiftKey ? foerste : sidste)) {
+    e.preventDefault();
+    (e.shiftKey ? sidste : foerste).focus();
+  }
+});
+
 /** Shows a modal dialog; `vedLuk` runs once when it closes, by any way. */
 export function visModal(dialog, vedLuk) {
   const lukket = () => {
@@ -80,6 +102,34 @@ export function visBesked(titel, tekst) {
   });
 }
 $('Besked-OK').addEventListener('click', () => beskedboks.close());
+
+const spoergsmaal = $('Spoerg');
+let svaret = false;
+
+/**
+ * A question with two buttons, `ja` and `nej`; resolves to whether `ja` was
+ * chosen (Esc is `nej`). The focus returns where it was.
+ */
+export function spoerg(titel, tekst, ja, nej) {
+  $('Spoerg-titel').textContent = titel;
+  $('Spoerg-tekst').textContent = tekst;
+  $('Spoerg-ja').textContent = ja;
+  $('Spoerg-nej').textContent = nej;
+  const tidligere = document.activeElement;
+  svaret = false;
+  return new Promise((faerdig) => {
+    visModal(spoergsmaal, () => {
+      if (tidligere instanceof HTMLElement && tidligere.offsetParent !== null) tidligere.focus();
+      faerdig(svaret);
+    });
+    $('Spoerg-nej').focus();
+  });
+}
+$('Spoerg-ja').addEventListener('click', () => {
+  svaret = true;
+  spoergsmaal.close();
+});
+$('Spoerg-nej').addEventListener('click', () => spoergsmaal.close());
 
 // ---------------------------------------------------------------------------
 // Help: the program's own help pages, in a tab of their own.

@@ -5,9 +5,11 @@ import { $, forberedLaerred, registrerForm } from './faelles.js';
 
 const laerred = $('Grafikfelt');
 const billedfelt = $('billedfelt');
+const svarlinje = $('svarlinje');
 const rosRis = $('Ros_Ris');
 const ledetxt = $('Ledetxt');
 const oplaesning = $('oplaesning');
+const meddelelse = $('Meddelelse');
 const svarfelt = $('Edit1');
 const nyKnap = $('Ny');
 const visTabelKnap = $('VisTabel');
@@ -25,7 +27,7 @@ const statusfelter = {
  * has passed is counted, also when the browser held the timer back (a tab in
  * the background), so the training lasts the time it says.
  */
-function lavNedtaelling(tik, manuelt) {
+function lavNedtaelling(tik) {
   let koerer = false;
   let naeste = 0;
   let ventende = 0;
@@ -43,12 +45,23 @@ function lavNedtaelling(tik, manuelt) {
     if (ja === koerer) return;
     koerer = ja;
     clearTimeout(ventende);
-    if (ja && !manuelt) {
+    if (ja) {
       naeste = performance.now() + 1000;
       planlaeg();
     }
   };
 }
+
+/** A touch screen: the formula fills the room it has, and controls are large. */
+const beroering = window.matchMedia('(pointer: coarse)');
+/** The smallest height of the formula's labels when it is scaled, in CSS pixels:
+ * letters of at least 14 pixels. */
+const MindsteEtiket = 17;
+/** The picture's least height, in CSS pixels, beside the whole page; a
+ * shorter screen shows the picture and the answer field only, the picture
+ * at least MindsteKortBillede high. */
+const MindsteBilledhoejde = 120;
+const MindsteKortBillede = 60;
 
 /** The position in a JavaScript string of the `tegn`-th character. */
 function tegnposition(tekst, tegn) {
@@ -69,16 +82,47 @@ function tegnposition(tekst, tegn) {
  */
 export function lavHovedvindue(modul, side) {
   // The page's space plays the part of the program's screen: it chooses the
-  // layout row, whose picture shrinks to the page's width on a phone.
+  // layout row. On a touch screen, or where the page is narrower than the
+  // row's picture, the formula is cut from its picture, as "Mine fejl" cuts
+  // it, and scaled to the room the page leaves it: never so small that its
+  // labels are under MindsteEtiket CSS pixels high; a formula still too
+  // wide is panned sideways.
   function tegn() {
     const bredde = window.innerWidth;
     const hoejde = window.innerHeight;
     const raekke = modul.skaermtilpasning(bredde, hoejde);
     const plads = billedfelt.clientWidth;
-    const cssBredde = Math.min(raekke.GrafikfeltBredde, plads);
-    const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde,
-                                cssBredde);
+    const udsnit = beroering.matches || plads < raekke.GrafikfeltBredde;
+    billedfelt.classList.toggle('udsnit', udsnit);
+    if (!udsnit) {
+      billedfelt.style.height = '';
+      const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde);
+      side.traening.tegn(ctx, bredde, hoejde);
+      return;
+    }
+    const u = side.traening.udsnit(bredde, hoejde, laerred.getContext('2d', { alpha: false }));
+    // The height the rest of the page leaves, in the part of the screen an
+    // on-screen keyboard leaves, so that the answer field stays in view.
+    const synlig = window.visualViewport?.height ?? hoejde;
+    const resten = $('GrundForm').offsetHeight - billedfelt.offsetHeight;
+    let rum = Math.floor(synlig - resten - 4);
+    // Too short for the whole page (a phone on its side, a keyboard up): the
+    // picture and the lines down to the answer field share the screen, and
+    // the page is scrolled to them.
+    const kort = rum < MindsteBilledhoejde;
+    if (kort) {
+      const underBilledet = svarlinje.getBoundingClientRect().bottom
+        - billedfelt.getBoundingClientRect().bottom;
+      rum = Math.max(MindsteKortBillede, Math.floor(synlig - underBilledet - 4));
+    }
+    let skala = Math.min(plads / u.bredde, rum / u.hoejde);
+    if (!u.tom && !kort) skala = Math.max(skala, MindsteEtiket / raekke.Tegnhoejde);
+    const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
+    // The picture's area fills the room, the formula in its middle.
+    billedfelt.style.height = `${Math.max(rum, laerred.offsetHeight)}px`;
+    ctx.translate(-u.x, -u.y);
     side.traening.tegn(ctx, bredde, hoejde);
+    if (kort) billedfelt.scrollIntoView({ block: 'start' });
   }
 
   function tilpas() {
@@ -92,24 +136,24 @@ export function lavHovedvindue(modul, side) {
     tegn();
   }
 
-  // The verdict and the prompt are read out together once both are set.
+  // The verdict and the prompt are read out together once both are set; a
+  // notice (time up, the place on the list) is read out alone.
   let oplaesVentes = false;
+  let nyMeddelelse = '';
   function oplaes() {
     if (oplaesVentes) return;
     oplaesVentes = true;
     queueMicrotask(() => {
       oplaesVentes = false;
-      let tekst = [rosRis.textContent, ledetxt.textContent].filter(Boolean).join(' ');
+      let tekst = nyMeddelelse || [rosRis.textContent, ledetxt.textContent].filter(Boolean).join(' ');
+      nyMeddelelse = '';
       // The same hint twice is read out twice.
       if (tekst && tekst === oplaesning.textContent) tekst += '\u00a0';
       oplaesning.textContent = tekst;
     });
   }
 
-  // The page's tests drive the countdown themselves (?ur=manuelt), one tick
-  // at a time, instead of waiting for it.
-  const manueltUr = new URLSearchParams(location.search).get('ur') === 'manuelt';
-  const koerNedtaelling = lavNedtaelling(() => side.traening.tik(), manueltUr);
+  const koerNedtaelling = lavNedtaelling(() => side.traening.tik());
 
   const visning = {
     visRosRis(tekst) {
@@ -136,6 +180,14 @@ export function lavHovedvindue(modul, side) {
     },
     givFokus(hvor) {
       (hvor === 'NytStof' ? nyKnap : svarfelt).focus();
+    },
+    visMeddelelse(tekst) {
+      meddelelse.textContent = tekst;
+      meddelelse.hidden = !tekst;
+      if (tekst) {
+        nyMeddelelse = tekst;
+        oplaes();
+      }
     },
     visOevelse(tekst) {
       document.getElementById('Oevelse').textContent = tekst;
@@ -171,8 +223,9 @@ export function lavHovedvindue(modul, side) {
     const skriv = e.inputType === 'insertText' && e.data;
     const slet = e.inputType === 'deleteContentBackward';
     if ((!skriv && !slet) || side.traening.indsaet()) return;
+    // A selection is replaced by what is typed, as in every editor.
+    if (svarfelt.selectionStart !== svarfelt.selectionEnd) return;
     e.preventDefault();
-    // With a selection, only its first character gives way, as in the program.
     const tekst = svarfelt.value;
     const pos = svarfelt.selectionStart;
     const efter = pos < tekst.length ? pos + (tekst.codePointAt(pos) > 0xffff ? 2 : 1) : pos;
@@ -200,14 +253,16 @@ export function lavHovedvindue(modul, side) {
   registrerForm(hovedvindue, 'hoved', () => side.traening.hovedvindueAktiveret());
 
   let venter = false;
-  window.addEventListener('resize', () => {
+  const tilpasSnart = () => {
     if (venter) return;
     venter = true;
     requestAnimationFrame(() => {
       venter = false;
       tilpas();
     });
-  });
+  };
+  window.addEventListener('resize', tilpasSnart);
+  window.visualViewport?.addEventListener('resize', tilpasSnart);
 
   return { visning, tilpas, knapperKlar() { nyKnap.disabled = visTabelKnap.disabled = false; } };
 }

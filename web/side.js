@@ -6,19 +6,17 @@ import lavVexanomi from './vexanomi.mjs';
 import { aktiver, visBesked, visHjaelp } from './faelles.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
-  gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
+  foelgAndreFaner, gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
 } from './dialoger.js';
 
 /**
  * Instantiates the core that the page began to compile before its modules
- * had loaded; where that failed (a server that sends the file with another
- * type), from its bytes.
+ * had loaded; the page's first script tells the student where that failed.
  */
 function instantiateWasm(imports, faerdig) {
   window.vexanomiKerne
-    .then((kerne) => kerne ?? fetch('vexanomi.wasm').then((svar) => svar.arrayBuffer()))
     .then((kerne) => WebAssembly.instantiate(kerne, imports))
-    .then((resultat) => faerdig(resultat.instance ?? resultat));
+    .then(faerdig);
   return {};
 }
 
@@ -27,15 +25,6 @@ const [modul] = await Promise.all([
   lavVexanomi({ instantiateWasm }),
   document.fonts.load('15px "Liberation Sans"'),
 ]);
-
-// A fixed seed (?seed=N) gives the same compounds every time, as the tool's
-// --seed does; otherwise every visit draws its own.
-function froe() {
-  const tekst = new URLSearchParams(location.search).get('seed');
-  if (tekst !== null && /^[0-9]{1,10}$/.test(tekst) && Number(tekst) < 2 ** 32)
-    return Number(tekst);
-  return crypto.getRandomValues(new Uint32Array(1))[0];
-}
 
 // At a training's end "Mine fejl" follows the top-ten dialog: that dialog
 // comes first, as it may want the student's name, and "Mine fejl" holds the
@@ -61,16 +50,29 @@ const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
 const fejl = lavFejldialog(side);
 
-side.traening = new modul.Traeningsside(froe(), hoved.visning, topti.visning, valg.visning);
+side.traening = new modul.Traeningsside(
+  crypto.getRandomValues(new Uint32Array(1))[0], hoved.visning, topti.visning, valg.visning);
 hentGemtListe(side.traening);
+foelgAndreFaner(side.traening);
 
 // A teacher's link gives the class its start conditions
-// (?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10); the core reads and checks
-// them as the program reads its command line. A refused value is told once
-// the window is up, and the training starts under the usual conditions.
-const startbetingelser = [...new URLSearchParams(location.search)].filter(([navn]) =>
-  ['niveau', 'stofvalg', 'sidegrupper', 'tid'].includes(navn));
-const startfejl = side.traening.anvendStartbetingelser(startbetingelser);
+// (?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10). Every parameter goes to the
+// core, which knows the names, reads the values and words each refusal as
+// the address has it; a parameter without "=" has no value.
+function afkod(tekst) {
+  try {
+    return decodeURIComponent(tekst.replace(/\+/g, ' '));
+  } catch {
+    return tekst;
+  }
+}
+const startpar = location.search.slice(1).split('&').filter(Boolean).map((del) => {
+  const lig = del.indexOf('=');
+  const navn = afkod(lig < 0 ? del : del.slice(0, lig));
+  const vaerdi = lig < 0 ? null : afkod(del.slice(lig + 1));
+  return [navn, vaerdi, vaerdi === null ? navn : `${navn}=${vaerdi}`];
+});
+const startfejl = side.traening.anvendStartbetingelser(startpar);
 
 lavMenu({
   AabenScorefil1: scorefiler.aabn,
@@ -99,6 +101,20 @@ document.addEventListener('keydown', (e) => {
   }
 });
 
+function klar() {
+  document.body.dataset.tilstand = 'klar';
+  // A notice that the start was slow is no longer true.
+  document.getElementById('Startfejl').hidden = true;
+}
+
+// Refused start conditions are told before the training starts: its
+// countdown waits until the student has closed the message.
+if (startfejl) {
+  hoved.tilpas();
+  klar();
+  await visBesked('Fejl', startfejl);
+}
+
 // The main window is made and shown, and the first task is posed at once.
 side.traening.start();
 aktiver('hoved');
@@ -106,12 +122,12 @@ hoved.tilpas();
 side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
-document.body.dataset.tilstand = 'klar';
-if (startfejl) visBesked('Fejl', startfejl);
-
-// For the page's tests: the training, whose countdown they drive by its
-// ticks when the page is opened with ?ur=manuelt.
-window.vexanomi = { traening: side.traening };
+klar();
+// The bold face, for the buttons and dialogs, after the first picture.
+const fed = new FontFace('Liberation Sans', 'url(fonts/LiberationSans-Bold.woff2)',
+                         { weight: 'bold' });
+document.fonts.add(fed);
+fed.load().catch(() => {});
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -48,6 +48,9 @@ struct VexaAlment {
     Tekst<100> Startbibliotek;
     Tekst<100> Scorefilnavn;
     ToptiTabel Topti{};
+    /// A name entered the list after it was last saved or opened: leaving
+    /// the program would lose it.
+    bool ToptiAendret = false;
 
     /// The characters that may occur in an answer.
     Tegnmaengde TilladteTegn;

@@ -63,6 +63,11 @@ class Hovedvisning : public Etiketter {
     /// while the training is still fresh. A front end without that window
     /// need not show it.
     virtual void tilbydFejloversigt() {}
+    /// A notice beside the message lines and the status bar, which it leaves
+    /// as they are: that the time is up, or the place on the top-ten list a
+    /// name just entered took. An empty text takes the notice away. Being
+    /// back in the main window from another window leaves it standing.
+    virtual void visMeddelelse(const NavneTekst& /*tekst*/) {}
 };
 
 } // namespace vexa

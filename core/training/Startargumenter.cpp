@@ -2,6 +2,7 @@
 
 #include "state/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -85,58 +86,124 @@ std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst) {
     return static_cast<std::int32_t>(*v * 60);
 }
 
+LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par) {
+    LaesteStartbetingelser laest;
+    auto& b = laest.betingelser;
+    for (const Startpar& p : par) {
+        Afvisning afvist{Afvisningsgrund::UkendtNavn, std::string(p.navn),
+                         std::string(p.vaerdi.value_or("")), std::string(p.skrevet), ""};
+        if (p.loest) {
+            afvist.grund = Afvisningsgrund::LoestArgument;
+            laest.afvist.push_back(std::move(afvist));
+            continue;
+        }
+        const Tilvalg* fundet = nullptr;
+        for (const Tilvalg& t : tilvalg)
+            if (t.navn == p.navn)
+                fundet = &t;
+        if (fundet == nullptr) {
+            laest.afvist.push_back(std::move(afvist));
+            continue;
+        }
+        afvist.krav = fraUtf8(fundet->krav);
+        if (!p.vaerdi) {
+            afvist.grund = Afvisningsgrund::ManglerVaerdi;
+            laest.afvist.push_back(std::move(afvist));
+            continue;
+        }
+        bool ok = false;
+        if (p.navn == "niveau")
+            ok = (b.niveau = LaesNiveau(*p.vaerdi)).has_value();
+        else if (p.navn == "stofvalg")
+            ok = (b.stofvalg = LaesStofvalg(*p.vaerdi)).has_value();
+        else if (p.navn == "sidegrupper")
+            ok = (b.sidegrupper = LaesSidegrupper(*p.vaerdi)).has_value();
+        else
+            ok = (b.tidsgraense = LaesTidIMinutter(*p.vaerdi)).has_value();
+        if (!ok) {
+            afvist.grund = Afvisningsgrund::ForkertVaerdi;
+            laest.afvist.push_back(std::move(afvist));
+        }
+    }
+    return laest;
+}
+
+std::string Tilvalgsfejl(const Afvisning& a) {
+    switch (a.grund) {
+    case Afvisningsgrund::UkendtNavn:
+        return fraUtf8("ukendt tilvalg '") + a.skrevet + fraUtf8("' (se vexanomi --help)");
+    case Afvisningsgrund::LoestArgument:
+        return fraUtf8("uventet argument '") + a.skrevet + fraUtf8("' (se vexanomi --help)");
+    case Afvisningsgrund::ManglerVaerdi:
+        return "--" + a.navn + fraUtf8(" mangler en værdi: ") + a.krav;
+    case Afvisningsgrund::ForkertVaerdi:
+        break;
+    }
+    return "--" + a.navn + fraUtf8(" skal være ") + a.krav + fraUtf8(", ikke '") + a.vaerdi + "'";
+}
+
+std::string Adressefejl(const Afvisning& a) {
+    switch (a.grund) {
+    case Afvisningsgrund::UkendtNavn:
+    case Afvisningsgrund::LoestArgument:
+        return a.skrevet + fraUtf8(": ukendt parameter (siden kender niveau, stofvalg, "
+                                   "sidegrupper og tid, skrevet med små bogstaver)");
+    case Afvisningsgrund::ManglerVaerdi:
+        return a.skrevet + ": " + a.navn + fraUtf8(" mangler en værdi: ") + a.krav;
+    case Afvisningsgrund::ForkertVaerdi:
+        break;
+    }
+    return a.skrevet + ": " + a.navn + fraUtf8(" skal være ") + a.krav;
+}
+
+std::string Adressefejlbesked(std::span<const Afvisning> afvist) {
+    std::string besked = fraUtf8("Adressens startbetingelser kan ikke bruges:\n");
+    for (const Afvisning& a : afvist)
+        besked += fraUtf8("• ") + Adressefejl(a) + "\n";
+    besked += fraUtf8("Træningen starter i stedet med de sædvanlige startbetingelser.");
+    return besked;
+}
+
 LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argumenter) {
     LaesteStartargumenter laest;
-    auto& b = laest.betingelser;
-    for (std::size_t i = 0; i < argumenter.size(); ++i) {
-        const std::string_view argument = argumenter[i];
-        if (argument.size() < 2 || argument.front() != '-')
+    // The command line comes in UTF-8; the messages quote it in Windows-1252.
+    std::vector<std::string> argumenter1252;
+    for (const std::string_view a : argumenter)
+        argumenter1252.push_back(fraUtf8(a));
+    std::vector<Startpar> par;
+    for (std::size_t i = 0; i < argumenter1252.size(); ++i) {
+        const std::string_view argument = argumenter1252[i];
+        if (argument.size() < 2 || argument.front() != '-') {
+            par.push_back(Startpar{argument, std::nullopt, argument, true});
             continue;
-        const bool toStreger = argument.starts_with("--");
-        std::string_view navn = argument.substr(toStreger ? 2 : 1);
+        }
+        std::string_view navn = argument.substr(argument.starts_with("--") ? 2 : 1);
         std::optional<std::string_view> vaerdi;
         if (const auto lig = navn.find('='); lig != std::string_view::npos) {
             vaerdi = navn.substr(lig + 1);
             navn = navn.substr(0, lig);
         }
-        if (navn == "help" || navn == "hjaelp") {
+        if (navn == "help" || navn == "hjaelp" || navn == "h") {
             laest.hjaelp = true;
             continue;
         }
-        const Tilvalg* fundet = nullptr;
-        for (const Tilvalg& t : tilvalg)
-            if (t.navn == navn)
-                fundet = &t;
-        if (fundet == nullptr) {
-            if (toStreger) {
-                laest.fejl = fraUtf8("ukendt tilvalg '") + fraUtf8(argument) +
-                             fraUtf8("' (se vexanomi --help)");
-                return laest;
-            }
-            continue;
-        }
-        if (!vaerdi) {
-            if (i + 1 >= argumenter.size()) {
-                laest.fejl = "--" + std::string(navn) + fraUtf8(" mangler en værdi: ") +
-                             std::string(fundet->krav);
-                return laest;
-            }
-            vaerdi = argumenter[++i];
-        }
-        bool ok = false;
-        if (navn == "niveau")
-            ok = (b.niveau = LaesNiveau(*vaerdi)).has_value();
-        else if (navn == "stofvalg")
-            ok = (b.stofvalg = LaesStofvalg(*vaerdi)).has_value();
-        else if (navn == "sidegrupper")
-            ok = (b.sidegrupper = LaesSidegrupper(*vaerdi)).has_value();
-        else
-            ok = (b.tidsgraense = LaesTidIMinutter(*vaerdi)).has_value();
-        if (!ok) {
-            laest.fejl = "--" + std::string(navn) + fraUtf8(" skal være ") +
-                         std::string(fundet->krav) + fraUtf8(", ikke '") + fraUtf8(*vaerdi) + "'";
-            return laest;
-        }
+        const bool kendt = std::any_of(tilvalg.begin(), tilvalg.end(),
+                                       [navn](const Tilvalg& t) { return t.navn == navn; });
+        // A known option takes the next argument as its value; an unknown
+        // one the next that is no option, which belongs to it and is no
+        // second fault ("--level 2").
+        if (!vaerdi && i + 1 < argumenter1252.size() &&
+            (kendt || !argumenter1252[i + 1].starts_with('-')))
+            vaerdi = argumenter1252[++i];
+        par.push_back(Startpar{navn, vaerdi, argument});
+    }
+    LaesteStartbetingelser betingelser = LaesStartbetingelser(par);
+    laest.betingelser = betingelser.betingelser;
+    laest.afvist = std::move(betingelser.afvist);
+    for (const Afvisning& a : laest.afvist) {
+        if (!laest.fejl.empty())
+            laest.fejl += '\n';
+        laest.fejl += Tilvalgsfejl(a);
     }
     return laest;
 }
@@ -144,10 +211,11 @@ LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argu
 std::string StartargumentHjaelp() {
     return fraUtf8(
         "Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n"
+        "       vexanomi -h | --help\n"
         "\n"
         "Starter træningen med disse startbetingelser (uden dem gælder programmets egne):\n"
         "  --niveau N       sværhedsgrad: 1 let, 2 middel, 4 svær\n"
-        "  --stofvalg V     stoftyper: 0..11 er den type og alle typer under den i\n"
+        "  --stofvalg V     stoftyper: 0..11 er den type og alle typer over den i\n"
         "                   listen, 17..28 kun typen V - 17\n"
         "  --sidegrupper L  de tilladte sidegrupper som koder 1..13 adskilt af komma\n"
         "  --tid M          træningens længde i minutter: 5, 10 eller 15\n");

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
@@ -39,20 +40,76 @@ std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst);
 /// Minutes 5, 10 or 15, as the options dialog offers them; in seconds.
 std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst);
 
+/// One option or address parameter as the caller met it, in Windows-1252.
+struct Startpar {
+    /// The name as spelled, without dashes: "niveau", or "Niveau", which is
+    /// not known (names are lower case).
+    std::string_view navn;
+    /// The value given with it, if any.
+    std::optional<std::string_view> vaerdi;
+    /// The option or parameter as the caller wrote it, for the messages:
+    /// "--niveau", "-x", "niveau=3".
+    std::string_view skrevet;
+    /// A command-line argument that is no option at all; refused.
+    bool loest = false;
+};
+
+enum class Afvisningsgrund : std::uint8_t {
+    /// No option of that name (letter case counts).
+    UkendtNavn,
+    /// A known option without a value.
+    ManglerVaerdi,
+    /// A known option with a value it does not take.
+    ForkertVaerdi,
+    /// A command-line argument that is no option at all.
+    LoestArgument,
+};
+
+/// One option or parameter refused, in the caller's own spelling
+/// (Windows-1252).
+struct Afvisning {
+    Afvisningsgrund grund = Afvisningsgrund::UkendtNavn;
+    std::string navn;
+    std::string vaerdi;
+    std::string skrevet;
+    /// What the option takes ("1, 2 eller 4"); empty for an unknown name.
+    std::string krav;
+};
+
+struct LaesteStartbetingelser {
+    Startbetingelser betingelser;
+    /// Every option refused, in the order given; empty when all were taken.
+    std::vector<Afvisning> afvist;
+};
+
+/// Reads options or address parameters by name. A name given twice takes
+/// the last value; every refusal is kept, so all of them can be told at once.
+LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par);
+
+/// A refusal told in the command line's words:
+/// "--niveau skal være 1, 2 eller 4, ikke '3'".
+std::string Tilvalgsfejl(const Afvisning& a);
+/// A refusal told in the words of an address: "niveau=3: niveau skal være
+/// 1, 2 eller 4".
+std::string Adressefejl(const Afvisning& a);
+/// The whole message for an address with refused parameters: each one on a
+/// line of its own, and that the usual start conditions are used instead.
+std::string Adressefejlbesked(std::span<const Afvisning> afvist);
+
 struct LaesteStartargumenter {
     Startbetingelser betingelser;
-    /// Why the arguments were refused (Danish, Windows-1252); empty when
-    /// they were accepted.
+    /// Why the arguments were refused (Danish, Windows-1252), one line for
+    /// each refusal; empty when they were accepted.
     std::string fejl;
-    /// "--help" was given: show `StartargumentHjaelp` and start nothing.
+    std::vector<Afvisning> afvist;
+    /// "--help" or "-h" was given: show `StartargumentHjaelp` and start nothing.
     bool hjaelp = false;
 };
 
-/// Reads the program's arguments (without the program's name). Options are
-/// written "--niveau 2" or "--niveau=2" (one dash will do too); an option
-/// given twice takes the last value. Any other option of two dashes is
-/// refused; other arguments are the window system's ("-platform xcb") and
-/// are left to it.
+/// Reads the program's arguments (without the program's name and without
+/// the window system's own). Options are written "--niveau 2" or
+/// "--niveau=2" (one dash will do too); an option given twice takes the last
+/// value. Any other option, and any argument that is no option, is refused.
 LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argumenter);
 
 /// The usage text (Danish, Windows-1252).

@@ -52,6 +52,11 @@ void Traening::hovedvindueAktiveret() {
     vis_.visRosRis(NavneTekst());
     vis_.visLedetxt(NavneTekst());
     visOevelse();
+    // A practise round is posed from another window, which may still be in
+    // front or come back before the main window is active again; the
+    // round's compound must stand whichever window that was.
+    if (oevelse_.igang() && opgave_ == Opgavetilstand::Aaben)
+        aabnOpgave(oevelse_.foran());
 }
 
 void Traening::nytStof() {
@@ -62,12 +67,19 @@ void Traening::nytStof() {
     if (s_.RestTid <= 0) {
         // The time is up: the training ends, and its result is shown, with
         // what went wrong in it when anything did.
+        visMeddelelse(NavneTekst());
         afbrydOpgave();
         aabnTopti();
-        if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty())
+        if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty()) {
+            // Read while the next training waits, so that it costs no time.
+            venterPaaFejloversigt_ = true;
             vis_.tilbydFejloversigt();
+        }
         return;
     }
+    // The student goes on at once; the notice has been read.
+    venterPaaFejloversigt_ = false;
+    visMeddelelse(NavneTekst());
     // A countdown stopped by "Stop" goes on from where it stood.
     if (!nedtaelling_)
         koerNedtaelling(true);
@@ -191,8 +203,10 @@ void Traening::tik() {
     visRestTid();
     // A task posed in time can still be answered; the training ends at the
     // next "Nyt stof".
-    if (s_.RestTid <= 0)
+    if (s_.RestTid <= 0) {
         koerNedtaelling(false);
+        visMeddelelse("Tiden er gået – tryk Nyt stof"_w);
+    }
 }
 
 void Traening::skiftSkrivemaade() {
@@ -203,8 +217,9 @@ void Traening::skiftSkrivemaade() {
 void Traening::nulstilTraening() {
     s_.RestTid = s_.Tidsgraense;
     // A practise round goes on; the new training's countdown waits for it
-    // to end, as it waits after "Stop".
-    koerNedtaelling(!oevelse_.igang());
+    // to end, as it waits after "Stop", and for "Mine fejl" to be read.
+    koerNedtaelling(!oevelse_.igang() && !venterPaaFejloversigt_);
+    visMeddelelse(NavneTekst());
     begyndNytLog();
     s_.TotalScore = 0;
     s_.MuligTotal = 0;
@@ -213,6 +228,28 @@ void Traening::nulstilTraening() {
     visRestTid();
     visMuligScore();
     visTotal();
+}
+
+void Traening::fejloversigtLukket() {
+    if (!venterPaaFejloversigt_)
+        return;
+    venterPaaFejloversigt_ = false;
+    // Closed before the top-ten dialog: the next training has not begun,
+    // and starts as usual when that dialog closes.
+    if (toptiAaben_ || oevelse_.igang() || nedtaelling_)
+        return;
+    s_.RestTid = s_.Tidsgraense;
+    visRestTid();
+    koerNedtaelling(true);
+}
+
+void Traening::visMeddelelse(const NavneTekst& tekst) {
+    // Only a notice that stands is taken away, so a front end that speaks
+    // its notices says nothing new when there is nothing to say.
+    if (tekst.tom() && !meddelelse_)
+        return;
+    meddelelse_ = !tekst.tom();
+    vis_.visMeddelelse(tekst);
 }
 
 void Traening::koerNedtaelling(bool koerer) {

@@ -98,8 +98,10 @@ class Traening {
     /// "Luk": closes; only a class choice already made stands.
     void valgLuk(Valgvisning& valg);
 
-    /// Starts a new training's count: the full time, running, no points, and
-    /// a fresh record of its tasks.
+    /// Starts a new training's count: the full time, no points, and a fresh
+    /// record of its tasks. The countdown runs at once, unless a practise
+    /// round is on or "Mine fejl", offered at the end of the training before,
+    /// is still open: then it waits.
     void nulstilTraening();
 
     // Learning from the faults.
@@ -114,6 +116,13 @@ class Traening {
     /// points, until each is named rightly once; then normal training goes on
     /// where it stood. Returns false and changes nothing when there are none.
     bool oevIgen();
+    /// "Mine fejl", offered by `tilbydFejloversigt` at a training's end, was
+    /// closed. A new training that waited for it starts its countdown from
+    /// the full time. Harmless at any other time.
+    void fejloversigtLukket();
+    /// "Mine fejl" offered at a training's end is still open: the next
+    /// training's countdown waits for it.
+    bool venterPaaFejloversigt() const { return venterPaaFejloversigt_; }
     bool oevelseIgang() const { return oevelse_.igang(); }
     /// Compounds of the round not yet named rightly.
     int oevelseTilbage() const { return oevelse_.tilbage(); }
@@ -147,6 +156,7 @@ class Traening {
     void visRestTid();
     void visMuligScore();
     void visTotal();
+    void visMeddelelse(const NavneTekst& tekst);
 
     VexaAlment& s_;
     Hovedvisning& vis_;
@@ -154,6 +164,10 @@ class Traening {
     Opgavetilstand opgave_ = Opgavetilstand::Ingen;
     bool nedtaelling_ = false;
     bool toptiAaben_ = false;
+    /// "Mine fejl" was offered at a training's end and is not closed yet.
+    bool venterPaaFejloversigt_ = false;
+    /// A notice stands in the main window.
+    bool meddelelse_ = false;
     /// The training's total enters the list, as worked out when the top-ten
     /// dialog was last activated, and the row the name then goes to.
     bool paaListen_ = false;

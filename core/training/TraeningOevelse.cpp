@@ -45,6 +45,9 @@ bool Traening::oevIgen() {
     if (oversigt.uloeste.empty())
         return false;
     afbrydOpgave();
+    // The window it came from is closed; the next training's countdown now
+    // waits for the round instead.
+    venterPaaFejloversigt_ = false;
     oevelse_.begynd(oversigt.uloeste, s_);
     stilOevelsesopgave();
     return true;

@@ -89,8 +89,13 @@ void Traening::toptiOK(Toptivisning& topti, std::string_view navn) {
             return;
         }
         IndsaetIListen(s_.Topti, plads_, trimmet, s_.TotalScore);
+        s_.ToptiAendret = true;
         // A name entered ends the training, also when time was left.
         nulstilTraening();
+        NavneTekst plads("Du kom på plads "_w);
+        plads += std::to_string(plads_);
+        plads += " på topscorerlisten"_w;
+        visMeddelelse(plads);
     } else if (s_.RestTid <= 0) {
         nulstilTraening();
     }

@@ -35,6 +35,7 @@ struct Hovedpost final : public Hovedvisning {
     void visTopti() override { ToptiBedt = true; }
     void visOevelse(const NavneTekst& tekst) override { Oevelse = tekst; }
     void tilbydFejloversigt() override { FejloversigtTilbudt = true; }
+    void visMeddelelse(const NavneTekst& tekst) override { Meddelelse = tekst; }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -57,6 +58,8 @@ struct Hovedpost final : public Hovedvisning {
     /// "Mine fejl" was offered at the training's end; whoever shows it
     /// clears this.
     bool FejloversigtTilbudt = false;
+    /// The notice beside the message lines; empty when none stands.
+    NavneTekst Meddelelse;
 };
 
 struct Toptipost final : public Toptivisning {

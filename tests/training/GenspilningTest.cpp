@@ -221,7 +221,14 @@ TEST(Genspilning, ASeededTrainingShowsTheSameAtEveryStep) {
         EXPECT_EQ(s.Topti[i].Point, 0) << i;
     }
     EXPECT_EQ(s.RestTid, 300);
+    EXPECT_EQ(tilUtf8(h.Meddelelse), "Du kom på plads 1 på topscorerlisten");
+    // The training gave hints, so "Mine fejl" was offered; the new training's
+    // countdown waits until it is closed.
+    ASSERT_TRUE(h.FejloversigtTilbudt);
+    EXPECT_FALSE(t.nedtaellingKoerer());
+    t.fejloversigtLukket();
     EXPECT_TRUE(t.nedtaellingKoerer());
+    EXPECT_EQ(s.RestTid, 300);
 }
 
 } // namespace

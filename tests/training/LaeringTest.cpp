@@ -517,8 +517,11 @@ TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
     f.t.nytStof(); // the time is up: the training ends
     Toptipost topti;
     f.t.toptiAktiveret(topti);
-    f.t.toptiLuk(topti); // the next training starts, its countdown running
-    ASSERT_TRUE(f.t.nedtaellingKoerer());
+    // The next training starts; its countdown waits while "Mine fejl",
+    // offered at the end, is open.
+    f.t.toptiLuk(topti);
+    ASSERT_TRUE(f.h.FejloversigtTilbudt);
+    ASSERT_FALSE(f.t.nedtaellingKoerer());
 
     // "Mine fejl" shows the training that ended, and the round practises it.
     ASSERT_TRUE(f.t.oevIgen());
@@ -540,7 +543,12 @@ TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
     f.t.hovedvindueAktiveret();
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
 
-    // Back from the dialog the field is hidden; Enter checks it empty.
+    // Back from the dialog the round's compound stands, with the field to
+    // answer in.
+    EXPECT_TRUE(f.h.Billede.has_value());
+    EXPECT_TRUE(f.h.SvarfeltVist);
+    EXPECT_TRUE(f.h.OKAktiv);
+    EXPECT_EQ(f.h.Fokus, Hovedfokus::Svarfelt);
     f.t.testSvar("");
     EXPECT_EQ(tilUtf8(f.h.RosRis), "Ingen pjat!");
     f.t.testSvar("2,3-dimethylbutan");
@@ -555,6 +563,160 @@ TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
     EXPECT_EQ(f.status(Statusfelt::RestTid), "900");
     // 2-methylpropan at 900 seconds: a third of its 35 points.
     EXPECT_EQ(f.status(Statusfelt::MuligScore), "Mulig score: 12");
+}
+
+// "Øv dem igen" is clicked in "Mine fejl", which closes, and the main window
+// becomes active after the round has posed its compound, in whatever order
+// the window system tells it: the compound stands, with the field to answer
+// in, and the first answer is judged as typed.
+TEST(Laering, ThePractiseRoundsCompoundStandsWhateverWindowWasInFront) {
+    for (const bool toptiFoerst : {false, true}) {
+        SCOPED_TRACE(toptiFoerst ? "the top-ten dialog closed first" : "Mine fejl clicked at once");
+        Fixtur f({DimethylButan, MethylPropan});
+        f.t.nytStof();
+        for (int i = 0; i < 300; ++i)
+            f.t.tik();
+        f.t.nytStof(); // the time is up: the top-ten dialog and "Mine fejl"
+        Toptipost topti;
+        f.t.toptiAktiveret(topti);
+        if (toptiFoerst) {
+            f.t.toptiLuk(topti);
+            f.t.hovedvindueAktiveret();
+        }
+        f.s.Tilfaeldighed.seed(5489);
+        ASSERT_TRUE(f.t.oevIgen());
+        f.t.hovedvindueAktiveret();
+        f.t.hovedvindueAktiveret();
+        ASSERT_TRUE(f.h.Billede.has_value());
+        EXPECT_EQ(tilUtf8(f.s.StofNavn), "2,3-dimethylbutan");
+        EXPECT_TRUE(f.h.SvarfeltVist);
+        EXPECT_TRUE(f.h.OKAktiv);
+        EXPECT_TRUE(f.h.StopAktiv);
+        EXPECT_EQ(f.h.Fokus, Hovedfokus::Svarfelt);
+        EXPECT_EQ(tilUtf8(f.h.Ledetxt),
+                  "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret");
+        EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
+        f.t.testSvar("2,3-dimethylbutan");
+        EXPECT_FALSE(f.t.oevelseIgang());
+        EXPECT_EQ(tilUtf8(f.h.Ledetxt), "Du har nu navngivet alle stofferne rigtigt - "
+                                        "tryk <RETUR> for at fortsætte træningen");
+    }
+}
+
+// The next training's countdown waits while "Mine fejl", offered at the end
+// of a training, is read, and runs from the full time once it is closed; a
+// training that offered nothing restarts at once, as does one whose window
+// was closed before the top-ten dialog.
+TEST(Laering, TheNextTrainingWaitsForMineFejlOfferedAtTheEnd) {
+    struct Tilfaelde {
+        const char* hvad;
+        bool fejl;         // the training gave a hint
+        bool lukketFoerst; // "Mine fejl" closed before the top-ten dialog
+        bool navn;         // a name entered rather than "Luk"
+        bool venter;       // the countdown waits after the top-ten dialog
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"no fault, nothing offered", false, false, true, false},
+        {"offered, name entered", true, false, true, true},
+        {"offered, closed with Luk", true, false, false, true},
+        {"offered, closed before the top-ten dialog", true, true, true, false},
+    };
+    for (const Tilfaelde& c : tilfaelde) {
+        SCOPED_TRACE(c.hvad);
+        Fixtur f({DimethylButan, MethylPropan});
+        f.t.nytStof();
+        if (c.fejl)
+            f.t.testSvar("2-methylbutan");
+        f.t.testSvar("2,3-dimethylbutan");
+        for (int i = 0; i < 300; ++i)
+            f.t.tik();
+        f.t.nytStof();
+        ASSERT_EQ(f.h.FejloversigtTilbudt, c.fejl);
+        EXPECT_EQ(f.t.venterPaaFejloversigt(), c.fejl);
+        Toptipost topti;
+        f.t.toptiAktiveret(topti);
+        if (c.lukketFoerst)
+            f.t.fejloversigtLukket();
+        if (c.navn)
+            f.t.toptiOK(topti, "Ida");
+        else
+            f.t.toptiLuk(topti);
+        f.t.hovedvindueAktiveret();
+        EXPECT_EQ(f.status(Statusfelt::RestTid), "300");
+        EXPECT_EQ(f.t.nedtaellingKoerer(), !c.venter);
+        EXPECT_EQ(f.h.Nedtaelling, !c.venter);
+        // Ticks while it waits cost nothing.
+        for (int i = 0; i < 120; ++i)
+            f.t.tik();
+        EXPECT_EQ(f.status(Statusfelt::RestTid), c.venter ? "300" : "180");
+        f.t.fejloversigtLukket();
+        EXPECT_TRUE(f.t.nedtaellingKoerer());
+        EXPECT_FALSE(f.t.venterPaaFejloversigt());
+        f.t.tik();
+        EXPECT_EQ(f.status(Statusfelt::RestTid), c.venter ? "299" : "179");
+        // Closed again, or closed when opened from the menu: nothing happens.
+        f.t.fejloversigtLukket();
+        EXPECT_EQ(f.status(Statusfelt::RestTid), c.venter ? "299" : "179");
+    }
+}
+
+// "Nyt stof" while "Mine fejl" is still open starts the waiting training at
+// once, and closing the window afterwards does not give the time back.
+TEST(Laering, NytStofWhileMineFejlIsOpenStartsTheTraining) {
+    Fixtur f({DimethylButan, MethylPropan});
+    f.t.nytStof();
+    for (int i = 0; i < 300; ++i)
+        f.t.tik();
+    f.t.nytStof();
+    Toptipost topti;
+    f.t.toptiAktiveret(topti);
+    f.t.toptiLuk(topti);
+    ASSERT_FALSE(f.t.nedtaellingKoerer());
+    f.t.hovedvindueAktiveret();
+    f.t.nytStof();
+    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    f.t.tik();
+    f.t.fejloversigtLukket();
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "299");
+    EXPECT_TRUE(f.t.nedtaellingKoerer());
+}
+
+// The notice beside the message lines: "time up" when the countdown reaches
+// 0, which leaves the lines and the status bar as they are, gone when the
+// training ends; the place a name took on the list after it is entered,
+// gone with the next task. Coming back from another window keeps it.
+TEST(Laering, TheNoticeTellsTimeUpAndThePlaceOnTheList) {
+    Fixtur f({DimethylButan, MethylPropan});
+    // A list whose third row is the first below 42 points.
+    for (int i = 1; i <= 10; ++i)
+        f.s.Topti[i] = ToptiRaekke{Tekst<100>("A"), i <= 2 ? 100 : 10};
+    f.t.nytStof();
+    f.t.tik();
+    f.t.testSvar("2,3-dimethylbutan");
+    for (int i = 0; i < 298; ++i)
+        f.t.tik();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
+    f.t.tik();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Tiden er gået – tryk Nyt stof");
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "0");
+    EXPECT_EQ(tilUtf8(f.h.RosRis), "Fint");
+    EXPECT_EQ(tilUtf8(f.h.Ledetxt), "Tryk <RETUR> for at få en ny opgave");
+    f.t.hovedvindueAktiveret();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Tiden er gået – tryk Nyt stof");
+
+    f.t.nytStof(); // the training ends
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
+    Toptipost topti;
+    f.t.toptiAktiveret(topti);
+    EXPECT_FALSE(f.s.ToptiAendret);
+    f.t.toptiOK(topti, "Ida");
+    EXPECT_EQ(tilUtf8(f.s.Topti[3].Navn), "Ida");
+    EXPECT_TRUE(f.s.ToptiAendret);
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du kom på plads 3 på topscorerlisten");
+    f.t.hovedvindueAktiveret();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du kom på plads 3 på topscorerlisten");
+    f.t.nytStof();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
 }
 
 } // namespace

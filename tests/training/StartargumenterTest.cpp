@@ -70,8 +70,6 @@ TEST(Startargumenter, ValuesAtTheEdgesOfEachRange) {
         {{"--tid", "5"}, 1, 2, 300, "1,2,3,4"},
         // The last of an option given twice counts.
         {{"--niveau", "4", "--niveau=2"}, 2, 2, 300, "1,2,3,4"},
-        // The window system's own arguments are left to it.
-        {{"-platform", "offscreen", "--niveau", "4"}, 4, 2, 300, "1,2,3,4"},
     };
     for (const Tilfaelde& t : tilfaelde) {
         SCOPED_TRACE(std::string(t.argumenter.front()) + " " + std::string(t.argumenter.back()));
@@ -106,6 +104,15 @@ TEST(Startargumenter, BadValuesAreRefusedWithTheReasonInDanish) {
         {{"--tid", "7"}, "--tid skal være 5, 10 eller 15 (minutter), ikke '7'"},
         {{"--tid"}, "--tid mangler en værdi: 5, 10 eller 15 (minutter)"},
         {{"--niveu", "2"}, "ukendt tilvalg '--niveu' (se vexanomi --help)"},
+        {{"-x"}, "ukendt tilvalg '-x' (se vexanomi --help)"},
+        {{"-x=1", "--niveau", "2"}, "ukendt tilvalg '-x=1' (se vexanomi --help)"},
+        {{"--Niveau", "2"}, "ukendt tilvalg '--Niveau' (se vexanomi --help)"},
+        {{"--niveau", "2", "hi-score.org"}, "uventet argument 'hi-score.org' (se vexanomi --help)"},
+        // Every refusal is told, in the order given.
+        {{"-q", "--tid", "10", "løs", "--niveau=3"},
+         "ukendt tilvalg '-q' (se vexanomi --help)\n"
+         "uventet argument 'løs' (se vexanomi --help)\n"
+         "--niveau skal være 1, 2 eller 4, ikke '3'"},
         {{"--tid", "10", "--stofvalg", "æ"}, "--stofvalg skal være 0..11 eller 17..28, ikke 'æ'"},
     };
     for (const Tilfaelde& t : tilfaelde) {
@@ -115,8 +122,46 @@ TEST(Startargumenter, BadValuesAreRefusedWithTheReasonInDanish) {
 }
 
 TEST(Startargumenter, HelpAsksForTheUsage) {
-    EXPECT_TRUE(laes({"--help"}).hjaelp);
-    EXPECT_EQ(tilUtf8(StartargumentHjaelp()).substr(0, 23), "Brug: vexanomi [--nivea");
+    for (const std::string_view hjaelp : {"--help", "-h", "-help", "--hjaelp"}) {
+        SCOPED_TRACE(std::string(hjaelp));
+        const auto laest = laes({hjaelp});
+        EXPECT_TRUE(laest.hjaelp);
+        EXPECT_EQ(laest.fejl, "");
+    }
+    const std::string tekst = tilUtf8(StartargumentHjaelp());
+    EXPECT_EQ(tekst.substr(0, 23), "Brug: vexanomi [--nivea");
+    // The classes of a choice 0..11 are that one and those above it in the
+    // options dialog's list.
+    EXPECT_NE(tekst.find("0..11 er den type og alle typer over den i\n"), std::string::npos);
+    EXPECT_EQ(tekst.find("under"), std::string::npos);
+}
+
+// An address's parameters, read by name as the page reads them, and told
+// in the address's own words.
+TEST(Startargumenter, AddressParametersAreAllToldInTheirOwnWords) {
+    const Startpar par[] = {
+        {"niveau", "3", "niveau=3"},
+        {"Tid", "10", "Tid=10"},
+        {"stofvalg", "21", "stofvalg=21"},
+        {"sidegrupper", std::nullopt, "sidegrupper"},
+        {"tid", "7", "tid=7"},
+    };
+    const LaesteStartbetingelser laest = LaesStartbetingelser(par);
+    ASSERT_EQ(laest.afvist.size(), 4u);
+    EXPECT_EQ(laest.afvist[0].grund, Afvisningsgrund::ForkertVaerdi);
+    EXPECT_EQ(laest.afvist[1].grund, Afvisningsgrund::UkendtNavn);
+    EXPECT_EQ(laest.afvist[2].grund, Afvisningsgrund::ManglerVaerdi);
+    EXPECT_EQ(laest.betingelser.stofvalg, 21);
+    EXPECT_EQ(tilUtf8(Adressefejlbesked(laest.afvist)),
+              "Adressens startbetingelser kan ikke bruges:\n"
+              "• niveau=3: niveau skal være 1, 2 eller 4\n"
+              "• Tid=10: ukendt parameter (siden kender niveau, stofvalg, sidegrupper og tid, "
+              "skrevet med små bogstaver)\n"
+              "• sidegrupper: sidegrupper mangler en værdi: koder 1..13 adskilt af komma, f.eks. "
+              "1,2,3,4\n"
+              "• tid=7: tid skal være 5, 10 eller 15 (minutter)\n"
+              "Træningen starter i stedet med de sædvanlige startbetingelser.");
+    EXPECT_TRUE(LaesStartbetingelser(std::span<const Startpar>()).afvist.empty());
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 
 Run by scripts/web.sh test after the site is built into build-web/site.
 Screenshots go to build-web/skaermbilleder/. The page is opened with a fixed
-seed: ?seed=2026 first poses 3-iodoctan (CH3-CH2-CH(I)-(CH2)4-CH3), worth 35
+seed: seed 2026 first poses 3-iodoctan (CH3-CH2-CH(I)-(CH2)4-CH3), worth 35
 points with the start options; the tests type its name and wrong ones as a
-student would. Time is driven by the training's one-second tick, called by
-the test through the page's handle `window.vexanomi`, never waited for.
+student would. The shipped page has no switch for tests: a script put into
+each page before its own (TESTSCRIPT) gives it the seed through the browser's
+random source and a clock that runs only when the test moves it on.
 """
 import base64
 import functools
@@ -32,6 +33,10 @@ SKAERMBILLEDER = ROD / "build-web" / "skaermbilleder"
 
 PROMPT = "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"
 NY_OPGAVE = "Tryk <RETUR> for at få en ny opgave"
+KUN_ORG = "Kun top-ti-filer (.org), som programmet eller siden har gemt, kan åbnes. Vælg en .org-fil."
+LAGER_SVIGTER = ("Browseren vil ikke gemme top-ti-listen (dens lager er fuldt, eller siden må "
+                 "ikke gemme noget). Listen findes kun, så længe siden er åben. Hent den som "
+                 "fil, så kan du åbne den igen med Filer → Åbn Scorefil.")
 
 # The canvas's pixels as counts: silver background, dark ink, everything else.
 TAEL_PIXLER = """
@@ -47,6 +52,45 @@ return {bredde: c.width, hoejde: c.height, soelv, moerk,
 """
 
 
+# Put into every page before its own scripts: the seed as the browser's first
+# random number of one 32-bit word, and setTimeout and performance.now on a
+# clock that stands still until testUr(ms) moves it on, firing what fell due.
+TESTSCRIPT = """
+(() => {
+  const ekte = Crypto.prototype.getRandomValues;
+  Crypto.prototype.getRandomValues = function (a) {
+    if (a instanceof Uint32Array && a.length === 1) {
+      a[0] = %d;
+      return a;
+    }
+    return ekte.call(this, a);
+  };
+  const nul = performance.now();
+  let nu = 0, naesteId = 1;
+  const timere = new Map();
+  performance.now = () => nul + nu;
+  window.setTimeout = (f, ms, ...arg) => {
+    timere.set(naesteId, {t: nu + Math.max(0, Number(ms) || 0), f, arg});
+    return naesteId++;
+  };
+  window.clearTimeout = (id) => timere.delete(id);
+  window.testUr = (ms) => {
+    const slut = nu + ms;
+    for (;;) {
+      let foerst = null;
+      for (const [id, t] of timere)
+        if (t.t <= slut && (!foerst || t.t < foerst[1].t)) foerst = [id, t];
+      if (!foerst) break;
+      timere.delete(foerst[0]);
+      nu = Math.max(nu, foerst[1].t);
+      foerst[1].f(...foerst[1].arg);
+    }
+    nu = slut;
+  };
+})();
+"""
+
+
 def topti_fil(raekker):
     """A top-ten file written by hand: 11 records of 108 bytes, the length,
     the name in Windows-1252, zeros up to offset 104, the points."""
@@ -59,8 +103,25 @@ def topti_fil(raekker):
 
 
 class StilleServer(http.server.SimpleHTTPRequestHandler):
+    # Per path, what the server sends instead of the file: (status, type, body)
+    # and, if given, the seconds it waits first.
+    afvigelser = {}
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        afvigelse = self.afvigelser.get(self.path.split("?")[0])
+        if afvigelse is None:
+            super().do_GET()
+            return
+        status, type_, krop, *pause = afvigelse
+        time.sleep(pause[0] if pause else 0)
+        self.send_response(status)
+        self.send_header("Content-Type", type_)
+        self.send_header("Content-Length", str(len(krop)))
+        self.end_headers()
+        self.wfile.write(krop)
 
 
 def start_server():
@@ -84,6 +145,7 @@ class SideTest(unittest.TestCase):
                   "--disable-dev-shm-usage", "--window-size=1366,768"):
             valg.add_argument(a)
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=valg)
+        cls.testscripter = {}
         cls.hentninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-hent-"))
         cls.oplaegninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-op-"))
         cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {
@@ -99,20 +161,39 @@ class SideTest(unittest.TestCase):
 
     # -- helpers ------------------------------------------------------------
 
-    def aabn(self, bredde=1366, hoejde=768, pixelforhold=1, soeg="?seed=2026&ur=manuelt",
-             ryd=True):
-        """Loads the page in a viewport of exactly that size and density; by
-        default as a first visit, with nothing kept by the browser."""
+    def saet_testscript(self, froe=2026, ekstra=""):
+        """The tests' seed and clock (and `ekstra`) in every page this tab
+        loads from now on, in place of what it had."""
         d = self.driver
+        gammel = self.testscripter.pop(d.current_window_handle, None)
+        if gammel:
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                              {"identifier": gammel})
+        if froe is None and not ekstra:
+            return
+        kilde = "" if froe is None else TESTSCRIPT % froe
+        self.testscripter[d.current_window_handle] = d.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": kilde + ekstra})["identifier"]
+
+    def aabn(self, bredde=1366, hoejde=768, pixelforhold=1, soeg="", ryd=True, froe=2026,
+             ekstra="", vent=True, beroering=False):
+        """Loads the page in a viewport of exactly that size and density; by
+        default as a first visit, with nothing kept by the browser, the seed
+        `froe` and the tests' clock."""
+        d = self.driver
+        self.saet_testscript(froe, ekstra)
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": bredde, "height": hoejde, "deviceScaleFactor": pixelforhold,
-            "mobile": bredde < 600})
+            "mobile": bredde < 600 or beroering})
+        d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                          {"enabled": beroering, "maxTouchPoints": 5})
         d.get_log("browser")  # what earlier pages logged is theirs
         if ryd:
             d.execute_cdp_cmd("Storage.clearDataForOrigin", {
                 "origin": self.adresse.rstrip("/"), "storageTypes": "all"})
         d.get(self.adresse + soeg)
-        self.vent_klar()
+        if vent:
+            self.vent_klar()
 
     def vent_klar(self):
         WebDriverWait(self.driver, 20).until(
@@ -145,8 +226,7 @@ class SideTest(unittest.TestCase):
         return [self.tekst(i) for i in ("Panel4", "Panel5", "Label4", "Label6")]
 
     def tik(self, n):
-        self.driver.execute_script(
-            "for (let i = 0; i < arguments[0]; i++) window.vexanomi.traening.tik()", n)
+        self.driver.execute_script("testUr(arguments[0] * 1000)", n)
 
     def svar(self, tekst):
         felt = self.e("Edit1")
@@ -200,17 +280,18 @@ class SideTest(unittest.TestCase):
         tilfaelde = [
             ((1366, 768), 1, 1010),  # the 1024 x 768 row
             ((768, 1024), 2, 625),   # a tablet: the 640 x 480 row
-            ((390, 844), 3, 374),    # a phone: the 640 row scaled to the page's width
+            ((390, 844), 3, None),   # a phone: the formula cut out and scaled
         ]
         for (bredde, hoejde), dpr, billedbredde in tilfaelde:
             with self.subTest(viewport=(bredde, hoejde)):
                 self.aabn(bredde, hoejde, dpr)
                 p = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
-                self.assertEqual(p["cssBredde"], billedbredde)
+                if billedbredde is not None:
+                    self.assertEqual(p["cssBredde"], billedbredde)
                 # The backing store has the device's pixels: sharp on dense screens.
-                self.assertEqual(p["bredde"], billedbredde * dpr)
+                self.assertAlmostEqual(p["bredde"], p["cssBredde"] * dpr, delta=1)
                 # Mostly silver, with the formula's lines and texts in black.
-                self.assertGreater(p["soelv"], p["bredde"] * p["hoejde"] // 2)
+                self.assertGreater(p["soelv"], p["bredde"] * p["hoejde"] // 3)
                 self.assertGreater(p["moerk"], 10 * dpr * dpr)
                 # Every control lies within the page's width and can be reached.
                 uden = self.driver.execute_script("""
@@ -222,6 +303,103 @@ class SideTest(unittest.TestCase):
                       .map(e => e.id || e.textContent);""")
                 self.assertEqual(uden, [])
                 self.skaermbillede(f"side-{bredde}x{hoejde}")
+
+    def kasse(self, id_):
+        return self.driver.execute_script("""
+            const r = document.getElementById(arguments[0]).getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom];""", id_)
+
+    def test_telefon_og_tablet(self):
+        # (viewport, density) of a phone upright and on its side and a tablet upright
+        for (bredde, hoejde), dpr in [((390, 844), 3), ((844, 390), 3), ((768, 1024), 2)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, dpr, beroering=True)
+                d = self.driver
+                # The formula scaled up: the 640 row's 13-pixel labels at least
+                # 16 CSS pixels high, letters of 14.
+                skala = d.execute_script("""
+                    const c = document.getElementById('Grafikfelt');
+                    return c.getContext('2d').getTransform().a / devicePixelRatio;""")
+                self.assertGreaterEqual(skala * 13, 16)
+                self.assertGreater(d.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 100)
+                # The picture and the answer field both in view, the page not scrolled.
+                for id_ in ("Grafikfelt", "Edit1"):
+                    v, o, h, n = self.kasse(id_)
+                    self.assertTrue(o >= 0 and n <= hoejde, (id_, o, n))
+                # The page uses the screen: its status bar in the lowest fifth.
+                self.assertGreater(self.kasse("Status")[3], 0.8 * hoejde)
+                # Every control a finger can hit: at least 44 x 44 pixels.
+                smaa = d.execute_script("""
+                    return [...document.querySelectorAll(
+                        '#GrundForm button, #GrundForm input:not([hidden])')]
+                      .filter(e => e.checkVisibility())
+                      .map(e => [e.id || e.textContent, e.getBoundingClientRect()])
+                      .filter(([, r]) => r.width < 44 || r.height < 44)
+                      .map(([n, r]) => [n, Math.round(r.width), Math.round(r.height)]);""")
+                self.assertEqual(smaa, [])
+                self.skaermbillede(f"beroering-{bredde}x{hoejde}")
+
+                # The top-ten name field in view at a training's end.
+                self.svar("3-iodoctan")
+                self.tik(300)
+                self.e("Ny").click()
+                self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+                v, o, h, n = self.kasse("ScoreForm-Edit1")
+                self.assertTrue(o >= 0 and n <= hoejde and h <= bredde, (o, n, h))
+                self.skaermbillede(f"topti-navn-{bredde}x{hoejde}")
+                self.taster(Keys.ESCAPE)
+
+    def test_formel_og_svarfelt_ses_over_skaermtastaturet(self):
+        # A phone on its side with the on-screen keyboard up leaves about
+        # 170 pixels of its 390: the formula and the answer field both in them.
+        self.aabn(844, 170, 3, beroering=True)
+        self.assertGreater(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 50)
+        for id_ in ("Grafikfelt", "Edit1"):
+            v, o, h, n = self.kasse(id_)
+            self.assertTrue(o >= 0 and n <= 170, (id_, o, n))
+        self.skaermbillede("tastatur-844x170")
+        self.svar("2-iodoctan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Gal nummerering")
+        v, o, h, n = self.kasse("Edit1")
+        self.assertTrue(o >= 0 and n <= 170, (o, n))
+
+    def test_valg_og_oversigt_paa_smalle_skaerme(self):
+        self.aabn(320, 640, 2, beroering=True)
+        self.e("StStartbetingelser1").click()
+        for fane in ("fane-niveau", "fane-stoftype", "fane-sidegrupper", "fane-tiden"):
+            with self.subTest(fane):
+                self.e(fane).click()
+                # Nothing scrolls sideways, and every choice is finger-sized.
+                self.assertEqual(self.driver.execute_script("""
+                    const v = document.getElementById('Valg1');
+                    return v.scrollWidth - v.clientWidth;"""), 0)
+                smaa = self.driver.execute_script("""
+                    return [...document.querySelectorAll('#Valg1 label, #Valg1 button')]
+                      .filter(e => e.checkVisibility())
+                      .filter(e => e.getBoundingClientRect().height < 44)
+                      .map(e => e.textContent.trim());""")
+                self.assertEqual(smaa, [])
+                self.skaermbillede(f"valg-320-{fane}")
+        self.taster(Keys.ESCAPE)
+        # The functional groups' headings over their columns, drawn at 15
+        # and 250 of the picture's 625 pixels and, the endings, mostly from
+        # 480; never touching.
+        for bredde, hoejde, beroering in [(390, 844, True), (1366, 768, False)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, beroering=beroering)
+                self.menu("Hjlp1", "Mulige_funk_grupper")
+                maal = self.driver.execute_script("""
+                    const c = document.getElementById('funkgraf').getBoundingClientRect();
+                    return {venstre: c.left, bredde: c.width, hoveder: [...document.querySelectorAll(
+                        '#HjlpForm2 .kolonnehoveder span')].map(s => {
+                          const r = s.getBoundingClientRect(); return [r.left, r.right]; })};""")
+                skala = maal["bredde"] / 625
+                for (v, h), x in zip(maal["hoveder"], [15, 250, 480]):
+                    self.assertAlmostEqual(v, maal["venstre"] + x * skala, delta=8)
+                for (_, h), (v, _) in zip(maal["hoveder"], maal["hoveder"][1:]):
+                    self.assertLess(h + 4, v)
+                self.skaermbillede(f"funktionelle-grupper-{bredde}x{hoejde}")
+                self.taster(Keys.ESCAPE)
 
     # -- one task -----------------------------------------------------------
 
@@ -311,6 +489,113 @@ class SideTest(unittest.TestCase):
         felt.send_keys(Keys.INSERT, "y")
         self.assertEqual(self.tekst("Panel4"), "Indsæt")
         self.assertEqual(felt.get_attribute("value"), "xybc")
+        # Overwriting, a selection is replaced by what is typed: the whole
+        # text, and the two characters selected with Shift at the end.
+        felt.send_keys(Keys.INSERT)
+        self.assertEqual(self.tekst("Panel4"), "Overskriv")
+        for vaelg, tast, forventet in [((Keys.CONTROL, "a"), "x", "x"),
+                                       ((Keys.SHIFT, Keys.LEFT, Keys.LEFT), "e", "hepte")]:
+            with self.subTest(forventet):
+                felt.clear()
+                felt.send_keys("heptan")
+                self.med(*vaelg)
+                felt.send_keys(tast)
+                self.assertEqual(felt.get_attribute("value"), forventet)
+
+    def test_siden_siger_hvorfor_den_ikke_kan_starte(self):
+        d = self.driver
+        wasm = (SITE / "vexanomi.wasm").read_bytes()
+        mjs = (SITE / "vexanomi.mjs").read_bytes()
+        # (what goes wrong, the server's answers, blocked files, a script
+        #  put before the page's own, the start of the message or None when
+        #  the page must start all the same)
+        tilfaelde = [
+            ("ingen WebAssembly", {}, [], "delete window.WebAssembly;",
+             "Browseren kan ikke køre WebAssembly, som Vexanomi er lavet med."),
+            ("blokeret", {}, ["*vexanomi.wasm"], "",
+             "Programdelen vexanomi.wasm kunne ikke hentes: forbindelsen svigtede, eller "
+             "et filter eller en firewall stoppede filen."),
+            ("mangler", {"/vexanomi.wasm": (404, "text/html", b"<h1>Not Found</h1>")}, [], "",
+             "Programdelen vexanomi.wasm findes ikke på serveren (svar 404 Not Found)."),
+            ("beskadiget", {"/vexanomi.wasm": (200, "application/wasm", wasm[:5000])}, [], "",
+             "Programdelen vexanomi.wasm kunne hentes, men ikke startes:"),
+            ("en filterside i stedet", {"/vexanomi.wasm": (200, "text/html", b"<p>Blokeret</p>")},
+             [], "", "Programdelen vexanomi.wasm kunne hentes, men ikke startes:"),
+            ("scriptet med forkert type", {"/vexanomi.mjs": (200, "text/plain", mjs)}, [], "",
+             "Sidens scripts kunne ikke hentes eller startes."),
+            ("kernen med forkert type",
+             {"/vexanomi.wasm": (200, "application/octet-stream", wasm)}, [], "", None),
+        ]
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        try:
+            for navn, svar, blokeret, script, besked in tilfaelde:
+                with self.subTest(navn):
+                    StilleServer.afvigelser = svar
+                    d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": blokeret})
+                    self.aabn(froe=None, ekstra=script, vent=besked is None)
+                    if besked is None:
+                        self.assertFalse(self.vis("Startfejl"))
+                        self.assertTrue(self.vis("Edit1"))
+                        continue
+                    # Told within five seconds, in the main window.
+                    WebDriverWait(d, 5).until(lambda d: self.vis("Startfejl"))
+                    self.assertEqual(self.tekst("Startfejl-titel"), "Vexanomi kan ikke starte")
+                    tekst = self.tekst("Startfejl-tekst")
+                    self.assertTrue(tekst.startswith(besked), tekst)
+                    self.assertIn("skolens IT", tekst)
+                    self.skaermbillede("startfejl-" + navn.replace(" ", "-"))
+        finally:
+            StilleServer.afvigelser = {}
+            d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+            d.execute_cdp_cmd("Network.disable", {})
+
+    def test_en_langsom_start_siges_og_forsvinder(self):
+        # The core arrives after seven seconds: after five the student is
+        # told that the page is not ready yet, and the notice goes once it is.
+        d = self.driver
+        wasm = (SITE / "vexanomi.wasm").read_bytes()
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        StilleServer.afvigelser = {"/vexanomi.wasm": (200, "application/wasm", wasm, 7)}
+        try:
+            self.aabn(froe=None, vent=False)
+            WebDriverWait(d, 6.5).until(lambda d: self.vis("Startfejl"))
+            self.assertEqual(self.tekst("Startfejl-titel"), "Vexanomi er ikke klar endnu")
+            self.assertTrue(self.tekst("Startfejl-tekst").startswith(
+                "Vexanomi er endnu ikke startet. Er forbindelsen langsom, så vent lidt"))
+            self.vent_klar()
+            self.assertFalse(self.vis("Startfejl"))
+            self.assertTrue(self.vis("Edit1"))
+        finally:
+            StilleServer.afvigelser = {}
+            d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+            d.execute_cdp_cmd("Network.disable", {})
+
+    def test_ingen_testkontakt_i_siden(self):
+        # Opened as a student opens it, with the switches the tests once had:
+        # the countdown runs, and nothing of the training is reachable.
+        # The page knows neither as a parameter.
+        self.aabn(soeg="?ur=manuelt&seed=2026", froe=None)
+        ukendt = ": ukendt parameter (siden kender niveau, stofvalg, sidegrupper og tid, " \
+                 "skrevet med små bogstaver)"
+        self.assertEqual(self.besked(), ("Fejl", "Adressens startbetingelser kan ikke bruges:\n"
+                                         f"• ur=manuelt{ukendt}\n• seed=2026{ukendt}\n"
+                                         "Træningen starter i stedet med de sædvanlige "
+                                         "startbetingelser."))
+        self.assertEqual(self.driver.execute_script("return typeof window.vexanomi"),
+                         "undefined")
+        WebDriverWait(self.driver, 10).until(lambda d: int(self.tekst("Panel5")) < 300)
+        # A seed in the address does not fix the compounds: of three visits
+        # with the same address, not all pose the same first compound.
+        billeder = set()
+        for _ in range(3):
+            self.aabn(soeg="?seed=2026", froe=None)
+            self.besked()
+            billeder.add(self.driver.execute_script(
+                "return document.getElementById('Grafikfelt').toDataURL()"))
+        self.assertGreater(len(billeder), 1)
 
     # -- the options ----------------------------------------------------------
 
@@ -407,7 +692,7 @@ class SideTest(unittest.TestCase):
     def test_startbetingelser_fra_adressen(self):
         # A teacher's link: the middle level, alcohols only, methyl and ethyl,
         # ten minutes.
-        self.aabn(soeg="?seed=2026&ur=manuelt&niveau=2&stofvalg=21&sidegrupper=4,5&tid=10")
+        self.aabn(soeg="?niveau=2&stofvalg=21&sidegrupper=4,5&tid=10")
         self.assertFalse(self.vis("Besked"))
         self.assertEqual([self.tekst("Panel5"), self.tekst("Label6")], ["600", "Total: 0"])
         self.e("StStartbetingelser1").click()
@@ -416,18 +701,31 @@ class SideTest(unittest.TestCase):
         self.skaermbillede("valg-fra-adressen")
         self.e("Valg1-Luk").click()
 
-        # One refused value: its message, and the usual conditions, the
-        # accepted time included.
-        for soeg, tekst in [
-                ("&tid=10&niveau=3", "--niveau skal være 1, 2 eller 4, ikke '3'"),
-                ("&sidegrupper=4,14", "--sidegrupper skal være koder 1..13 adskilt af komma, "
-                                      "f.eks. 1,2,3,4, ikke '4,14'"),
-                ("&tid=7", "--tid skal være 5, 10 eller 15 (minutter), ikke '7'")]:
+        # Refused values: each told in the address's own words, a wrong
+        # letter case as unknown, and the usual conditions, the accepted time
+        # included. The countdown waits until the message is closed.
+        foer = "Adressens startbetingelser kan ikke bruges:\n"
+        efter = "Træningen starter i stedet med de sædvanlige startbetingelser."
+        for soeg, linjer in [
+                ("tid=10&niveau=3", ["niveau=3: niveau skal være 1, 2 eller 4"]),
+                ("sidegrupper=4,14&tid=7",
+                 ["sidegrupper=4,14: sidegrupper skal være koder 1..13 adskilt af komma, "
+                  "f.eks. 1,2,3,4",
+                  "tid=7: tid skal være 5, 10 eller 15 (minutter)"]),
+                ("Niveau=2&tid", [
+                    "Niveau=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper "
+                    "og tid, skrevet med små bogstaver)",
+                    "tid: tid mangler en værdi: 5, 10 eller 15 (minutter)"])]:
             with self.subTest(soeg=soeg):
-                self.aabn(soeg="?seed=2026&ur=manuelt" + soeg)
-                self.assertEqual(self.besked(), ("Fejl", tekst))
-                # The seed's first compound under the usual conditions.
+                self.aabn(soeg="?" + soeg)
+                self.tik(5)
+                self.assertEqual(self.besked(), ("Fejl", foer + "".join(
+                    f"• {linje}\n" for linje in linjer) + efter))
+                # The seed's first compound under the usual conditions, with
+                # the whole time.
                 self.assertEqual(self.status()[1:], ["300", "Mulig score: 35", "Total: 0"])
+                self.tik(1)
+                self.assertEqual(self.tekst("Panel5"), "299")
                 self.e("StStartbetingelser1").click()
                 self.assertEqual(self.valgt_i_dialogen(), {
                     "niveau": 0, "klasse": 2, "tilstand": 1, "tid": 0,
@@ -635,6 +933,64 @@ class SideTest(unittest.TestCase):
         self.taster(Keys.ESCAPE)
         self.assertFalse(self.vis("ScoreForm"))
 
+    def test_tiden_er_gaaet_siges_og_vises(self):
+        self.aabn()
+        self.svar("x")
+        linjer = [self.tekst("Ros_Ris"), self.tekst("Ledetxt")]
+        self.tik(299)
+        self.assertFalse(self.vis("Meddelelse"))
+        self.tik(1)
+        self.assertTrue(self.vis("Meddelelse"))
+        self.assertEqual(self.tekst("Meddelelse"), "Tiden er gået – tryk Nyt stof")
+        self.assertEqual(self.tekst("oplaesning"), "Tiden er gået – tryk Nyt stof")
+        # The message lines and the status stay as they were, the time a number.
+        self.assertEqual([self.tekst("Ros_Ris"), self.tekst("Ledetxt")], linjer)
+        self.assertEqual(self.tekst("Panel5"), "0")
+        self.e("Ny").click()
+        self.assertFalse(self.vis("Meddelelse"))
+
+    def test_naeste_traening_venter_paa_mine_fejl_og_oev_dem_igen_viser_stoffet(self):
+        # A training with a compound left unsolved when the time ran out,
+        # ended with a name in the top-ten dialog.
+        self.aabn()
+        self.svar("3-iodoctan")
+        self.e("Ny").click()
+        self.tik(300)
+        self.e("Ny").click()
+        self.taster("Ida", Keys.ENTER)
+        self.assertFalse(self.vis("ScoreForm"))
+        # The place on the list, seen and heard.
+        self.assertEqual(self.tekst("Meddelelse"), "Du kom på plads 1 på topscorerlisten")
+        self.assertEqual(self.tekst("oplaesning"), "Du kom på plads 1 på topscorerlisten")
+        # "Mine fejl" follows, and the next training's time waits while it is read.
+        self.assertTrue(self.vis("FejlForm"))
+        self.tik(120)
+        self.assertEqual(self.tekst("Panel5"), "300")
+        self.skaermbillede("mine-fejl-efter-traening")
+        # "Øv dem igen": the compound is shown, with the answer field, ready.
+        self.e("FejlForm-Oev").click()
+        self.assertFalse(self.vis("FejlForm"))
+        self.assertEqual(self.tekst("Oevelse"), "Øv dem igen: 1 stof tilbage")
+        self.assertGreater(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 10)
+        self.assertTrue(self.vis("Edit1"))
+        self.assertEqual(self.fokus(), "Edit1")
+        self.assertEqual(self.tekst("Ledetxt"), PROMPT)
+        self.skaermbillede("oev-dem-igen-efter-traening")
+
+        # Closed without practising, the next training runs from the whole time.
+        self.aabn()
+        self.svar("3-iodoctan")
+        self.e("Ny").click()
+        self.tik(300)
+        self.e("Ny").click()
+        self.taster("Bo", Keys.ENTER)
+        self.assertTrue(self.vis("FejlForm"))
+        self.tik(60)
+        self.e("FejlForm-Luk").click()
+        self.assertEqual(self.tekst("Panel5"), "300")
+        self.tik(3)
+        self.assertEqual(self.tekst("Panel5"), "297")
+
     def test_genindlaesning_beholder_listen(self):
         self.aabn()
         self.afslut_med_navn("Ida")
@@ -701,10 +1057,9 @@ class SideTest(unittest.TestCase):
         gyldig = topti_fil([("Ida", 50)])
         self.upload("top.org", gyldig)
         tilfaelde = [
-            ("top.txt", gyldig,
-             ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen")),
-            ("a.org.bak", gyldig,
-             ("Advarsel", "Du har ændret filtypen - den går ikke. Om igen")),
+            ("top.txt", gyldig, ("Advarsel", KUN_ORG)),
+            ("billede.png", b"\x89PNG\r\n", ("Advarsel", KUN_ORG)),
+            ("a.org.bak", gyldig, ("Advarsel", KUN_ORG)),
             ("kort.org", gyldig[:100],
              ("Fejl", "Filen kort.org kunne ikke indlæses: filen er kun på 100 byte, men en "
                       "top-ti-fil fylder 1188 byte. Intet er indlæst.")),
@@ -724,6 +1079,107 @@ class SideTest(unittest.TestCase):
         self.menu("Filer1", "GemScorefil1")
         self.assertEqual(self.e("GemDialog-navn").get_attribute("value"), "hi-score.org")
         self.e("GemDialog-annuller").click()
+
+    def spoergsmaal(self, svar):
+        """The open question's title and text, answered by the button `svar`."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("Spoerg"))
+        titel, tekst = self.tekst("Spoerg-titel"), self.tekst("Spoerg-tekst")
+        knap = [k for k in ("Spoerg-ja", "Spoerg-nej") if self.tekst(k) == svar]
+        self.assertEqual(len(knap), 1, svar)
+        self.e(knap[0]).click()
+        self.assertFalse(self.vis("Spoerg"))
+        return titel, tekst
+
+    def test_aaben_scorefil_spoerger_foer_en_liste_med_navne_erstattes(self):
+        self.aabn()
+        # Into the start list, which has no names: no question.
+        self.upload("ida.org", topti_fil([("Ida", 50)]))
+        self.assertFalse(self.vis("Spoerg"))
+        sporgsmaal = ("Åbn Scorefil", "Listen i bo.org erstatter din top-ti-liste, og navnene på "
+                      "den forsvinder fra siden. Vil du gemme din liste først, så vælg Annuller "
+                      "og Filer → Gem Scorefil.")
+        for svar, forventet in [("Annuller", ["Ida", "50"]), ("Erstat listen", ["Bo", "7"])]:
+            with self.subTest(svar):
+                self.upload("bo.org", topti_fil([("Bo", 7)]))
+                self.assertEqual(self.spoergsmaal(svar), sporgsmaal)
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], forventet)
+                self.taster(Keys.ESCAPE)
+        # A file that cannot be read is refused before anything is asked.
+        self.upload("kort.org", b"\x03Ida")
+        self.assertEqual(self.besked()[0], "Fejl")
+
+    def test_for_langt_filnavn_faar_en_besked(self):
+        self.aabn()
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys("a" * 300, Keys.ENTER)
+        self.assertEqual(self.besked(),
+                         ("Advarsel", "Navnet er for langt til en fil - højst 150 tegn. Om igen"))
+        # The longest allowed name is downloaded.
+        navn = "b" * 146 + ".org"
+        self.menu("Filer1", "GemScorefil1")
+        self.e("GemDialog-navn").clear()
+        self.e("GemDialog-navn").send_keys(navn, Keys.ENTER)
+        self.assertEqual(self.vent_paa_fil(navn).read_bytes(), topti_fil([]))
+
+    def test_toptilisten_i_to_faner(self):
+        d = self.driver
+        # Two tabs at a training's end, each with the name field open.
+        faner = []
+        for ryd in (True, False):
+            if not ryd:
+                d.switch_to.new_window("tab")
+            faner.append(d.current_window_handle)
+            self.aabn(ryd=ryd)
+            self.svar("3-iodoctan")
+            self.tik(300)
+            self.e("Ny").click()
+            self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+        try:
+            d.switch_to.window(faner[0])
+            self.taster("Anna", Keys.ENTER)
+            # The other tab follows: its open list shows Anna, and Bent's
+            # entry goes in beside hers.
+            d.switch_to.window(faner[1])
+            WebDriverWait(d, 5).until(lambda d: self.liste()[0] == ["Anna", "35"])
+            self.e("ScoreForm-Edit1").send_keys("Bent", Keys.ENTER)
+            self.assertFalse(self.vis("ScoreForm"))
+            self.e("VisTabel").click()
+            self.assertEqual(self.liste()[:3], [["Anna", "35"], ["Bent", "35"], ["", "0"]])
+        finally:
+            d.close()
+            self.testscripter.pop(faner[1], None)
+            d.switch_to.window(faner[0])
+        self.aabn(ryd=False)
+        self.e("VisTabel").click()
+        self.assertEqual(self.liste()[:3], [["Anna", "35"], ["Bent", "35"], ["", "0"]])
+
+    def test_lager_der_svigter_siges_een_gang(self):
+        for navn, script in [
+                ("fuldt", "Storage.prototype.setItem = function () {"
+                          " throw new DOMException('fuldt', 'QuotaExceededError'); };"),
+                ("afvist", "Object.defineProperty(window, 'localStorage', {get() {"
+                           " throw new DOMException('afvist', 'SecurityError'); }});")]:
+            with self.subTest(navn):
+                (self.hentninger / "hi-score.org").unlink(missing_ok=True)
+                self.aabn(ekstra=script)
+                self.afslut_med_navn("Anna")
+                self.assertEqual(self.spoergsmaal("Hent listen"), ("Advarsel", LAGER_SVIGTER))
+                self.assertEqual(self.vent_paa_fil("hi-score.org").read_bytes(),
+                                 topti_fil([("Anna", 35)]))
+                # The list lives on in the page, and a second change is not
+                # told again.
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], ["Anna", "35"])
+                self.taster(Keys.ESCAPE)
+                self.upload("bo.org", topti_fil([("Bo", 7)]))
+                self.spoergsmaal("Erstat listen")
+                time.sleep(0.2)
+                self.assertFalse(self.vis("Spoerg"))
+                self.e("VisTabel").click()
+                self.assertEqual(self.liste()[0], ["Bo", "7"])
+                self.taster(Keys.ESCAPE)
 
     def test_lange_filnavne_bedoemmes_hele(self):
         # The file in use is kept by its first hundred characters only; a
@@ -940,6 +1396,49 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.tekst("Panel5"), "600")
         self.assertEqual(self.fokus(), "Ny")
 
+    def tab_raekke(self, n, baglaens=False):
+        """Where the focus goes at each of n presses of Tab (Shift+Tab)."""
+        steder = []
+        for _ in range(n):
+            if baglaens:
+                self.med(Keys.SHIFT, Keys.TAB)
+            else:
+                self.taster(Keys.TAB)
+            steder.append(self.fokus())
+        return steder
+
+    def test_fokus_bliver_i_den_aabne_dialog(self):
+        self.aabn()
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('h1').length"), 1)
+        # No dialog open: Tab goes on from the main window round to the menu bar.
+        self.assertIn("Filer1", self.tab_raekke(12))
+        self.e("Edit1").click()
+
+        # The top-ten dialog at a training's end, the focus in the name field.
+        self.svar("3-iodoctan")
+        self.tik(300)
+        self.e("Ny").click()
+        self.assertEqual(self.fokus(), "ScoreForm-Edit1")
+        self.assertEqual(self.tab_raekke(4), ["ScoreForm-OK_Knap", "ScoreForm-Annuller",
+                                              "ScoreForm-Hlp", "ScoreForm-Edit1"])
+        self.assertEqual(self.tab_raekke(2, baglaens=True), ["ScoreForm-Hlp",
+                                                             "ScoreForm-Annuller"])
+        # A click on the dialog's text leaves the focus nowhere: Tab goes
+        # into the dialog, not into the main window.
+        self.e("ScoreForm-Label1").click()
+        self.driver.execute_script("document.activeElement.blur()")
+        self.assertEqual(self.tab_raekke(1), ["ScoreForm-OK_Knap"])
+        self.taster(Keys.ESCAPE)
+
+        # A modal dialog: round its tabs and buttons.
+        self.e("StStartbetingelser1").click()
+        self.assertEqual(self.fokus(), "fane-niveau")
+        raekke = self.tab_raekke(8)
+        self.assertEqual(raekke[raekke.index("Valg1-OK_Knap"):][:4],
+                         ["Valg1-OK_Knap", "Valg1-Luk", "Valg1-Hlp_Kn", "fane-niveau"])
+        self.taster(Keys.ESCAPE)
+
     # -- accessibility, offline, installing -----------------------------------
 
     def test_alt_er_navngivet_og_kontrasten_holder(self):
@@ -994,7 +1493,7 @@ class SideTest(unittest.TestCase):
         d.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         try:
-            self.aabn(soeg="?seed=7&ur=manuelt", ryd=False)
+            self.aabn(froe=7, ryd=False)
             self.svar("x")
             self.assertNotEqual(self.tekst("Ros_Ris"), "")
             d.get(self.adresse + "hjaelp/topscore.html")
