@@ -201,7 +201,6 @@ void GrundForm::byggKnapper() {
     Meddelelse.setTextFormat(Qt::PlainText);
     Meddelelse.setWordWrap(true);
     Meddelelse.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Meddelelse.setFont(skrift(QStringLiteral("Arial"), 16, true));
     Meddelelse.setFrameStyle(QFrame::Box | QFrame::Plain);
     Meddelelse.setMargin(3);
     // Black on pale yellow: it stands out from the grey bar without the
@@ -272,6 +271,10 @@ void GrundForm::tilpasSkaerm() {
     const int bredde = std::max(t.SkaermBredde, t.GrafikfeltBredde);
     Ros_Ris.setFont(skrift(QStringLiteral("Arial"), -t.RosRisFonthoejde, true));
     Ledetxt.setFont(skrift(QStringLiteral("Arial"), -t.LedetxtFonthoejde, true));
+    // A little smaller than the prompt, so that the notice stays on one line
+    // in the room right of the buttons on an 800-pixel screen.
+    Meddelelse.setFont(
+        skrift(QStringLiteral("Arial"), std::max(-t.LedetxtFonthoejde - 2, 12), true));
     placerBeskeder();
     Edit1.move(0, t.Edit1Top - y0);
     Edit1.resize(t.Edit1Bredde, Edit1.sizeHint().height());

@@ -11,7 +11,8 @@
 // skaerm-minefejl-stort.png (a compound of it shown large), skaerm-efter-topti.png (the screen
 // after the top-ten dialog is closed) and minefejl-efter-topti.png (the faults, when they come only
 // then), tiden-er-gaaet.png (the main window when the time is up),
-// efter-topti.png (after the top-ten dialog), skaerm-minefejl-menu.png and
+// efter-topti.png (after the top-ten dialog), plads.png (after a name
+// entered the list), skaerm-minefejl-menu.png and
 // skaerm-hjaelp.png (the faults from the menu and the help, on the whole
 // screen), valg-1.png .. valg-4.png (the pages of the options dialog) and the two
 // overview windows for a few option sets: sidegrupper-start.png,
@@ -165,6 +166,21 @@ int main(int argc, char** argv) {
     // The main window once the top-ten dialog is closed.
     w.activateWindow();
     gem(w, mappe, "efter-topti.png");
+    // A name entered after a training: the notice tells the place it took.
+    s.TotalScore = 40;
+    s.MuligTotal = 60;
+    s.RestTid = 0;
+    w.NyClick();
+    w.scoreForm().activateWindow();
+    QTest::qWait(300);
+    if (auto* navn = w.scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+        QTest::keyClicks(navn, QStringLiteral("Ida"));
+        QTest::keyClick(navn, Qt::Key_Return);
+    }
+    if (auto* fejl = w.findChild<MineFejl*>())
+        fejl->close();
+    w.activateWindow();
+    gem(w, mappe, "plads.png");
 
     // "Mine fejl" from the menu and the help window, on the whole screen.
     for (QAction* a : w.menuBar()->actions())
