@@ -36,6 +36,7 @@ QIcon programikon(std::initializer_list<int> stoerrelser) {
     }
     return ikon;
 }
+
 /// The program's arguments without the window system's own ("-platform
 /// xcb", "-style=fusion", "-reverse"), which the toolkit takes itself and the
 /// start conditions must not refuse.
@@ -53,16 +54,20 @@ std::vector<std::string_view> udenVinduessystemets(int argc, char* argv[]) {
     std::vector<std::string_view> ud;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        std::string_view navn = a.starts_with("--") ? a.substr(2) : a.substr(1);
+        if (a.size() < 2 || !a.starts_with('-')) {
+            ud.push_back(a);
+            continue;
+        }
+        std::string_view navn = a.substr(a.starts_with("--") ? 2 : 1);
         const bool lig = navn.find('=') != std::string_view::npos;
         navn = navn.substr(0, navn.find('='));
         const auto er = [navn](std::string_view n) { return n == navn; };
-        if (a.starts_with('-') && std::ranges::any_of(medVaerdi, er)) {
+        if (std::ranges::any_of(medVaerdi, er)) {
             if (!lig)
                 ++i;
             continue;
         }
-        if (a.starts_with('-') && !lig && std::ranges::any_of(udenVaerdi, er))
+        if (!lig && std::ranges::any_of(udenVaerdi, er))
             continue;
         ud.push_back(a);
     }

@@ -50,6 +50,7 @@ TEST(StartargumenterProgram, EachBadValueIsRefusedAndNothingStarts) {
          "vexanomi: --tid mangler en værdi: 5, 10 eller 15 (minutter)\n"},
         {{"--level", "2"}, "vexanomi: ukendt tilvalg '--level' (se vexanomi --help)\n"},
         {{"-x"}, "vexanomi: ukendt tilvalg '-x' (se vexanomi --help)\n"},
+        {{"--niveau", "2", ""}, "vexanomi: uventet argument '' (se vexanomi --help)\n"},
         {{"--niveau", "2", "hi-score.org"},
          "vexanomi: uventet argument 'hi-score.org' (se vexanomi --help)\n"},
         {{"-q", "--niveau=3"},
