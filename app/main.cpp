@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -35,19 +36,57 @@ QIcon programikon(std::initializer_list<int> stoerrelser) {
     }
     return ikon;
 }
+
+/// The program's arguments without the window system's own ("-platform
+/// xcb", "-style=fusion", "-reverse"), which the toolkit takes itself and the
+/// start conditions must not refuse.
+std::vector<std::string_view> udenVinduessystemets(int argc, char* argv[]) {
+    static constexpr std::string_view medVaerdi[] = {"platform",      "platformpluginpath",
+                                                     "platformtheme", "plugin",
+                                                     "qmljsdebugger", "qwindowgeometry",
+                                                     "qwindowicon",   "qwindowtitle",
+                                                     "session",       "display",
+                                                     "geometry",      "name",
+                                                     "title",         "style",
+                                                     "stylesheet",    "visual"};
+    static constexpr std::string_view udenVaerdi[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                                      "sync"};
+    std::vector<std::string_view> ud;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a.size() < 2 || !a.starts_with('-')) {
+            ud.push_back(a);
+            continue;
+        }
+        std::string_view navn = a.substr(a.starts_with("--") ? 2 : 1);
+        const bool lig = navn.find('=') != std::string_view::npos;
+        navn = navn.substr(0, navn.find('='));
+        const auto er = [navn](std::string_view n) { return n == navn; };
+        if (std::ranges::any_of(medVaerdi, er)) {
+            if (!lig)
+                ++i;
+            continue;
+        }
+        if (!lig && std::ranges::any_of(udenVaerdi, er))
+            continue;
+        ud.push_back(a);
+    }
+    return ud;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
     // The start conditions are read before anything is shown: a bad value
     // starts nothing.
-    const std::vector<std::string_view> argumenter(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string_view> argumenter = udenVinduessystemets(argc, argv);
     const vexa::LaesteStartargumenter start = vexa::LaesStartargumenter(argumenter);
     if (start.hjaelp) {
         std::fputs(vexa::tilUtf8(vexa::StartargumentHjaelp()).c_str(), stdout);
         return EXIT_SUCCESS;
     }
     if (!start.fejl.empty()) {
-        std::fprintf(stderr, "vexanomi: %s\n", vexa::tilUtf8(start.fejl).c_str());
+        for (const vexa::Afvisning& a : start.afvist)
+            std::fprintf(stderr, "vexanomi: %s\n", vexa::tilUtf8(vexa::Tilvalgsfejl(a)).c_str());
         return EXIT_FAILURE;
     }
 

@@ -15,6 +15,9 @@ class IngenDialoger : public vexa::app::Dialogtjeneste {
     void advarsel(QWidget*, const QString&, const QString&) override {}
     void fejl(QWidget*, const QString&, const QString&) override {}
     bool bekraeft(QWidget*, const QString&, const QString&) override { return false; }
+    Gemsvar bekraeftMedGem(QWidget*, const QString&, const QString&) override {
+        return Gemsvar::Nej;
+    }
     QString aabenFil(QWidget*, const FilValg&) override { return {}; }
     QString gemFil(QWidget*, const FilValg&) override { return {}; }
     void printeropsaetning(QWidget*, QPrinter&) override {}

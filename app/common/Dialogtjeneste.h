@@ -23,6 +23,10 @@ class Dialogtjeneste {
     virtual void fejl(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
     /// A confirmation box with Yes and No; true for Yes.
     virtual bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
+    /// The answers to a confirmation that offers to save something first.
+    enum class Gemsvar { GemFoerst, Ja, Nej };
+    /// A confirmation box with "Gem først", Yes and No.
+    virtual Gemsvar bekraeftMedGem(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
 
     struct FilValg {
         QString titel;

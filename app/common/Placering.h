@@ -1,6 +1,8 @@
 // Where the program's dialogs appear.
 #pragma once
 
+#include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 
@@ -13,6 +15,28 @@ namespace vexa::app {
 /// Centres the window on the screen it is on (its available part, without
 /// task bars), whether or not a window manager would place it.
 void centrerPaaSkaermen(QWidget& vindue);
+
+/// The frame the window system puts around `w`: title bar and border, none
+/// without a window manager or before the window is first shown.
+QMargins rammeOm(const QWidget& w);
+
+/// Makes the window no larger than the screen it is on (its available
+/// part, frame included) and moves it wholly onto it, so that no button of
+/// it is off the screen on the smallest screen the program supports. A
+/// window whose frame is not known yet is taken to have the frame of the
+/// program's other windows.
+void indenforSkaermen(QWidget& vindue);
+
+/// Keeps every window of the program that is shown from now on within its
+/// screen, by `indenforSkaermen`, while it lives. A maximised or full-screen
+/// window is the window system's to fit.
+class Skaermvagt : public QObject {
+  public:
+    Skaermvagt();
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* haendelse) override;
+};
 
 /// Two windows next to each other, each as its frame (title bar and border
 /// included).

@@ -27,6 +27,24 @@ bool QtDialogtjeneste::bekraeft(QWidget* ejer, const QString& titel, const QStri
     return boks.exec() == QMessageBox::Yes;
 }
 
+Dialogtjeneste::Gemsvar QtDialogtjeneste::bekraeftMedGem(QWidget* ejer, const QString& titel,
+                                                         const QString& tekst) {
+    QMessageBox boks(QMessageBox::Question, titel, tekst,
+                     QMessageBox::Save | QMessageBox::Yes | QMessageBox::No, ejer);
+    boks.setDefaultButton(QMessageBox::Save);
+    boks.button(QMessageBox::Save)->setText(QStringLiteral("Gem først"));
+    boks.button(QMessageBox::Yes)->setText(QStringLiteral("Yes"));
+    boks.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    switch (boks.exec()) {
+    case QMessageBox::Save:
+        return Gemsvar::GemFoerst;
+    case QMessageBox::Yes:
+        return Gemsvar::Ja;
+    default:
+        return Gemsvar::Nej;
+    }
+}
+
 namespace {
 QFileDialog::Options muligheder(const Dialogtjeneste::FilValg& valg) {
     QFileDialog::Options o;

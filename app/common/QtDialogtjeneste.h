@@ -10,6 +10,7 @@ class QtDialogtjeneste final : public Dialogtjeneste {
     void advarsel(QWidget* ejer, const QString& titel, const QString& tekst) override;
     void fejl(QWidget* ejer, const QString& titel, const QString& tekst) override;
     bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) override;
+    Gemsvar bekraeftMedGem(QWidget* ejer, const QString& titel, const QString& tekst) override;
     QString aabenFil(QWidget* ejer, const FilValg& valg) override;
     QString gemFil(QWidget* ejer, const FilValg& valg) override;
     void printeropsaetning(QWidget* ejer, QPrinter& printer) override;

@@ -196,6 +196,22 @@ void GrundForm::byggKnapper() {
         k.knap.setAutoDefault(true);
     }
     VisTabel.setFont(systemSkrift(17, true));
+
+    Meddelelse.setObjectName(QStringLiteral("Meddelelse"));
+    Meddelelse.setTextFormat(Qt::PlainText);
+    Meddelelse.setWordWrap(true);
+    Meddelelse.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Meddelelse.setFrameStyle(QFrame::Box | QFrame::Plain);
+    Meddelelse.setMargin(3);
+    // Black on pale yellow: it stands out from the grey bar without the
+    // colour carrying the message.
+    Meddelelse.setAutoFillBackground(true);
+    QPalette p = Meddelelse.palette();
+    p.setColor(QPalette::Window, QColor(255, 250, 205));
+    p.setColor(QPalette::WindowText, Qt::black);
+    Meddelelse.setPalette(p);
+    Meddelelse.hide();
+    Panel6.installEventFilter(this);
     OK_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogOkButton));
     Stop_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogCancelButton));
 
@@ -255,6 +271,10 @@ void GrundForm::tilpasSkaerm() {
     const int bredde = std::max(t.SkaermBredde, t.GrafikfeltBredde);
     Ros_Ris.setFont(skrift(QStringLiteral("Arial"), -t.RosRisFonthoejde, true));
     Ledetxt.setFont(skrift(QStringLiteral("Arial"), -t.LedetxtFonthoejde, true));
+    // A little smaller than the prompt, so that the notice stays on one line
+    // in the room right of the buttons on an 800-pixel screen.
+    Meddelelse.setFont(
+        skrift(QStringLiteral("Arial"), std::max(-t.LedetxtFonthoejde - 2, 12), true));
     placerBeskeder();
     Edit1.move(0, t.Edit1Top - y0);
     Edit1.resize(t.Edit1Bredde, Edit1.sizeHint().height());
@@ -352,6 +372,21 @@ void GrundForm::visOevelse(const NavneTekst& tekst) {
     Oevelsesfelt.setVisible(!tekst.tom());
 }
 
+void GrundForm::visMeddelelse(const NavneTekst& tekst) {
+    Meddelelse.setText(tilQString(tekst));
+    Meddelelse.setAccessibleName(Meddelelse.text());
+    placerMeddelelse();
+    Meddelelse.setVisible(!tekst.tom());
+}
+
+void GrundForm::placerMeddelelse() {
+    // In the bar right of the last button, as wide as the window leaves.
+    constexpr int Venstre = 460 + KnapBredde + 8;
+    const int bredde = std::max(Panel6.width() - Venstre - 4, 0);
+    const int hoejde = std::min(Meddelelse.heightForWidth(bredde), Panel6Hoejde - 2);
+    Meddelelse.setGeometry(Venstre, (Panel6Hoejde - hoejde) / 2, bredde, hoejde);
+}
+
 void GrundForm::visRosRis(const NavneTekst& tekst) {
     saetBesked(Ros_Ris, tilQString(tekst));
 }
@@ -364,10 +399,33 @@ void GrundForm::visLedetxt(const NavneTekst& tekst) {
 // The menu
 
 void GrundForm::Forladprogram1Click() {
-    if (dialoger_.bekraeft(this, QStringLiteral("Vexanomi32"),
-                           tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, "
-                                      "vil du fortsætte, tryk <No>"_w)))
+    const QString titel = QStringLiteral("Vexanomi32");
+    const QString spoergsmaal = tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk "
+                                           "<Yes>, vil du fortsætte, tryk <No>"_w);
+    if (!s_.ToptiAendret) {
+        if (dialoger_.bekraeft(this, titel, spoergsmaal))
+            close();
+        return;
+    }
+    // A name entered since the list was last saved or opened would be lost.
+    const QString ikkeGemt = tilQString("Topscorerlisten er ændret og ikke gemt, og ændringen går "
+                                        "tabt, når programmet stopper. Vil du gemme den først, "
+                                        "tryk <Gem først>."_w);
+    switch (
+        dialoger_.bekraeftMedGem(this, titel, ikkeGemt + QStringLiteral("\n\n") + spoergsmaal)) {
+    case Dialogtjeneste::Gemsvar::GemFoerst:
+        // Stops only once the list is saved; a save cancelled or refused
+        // keeps the program open.
+        GemScorefil1Click();
+        if (!s_.ToptiAendret)
+            close();
+        break;
+    case Dialogtjeneste::Gemsvar::Ja:
         close();
+        break;
+    case Dialogtjeneste::Gemsvar::Nej:
+        break;
+    }
 }
 
 void GrundForm::Programmet1Click() {
@@ -420,6 +478,8 @@ void GrundForm::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GrundForm::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == &Panel6 && e->type() == QEvent::Resize)
+        placerMeddelelse();
     if (objekt == &Edit1 && e->type() == QEvent::KeyPress) {
         const auto* tast = static_cast<QKeyEvent*>(e);
         if (Edit1KeyDown(tast->key()))
@@ -464,10 +524,12 @@ bool GrundForm::Edit1KeyDown(int tast) {
 }
 
 void GrundForm::Edit1KeyPress() {
-    if (traening_.tilstand().Indsaet)
+    // Typing over a selection replaces it, in either mode, as the field
+    // does by itself.
+    if (traening_.tilstand().Indsaet || Edit1.hasSelectedText())
         return;
     // Overwrite: the character after the caret gives way to the typed one.
-    const int pos = Edit1.hasSelectedText() ? Edit1.selectionStart() : Edit1.cursorPosition();
+    const int pos = Edit1.cursorPosition();
     if (pos < Edit1.text().size()) {
         Edit1.setSelection(pos, 1);
         Edit1.del();

@@ -8,6 +8,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Billedfelt.h"
 #include "common/Dialogtjeneste.h"
+#include "common/Placering.h"
 #include "drawing/Skaermtilpasning.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
@@ -93,6 +94,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visTopti() override;
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
+    void visMeddelelse(const NavneTekst& tekst) override;
 
     ScoreForm& scoreForm();
     const Traening& traening() const { return traening_; }
@@ -106,6 +108,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
   private:
     void byggMenu();
     void byggKnapper();
+    void placerMeddelelse();
     void byggStatuslinje();
     void tilpasSkaerm();
     /// Places the verdict and prompt lines for the texts they hold.
@@ -131,6 +134,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     QPushButton Button1{&Panel6};
     QPushButton OK_Kn{&Panel6};
     QPushButton Stop_Kn{&Panel6};
+    /// The notice right of the buttons: time up, or the place on the list.
+    QLabel Meddelelse{&Panel6};
     QWidget Midte{&Flade};
     Billedfelt Grafikfelt{&Midte};
     QLabel Ros_Ris{&Midte};
@@ -167,6 +172,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     /// After the controls it shows its state in, which it may touch as soon
     /// as it starts.
     Traening traening_{s_, *this};
+    /// Before the other windows, which it keeps on the screen.
+    Skaermvagt skaermvagt_;
     std::unique_ptr<GrundFormDialoger> vinduer_;
     std::unique_ptr<Aktiveringsvagt> vagt_;
     std::unique_ptr<Resultatmenu> resultater_;

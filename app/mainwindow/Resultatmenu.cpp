@@ -11,15 +11,6 @@ namespace vexa::app {
 
 namespace {
 
-/// The frame the window system puts around `w`: title bar and border, none
-/// without a window manager.
-QMargins ramme(const QWidget& w) {
-    const QRect ydre = w.frameGeometry();
-    const QRect indre = w.geometry();
-    return {indre.left() - ydre.left(), indre.top() - ydre.top(), ydre.right() - indre.right(),
-            ydre.bottom() - indre.bottom()};
-}
-
 QMargins stoerste(const QMargins& a, const QMargins& b) {
     return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
             std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
@@ -44,9 +35,14 @@ Resultatmenu::Resultatmenu(QWidget& hovedvindue, Traening& traening, Aktiverings
 }
 
 MineFejl& Resultatmenu::vindue() {
-    if (!vindue_)
+    if (!vindue_) {
         vindue_ = std::make_unique<MineFejl>(
             traening_, tilpasning_, [this] { vagt_.tilbage(); }, &hovedvindue_);
+        // The next training waits while the window offered at a training's
+        // end is read.
+        QObject::connect(vindue_.get(), &QDialog::finished, &Resultater1,
+                         [this] { traening_.fejloversigtLukket(); });
+    }
     return *vindue_;
 }
 
@@ -74,7 +70,7 @@ void Resultatmenu::vedTraeningensSlut(QDialog& topti) {
     // The window has no frame of its own before it is first shown, and the
     // top-ten dialog's may not be known yet when it was just shown: the
     // frames of the program's windows are alike.
-    const QMargins m = stoerste(ramme(topti), stoerste(ramme(hovedvindue_), ramme(v)));
+    const QMargins m = stoerste(rammeOm(topti), stoerste(rammeOm(hovedvindue_), rammeOm(v)));
     indenforHoejden(v, plads, m);
     const QSize toptiRamme = topti.size().grownBy(m);
     const auto par = sideOmSide(plads, toptiRamme, v.size().grownBy(m), Mellemrum);
@@ -112,9 +108,9 @@ void Resultatmenu::toptiLukket() {
     } else if (const QScreen* skaerm = v.screen()) {
         const QRect plads = skaerm->availableGeometry();
         // The top-ten dialog's frame is known by now.
-        QMargins m = stoerste(ramme(hovedvindue_), ramme(v));
+        QMargins m = stoerste(rammeOm(hovedvindue_), rammeOm(v));
         if (fulgt_ != nullptr)
-            m = stoerste(m, ramme(*fulgt_));
+            m = stoerste(m, rammeOm(*fulgt_));
         indenforHoejden(v, plads, m);
         v.move(plads.center() - QRect(QPoint(), v.size().grownBy(m)).center());
     }

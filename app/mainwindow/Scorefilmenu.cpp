@@ -125,8 +125,10 @@ void AabenScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* paren
         return;
     }
     const topti::Udfald udfald = topti::laes(tilSti(sti), s.Topti);
-    if (udfald.ok())
+    if (udfald.ok()) {
+        s.ToptiAendret = false;
         return;
+    }
     s.Scorefilnavn = topti::StandardFilnavn;
     if (udfald.art == topti::Fejlart::Mangler)
         dialoger.advarsel(parent, advarselTitel(), ingenFil());
@@ -163,6 +165,7 @@ void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
     const topti::Udfald udfald = topti::gem(tilSti(sti), s.Topti);
     if (udfald.art == topti::Fejlart::IkkeSikret) { // saved, but not known to be on the disk
         s.Scorefilnavn = fraQString(sti);
+        s.ToptiAendret = false;
         dialoger.fejl(
             parent, fejlTitel(),
             QStringLiteral("Filen %1: %2.").arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
@@ -175,6 +178,7 @@ void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
         return;
     }
     s.Scorefilnavn = fraQString(sti);
+    s.ToptiAendret = false;
 }
 
 void SletScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {

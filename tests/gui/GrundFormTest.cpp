@@ -9,6 +9,7 @@
 #include "state/Windows1252.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,19 @@ class GrundFormTest : public ::testing::Test {
     void svar(const QString& tekst) {
         edit1().setText(tekst);
         QTest::keyClick(&edit1(), Qt::Key_Return);
+    }
+    /// A name entered in the top-ten dialog at the end of a training, as the
+    /// student enters it.
+    void navnPaaListen() {
+        s.TotalScore = 40;
+        s.MuligTotal = 60;
+        s.RestTid = 0;
+        w->NyClick();
+        aktiver(w->scoreForm());
+        auto* navn = w->scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClicks(navn, QStringLiteral("Ida"));
+        QTest::keyClick(navn, Qt::Key_Return);
+        ASSERT_FALSE(w->scoreForm().isVisible());
     }
     bool billedetErTomt() {
         const QImage& b = felt<QWidget>("Grafikfelt").grab().toImage();
@@ -243,12 +257,24 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
     EXPECT_EQ(s.RestTid, 0);
     EXPECT_EQ(etiket("Panel5"), "0");
     EXPECT_FALSE(w->nedtaellingKoerer());
+    // Told beside the message lines, which keep the task's prompt.
+    EXPECT_TRUE(felt<QLabel>("Meddelelse").isVisible());
+    EXPECT_EQ(etiket("Meddelelse"), tilQString("Tiden er gået – tryk Nyt stof"_w));
+    EXPECT_EQ(etiket("Ledetxt"),
+              tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
+    const QRect meddelelse = felt<QLabel>("Meddelelse").geometry();
+    EXPECT_GE(meddelelse.left(), knap("Stop_Kn").geometry().right());
+    EXPECT_LE(meddelelse.right(), felt<QWidget>("Panel6").width());
+    EXPECT_GE(felt<QLabel>("Meddelelse").width(),
+              felt<QLabel>("Meddelelse").fontMetrics().horizontalAdvance(etiket("Meddelelse")))
+        << "the whole notice on one line at 800 pixels";
 
     // The open task can still be answered.
     svar(stofnavn());
     EXPECT_EQ(s.TotalScore, vaerdi);
 
     w->NyClick();
+    EXPECT_FALSE(felt<QLabel>("Meddelelse").isVisible());
     EXPECT_TRUE(w->scoreForm().isVisible());
     EXPECT_FALSE(w->scoreForm().isModal());
     EXPECT_FALSE(knap("OK_Kn").isEnabled());
@@ -283,9 +309,12 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
     EXPECT_EQ(s.TotalScore, 0);
     EXPECT_EQ(s.MuligTotal, 0);
 
-    // Back in the main window its activation shows the new training.
+    // Back in the main window its activation shows the new training, and
+    // where the name went on the list.
     aktiver(*w);
     EXPECT_EQ(etiket("Label6"), "Total: 0");
+    EXPECT_TRUE(felt<QLabel>("Meddelelse").isVisible());
+    EXPECT_EQ(etiket("Meddelelse"), tilQString("Du kom på plads 4 på topscorerlisten"_w));
 }
 
 TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
@@ -374,6 +403,28 @@ TEST_F(GrundFormTest, InsertTogglesTheModeAndOverwriteReplaces) {
     EXPECT_EQ(edit1().text(), "yxbcd");
 }
 
+TEST_F(GrundFormTest, TypingOverASelectionReplacesItInBothModes) {
+    w->NyClick();
+    for (const bool indsaet : {false, true}) {
+        SCOPED_TRACE(indsaet ? "Indsæt" : "Overskriv");
+        if (s.Indsaet != indsaet)
+            QTest::keyClick(&edit1(), Qt::Key_Insert);
+        edit1().setText(QStringLiteral("heptane"));
+        QTest::keyClick(&edit1(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&edit1(), QStringLiteral("x"));
+        EXPECT_EQ(edit1().text(), "x");
+        // A selection in the middle, as the mouse makes it, typed over.
+        edit1().setText(QStringLiteral("heptane"));
+        edit1().setSelection(1, 3);
+        QTest::keyClicks(&edit1(), QStringLiteral("x"));
+        EXPECT_EQ(edit1().text(), "hxane");
+        // Backspace takes the selection only.
+        edit1().setSelection(2, 2);
+        QTest::keyClick(&edit1(), Qt::Key_Backspace);
+        EXPECT_EQ(edit1().text(), "hxe");
+    }
+}
+
 TEST_F(GrundFormTest, ExitQuestion) {
     w->NyClick();
     const VexaAlment foer = s;
@@ -392,6 +443,66 @@ TEST_F(GrundFormTest, ExitQuestion) {
     d.svarJa = true;
     w->findChild<QAction*>(QStringLiteral("Forladprogram1"))->trigger();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(GrundFormTest, ExitAfterANameEnteredOffersToSaveTheListFirst) {
+    const QString ikkeGemt =
+        tilQString("Topscorerlisten er ændret og ikke gemt, og ændringen går tabt, når "
+                   "programmet stopper. Vil du gemme den først, tryk <Gem først>.\n\n"
+                   "Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, vil du fortsætte, "
+                   "tryk <No>"_w);
+    const QString sti =
+        QStringLiteral("/tmp/vexanomi-afslut-%1.org").arg(QCoreApplication::applicationPid());
+    QFile::remove(sti);
+    navnPaaListen();
+    ASSERT_EQ(s.Topti[1].Navn, "Ida");
+
+    // No: nothing happens.
+    d.gemsvar = Dialogtjeneste::Gemsvar::Nej;
+    QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0], ikkeGemt);
+    EXPECT_TRUE(w->isVisible());
+
+    // "Gem først", and the save dialog cancelled: the program stays.
+    d.gemsvar = Dialogtjeneste::Gemsvar::GemFoerst;
+    QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(QFile::exists(sti));
+
+    // "Gem først" and saved: the list is in the file and the program ends.
+    d.gemSti = sti;
+    QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    QFile fil(sti);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fil.readAll();
+    ASSERT_EQ(bytes.size(), 1188);
+    EXPECT_EQ(bytes.mid(0, 4), QByteArray("\x03Ida", 4));
+    QFile::remove(sti);
+}
+
+TEST_F(GrundFormTest, ExitAfterTheListWasSavedOrWithYesAsksAsBefore) {
+    const QString sti =
+        QStringLiteral("/tmp/vexanomi-gemt-%1.org").arg(QCoreApplication::applicationPid());
+    navnPaaListen();
+    d.gemSti = sti;
+    w->GemScorefil1Click();
+    ASSERT_TRUE(QFile::exists(sti));
+    d.svarJa = false;
+    QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0], tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, "
+                                       "vil du fortsætte, tryk <No>"_w));
+    QFile::remove(sti);
+
+    // Changed again, and Yes stops without saving.
+    aktiver(*w);
+    navnPaaListen();
+    d.gemsvar = Dialogtjeneste::Gemsvar::Ja;
+    QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(QFile::exists(sti));
 }
 
 TEST_F(GrundFormTest, MenuShortcuts) {

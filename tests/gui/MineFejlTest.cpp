@@ -356,7 +356,13 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
         << v->frameGeometry().x() << "," << v->frameGeometry().y() << " "
         << v->frameGeometry().width() << "x" << v->frameGeometry().height();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }));
+    // The next training waits while the window is read, and runs from the
+    // full time once it is closed.
+    EXPECT_FALSE(p.w.nedtaellingKoerer());
+    EXPECT_EQ(p.w.findChild<QLabel*>(QStringLiteral("Panel5"))->text(), QStringLiteral("300"));
     v->close();
+    EXPECT_TRUE(p.w.nedtaellingKoerer());
+    EXPECT_EQ(p.s.RestTid, 300);
 
     // Closing the top-ten dialog in the middle of the next training brings
     // nothing.

@@ -44,6 +44,10 @@ class ScriptedeDialoger : public app::Dialogtjeneste {
         bokse_.push_back({Boks::Art::Bekraeft, titel, tekst});
         return false;
     }
+    Gemsvar bekraeftMedGem(QWidget*, const QString& titel, const QString& tekst) override {
+        bokse_.push_back({Boks::Art::Bekraeft, titel, tekst});
+        return Gemsvar::Nej;
+    }
     QString aabenFil(QWidget*, const FilValg& valg) override { return naeste(valg); }
     QString gemFil(QWidget*, const FilValg& valg) override { return naeste(valg); }
     void printeropsaetning(QWidget*, QPrinter&) override { ++opsaetninger_; }

@@ -49,6 +49,13 @@ TEST(StartargumenterProgram, EachBadValueIsRefusedAndNothingStarts) {
         {{"--niveau", "2", "--tid"},
          "vexanomi: --tid mangler en værdi: 5, 10 eller 15 (minutter)\n"},
         {{"--level", "2"}, "vexanomi: ukendt tilvalg '--level' (se vexanomi --help)\n"},
+        {{"-x"}, "vexanomi: ukendt tilvalg '-x' (se vexanomi --help)\n"},
+        {{"--niveau", "2", ""}, "vexanomi: uventet argument '' (se vexanomi --help)\n"},
+        {{"--niveau", "2", "hi-score.org"},
+         "vexanomi: uventet argument 'hi-score.org' (se vexanomi --help)\n"},
+        {{"-q", "--niveau=3"},
+         "vexanomi: ukendt tilvalg '-q' (se vexanomi --help)\n"
+         "vexanomi: --niveau skal være 1, 2 eller 4, ikke '3'\n"},
     };
     for (const Tilfaelde& t : tilfaelde) {
         SCOPED_TRACE(t.argumenter.join(' ').toStdString());
@@ -68,12 +75,24 @@ TEST(StartargumenterProgram, GoodValuesStartTheProgram) {
     EXPECT_FALSE(k.fejl.contains(QStringLiteral("vexanomi:"))) << k.fejl.toStdString();
 }
 
-TEST(StartargumenterProgram, HelpShowsTheOptionsInDanish) {
-    const Koersel k = koerProgram({"--help"});
+TEST(StartargumenterProgram, TheWindowSystemsOwnArgumentsAreLeftToIt) {
+    const Koersel k = koerProgram({"-platform", "offscreen", "--niveau", "2", "-reverse"});
     EXPECT_EQ(k.udfald, 0);
-    EXPECT_TRUE(k.ud.startsWith(
-        QStringLiteral("Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n")))
-        << k.ud.toStdString();
+    EXPECT_FALSE(k.fejl.contains(QStringLiteral("vexanomi:"))) << k.fejl.toStdString();
+}
+
+TEST(StartargumenterProgram, HelpShowsTheOptionsInDanish) {
+    for (const char* hjaelp : {"--help", "-h"}) {
+        SCOPED_TRACE(hjaelp);
+        const Koersel k = koerProgram({QString::fromLatin1(hjaelp)});
+        EXPECT_EQ(k.udfald, 0);
+        EXPECT_TRUE(k.ud.startsWith(QStringLiteral(
+            "Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n")))
+            << k.ud.toStdString();
+        EXPECT_TRUE(k.ud.contains(QStringLiteral("0..11 er den type og alle typer over den i\n")))
+            << k.ud.toStdString();
+        EXPECT_EQ(k.fejl, QString());
+    }
 }
 
 } // namespace

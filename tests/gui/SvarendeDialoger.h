@@ -21,8 +21,16 @@ class SvarendeDialoger : public app::Dialogtjeneste {
         tekster.push_back(tekst);
         return svarJa;
     }
+    /// The answer to a confirmation that offers to save first.
+    Gemsvar gemsvar = Gemsvar::Nej;
+    Gemsvar bekraeftMedGem(QWidget*, const QString&, const QString& tekst) override {
+        tekster.push_back(tekst);
+        return gemsvar;
+    }
     QString aabenFil(QWidget*, const FilValg&) override { return {}; }
-    QString gemFil(QWidget*, const FilValg&) override { return {}; }
+    /// Where the save dialog saves; empty is Cancel.
+    QString gemSti;
+    QString gemFil(QWidget*, const FilValg&) override { return gemSti; }
     void printeropsaetning(QWidget*, QPrinter&) override {}
     bool udskrift(QWidget*, QPrinter&) override { return false; }
 };

@@ -43,6 +43,15 @@ std::string beskriv(const QRect& r) {
 
 class MineFejlPaaX : public testhjaelp::ProgramPaaX {
   protected:
+    /// Nothing but the silver background on the picture.
+    bool billedeTomt() {
+        const QImage b = felt<QWidget>(*w, "Grafikfelt").grab().toImage();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixelColor(x, y) != QColor(192, 192, 192))
+                    return false;
+        return true;
+    }
     static bool aktiv(const QWidget& vindue) {
         return QGuiApplication::focusWindow() == vindue.windowHandle();
     }
@@ -81,6 +90,35 @@ class MineFejlPaaX : public testhjaelp::ProgramPaaX {
         QTest::qWait(500);
         return *v;
     }
+    void oevEfterNavnet(bool hovedvindueFoerst) {
+        MineFejl& v = spilTilSlut();
+        ScoreForm& topti = w->scoreForm();
+        vaentTilAktiv(topti);
+        auto& navn = felt<QLineEdit>(topti, "Edit1");
+        QTest::keyClicks(&navn, QStringLiteral("Ida"));
+        QTest::keyClick(&navn, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !topti.isVisible(); }, 5000));
+        QTest::qWait(300);
+        if (hovedvindueFoerst) {
+            klikGennemX(felt<QWidget>(*w, "Grafikfelt"));
+            vaentTilAktiv(*w);
+        }
+        klikGennemX(felt<QPushButton>(v, "OevIgen"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.isVisible(); }, 5000));
+        // The main window comes to the front, where a window manager gives
+        // it the focus; that news may come late.
+        QTest::qWait(1000);
+        ASSERT_TRUE(w->traening().oevelseIgang());
+        EXPECT_TRUE(felt<QLineEdit>(*w, "Edit1").isVisible());
+        EXPECT_TRUE(felt<QPushButton>(*w, "OK_Kn").isEnabled());
+        EXPECT_FALSE(billedeTomt()) << "no formula on the picture";
+        EXPECT_EQ(felt<QLabel>(*w, "Ledetxt").text(),
+                  QStringLiteral("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"));
+        // The name typed is judged, not an empty field.
+        svar(tilQString(s.StofNavn));
+        EXPECT_FALSE(w->traening().oevelseIgang());
+        EXPECT_NE(felt<QLabel>(*w, "Ros_Ris").text(), QStringLiteral("Ingen pjat!"));
+    }
 };
 
 TEST_F(MineFejlPaaX, BesideTheTopTenDialogWhichKeepsTheFocusAndTakesTheName) {
@@ -111,10 +149,18 @@ TEST_F(MineFejlPaaX, BesideTheTopTenDialogWhichKeepsTheFocusAndTakesTheName) {
     klikGennemX(felt<QPushButton>(topti, "OK_Knap"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !topti.isVisible(); }, 5000));
     EXPECT_EQ(s.Topti[1].Navn, "Ida");
-    // The window stays, now about the training before.
+    // The window stays, now about the training before, and the next
+    // training's countdown waits while it is read.
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(felt<QLabel>(v, "Overskrift").text(),
               QStringLiteral("Forrige træning: 2 opgaver, 1 løst."));
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    QTest::qWait(1500);
+    EXPECT_EQ(felt<QLabel>(*w, "Panel5").text(), QStringLiteral("300"));
+    klikGennemX(felt<QPushButton>(v, "Luk"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.isVisible(); }, 5000));
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    EXPECT_EQ(felt<QLabel>(*w, "Panel5").text(), QStringLiteral("300"));
 }
 
 TEST_F(MineFejlPaaX, ACompoundChosenComesUpLargeAndEscGoesBackToTheList) {
@@ -134,6 +180,18 @@ TEST_F(MineFejlPaaX, ACompoundChosenComesUpLargeAndEscGoesBackToTheList) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stort.isVisible(); }, 5000));
     vaentTilAktiv(v);
     EXPECT_EQ(QApplication::focusWidget(), &liste);
+}
+
+// "Øv dem igen" after the name went onto the list, with the top-ten dialog
+// closed by Enter, or the main window clicked before: the round's first
+// compound stands in the main window with its answer field, whichever
+// window was in front.
+TEST_F(MineFejlPaaX, PractiseStraightAfterTheNameShowsTheFirstCompound) {
+    oevEfterNavnet(false);
+}
+
+TEST_F(MineFejlPaaX, PractiseAfterAClickInTheMainWindowShowsTheFirstCompound) {
+    oevEfterNavnet(true);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a window test program on its own Xvfb server, either bare (no window
 # manager: a window gets the focus only when a program asks for it) or with
-# the openbox window manager.
+# the openbox window manager, on a screen of 1280 x 1024 or of the size that
+# XVFB_SKAERM gives (e.g. 800x600).
 #   under-xvfb.sh bare|openbox PROGRAM [ARGUMENTS...]
 set -eu
 case "${1:-}" in
@@ -11,7 +12,7 @@ bare | openbox) ;;
     exit 2
     ;;
 esac
-exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+exec xvfb-run -a -s "-screen 0 ${XVFB_SKAERM:-1280x1024}x24" sh -c '
     vinduer=$1
     shift
     wm=

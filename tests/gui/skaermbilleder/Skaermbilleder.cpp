@@ -10,7 +10,11 @@
 // both), minefejl-nederst.png (its list scrolled to the end), minefejl-stort.png and
 // skaerm-minefejl-stort.png (a compound of it shown large), skaerm-efter-topti.png (the screen
 // after the top-ten dialog is closed) and minefejl-efter-topti.png (the faults, when they come only
-// then), valg-1.png .. valg-4.png (the pages of the options dialog) and the two
+// then), tiden-er-gaaet.png (the main window when the time is up),
+// efter-topti.png (after the top-ten dialog), plads.png (after a name
+// entered the list), skaerm-minefejl-menu.png and
+// skaerm-hjaelp.png (the faults from the menu and the help, on the whole
+// screen), valg-1.png .. valg-4.png (the pages of the options dialog) and the two
 // overview windows for a few option sets: sidegrupper-start.png,
 // sidegrupper-alle.png, sidegrupper-tertbutyl.png, funktionelle-2.png,
 // funktionelle-11.png and funktionelle-28.png.
@@ -26,10 +30,13 @@
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -124,6 +131,7 @@ int main(int argc, char** argv) {
     w.NyClick();
     while (s.RestTid > 0)
         w.Timer1Timer();
+    gem(w, mappe, "tiden-er-gaaet.png");
     w.NyClick();
     gem(w.scoreForm(), mappe, "topti.png");
     skaerm(mappe, "skaerm-slut.png");
@@ -155,6 +163,39 @@ int main(int argc, char** argv) {
         gem(*fejl, mappe, "minefejl-efter-topti.png");
         fejl->close();
     }
+    // The main window once the top-ten dialog is closed.
+    w.activateWindow();
+    gem(w, mappe, "efter-topti.png");
+    // A name entered after a training: the notice tells the place it took.
+    s.TotalScore = 40;
+    s.MuligTotal = 60;
+    s.RestTid = 0;
+    w.NyClick();
+    w.scoreForm().activateWindow();
+    QTest::qWait(300);
+    if (auto* navn = w.scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+        QTest::keyClicks(navn, QStringLiteral("Ida"));
+        QTest::keyClick(navn, Qt::Key_Return);
+    }
+    if (auto* fejl = w.findChild<MineFejl*>())
+        fejl->close();
+    w.activateWindow();
+    gem(w, mappe, "plads.png");
+
+    // "Mine fejl" from the menu and the help window, on the whole screen.
+    for (QAction* a : w.menuBar()->actions())
+        if (a->menu() != nullptr && a->menu()->objectName() == QStringLiteral("Resultater1"))
+            for (QAction* punkt : a->menu()->actions())
+                if (punkt->text() == QStringLiteral("Mine fejl"))
+                    punkt->trigger();
+    skaerm(mappe, "skaerm-minefejl-menu.png");
+    if (auto* fejl = w.findChild<MineFejl*>())
+        fejl->close();
+    w.Programmet1Click();
+    skaerm(mappe, "skaerm-hjaelp.png");
+    for (QWidget* vindue : QApplication::topLevelWidgets())
+        if (vindue->objectName() == QStringLiteral("Hjaelpevindue"))
+            vindue->close();
 
     // The overview windows, each shown for a few option sets.
     const auto sidegrupper = [&](std::initializer_list<int> tilladte, const char* navn) {
