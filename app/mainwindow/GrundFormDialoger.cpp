@@ -9,7 +9,10 @@
 #include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Scorefilmenu.h"
 
+#include "common/Placering.h"
+
 #include <QApplication>
+#include <QScreen>
 
 namespace vexa::app {
 
@@ -48,6 +51,12 @@ void GrundForm::visHjaelp(const QString& noegle) {
         ejer = this;
     if (hjaelp.parentWidget() != ejer)
         hjaelp.setParent(ejer, Qt::Window);
+    // Opened anew, the help goes beside the main window so that the formula
+    // stays in sight; once open it stays where the student has put it.
+    if (!hjaelp.isVisible())
+        if (const QScreen* skaerm = screen())
+            hjaelp.setGeometry(vedSidenAf(skaerm->availableGeometry(), frameGeometry(),
+                                          Hjaelpevindue::Stoerrelse, Hjaelpevindue::MindsteBredde));
     hjaelp.visEmne(noegle);
 }
 
