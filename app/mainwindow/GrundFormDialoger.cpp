@@ -14,7 +14,14 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vexa::app {
+
+namespace {
+// Room kept between the picture's right edge and the help beside it.
+constexpr int KantVedBilledet = 8;
+} // namespace
 
 GrundForm::~GrundForm() = default;
 
@@ -51,12 +58,22 @@ void GrundForm::visHjaelp(const QString& noegle) {
         ejer = this;
     if (hjaelp.parentWidget() != ejer)
         hjaelp.setParent(ejer, Qt::Window);
-    // Opened anew, the help goes beside the main window so that the formula
-    // stays in sight; once open it stays where the student has put it.
+    // Opened anew, the help goes beside the main window's picture and answer
+    // field, so that the formula stays in sight: a maximised window has room
+    // right of them. Once open it stays where the student has put it.
     if (!hjaelp.isVisible())
-        if (const QScreen* skaerm = screen())
-            hjaelp.setGeometry(vedSidenAf(skaerm->availableGeometry(), frameGeometry(),
-                                          Hjaelpevindue::Stoerrelse, Hjaelpevindue::MindsteBredde));
+        if (const QScreen* skaerm = screen()) {
+            QRect indhold = frameGeometry();
+            const int billedetsKant = Grafikfelt.mapToGlobal(QPoint(Grafikfelt.width(), 0)).x();
+            indhold.setRight(std::min(indhold.right(), billedetsKant + KantVedBilledet));
+            const QRect plads = vedSidenAf(skaerm->availableGeometry(), indhold,
+                                           Hjaelpevindue::Stoerrelse, Hjaelpevindue::MindsteBredde);
+            // Placed by its frame, so that its title bar stays on the screen
+            // (the frame's size is known once the window has been made).
+            hjaelp.winId();
+            hjaelp.resize(plads.size() - (hjaelp.frameGeometry().size() - hjaelp.size()));
+            hjaelp.move(plads.topLeft());
+        }
     hjaelp.visEmne(noegle);
 }
 

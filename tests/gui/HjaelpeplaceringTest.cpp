@@ -63,20 +63,22 @@ TEST(Hjaelpeplacering, TheMenuOpensTheHelpBesideTheMainWindow) {
     StartTrin(s, 1, "");
     testhjaelp::ScriptedeDialoger d;
     app::GrundForm w(s, d);
-    w.show();
+    w.showMaximized(); // as the program starts
     const QRect skaerm = w.screen()->availableGeometry();
     w.findChild<QAction*>(QStringLiteral("Programmet1"))->trigger();
     auto* hjaelp = w.findChild<app::Hjaelpevindue*>(QStringLiteral("Hjaelpevindue"));
     ASSERT_NE(hjaelp, nullptr);
     ASSERT_TRUE(hjaelp->isVisible());
-    const QRect hoved = w.frameGeometry();
-    const QRect g = hjaelp->geometry();
+    const QRect g = hjaelp->frameGeometry();
     EXPECT_TRUE(skaerm.contains(g));
     if (skaerm.size() == QSize(1920, 1080)) {
-        // The largest layout, 1284 wide at the top left corner: the help
-        // has the 636 pixels to its right, the whole formula in sight.
-        EXPECT_EQ(hoved, QRect(0, 0, 1284, 956));
-        EXPECT_EQ(g, QRect(1284, 0, 636, 600));
+        // The largest layout's picture ends at x 1251: the help has the room
+        // to its right, the whole formula in sight.
+        const auto* billede = w.findChild<QWidget*>(QStringLiteral("Grafikfelt"));
+        const QRect b(billede->mapToGlobal(QPoint(0, 0)), billede->size());
+        EXPECT_EQ(b.right(), 1251);
+        EXPECT_EQ(g, QRect(1261, 0, 659, 600));
+        EXPECT_FALSE(g.intersects(b));
     } else if (skaerm.width() == 800) {
         // The main window fills the screen: the help takes the right edge
         // at its narrowest and leaves the left, where a formula begins.
@@ -88,9 +90,9 @@ TEST(Hjaelpeplacering, TheMenuOpensTheHelpBesideTheMainWindow) {
 
     // Moved by the student and asked for again: it stays where it was put.
     hjaelp->move(20, 30);
-    const QRect flyttet = hjaelp->geometry();
+    const QRect flyttet = hjaelp->frameGeometry();
     w.findChild<QAction*>(QStringLiteral("Programmet1"))->trigger();
-    EXPECT_EQ(hjaelp->geometry(), flyttet);
+    EXPECT_EQ(hjaelp->frameGeometry(), flyttet);
 }
 
 } // namespace

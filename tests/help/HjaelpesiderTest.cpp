@@ -94,13 +94,14 @@ TEST(Hjaelpesider, EveryHintOfTheProgramIsQuotedOnAPage) {
             for (const Ledetekstcitat& c : s.indhold.ledetekster)
                 citeret.push_back(c.tekst.toStdString());
         for (const std::string& hint : AlleLedetekster()) {
-        // A hint that ends in a blank is completed by the compound's class
-        // ending ("... i en ether"), so its quote only begins with it.
-        const bool fuldendes = !hint.empty() && hint.back() == ' ';
-        const bool findes = std::any_of(citeret.begin(), citeret.end(), [&](const std::string& c) {
-            return fuldendes ? c.rfind(hint, 0) == 0 : c == hint;
-        });
-        EXPECT_TRUE(findes) << "no page quotes the hint \"" << hint << "\"";
+            // A hint that ends in a blank is completed by the compound's class
+            // ending ("... i en ether"), so its quote only begins with it.
+            const bool fuldendes = !hint.empty() && hint.back() == ' ';
+            const bool findes =
+                std::any_of(citeret.begin(), citeret.end(), [&](const std::string& c) {
+                    return fuldendes ? c.rfind(hint, 0) == 0 : c == hint;
+                });
+            EXPECT_TRUE(findes) << "no page quotes the hint \"" << hint << "\"";
         }
     }
 }
@@ -111,9 +112,15 @@ TEST(Hjaelpesider, EveryHintOfTheProgramIsQuotedOnAPage) {
 // Every page of both fits a phone's screen.
 TEST(Hjaelpesider, EachEditionTellsOfWhatItsFrontEndHas) {
     const char* const kunProgrammet[] = {
-        "<b>Afslut</b>", "Slet Scorefil",   "Vælg printer",
-        "Udskriv opgaveark", "Forlad program", "drev A:",
-        "den mappe, programmet blev startet i", "vexanomi --niveau", "Ark nr.",
+        "<b>Afslut</b>",
+        "Slet Scorefil",
+        "Vælg printer",
+        "Udskriv opgaveark",
+        "Forlad program",
+        "drev A:",
+        "den mappe, programmet blev startet i",
+        "vexanomi --niveau",
+        "Ark nr.",
     };
     const char* const kunSiden[] = {"?niveau=2&amp;stofvalg=21", "udviklerværktøjer",
                                     "henter listen ned"};
@@ -121,15 +128,16 @@ TEST(Hjaelpesider, EachEditionTellsOfWhatItsFrontEndHas) {
         const char* mappe;
         bool program;
     };
-    for (const Udgave u : {Udgave{VEXANOMI_HJAELPESIDER_PROGRAM, true},
-                           Udgave{VEXANOMI_HJAELPESIDER_SIDE, false}}) {
+    for (const Udgave u :
+         {Udgave{VEXANOMI_HJAELPESIDER_PROGRAM, true}, Udgave{VEXANOMI_HJAELPESIDER_SIDE, false}}) {
         SCOPED_TRACE(u.mappe);
         QString alt;
         for (const Side& s : Sider(u.mappe)) {
             EXPECT_TRUE(s.html.contains(QStringLiteral(
                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">")))
                 << s.navn;
-            EXPECT_FALSE(s.html.contains(QRegularExpression(QStringLiteral("<!--/?(program|side)-->"))))
+            EXPECT_FALSE(
+                s.html.contains(QRegularExpression(QStringLiteral("<!--/?(program|side)-->"))))
                 << s.navn;
             alt += s.html;
         }
