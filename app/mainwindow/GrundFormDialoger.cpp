@@ -68,11 +68,14 @@ void GrundForm::visHjaelp(const QString& noegle) {
             indhold.setRight(std::min(indhold.right(), billedetsKant + KantVedBilledet));
             const QRect plads = vedSidenAf(skaerm->availableGeometry(), indhold,
                                            Hjaelpevindue::Stoerrelse, Hjaelpevindue::MindsteBredde);
-            // Placed by its frame, so that its title bar stays on the screen
-            // (the frame's size is known once the window has been made).
-            hjaelp.winId();
-            hjaelp.resize(plads.size() - (hjaelp.frameGeometry().size() - hjaelp.size()));
-            hjaelp.move(plads.topLeft());
+            // `plads` is for the whole window, title bar and border too; its
+            // frame is not known before it is shown, so the main window's,
+            // drawn by the same window manager, stands in for it.
+            const QRect ramme = frameGeometry();
+            const QRect inde = geometry();
+            const QMargins kant(inde.left() - ramme.left(), inde.top() - ramme.top(),
+                                ramme.right() - inde.right(), ramme.bottom() - inde.bottom());
+            hjaelp.setGeometry(plads.marginsRemoved(kant));
         }
     hjaelp.visEmne(noegle);
 }
