@@ -5,7 +5,6 @@
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
-#include "training/StilArk.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -32,9 +31,10 @@ int KoerArk(std::span<const std::string> argumenter) {
         "vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
         "Writes an exercise sheet as an A4 PDF file: N tasks posed exactly as\n"
         "\"generate\" poses them (the same seed and options give the same\n"
-        "compounds), leaving out any compound the sheet already has; when the\n"
-        "options allow fewer than N distinct compounds, the sheet has those and\n"
-        "says so. The structural formulas are numbered, " +
+        "compounds), leaving out any compound the sheet already has, and the\n"
+        "rare ring whose drawing would run two labels into each other; when the\n"
+        "options allow fewer than N, the sheet has those and says so. The\n"
+        "structural formulas are numbered, " +
         std::to_string(tegning::FormlerPrSide) +
         " to a page, each with a\n"
         "line to write the name on, and then on a page of its own the key with\n"
@@ -53,12 +53,12 @@ int KoerArk(std::span<const std::string> argumenter) {
     if (!linje.erSat("out") || linje.vaerdi("out").empty())
         return ForkertTilvalg(linje, "--out FILE.pdf is required");
 
-    const StilletArk ark = StilArk(*s, static_cast<int>(*n));
     std::optional<std::uint32_t> arknummer;
     if (linje.erSat("seed")) // checked by Forbered
         arknummer = static_cast<std::uint32_t>(*HeltalFraTekst(linje.vaerdi("seed")));
 
     const auto app = StartGuiUdenSkaerm();
+    const StilletArk ark = tegning::StilOpgaveark(*s, static_cast<int>(*n));
     const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
     QPdfWriter pdf(fil);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

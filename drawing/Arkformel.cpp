@@ -1,5 +1,6 @@
 #include "Arkformel.h"
 
+#include "Etiketkasser.h"
 #include "Skaermtilpasning.h"
 #include "TegnStof.h"
 
@@ -15,6 +16,12 @@ void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund) {
     canvas.setBrush(baggrund);
     canvas.setFont("Arial", g.Tegnhoejde);
     TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+}
+
+bool EtiketterneHoldesAdskilt(Canvas& tekstmaal, const Stofpost& stof) {
+    Tekstkasser kasser(tekstmaal);
+    TegnArkformel(kasser, stof, farver::Hvid);
+    return MoedendeEtiketter(kasser.kasser()).empty();
 }
 
 } // namespace vexa::tegning

@@ -21,4 +21,10 @@ Geometri Arkgeometri();
 /// clipped.
 void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund);
 
+/// Whether no two labels of the sheet's drawing of the compound meet, its
+/// texts measured by `tekstmaal`. A chain's labels always keep apart in this
+/// geometry; a ring's groups hang at fixed angles, and two long ones on
+/// neighbouring corners can run into each other.
+bool EtiketterneHoldesAdskilt(Canvas& tekstmaal, const Stofpost& stof);
+
 } // namespace vexa::tegning

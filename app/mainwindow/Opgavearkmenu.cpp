@@ -17,7 +17,7 @@ StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
     AnvendStartbetingelser(*ark, {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense});
-    return StilArk(*ark, antal);
+    return tegning::StilOpgaveark(*ark, antal);
 }
 
 void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,

@@ -7,14 +7,14 @@
 
 namespace vexa {
 
-StilletArk StilArk(VexaAlment& s, int antal) {
+StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet) {
     StilletArk ark;
     ark.oensket = antal;
     std::unordered_set<std::string> navne;
     int gentagelser = 0;
     while (static_cast<int>(ark.opgaver.size()) < antal && gentagelser < MaksGentagelserIRaekke) {
         const StilletOpgave opgave = StilOpgave(s);
-        if (!navne.insert(s.StofNavn.str()).second) {
+        if ((egnet && !egnet(opgave.genereret)) || !navne.insert(s.StofNavn.str()).second) {
             ++gentagelser;
             continue;
         }

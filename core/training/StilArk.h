@@ -8,6 +8,7 @@
 #include "state/Tekst.h"
 #include "state/VexaAlment.h"
 
+#include <functional>
 #include <vector>
 
 namespace vexa {
@@ -35,9 +36,13 @@ struct StilletArk {
     bool fuldt() const { return static_cast<int>(opgaver.size()) >= oensket; }
 };
 
+/// Whether a compound can go on the sheet: the front end that prints it
+/// leaves out one whose formula it cannot draw legibly.
+using Arkegnethed = std::function<bool(const Stofpost&)>;
+
 /// Poses `antal` tasks in `s`, whose options and random source decide them:
 /// the compounds "Nyt stof" would pose in turn, leaving out every one whose
-/// name the sheet already has.
-StilletArk StilArk(VexaAlment& s, int antal);
+/// name the sheet already has and every one `egnet` refuses (as generated).
+StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet = {});
 
 } // namespace vexa

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -230,6 +231,16 @@ qsizetype sider(qsizetype antal, int prSide) {
 }
 
 } // namespace
+
+StilletArk StilOpgaveark(VexaAlment& s, int antal) {
+    // The texts are measured as the sheet measures them when it is drawn.
+    QImage flade(1, 1, QImage::Format_RGB32);
+    QPainter p(&flade);
+    QtCanvas tekstmaal(p);
+    return StilArk(s, antal, [&tekstmaal](const Stofpost& stof) {
+        return EtiketterneHoldesAdskilt(tekstmaal, stof);
+    });
+}
 
 int AntalSider(qsizetype antalOpgaver) {
     return static_cast<int>(sider(antalOpgaver, FormlerPrSide) +

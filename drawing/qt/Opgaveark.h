@@ -29,6 +29,11 @@ int AntalSider(qsizetype antalOpgaver);
 /// and classes; side groups, and the sheet's number when one was chosen.
 QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknummer = {});
 
+/// Poses a sheet of `antal` tasks in `s` (see `StilArk`), leaving out, as
+/// well as repeats, every compound whose formula would have two labels
+/// running into each other. Needs a Qt application for the fonts.
+StilletArk StilOpgaveark(VexaAlment& s, int antal);
+
 /// Draws the sheet of the tasks of `ark` on `enhed`, from its first page on,
 /// within the page's printable area. `betingelser` is set small under each
 /// heading, a line for each line of it; when the options gave fewer distinct
