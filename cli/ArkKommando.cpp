@@ -1,12 +1,10 @@
 // vexanomi-cli ark: an exercise sheet for a class as a PDF file, the tasks
-// posed as "generate" poses them.
+// posed as "generate" poses them, without repeats.
 #include "GuiUdenSkaerm.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
-#include "drawing/qt/Tekstbro.h"
-#include "training/StilOpgave.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -33,7 +31,10 @@ int KoerArk(std::span<const std::string> argumenter) {
         "vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
         "Writes an exercise sheet as an A4 PDF file: N tasks posed exactly as\n"
         "\"generate\" poses them (the same seed and options give the same\n"
-        "compounds), their structural formulas numbered, " +
+        "compounds), leaving out any compound the sheet already has, and the\n"
+        "rare ring whose drawing would run two labels into each other; when the\n"
+        "options allow fewer than N, the sheet has those and says so. The\n"
+        "structural formulas are numbered, " +
         std::to_string(tegning::FormlerPrSide) +
         " to a page, each with a\n"
         "line to write the name on, and then on a page of its own the key with\n"
@@ -52,23 +53,19 @@ int KoerArk(std::span<const std::string> argumenter) {
     if (!linje.erSat("out") || linje.vaerdi("out").empty())
         return ForkertTilvalg(linje, "--out FILE.pdf is required");
 
-    QList<tegning::Arkopgave> opgaver;
-    for (long long i = 0; i < *n; ++i) {
-        const StilletOpgave opgave = StilOpgave(*s);
-        opgaver.append({opgave.genereret, tilQString(s->StofNavn)});
-    }
     std::optional<std::uint32_t> arknummer;
     if (linje.erSat("seed")) // checked by Forbered
         arknummer = static_cast<std::uint32_t>(*HeltalFraTekst(linje.vaerdi("seed")));
 
     const auto app = StartGuiUdenSkaerm();
+    const StilletArk ark = tegning::StilOpgaveark(*s, static_cast<int>(*n));
     const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
     QPdfWriter pdf(fil);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     pdf.setTitle(QStringLiteral("Opgaveark"));
     pdf.setCreator(QStringLiteral("vexanomi-cli"));
-    if (!tegning::TegnOpgaveark(pdf, opgaver, tegning::Startbetingelser(*s, arknummer))) {
+    if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer))) {
         std::fprintf(stderr, "vexanomi-cli ark: cannot write %s\n", fil.toLocal8Bit().constData());
         return UdfaldForkertTilvalg;
     }

@@ -89,4 +89,23 @@ std::optional<Sidestilling> sideOmSide(const QRect& plads, QSize venstre, QSize 
     };
 }
 
+QRect vedSidenAf(const QRect& plads, const QRect& hoved, QSize oensket, int mindsteBredde) {
+    const int hoejde = std::min(oensket.height(), plads.height());
+    const int top = std::clamp(hoved.top(), plads.top(), plads.bottom() + 1 - hoejde);
+    const int hoejreRum = plads.right() - hoved.right();
+    const int venstreRum = hoved.left() - plads.left();
+    const auto hoejre = [&](int bredde) { return QRect(hoved.right() + 1, top, bredde, hoejde); };
+    const auto venstre = [&](int bredde) {
+        return QRect(hoved.left() - bredde, top, bredde, hoejde);
+    };
+    if (hoejreRum >= oensket.width())
+        return hoejre(oensket.width());
+    if (venstreRum >= oensket.width())
+        return venstre(oensket.width());
+    if (std::max(hoejreRum, venstreRum) >= mindsteBredde)
+        return hoejreRum >= venstreRum ? hoejre(hoejreRum) : venstre(venstreRum);
+    const int bredde = std::min(std::max(mindsteBredde, hoejreRum), plads.width());
+    return QRect(plads.right() + 1 - bredde, top, bredde, hoejde);
+}
+
 } // namespace vexa::app

@@ -51,4 +51,13 @@ struct Sidestilling {
 std::optional<Sidestilling> sideOmSide(const QRect& plads, QSize venstre, QSize hoejre,
                                        int mellemrum);
 
+/// Where a window that is read beside `hoved` (the frame of the main window)
+/// goes in `plads`, the screen's free part: its full size `oensket` to the
+/// right of `hoved`, or to the left, where it fits there; otherwise narrowed,
+/// but no narrower than `mindsteBredde`, into the wider of those two rooms;
+/// and where neither holds that, at the screen's right edge, over the right
+/// part of `hoved`, away from the left where a formula begins. Its top is in
+/// line with `hoved`'s as far as the screen allows.
+QRect vedSidenAf(const QRect& plads, const QRect& hoved, QSize oensket, int mindsteBredde);
+
 } // namespace vexa::app

@@ -34,7 +34,7 @@ Hjaelpevindue::Hjaelpevindue(Dialogtjeneste& dialoger, QWidget* parent)
     indlaesHjaelpesider();
     setObjectName(QStringLiteral("Hjaelpevindue"));
     setWindowTitle(tilQString("Vexanomi32 - Hjælp"_w));
-    resize(720, 600);
+    resize(Stoerrelse);
 
     indhold_.setText(QStringLiteral("Indhold"));
     tilbage_.setText(QStringLiteral("Tilbage"));

@@ -18,6 +18,11 @@ class Hjaelpevindue : public QWidget {
   public:
     Hjaelpevindue(Dialogtjeneste& dialoger, QWidget* parent = nullptr);
 
+    /// The size it opens in where the screen has room beside the main window.
+    static constexpr QSize Stoerrelse{720, 600};
+    /// Narrower than this the search field and the buttons no longer fit.
+    static constexpr int MindsteBredde = 440;
+
     /// Shows the page of the topic `noegle` ("programmet", "oversigt",
     /// "svaerhed", "stoftype", "sidegruppe", "tiden", "topscore"); an unknown
     /// key shows the contents page.

@@ -9,9 +9,19 @@
 #include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Scorefilmenu.h"
 
+#include "common/Placering.h"
+
 #include <QApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vexa::app {
+
+namespace {
+// Room kept between the picture's right edge and the help beside it.
+constexpr int KantVedBilledet = 8;
+} // namespace
 
 GrundForm::~GrundForm() = default;
 
@@ -48,6 +58,25 @@ void GrundForm::visHjaelp(const QString& noegle) {
         ejer = this;
     if (hjaelp.parentWidget() != ejer)
         hjaelp.setParent(ejer, Qt::Window);
+    // Opened anew, the help goes beside the main window's picture and answer
+    // field, so that the formula stays in sight: a maximised window has room
+    // right of them. Once open it stays where the student has put it.
+    if (!hjaelp.isVisible())
+        if (const QScreen* skaerm = screen()) {
+            QRect indhold = frameGeometry();
+            const int billedetsKant = Grafikfelt.mapToGlobal(QPoint(Grafikfelt.width(), 0)).x();
+            indhold.setRight(std::min(indhold.right(), billedetsKant + KantVedBilledet));
+            const QRect plads = vedSidenAf(skaerm->availableGeometry(), indhold,
+                                           Hjaelpevindue::Stoerrelse, Hjaelpevindue::MindsteBredde);
+            // `plads` is for the whole window, title bar and border too; its
+            // frame is not known before it is shown, so the main window's,
+            // drawn by the same window manager, stands in for it.
+            const QRect ramme = frameGeometry();
+            const QRect inde = geometry();
+            const QMargins kant(inde.left() - ramme.left(), inde.top() - ramme.top(),
+                                ramme.right() - inde.right(), ramme.bottom() - inde.bottom());
+            hjaelp.setGeometry(plads.marginsRemoved(kant));
+        }
     hjaelp.visEmne(noegle);
 }
 

@@ -1,9 +1,7 @@
 #include "mainwindow/Opgavearkmenu.h"
 
 #include "dialogs/Opgavearkvalg.h"
-#include "drawing/qt/Tekstbro.h"
 #include "training/Startargumenter.h"
-#include "training/StilOpgave.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -13,18 +11,13 @@
 
 namespace vexa::app {
 
-QList<tegning::Arkopgave> StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
+StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
     // A state of its own, started as the tool starts one: posing the sheet
     // leaves the training's task and its record untouched.
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
     AnvendStartbetingelser(*ark, {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense});
-    QList<tegning::Arkopgave> opgaver;
-    for (int i = 0; i < antal; ++i) {
-        const StilletOpgave opgave = StilOpgave(*ark);
-        opgaver.append({opgave.genereret, tilQString(ark->StofNavn)});
-    }
-    return opgaver;
+    return tegning::StilOpgaveark(*ark, antal);
 }
 
 void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,

@@ -11,8 +11,7 @@
 #include "common/Dialogtjeneste.h"
 #include "drawing/qt/Opgaveark.h"
 #include "state/VexaAlment.h"
-
-#include <QList>
+#include "training/StilArk.h"
 
 #include <cstdint>
 
@@ -23,7 +22,7 @@ namespace vexa::app {
 
 /// `antal` tasks posed under the options of `s` from `seed`, as the tool
 /// poses them, each with its right name.
-QList<tegning::Arkopgave> StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal);
+StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal);
 
 /// The menu item: asks how many, then for the printer, and prints.
 void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,

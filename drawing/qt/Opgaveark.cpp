@@ -3,18 +3,20 @@
 #include "QtCanvas.h"
 #include "Stofklasser.h"
 
+#include "drawing/Arkformel.h"
 #include "drawing/Omfangsmaaler.h"
 #include "drawing/Skriftfamilier.h"
-#include "drawing/TegnStof.h"
 #include "drawing/qt/Tekstbro.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <vector>
 
 namespace vexa::tegning {
 
@@ -22,7 +24,8 @@ namespace {
 
 // Lengths on the page are in points (1/72 inch) and become device pixels only
 // when drawn, so the layout is the same on a PDF file and on any printer.
-constexpr double Hovedhoejde = 58;  // heading, two lines of conditions and rule
+constexpr double Titelhoejde = 38;  // heading and rule, without the lines under it
+constexpr double Linjehoejde = 10;  // of each line under the heading
 constexpr double Fodhoejde = 18;    // page number
 constexpr double Nummerbredde = 26; // the formula's number left of it
 constexpr double Skrivelinje = 30;  // room under the formula for the name
@@ -32,25 +35,13 @@ constexpr double Overskrift = 18;   // font sizes
 constexpr double Broedtekst = 11;
 constexpr double Smaatekst = 8;
 
-// The formula is drawn at four times the main window's 800 x 600 layout:
-// every virtual unit is four pixels exactly, and the fonts are four times as
-// large, so the letters' widths are measured finely enough for any scale the
-// page needs. Lines are one virtual unit wide, as in the window.
-constexpr int Forstoerrelse = 4;
 // At most this many points per virtual unit: an atom text is then about
 // 9 points high, as in a book; larger formulas are scaled down to fit.
 constexpr double MaksPunktPrEnhed = 0.6;
 
-Geometri arkgeometri() {
-    Geometri g;
-    g.BilledBredde = 764 * Forstoerrelse;
-    g.BilledHoejde = 399 * Forstoerrelse;
-    g.Midtlinje = 196 * Forstoerrelse;
-    g.Tegnhoejde = 15 * Forstoerrelse;
-    g.Indekshoejde = 13 * Forstoerrelse;
-    g.SkaermBredde = 800 * Forstoerrelse;
-    g.SkaermHoejde = 600 * Forstoerrelse;
-    return g;
+/// At most this many points per pixel of the formula's drawing.
+double maksPunktPrPixel() {
+    return MaksPunktPrEnhed * 800.0 / Arkgeometri().SkaermBredde;
 }
 
 QFont skrift(double punkter, bool fed = false) {
@@ -102,7 +93,8 @@ class Side {
     double bredde_, hoejde_;
 };
 
-void hoved(Side& s, const QString& titel, const QString& betingelser, bool navnefelt) {
+/// Draws the page's heading; returns where the page's content begins.
+double hoved(Side& s, const QString& titel, const QString& betingelser, bool navnefelt) {
     s.tekst(0, 20, titel, skrift(Overskrift, true));
     if (navnefelt) {
         const QFont f = skrift(Broedtekst);
@@ -118,9 +110,11 @@ void hoved(Side& s, const QString& titel, const QString& betingelser, bool navne
         if (b > s.bredde())
             f.setPointSizeF(Smaatekst * s.bredde() / b);
         s.tekst(0, y, linje, f);
-        y += 10;
+        y += Linjehoejde;
     }
-    s.linje(0, Hovedhoejde - 7, s.bredde(), Hovedhoejde - 7, 0.8);
+    const double top = Titelhoejde + Linjehoejde * betingelser.count(QLatin1Char('\n')) + 10;
+    s.linje(0, top - 7, s.bredde(), top - 7, 0.8);
+    return top;
 }
 
 void fod(Side& s, int side, int sider) {
@@ -130,12 +124,10 @@ void fod(Side& s, int side, int sider) {
 
 /// How far the formula reaches, in pixels of the drawing.
 Omfang maalFormel(QPainter& p, const Stofpost& stof) {
-    const Geometri g = arkgeometri();
     p.save();
     QtCanvas canvas(p);
     Omfangsmaaler maaler(canvas);
-    maaler.setPen(farver::Sort, Forstoerrelse);
-    TegnStof(maaler, g, StandardX0, g.Midtlinje, stof);
+    TegnArkformel(maaler, stof, farver::Hvid);
     p.restore();
     return maaler.omfang();
 }
@@ -143,7 +135,6 @@ Omfang maalFormel(QPainter& p, const Stofpost& stof) {
 /// Draws the formula with the middle of its box `o` at `midte` (points),
 /// `skala` points to a pixel of the drawing.
 void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, double skala) {
-    const Geometri g = arkgeometri();
     QPainter& p = s.painter();
     p.save();
     p.translate(midte * s.k());
@@ -151,10 +142,8 @@ void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, d
     p.translate(-(o.x1 + o.x2) / 2.0, -(o.y1 + o.y2) / 2.0);
     {
         QtCanvas canvas(p);
-        canvas.setPen(farver::Sort, Forstoerrelse);
         // Texts cover the ends of the bonds in the paper's colour.
-        canvas.setBrush(farver::Hvid);
-        TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+        TegnArkformel(canvas, stof, farver::Hvid);
     }
     p.restore();
 }
@@ -163,10 +152,10 @@ void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, d
 // on one line needs little, a ring or a much branched chain much. When they
 // need more than the page has, all of them shrink alike, so the formulas of
 // a page are drawn at one size as far as their widths allow.
-void formelside(Side& s, const QList<Arkopgave>& opgaver, qsizetype foerste) {
-    const qsizetype slut = std::min(opgaver.size(), foerste + FormlerPrSide);
+void formelside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerste, double top) {
+    const std::size_t slut = std::min(opgaver.size(), foerste + FormlerPrSide);
     const double bredde = s.bredde() - Nummerbredde;
-    const double hoejde = s.hoejde() - Fodhoejde - Hovedhoejde;
+    const double hoejde = s.hoejde() - Fodhoejde - top;
     const double ekstra = Luft + Skrivelinje; // in every cell besides the formula
 
     struct Celle {
@@ -175,10 +164,10 @@ void formelside(Side& s, const QList<Arkopgave>& opgaver, qsizetype foerste) {
     };
     QList<Celle> celler;
     double behov = 0; // the formulas' heights at their own scales
-    for (qsizetype i = foerste; i < slut; ++i) {
-        Celle c{maalFormel(s.painter(), opgaver[i].stof)};
+    for (std::size_t i = foerste; i < slut; ++i) {
+        Celle c{maalFormel(s.painter(), opgaver[i].genereret)};
         if (!c.omfang.tomt)
-            c.skala = std::min(MaksPunktPrEnhed / Forstoerrelse, bredde / c.omfang.bredde());
+            c.skala = std::min(maksPunktPrPixel(), bredde / c.omfang.bredde());
         behov += c.skala * c.omfang.hoejde();
         celler.append(c);
     }
@@ -194,36 +183,47 @@ void formelside(Side& s, const QList<Arkopgave>& opgaver, qsizetype foerste) {
     const double tilgift = (hoejde - brugt) / FormlerPrSide;
 
     const QFont nummerskrift = skrift(Broedtekst + 1, true);
-    double y = Hovedhoejde;
-    for (qsizetype i = foerste; i < slut; ++i) {
+    double y = top;
+    for (std::size_t i = foerste; i < slut; ++i) {
         const Celle& c = celler[i - foerste];
         const double formel = c.skala * c.omfang.hoejde() + tilgift;
         s.tekst(0, y + 16, QStringLiteral("%1.").arg(i + 1), nummerskrift);
         if (!c.omfang.tomt)
-            tegnFormel(s, opgaver[i].stof, c.omfang,
+            tegnFormel(s, opgaver[i].genereret, c.omfang,
                        QPointF(Nummerbredde + bredde / 2, y + Luft + formel / 2), c.skala);
         y += ekstra + formel;
         s.linje(Nummerbredde, y - 8, s.bredde(), y - 8, 0.5);
     }
 }
 
-void facitside(Side& s, const QList<Arkopgave>& opgaver, qsizetype foerste) {
-    const double top = Hovedhoejde + 18;
+void facitside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerste, double top) {
+    top += 18;
     const double afstand = std::min(Facitlinje, (s.hoejde() - Fodhoejde - top) / NavnePrFacitside);
     const QFont nummerskrift = skrift(Broedtekst, true);
-    const qsizetype slut = std::min(opgaver.size(), foerste + NavnePrFacitside);
-    for (qsizetype i = foerste; i < slut; ++i) {
+    const std::size_t slut = std::min(opgaver.size(), foerste + NavnePrFacitside);
+    for (std::size_t i = foerste; i < slut; ++i) {
+        const QString navn = tilQString(opgaver[i].navn);
         const double y = top + afstand * static_cast<double>(i - foerste);
         s.tekst(Nummerbredde - 6, y, QStringLiteral("%1.").arg(i + 1), nummerskrift, true);
         // A key must show every name whole: a name too long for the line is
         // set smaller rather than cut.
         QFont f = skrift(Broedtekst);
         const double plads = s.bredde() - Nummerbredde;
-        const double b = s.tekstbredde(opgaver[i].navn, f);
+        const double b = s.tekstbredde(navn, f);
         if (b > plads)
             f.setPointSizeF(Broedtekst * plads / b);
-        s.tekst(Nummerbredde, y, opgaver[i].navn, f);
+        s.tekst(Nummerbredde, y, navn, f);
     }
+}
+
+/// Why the sheet has fewer tasks than were asked for.
+QString mangel(const StilletArk& ark) {
+    const auto n = static_cast<int>(ark.opgaver.size());
+    return QStringLiteral("Startbetingelserne giver kun %1 %2, så arket har %3 i stedet for %4.")
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("stof") : QStringLiteral("forskellige stoffer"))
+        .arg(n == 1 ? QStringLiteral("1 opgave") : QStringLiteral("%1 opgaver").arg(n))
+        .arg(ark.oensket);
 }
 
 qsizetype sider(qsizetype antal, int prSide) {
@@ -231,6 +231,16 @@ qsizetype sider(qsizetype antal, int prSide) {
 }
 
 } // namespace
+
+StilletArk StilOpgaveark(VexaAlment& s, int antal) {
+    // The texts are measured as the sheet measures them when it is drawn.
+    QImage flade(1, 1, QImage::Format_RGB32);
+    QPainter p(&flade);
+    QtCanvas tekstmaal(p);
+    return StilArk(s, antal, [&tekstmaal](const Stofpost& stof) {
+        return EtiketterneHoldesAdskilt(tekstmaal, stof);
+    });
+}
 
 int AntalSider(qsizetype antalOpgaver) {
     return static_cast<int>(sider(antalOpgaver, FormlerPrSide) +
@@ -271,29 +281,29 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
     return t;
 }
 
-bool TegnOpgaveark(QPagedPaintDevice& enhed, const QList<Arkopgave>& opgaver,
-                   const QString& betingelser) {
+bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser) {
     QPainter p;
     if (!p.begin(&enhed))
         return false;
     Side s(p, enhed);
-    const int antalSider = AntalSider(opgaver.size());
+    const std::vector<Arkstof>& opgaver = ark.opgaver;
+    const QString linjer =
+        ark.fuldt() ? betingelser : betingelser + QLatin1Char('\n') + mangel(ark);
+    const int antalSider = AntalSider(static_cast<qsizetype>(opgaver.size()));
     int side = 0;
     auto nySide = [&] {
         if (side > 0)
             enhed.newPage();
         ++side;
     };
-    for (qsizetype i = 0; i < opgaver.size(); i += FormlerPrSide) {
+    for (std::size_t i = 0; i < opgaver.size(); i += FormlerPrSide) {
         nySide();
-        hoved(s, QStringLiteral("Opgaveark"), betingelser, true);
-        formelside(s, opgaver, i);
+        formelside(s, opgaver, i, hoved(s, QStringLiteral("Opgaveark"), linjer, true));
         fod(s, side, antalSider);
     }
-    for (qsizetype i = 0; i < opgaver.size(); i += NavnePrFacitside) {
+    for (std::size_t i = 0; i < opgaver.size(); i += NavnePrFacitside) {
         nySide();
-        hoved(s, QStringLiteral("Facitliste"), betingelser, false);
-        facitside(s, opgaver, i);
+        facitside(s, opgaver, i, hoved(s, QStringLiteral("Facitliste"), linjer, false));
         fod(s, side, antalSider);
     }
     return p.end();

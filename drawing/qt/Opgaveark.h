@@ -4,10 +4,9 @@
 // drawing as the main window's picture, as vector graphics.
 #pragma once
 
-#include "state/Stofpost.h"
 #include "state/VexaAlment.h"
+#include "training/StilArk.h"
 
-#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -16,11 +15,6 @@
 class QPagedPaintDevice;
 
 namespace vexa::tegning {
-
-struct Arkopgave {
-    Stofpost stof; ///< as generated: what the picture shows
-    QString navn;  ///< the right name, for the key
-};
 
 /// Formulas on one page of the sheet, one below the other.
 inline constexpr int FormlerPrSide = 4;
@@ -35,12 +29,17 @@ int AntalSider(qsizetype antalOpgaver);
 /// and classes; side groups, and the sheet's number when one was chosen.
 QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknummer = {});
 
-/// Draws the sheet on `enhed`, from its first page on, within the page's
-/// printable area. `betingelser` is set small under each heading, a line for
-/// each line of it.
+/// Poses a sheet of `antal` tasks in `s` (see `StilArk`), leaving out, as
+/// well as repeats, every compound whose formula would have two labels
+/// running into each other. Needs a Qt application for the fonts.
+StilletArk StilOpgaveark(VexaAlment& s, int antal);
+
+/// Draws the sheet of the tasks of `ark` on `enhed`, from its first page on,
+/// within the page's printable area. `betingelser` is set small under each
+/// heading, a line for each line of it; when the options gave fewer distinct
+/// compounds than were asked for, a line after them says so.
 /// Returns false when nothing could be drawn (the device could not be opened,
 /// for instance a file that cannot be written).
-bool TegnOpgaveark(QPagedPaintDevice& enhed, const QList<Arkopgave>& opgaver,
-                   const QString& betingelser);
+bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser);
 
 } // namespace vexa::tegning

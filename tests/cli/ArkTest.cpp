@@ -1,6 +1,7 @@
 // `ark` through the built tool: the sheet's pages, its key read back from the
-// PDF against the names `generate` gives for the same seed and options, its
-// formulas as vector drawings, and bad calls refused without a file.
+// PDF against the names `generate` gives for the same seed and options (each
+// once), its formulas as vector drawings, a sheet the options cannot fill, and
+// bad calls refused without a file.
 #include "Vaerktoej.h"
 
 #include <QDir>
@@ -62,12 +63,18 @@ QStringList facit(const QString& sidetekst) {
     return navne;
 }
 
-QStringList generateNavne(const QStringList& tilvalg) {
-    const Koersel k = KoerVaerktoej(QStringList{"generate"} + tilvalg);
+/// The first `antal` names `generate` gives for the options, a name that
+/// came before left out.
+QStringList generateNavne(const QStringList& tilvalg, int antal) {
+    const Koersel k =
+        KoerVaerktoej(QStringList{"generate", "--count", QString::number(4 * antal)} + tilvalg);
     EXPECT_EQ(k.udfald, 0) << k.fejl.toStdString();
     QStringList navne;
-    for (const QByteArray& l : k.udLinjer())
-        navne << QJsonDocument::fromJson(l).object()["name"].toString();
+    for (const QByteArray& l : k.udLinjer()) {
+        const QString navn = QJsonDocument::fromJson(l).object()["name"].toString();
+        if (!navne.contains(navn) && navne.size() < antal)
+            navne << navn;
+    }
     return navne;
 }
 
@@ -97,25 +104,28 @@ TEST_F(Ark, FourFormulasToAPageThenTheKeyFortyNamesToAPage) {
 TEST_F(Ark, KeyHoldsTheNamesGenerateGivesForTheSameSeedAndOptions) {
     struct Tilfaelde {
         const char* navn;
+        int antal;
         QStringList tilvalg;
         int foersteFacitside;
         int sidsteSide;
     };
     const Tilfaelde tilfaelde[] = {
-        {"start settings", {"--count", "12", "--seed", "42"}, 4, 4},
-        {"hardest, key on two pages", QStringList{"--count", "45", "--seed", "42"} + Svaerest, 13,
-         14},
-        {"only amines", {"--count", "7", "--seed", "3", "--stofvalg", "26", "--niveau", "2"}, 3, 3},
+        {"start settings", 12, {"--seed", "42"}, 4, 4},
+        {"hardest, key on two pages", 45, QStringList{"--seed", "42"} + Svaerest, 13, 14},
+        {"only amines", 7, {"--seed", "3", "--stofvalg", "26", "--niveau", "2"}, 3, 3},
+        // Level 1, alcohols only: generate repeats four of its first 25.
+        {"few compounds to choose from", 25, {"--seed", "3", "--stofvalg", "21"}, 8, 8},
     };
     for (const auto& t : tilfaelde) {
         SCOPED_TRACE(t.navn);
         const QString pdf = fil(QStringLiteral("facit.pdf"));
-        const Koersel k = KoerVaerktoej(QStringList{"ark", "--out", pdf} + t.tilvalg);
+        const Koersel k = KoerVaerktoej(
+            QStringList{"ark", "--out", pdf, "--count", QString::number(t.antal)} + t.tilvalg);
         ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
         ASSERT_EQ(sider(pdf), t.sidsteSide);
 
-        const QStringList forventet = generateNavne(t.tilvalg);
-        ASSERT_EQ(forventet.size(), t.tilvalg[1].toInt());
+        const QStringList forventet = generateNavne(t.tilvalg, t.antal);
+        ASSERT_EQ(forventet.size(), t.antal);
         EXPECT_EQ(facit(tekst(pdf, t.foersteFacitside, t.sidsteSide)), forventet);
         // The formula pages hold numbers and formulas, no names.
         const QString formelsider = tekst(pdf, 1, t.foersteFacitside - 1);
@@ -163,6 +173,33 @@ TEST_F(Ark, PagesCarryTheHeadingsAndConditionsAndTheFormulasAreVectorDrawings) {
         QStringLiteral("Niveau: den letteste · Stoftype: cycloalkaner og alle ovenforstående")));
     EXPECT_TRUE(startside.contains(QStringLiteral("Sidegrupper: brom, chlor, iod, methyl")));
     EXPECT_FALSE(startside.contains(QStringLiteral("Ark nr.")));
+}
+
+// Options that allow fewer compounds than asked for: each once, and the
+// heading of every page says why the sheet is short.
+TEST_F(Ark, ASheetTheOptionsCannotFillHasEachCompoundOnceAndSaysSo) {
+    const QString pdf = fil(QStringLiteral("kort.pdf"));
+    const Koersel k = KoerVaerktoej({"ark", "--count", "25", "--seed", "9", "--niveau", "1",
+                                     "--stofvalg", "17", "--sidegrupper", "", "--out", pdf});
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    ASSERT_EQ(sider(pdf), 3);
+    QStringList navne = facit(tekst(pdf, 3, 3));
+    navne.sort();
+    EXPECT_EQ(navne, QStringList({"butan", "ethan", "heptan", "hexan", "methan", "octan", "pentan",
+                                  "propan"}));
+    const QString linje = QStringLiteral(
+        "Startbetingelserne giver kun 8 forskellige stoffer, så arket har 8 opgaver i stedet "
+        "for 25.");
+    for (int side = 1; side <= 3; ++side)
+        EXPECT_TRUE(tekst(pdf, side, side).contains(linje)) << side;
+
+    // A sheet the options can fill has no such line.
+    const QString fuldt = fil(QStringLiteral("fuldt.pdf"));
+    ASSERT_EQ(KoerVaerktoej({"ark", "--count", "8", "--seed", "9", "--niveau", "1", "--stofvalg",
+                             "17", "--sidegrupper", "", "--out", fuldt})
+                  .udfald,
+              0);
+    EXPECT_FALSE(tekst(fuldt, 1, 3).contains(QStringLiteral("Startbetingelserne giver kun")));
 }
 
 TEST_F(Ark, BadCallsExitWithOneAndAUsageMessageAndWriteNoFile) {

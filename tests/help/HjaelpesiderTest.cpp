@@ -1,13 +1,15 @@
 // The help pages promise what the program does with the names a student types:
 // every example answer on them is judged by the program's own check, and every
 // hint they quote is compared with the program's text. A page that promises a
-// verdict the program does not give fails here.
+// verdict the program does not give fails here. Both editions of the pages are
+// held to it: the program's and the browser page's.
 #include "Sideeksempler.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <string>
@@ -20,16 +22,21 @@ namespace {
 struct Side {
     std::string navn;
     Sideindhold indhold;
+    QString html;
 };
 
-// The pages as they lie in the source tree, the ones the help window shows.
-std::vector<Side> Sider() {
-    const QDir mappe(QStringLiteral(VEXANOMI_HJAELPESIDER));
+const char* const Udgaver[] = {VEXANOMI_HJAELPESIDER_PROGRAM, VEXANOMI_HJAELPESIDER_SIDE};
+
+// The pages of one edition as the build makes them: the ones the help window
+// shows, or the ones the browser page serves.
+std::vector<Side> Sider(const char* udgave) {
+    const QDir mappe(QString::fromUtf8(udgave));
     std::vector<Side> ud;
     for (const QString& fil : mappe.entryList({QStringLiteral("*.html")}, QDir::Files)) {
         QFile f(mappe.filePath(fil));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fil.toStdString();
-        ud.push_back({fil.toStdString(), LaesSide(QString::fromUtf8(f.readAll()))});
+        const QString html = QString::fromUtf8(f.readAll());
+        ud.push_back({fil.toStdString(), LaesSide(html), html});
     }
     return ud;
 }
@@ -65,30 +72,81 @@ std::vector<std::string> afvigelser(const Sideindhold& side) {
 } // namespace
 
 TEST(Hjaelpesider, EveryExampleAndQuotedHintIsWhatTheProgramDoes) {
-    const std::vector<Side> sider = Sider();
-    ASSERT_FALSE(sider.empty()) << "no pages in " << VEXANOMI_HJAELPESIDER;
-    std::size_t eksempler = 0;
-    for (const Side& s : sider) {
-        eksempler += s.indhold.eksempler.size();
-        for (const std::string& a : afvigelser(s.indhold))
-            ADD_FAILURE() << s.navn << ": " << a;
+    for (const char* udgave : Udgaver) {
+        SCOPED_TRACE(udgave);
+        const std::vector<Side> sider = Sider(udgave);
+        ASSERT_FALSE(sider.empty()) << "no pages in " << udgave;
+        std::size_t eksempler = 0;
+        for (const Side& s : sider) {
+            eksempler += s.indhold.eksempler.size();
+            for (const std::string& a : afvigelser(s.indhold))
+                ADD_FAILURE() << s.navn << ": " << a;
+        }
+        EXPECT_GT(eksempler, 0u) << "the pages hold no example answers the test can read";
     }
-    EXPECT_GT(eksempler, 0u) << "the pages hold no example answers the test can read";
 }
 
 TEST(Hjaelpesider, EveryHintOfTheProgramIsQuotedOnAPage) {
-    std::vector<std::string> citeret;
-    for (const Side& s : Sider())
-        for (const Ledetekstcitat& c : s.indhold.ledetekster)
-            citeret.push_back(c.tekst.toStdString());
-    for (const std::string& hint : AlleLedetekster()) {
-        // A hint that ends in a blank is completed by the compound's class
-        // ending ("... i en ether"), so its quote only begins with it.
-        const bool fuldendes = !hint.empty() && hint.back() == ' ';
-        const bool findes = std::any_of(citeret.begin(), citeret.end(), [&](const std::string& c) {
-            return fuldendes ? c.rfind(hint, 0) == 0 : c == hint;
-        });
-        EXPECT_TRUE(findes) << "no page quotes the hint \"" << hint << "\"";
+    for (const char* udgave : Udgaver) {
+        SCOPED_TRACE(udgave);
+        std::vector<std::string> citeret;
+        for (const Side& s : Sider(udgave))
+            for (const Ledetekstcitat& c : s.indhold.ledetekster)
+                citeret.push_back(c.tekst.toStdString());
+        for (const std::string& hint : AlleLedetekster()) {
+            // A hint that ends in a blank is completed by the compound's class
+            // ending ("... i en ether"), so its quote only begins with it.
+            const bool fuldendes = !hint.empty() && hint.back() == ' ';
+            const bool findes =
+                std::any_of(citeret.begin(), citeret.end(), [&](const std::string& c) {
+                    return fuldendes ? c.rfind(hint, 0) == 0 : c == hint;
+                });
+            EXPECT_TRUE(findes) << "no page quotes the hint \"" << hint << "\"";
+        }
+    }
+}
+
+// The page's help describes the page: nothing of what only the program has
+// (its exit button and menu items, the printer, the sheets, the start folder,
+// the floppy drive), while the program's help still tells of all of it.
+// Every page of both fits a phone's screen.
+TEST(Hjaelpesider, EachEditionTellsOfWhatItsFrontEndHas) {
+    const char* const kunProgrammet[] = {
+        "<b>Afslut</b>",
+        "Slet Scorefil",
+        "Vælg printer",
+        "Udskriv opgaveark",
+        "Forlad program",
+        "drev A:",
+        "den mappe, programmet blev startet i",
+        "vexanomi --niveau",
+        "Ark nr.",
+    };
+    const char* const kunSiden[] = {"?niveau=2&amp;stofvalg=21", "udviklerværktøjer",
+                                    "henter listen ned"};
+    struct Udgave {
+        const char* mappe;
+        bool program;
+    };
+    for (const Udgave u :
+         {Udgave{VEXANOMI_HJAELPESIDER_PROGRAM, true}, Udgave{VEXANOMI_HJAELPESIDER_SIDE, false}}) {
+        SCOPED_TRACE(u.mappe);
+        QString alt;
+        for (const Side& s : Sider(u.mappe)) {
+            EXPECT_TRUE(s.html.contains(QStringLiteral(
+                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">")))
+                << s.navn;
+            EXPECT_FALSE(
+                s.html.contains(QRegularExpression(QStringLiteral("<!--/?(program|side)-->"))))
+                << s.navn;
+            alt += s.html;
+        }
+        for (const char* t : kunProgrammet)
+            EXPECT_EQ(alt.contains(QString::fromUtf8(t)), u.program) << t;
+        for (const char* t : kunSiden)
+            EXPECT_EQ(alt.contains(QString::fromUtf8(t)), !u.program) << t;
+        // The verdicts are black; only the examples on the pages are coloured.
+        EXPECT_FALSE(alt.contains(QStringLiteral("Svarene står med grøn skrift")));
     }
 }
 

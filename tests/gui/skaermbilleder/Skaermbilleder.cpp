@@ -17,7 +17,8 @@
 // screen), valg-1.png .. valg-4.png (the pages of the options dialog) and the two
 // overview windows for a few option sets: sidegrupper-start.png,
 // sidegrupper-alle.png, sidegrupper-tertbutyl.png, funktionelle-2.png,
-// funktionelle-11.png and funktionelle-28.png.
+// funktionelle-11.png and funktionelle-28.png, and skaerm-hjaelp.png (the
+// whole screen with the help opened from the menu during a task).
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Hjlp1.h"
@@ -232,5 +233,12 @@ int main(int argc, char** argv) {
         valg->reject();
     });
     w.StStartbetingelser1Click();
+
+    // The help asked for from the menu, beside the formula where it has room.
+    QTest::qWait(300);
+    w.NyClick();
+    if (auto* punkt = w.findChild<QAction*>(QStringLiteral("Programmet1")))
+        punkt->trigger();
+    skaerm(mappe, "skaerm-hjaelp.png");
     return 0;
 }

@@ -1,0 +1,63 @@
+# The help pages for one front end. The pages in app/help/sider serve the
+# program and the browser page alike; what only one of them has stands
+# between <!--program--> and <!--/program--> or <!--side--> and <!--/side-->,
+# and is left out of the other's pages. Run when CMake configures, so a
+# changed page is taken up by the next build.
+#
+#   vexa_hjaelpesider(program|side DESTINATION_DIR)
+
+set(VEXA_HJAELPESIDER_KILDE ${CMAKE_CURRENT_LIST_DIR}/sider)
+
+# The text without the other front end's parts and without the markers.
+function(vexa_hjaelpeudgave tekst udgave ud)
+  if(udgave STREQUAL "program")
+    set(anden side)
+  else()
+    set(anden program)
+  endif()
+  set(rest "${tekst}")
+  set(resultat "")
+  while(TRUE)
+    string(FIND "${rest}" "<!--${anden}-->" start)
+    if(start EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${start} foer)
+    string(APPEND resultat "${foer}")
+    string(SUBSTRING "${rest}" ${start} -1 rest)
+    string(FIND "${rest}" "<!--/${anden}-->" slut)
+    if(slut EQUAL -1)
+      message(FATAL_ERROR "help page: <!--${anden}--> without <!--/${anden}-->")
+    endif()
+    string(LENGTH "<!--/${anden}-->" l)
+    math(EXPR slut "${slut} + ${l}")
+    string(SUBSTRING "${rest}" ${slut} -1 rest)
+  endwhile()
+  string(APPEND resultat "${rest}")
+  string(REPLACE "<!--${udgave}-->" "" resultat "${resultat}")
+  string(REPLACE "<!--/${udgave}-->" "" resultat "${resultat}")
+  set(${ud} "${resultat}" PARENT_SCOPE)
+endfunction()
+
+function(vexa_hjaelpesider udgave mappe)
+  file(GLOB filer CONFIGURE_DEPENDS ${VEXA_HJAELPESIDER_KILDE}/*)
+  file(MAKE_DIRECTORY ${mappe})
+  foreach(fil IN LISTS filer)
+    get_filename_component(navn ${fil} NAME)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fil})
+    if(navn MATCHES "\\.html$")
+      file(READ ${fil} tekst)
+      vexa_hjaelpeudgave("${tekst}" ${udgave} sidetekst)
+      # Written only when changed, so an unchanged page rebuilds nothing.
+      set(foer "")
+      if(EXISTS ${mappe}/${navn})
+        file(READ ${mappe}/${navn} foer)
+      endif()
+      if(NOT foer STREQUAL sidetekst)
+        file(WRITE ${mappe}/${navn} "${sidetekst}")
+      endif()
+    else()
+      configure_file(${fil} ${mappe}/${navn} COPYONLY)
+    endif()
+  endforeach()
+endfunction()

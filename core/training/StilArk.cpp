@@ -1,0 +1,27 @@
+#include "StilArk.h"
+
+#include "StilOpgave.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace vexa {
+
+StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet) {
+    StilletArk ark;
+    ark.oensket = antal;
+    std::unordered_set<std::string> navne;
+    int gentagelser = 0;
+    while (static_cast<int>(ark.opgaver.size()) < antal && gentagelser < MaksGentagelserIRaekke) {
+        const StilletOpgave opgave = StilOpgave(s);
+        if ((egnet && !egnet(opgave.genereret)) || !navne.insert(s.StofNavn.str()).second) {
+            ++gentagelser;
+            continue;
+        }
+        gentagelser = 0;
+        ark.opgaver.push_back({opgave.genereret, s.StofNavn});
+    }
+    return ark;
+}
+
+} // namespace vexa

@@ -1,0 +1,27 @@
+#include "Arkformel.h"
+
+#include "Etiketkasser.h"
+#include "Skaermtilpasning.h"
+#include "TegnStof.h"
+
+namespace vexa::tegning {
+
+Geometri Arkgeometri() {
+    return VaelgSkaermtilpasning(1024, 768).geometri();
+}
+
+void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund) {
+    const Geometri g = Arkgeometri();
+    canvas.setPen(farver::Sort, 1);
+    canvas.setBrush(baggrund);
+    canvas.setFont("Arial", g.Tegnhoejde);
+    TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+}
+
+bool EtiketterneHoldesAdskilt(Canvas& tekstmaal, const Stofpost& stof) {
+    Tekstkasser kasser(tekstmaal);
+    TegnArkformel(kasser, stof, farver::Hvid);
+    return MoedendeEtiketter(kasser.kasser()).empty();
+}
+
+} // namespace vexa::tegning
