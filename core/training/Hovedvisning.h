@@ -5,6 +5,7 @@
 // `Etiketter`, through which the answer check writes them too.
 #pragma once
 
+#include "Traeningspost.h"
 #include "evaluation/Etiketter.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
@@ -63,6 +64,11 @@ class Hovedvisning : public Etiketter {
     /// while the training is still fresh. A front end without that window
     /// need not show it.
     virtual void tilbydFejloversigt() {}
+    /// A training ended, its time run out or cut short by a new one: `post`
+    /// is what the student's history keeps of it, once per training. The
+    /// front end stamps it with the time of day and keeps it; one without a
+    /// history need not.
+    virtual void traeningSlut(const Traeningspost& /*post*/) {}
 };
 
 } // namespace vexa

@@ -34,6 +34,7 @@ void Traening::start() {
     visRestTid();
     visMuligScore();
     visTotal();
+    betingelser_ = BetingelserI(s_);
     // The countdown runs from the moment the program starts.
     koerNedtaelling(true);
 }
@@ -63,6 +64,7 @@ void Traening::nytStof() {
         // The time is up: the training ends, and its result is shown, with
         // what went wrong in it when anything did.
         afbrydOpgave();
+        optegnTraening(log_, false);
         aabnTopti();
         if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty())
             vis_.tilbydFejloversigt();
@@ -201,11 +203,15 @@ void Traening::skiftSkrivemaade() {
 }
 
 void Traening::nulstilTraening() {
+    const bool tidTilbage = s_.RestTid > 0;
     s_.RestTid = s_.Tidsgraense;
     // A practise round goes on; the new training's countdown waits for it
     // to end, as it waits after "Stop".
     koerNedtaelling(!oevelse_.igang());
     begyndNytLog();
+    optegnTraening(forrigeLog_, tidTilbage);
+    optegnet_ = false;
+    betingelser_ = BetingelserI(s_);
     s_.TotalScore = 0;
     s_.MuligTotal = 0;
     // A task still open wins nothing in the new training.

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vexa {
 
@@ -35,6 +36,7 @@ struct Hovedpost final : public Hovedvisning {
     void visTopti() override { ToptiBedt = true; }
     void visOevelse(const NavneTekst& tekst) override { Oevelse = tekst; }
     void tilbydFejloversigt() override { FejloversigtTilbudt = true; }
+    void traeningSlut(const Traeningspost& post) override { Traeninger.push_back(post); }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -57,6 +59,8 @@ struct Hovedpost final : public Hovedvisning {
     /// "Mine fejl" was offered at the training's end; whoever shows it
     /// clears this.
     bool FejloversigtTilbudt = false;
+    /// The trainings that ended, as handed to the history.
+    std::vector<Traeningspost> Traeninger;
 };
 
 struct Toptipost final : public Toptivisning {
