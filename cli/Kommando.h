@@ -21,6 +21,7 @@ int KoerName(std::span<const std::string> argumenter);
 int KoerCheck(std::span<const std::string> argumenter);
 int KoerTopti(std::span<const std::string> argumenter);
 int KoerTraen(std::span<const std::string> argumenter);
+int KoerHistorik(std::span<const std::string> argumenter);
 /// The two that draw, and so need Qt; only the desktop build has them.
 int KoerDraw(std::span<const std::string> argumenter);
 int KoerArk(std::span<const std::string> argumenter);

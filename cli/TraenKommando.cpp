@@ -8,14 +8,20 @@
 #include "Kommando.h"
 #include "Tilvalg.h"
 #include "TraenUddata.h"
+#include "Visning.h"
 
+#include "history/Historikfil.h"
 #include "state/Windows1252.h"
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vexa::cli {
 
@@ -71,7 +77,11 @@ const char* const Beskrivelse =
     "answer or Stop with no task open, the top-ten dialog not open, text typed into\n"
     "a hidden field, nothing to practise) or a line that cannot be read is reported\n"
     "on standard error with its line number and changes nothing; the exit\n"
-    "status is then 2. Blank lines are skipped.";
+    "status is then 2. Blank lines are skipped.\n"
+    "With --historik FILE every training that ends (its time run out and \"nyt\"\n"
+    "pressed, or cut short by a new training) is added to the history FILE, in the\n"
+    "same format and at the same moments as the program keeps the student's\n"
+    "history, stamped with the time of day; \"vexanomi-cli historik\" reads it.";
 
 enum class Forrest { Hovedvindue, Topti, MineFejl };
 
@@ -87,6 +97,8 @@ class Afspilning {
     /// Handles one event line; returns the fault that refuses it, or writes
     /// the windows' state and returns an empty text.
     std::string behandl(const Json& linje, JsonSkriver& ud);
+    /// The trainings that ended since the last call.
+    std::vector<Traeningspost> afsluttede() { return std::exchange(hoved_.Traeninger, {}); }
 
   private:
     std::string svar(const Json& linje);
@@ -336,16 +348,38 @@ std::string Afspilning::oevIgen() {
 
 int KoerTraen(std::span<const std::string> argumenter) {
     Kommandolinje linje;
+    linje.tilfoej({{"historik"}, "Add every training that ends to this history file.", "FILE"});
     auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(linje, argumenter, Beskrivelse, *s))
         return *stop;
+    const bool medHistorik = linje.erSat("historik");
+    const std::string historikNavn = linje.vaerdi("historik");
+    const std::filesystem::path historik(historikNavn);
+    if (medHistorik && historikNavn.empty())
+        return ForkertTilvalg(linje, "--historik needs a file name");
 
     JsonSkriver ud;
     Afspilning afspilning(*s);
-    const int udfald = BehandlLinjer(
-        [&](const Json& linje) -> std::string { return afspilning.behandl(linje, ud); });
+    bool skrevet = true;
+    const int udfald = BehandlLinjer([&](const Json& begivenhed) -> std::string {
+        std::string fejl = afspilning.behandl(begivenhed, ud);
+        for (Traeningspost& post : afspilning.afsluttede()) {
+            if (!medHistorik || !skrevet)
+                continue;
+            post.tidspunkt = historik::Tidspunkt(std::time(nullptr));
+            const historik::Filresultat r = historik::TilfoejTilFil(historik, post);
+            if (!r.ok()) {
+                // Written before is kept; nothing more is added after a failure.
+                ud.toem();
+                Skriv(stderr, "vexanomi-cli traen: " + visFilnavn(historikNavn) + ": " +
+                                  tilUtf8(historik::Beskrivelse(r)) + "\n");
+                skrevet = false;
+            }
+        }
+        return fejl;
+    });
     ud.toem();
-    return udfald;
+    return skrevet ? udfald : UdfaldForkertTilvalg;
 }
 
 } // namespace vexa::cli

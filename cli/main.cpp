@@ -16,6 +16,7 @@ const vexa::cli::Kommando kommandoer[] = {
     {"check", "judge answers to compound records read from standard input", vexa::cli::KoerCheck},
     {"topti", "show the rows of top-ten files", vexa::cli::KoerTopti},
     {"traen", "replay a training from events read from standard input", vexa::cli::KoerTraen},
+    {"historik", "print the trainings of students' history files", vexa::cli::KoerHistorik},
 };
 
 } // namespace
