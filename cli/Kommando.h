@@ -25,6 +25,7 @@ int KoerHistorik(std::span<const std::string> argumenter);
 /// The two that draw, and so need Qt; only the desktop build has them.
 int KoerDraw(std::span<const std::string> argumenter);
 int KoerArk(std::span<const std::string> argumenter);
+int KoerKlasse(std::span<const std::string> argumenter);
 
 /// The tool's main program: picks the subcommand named by argv[1] among
 /// `kommandoer` (in the order the overview lists them) and runs it.

@@ -12,6 +12,7 @@ const vexa::cli::Kommando kommandoer[] = {
 #ifdef VEXANOMI_CLI_TEGNER
     {"draw", "draw a compound record's structural formula into a PNG", vexa::cli::KoerDraw},
     {"ark", "write an exercise sheet of formulas with its key as a PDF", vexa::cli::KoerArk},
+    {"klasse", "report on a class's histories as JSON lines and a PDF", vexa::cli::KoerKlasse},
 #endif
     {"check", "judge answers to compound records read from standard input", vexa::cli::KoerCheck},
     {"topti", "show the rows of top-ten files", vexa::cli::KoerTopti},
