@@ -148,7 +148,9 @@ void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vecto
     }
     c.setFont(Skrift, skrift - 1);
     const int lth = c.textHeight("0");
-    const int raekke = lth + std::max(6, lth / 2) + 4;
+    // A bar under its label, and room for the number beside it, which is as
+    // high as a label.
+    const int raekke = lth + std::max(6, lth / 2) + lth / 2 + 4;
     int y = boks.y + th + 6;
     const int bredde = boks.b - 4;
     for (const Soejle& s : soejler) {
