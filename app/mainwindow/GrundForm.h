@@ -30,6 +30,7 @@ namespace vexa::app {
 
 class ScoreForm;
 class Resultatmenu;
+class Historikmenu;
 class Hjaelpevindue;
 struct GrundFormDialoger;
 
@@ -93,6 +94,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visTopti() override;
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
+    /// Keeps the ended training in the student's history.
+    void traeningSlut(const Traeningspost& post) override;
 
     ScoreForm& scoreForm();
     const Traening& traening() const { return traening_; }
@@ -170,6 +173,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     std::unique_ptr<GrundFormDialoger> vinduer_;
     std::unique_ptr<Aktiveringsvagt> vagt_;
     std::unique_ptr<Resultatmenu> resultater_;
+    std::unique_ptr<Historikmenu> historik_;
 };
 
 } // namespace vexa::app
