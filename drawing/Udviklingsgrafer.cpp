@@ -148,28 +148,34 @@ void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vecto
     }
     c.setFont(Skrift, skrift - 1);
     const int lth = c.textHeight("0");
-    // A bar under its label, and room for the number beside it, which is as
-    // high as a label.
-    const int raekke = lth + std::max(6, lth / 2) + lth / 2 + 4;
-    int y = boks.y + th + 6;
+    const int bh = std::max(6, lth / 2);
     const int bredde = boks.b - 4;
+    // Short labels stand beside their bars, one bar a line; long ones (the
+    // hints) above them.
+    int etiketbredde = 0;
+    for (const Soejle& s : soejler)
+        etiketbredde = std::max(etiketbredde, c.textWidth(s.etiket.str()));
+    const bool ved = etiketbredde + 8 <= bredde * 2 / 5;
+    // A bar and room for the number beside it, which is as high as a label.
+    const int raekke = ved ? lth + 6 : lth + bh + lth / 2 + 4;
+    int y = boks.y + th + 6;
     for (const Soejle& s : soejler) {
         if (y + raekke > boks.y + boks.h)
             break;
         c.setPen(farver::Sort, 1);
         tekst(c, boks.x, y, tilpasset(c, s.etiket.str(), bredde));
-        const int by = y + lth + 1;
-        const int bh = std::max(6, lth / 2);
+        const int bx = ved ? boks.x + etiketbredde + 8 : boks.x;
+        const int by = ved ? y + (lth - bh) / 2 : y + lth + 1;
         const int talbredde = c.textWidth(s.tal.str()) + 6;
-        const int plads = std::max(bredde - talbredde, 10);
+        const int plads = std::max(boks.x + bredde - bx - talbredde, 10);
         const int laengde =
             static_cast<int>(std::lround(plads * std::clamp(s.vaerdi / s.maks, 0.0, 1.0)));
         c.setPen(farve, 1);
         c.setBrush(farve);
         if (laengde > 0)
-            c.rectangle(boks.x, by, boks.x + laengde, by + bh);
+            c.rectangle(bx, by, bx + laengde, by + bh);
         c.setPen(farver::Sort, 1);
-        tekst(c, boks.x + laengde + 4, by + bh / 2 - lth / 2, s.tal.str());
+        tekst(c, bx + laengde + 4, by + bh / 2 - lth / 2, s.tal.str());
         y += raekke;
     }
 }
@@ -190,7 +196,8 @@ std::vector<Soejle> Tipsoejler(const std::vector<historik::Tipantal>& tips, std:
     const double maks = tips.empty() ? 1 : tips.front().antal;
     for (std::size_t i = 0; i < tips.size() && i < antal; ++i)
         ud.push_back({tips[i].tekst, static_cast<double>(tips[i].antal), maks,
-                      NavneTekst(std::to_string(tips[i].antal) + " gange")});
+                      NavneTekst(std::to_string(tips[i].antal) +
+                                 (tips[i].antal == 1 ? " gang" : " gange"))});
     return ud;
 }
 
@@ -209,25 +216,28 @@ void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoej
     const NavneTekst klassetitel("Rigtigt første gang pr. stofklasse"_w);
     const NavneTekst ingenOpgaver("Ingen besvarede opgaver endnu"_w);
     const NavneTekst ingenTips("Ingen tip - flot!"_w);
-    if (bredde >= 700) {
+    const NavneTekst alleTitel("Hyppigste tip i alt"_w);
+    const NavneTekst sidsteTitel("Hyppigste tip, sidste 5 træninger"_w);
+    const int y = kurveHoejde + m;
+    if (bredde >= 1100) {
         // Three columns side by side.
         const int kol = (bredde - 2 * m) / 3;
-        const int y = kurveHoejde + m;
         TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa);
-        TegnSoejler(c, {m + kol, y, kol - m, resten}, "Hyppigste tip i alt"_w, alle, ingenTips,
-                    Lilla);
-        TegnSoejler(c, {m + 2 * kol, y, kol - m, resten}, "Hyppigste tip, sidste 5 træninger"_w,
-                    sidste, ingenTips, Lilla);
+        TegnSoejler(c, {m + kol, y, kol - m, resten}, alleTitel, alle, ingenTips, Lilla);
+        TegnSoejler(c, {m + 2 * kol, y, kol - m, resten}, sidsteTitel, sidste, ingenTips, Lilla);
+    } else if (bredde >= 560) {
+        // The classes at the left, the two lists of hints above each other.
+        const int kol = (bredde - 2 * m) / 2;
+        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa);
+        TegnSoejler(c, {m + kol, y, kol, resten / 2 - m}, alleTitel, alle, ingenTips, Lilla);
+        TegnSoejler(c, {m + kol, y + resten / 2, kol, resten / 2 - m}, sidsteTitel, sidste,
+                    ingenTips, Lilla);
     } else {
         const int del = resten / 3;
-        int y = kurveHoejde + m;
         TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, klassetitel, klasser, ingenOpgaver, Blaa);
-        y += del;
-        TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, "Hyppigste tip i alt"_w, alle, ingenTips,
+        TegnSoejler(c, {m, y + del, bredde - 2 * m, del - m}, alleTitel, alle, ingenTips, Lilla);
+        TegnSoejler(c, {m, y + 2 * del, bredde - 2 * m, del - m}, sidsteTitel, sidste, ingenTips,
                     Lilla);
-        y += del;
-        TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, "Hyppigste tip, sidste 5 træninger"_w,
-                    sidste, ingenTips, Lilla);
     }
 }
 
