@@ -13,8 +13,10 @@ namespace vexa::historik {
 
 namespace {
 
-// Members are written in the order the format documents them.
+// Members are written in the order the format documents them; reading
+// needs no order and goes faster without keeping it.
 using Json = nlohmann::ordered_json;
+using LaestJson = nlohmann::json;
 
 constexpr const char* Formatnavn = "vexanomi-historik";
 constexpr char Hex[] = "0123456789abcdef";
@@ -55,7 +57,7 @@ class Leser {
     bool ok() const { return fejl_.empty(); }
     const std::string& fejl() const { return fejl_; }
 
-    const Json* felt(const Json& o, const char* navn) {
+    const LaestJson* felt(const LaestJson& o, const char* navn) {
         if (!ok())
             return nullptr;
         if (!o.is_object()) {
@@ -69,8 +71,8 @@ class Leser {
         }
         return &*i;
     }
-    long long heltal(const Json& o, const char* navn, long long lav, long long hoej) {
-        const Json* v = felt(o, navn);
+    long long heltal(const LaestJson& o, const char* navn, long long lav, long long hoej) {
+        const LaestJson* v = felt(o, navn);
         if (v == nullptr)
             return lav;
         if (!v->is_number_integer() || v->get<long long>() < lav || v->get<long long>() > hoej) {
@@ -80,8 +82,8 @@ class Leser {
         }
         return v->get<long long>();
     }
-    bool sandhed(const Json& o, const char* navn) {
-        const Json* v = felt(o, navn);
+    bool sandhed(const LaestJson& o, const char* navn) {
+        const LaestJson* v = felt(o, navn);
         if (v == nullptr)
             return false;
         if (!v->is_boolean()) {
@@ -90,8 +92,8 @@ class Leser {
         }
         return v->get<bool>();
     }
-    std::string tekst(const Json& o, const char* navn) {
-        const Json* v = felt(o, navn);
+    std::string tekst(const LaestJson& o, const char* navn) {
+        const LaestJson* v = felt(o, navn);
         if (v == nullptr)
             return {};
         if (!v->is_string()) {
@@ -100,8 +102,8 @@ class Leser {
         }
         return v->get<std::string>();
     }
-    const Json* liste(const Json& o, const char* navn) {
-        const Json* v = felt(o, navn);
+    const LaestJson* liste(const LaestJson& o, const char* navn) {
+        const LaestJson* v = felt(o, navn);
         if (v != nullptr && !v->is_array()) {
             saetFejl(std::string("\"") + navn + "\" skal være en liste");
             return nullptr;
@@ -130,7 +132,7 @@ bool erTidspunkt(const std::string& t) {
     return true;
 }
 
-Stofpost stofFraJson(const Json& o, Leser& l) {
+Stofpost stofFraJson(const LaestJson& o, Leser& l) {
     Stofpost s;
     if (!l.ok())
         return s;
@@ -168,15 +170,15 @@ Stofpost stofFraJson(const Json& o, Leser& l) {
     return s;
 }
 
-Opgavepost opgaveFraJson(const Json& o, Leser& l) {
+Opgavepost opgaveFraJson(const LaestJson& o, Leser& l) {
     Opgavepost p;
     p.navn = NavneTekst(fraUtf8(l.tekst(o, "navn")));
-    if (const Json* stof = l.felt(o, "stof"))
+    if (const LaestJson* stof = l.felt(o, "stof"))
         p.stof = stofFraJson(*stof, l);
     if (l.heltal(o, "klasse", 0, 10) != p.stof.Stoftype && l.ok())
         l.saetFejl("\"klasse\" passer ikke til stoffet");
-    if (const Json* tips = l.liste(o, "tips"))
-        for (const Json& tip : *tips) {
+    if (const LaestJson* tips = l.liste(o, "tips"))
+        for (const LaestJson& tip : *tips) {
             const auto kode = static_cast<Fejlkode>(l.heltal(tip, "kode", 0, 255));
             p.tips.push_back({kode, NavneTekst(fraUtf8(l.tekst(tip, "tekst")))});
         }
@@ -193,7 +195,7 @@ Opgavepost opgaveFraJson(const Json& o, Leser& l) {
     return p;
 }
 
-std::optional<Traeningspost> traeningFraJson(const Json& o, Leser& l) {
+std::optional<Traeningspost> traeningFraJson(const LaestJson& o, Leser& l) {
     if (!o.is_object()) {
         l.saetFejl("linjen er ikke et JSON-objekt");
         return std::nullopt;
@@ -210,8 +212,8 @@ std::optional<Traeningspost> traeningFraJson(const Json& o, Leser& l) {
     if (l.ok() && niveau == 3)
         l.saetFejl("\"niveau\" skal være 1, 2 eller 4");
     p.betingelser.Niveau = static_cast<std::uint8_t>(niveau);
-    if (const Json* sidegrupper = l.liste(o, "sidegrupper"))
-        for (const Json& kode : *sidegrupper) {
+    if (const LaestJson* sidegrupper = l.liste(o, "sidegrupper"))
+        for (const LaestJson& kode : *sidegrupper) {
             if (!kode.is_number_integer() || kode.get<long long>() < 1 ||
                 kode.get<long long>() > 13) {
                 l.saetFejl("\"sidegrupper\" skal være koder fra 1 til 13");
@@ -226,8 +228,8 @@ std::optional<Traeningspost> traeningFraJson(const Json& o, Leser& l) {
     p.point = static_cast<std::int32_t>(l.heltal(o, "point", INT32_MIN, INT32_MAX));
     p.muligePoint = static_cast<std::int32_t>(l.heltal(o, "mulige_point", 0, INT32_MAX));
     p.afbrudt = l.sandhed(o, "afbrudt");
-    if (const Json* opgaver = l.liste(o, "opgaver"))
-        for (const Json& opgave : *opgaver) {
+    if (const LaestJson* opgaver = l.liste(o, "opgaver"))
+        for (const LaestJson& opgave : *opgaver) {
             p.opgaver.push_back(opgaveFraJson(opgave, l));
             if (!l.ok())
                 break;
@@ -257,7 +259,7 @@ std::vector<std::string_view> linjer(std::string_view indhold) {
 /// What the header line says: the version, or 0 for a line that is no
 /// history's header.
 long long versionI(std::string_view linje) {
-    const Json hoved = Json::parse(linje, nullptr, false);
+    const LaestJson hoved = LaestJson::parse(linje, nullptr, false);
     if (hoved.is_discarded() || !hoved.is_object())
         return 0;
     const auto format = hoved.find("format");
@@ -337,7 +339,7 @@ Laest Laes(std::string_view indhold) {
         if (blank(alle[i]))
             continue;
         const int nummer = static_cast<int>(i) + 1;
-        const Json linje = Json::parse(alle[i], nullptr, false);
+        const LaestJson linje = LaestJson::parse(alle[i], nullptr, false);
         if (linje.is_discarded()) {
             laest.skader.push_back({nummer, "linjen er ikke gyldig JSON"_w.str()});
             continue;

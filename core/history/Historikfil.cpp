@@ -1,8 +1,8 @@
 #include "Historikfil.h"
 
 #include <fstream>
-#include <iterator>
 #include <span>
+#include <sstream>
 #include <system_error>
 
 namespace vexa::historik {
@@ -27,8 +27,12 @@ topti::Udfald laesAlt(const fs::path& fil, std::string& indhold) {
         return u;
     }
     std::ifstream ind(fil, std::ios::binary);
-    if (ind)
-        indhold.assign(std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>());
+    if (ind) {
+        // In one piece: a history at its bound is a few megabytes.
+        std::ostringstream alt;
+        alt << ind.rdbuf();
+        indhold = std::move(alt).str();
+    }
     if (!ind && !ind.eof()) {
         u.art = topti::Fejlart::IoFejl;
         u.kode = std::make_error_code(std::errc::io_error);
