@@ -97,7 +97,7 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     forbindDialoger();
     vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
     resultater_ = std::make_unique<Resultatmenu>(*this, traening_, *vagt_, tilpasning_);
-    historik_ = std::make_unique<Historikmenu>(*this, resultater_->menu(), dialoger_);
+    historik_ = std::make_unique<Historikmenu>(*this, resultater_->menu(), dialoger_, traening_);
     Ny.setFocus();
 }
 

@@ -4,7 +4,9 @@
 #include "drawing/qt/QtCanvas.h"
 #include "drawing/qt/Tekstbro.h"
 #include "history/Regneark.h"
+#include "history/SvageSider.h"
 #include "history/Udvikling.h"
+#include "training/Visningsposter.h"
 
 #include <QDir>
 #include <QPainter>
@@ -27,16 +29,21 @@ QString antalTraeninger(std::size_t n) {
 
 } // namespace
 
-Historikmenu::Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger)
-    : hovedvindue_(hovedvindue), dialoger_(dialoger) {
+Historikmenu::Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger,
+                           Traening& traening)
+    : hovedvindue_(hovedvindue), dialoger_(dialoger), traening_(traening) {
     MinUdvikling1.setObjectName(QStringLiteral("MinUdvikling1"));
+    OevSvageSider1.setObjectName(QStringLiteral("OevSvageSider1"));
     GemHistorik1.setObjectName(QStringLiteral("GemHistorik1"));
     IndlaesHistorik1.setObjectName(QStringLiteral("IndlaesHistorik1"));
     SletHistorik1.setObjectName(QStringLiteral("SletHistorik1"));
     menu.addSeparator();
-    for (QAction* a : {&MinUdvikling1, &GemHistorik1, &IndlaesHistorik1, &SletHistorik1})
+    for (QAction* a :
+         {&MinUdvikling1, &OevSvageSider1, &GemHistorik1, &IndlaesHistorik1, &SletHistorik1})
         menu.addAction(a);
     QObject::connect(&MinUdvikling1, &QAction::triggered, &menu, [this] { MinUdvikling1Click(); });
+    QObject::connect(&OevSvageSider1, &QAction::triggered, &menu,
+                     [this] { OevSvageSider1Click(); });
     QObject::connect(&GemHistorik1, &QAction::triggered, &menu, [this] { GemHistorik1Click(); });
     QObject::connect(&IndlaesHistorik1, &QAction::triggered, &menu,
                      [this] { IndlaesHistorik1Click(); });
@@ -89,6 +96,34 @@ void Historikmenu::MinUdvikling1Click() {
     v.show();
     v.raise();
     v.activateWindow();
+}
+
+void Historikmenu::OevSvageSider1Click() {
+    const historik::Filresultat r = laes();
+    const auto svage = historik::FindSvageSider(historik::LavUdvikling(r.laest.traeninger),
+                                                BetingelserI(traening_.tilstand()));
+    if (!svage) {
+        dialoger_.advarsel(&hovedvindue_, QStringLiteral("Øv mine svage sider"),
+                           QStringLiteral("Din historik har endnu for få besvarede opgaver til at "
+                                          "vise dine svage sider. Træn lidt mere først."));
+        return;
+    }
+    if (!dialoger_.bekraeft(&hovedvindue_, QStringLiteral("Øv mine svage sider"),
+                            QStringLiteral("Du øver: ") + tilQString(svage->beskrivelse) +
+                                QStringLiteral(".\nNiveau og tid er som før. Vil du begynde en "
+                                               "ny træning med det?")))
+        return;
+    // Through the options dialog's own rules, as if the student had set them.
+    Valgpost valg;
+    traening_.valgAktiveret(valg);
+    traening_.klasseValgt(valg, svage->klasse, true);
+    Startvalg valgt = valg.Valgt;
+    valgt.sidegrupper = svage->betingelser.TilladteSidegrupper;
+    traening_.valgOK(valg, valgt);
+    // With points earned and the same time the options dialog lets the
+    // training go on; practising the weak spots is a training of its own.
+    if (traening_.tilstand().TotalScore != 0)
+        traening_.nulstilTraening();
 }
 
 void Historikmenu::udskriv() {

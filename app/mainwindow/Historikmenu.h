@@ -1,6 +1,6 @@
 // The student's history in the menu "Resultater": every ended training kept
 // in a file in the user's data folder, "Min udvikling" with its plots,
-// "Gem min historik..." as a spreadsheet or as a history file the browser
+// "Øv mine svage sider", "Gem min historik..." as a spreadsheet or as a history file the browser
 // page reads, "Indlæs historik..." from such a file, and "Slet min historik",
 // which asks first.
 #pragma once
@@ -8,6 +8,7 @@
 #include "common/Dialogtjeneste.h"
 #include "dialogs/MinUdvikling.h"
 #include "history/Historikfil.h"
+#include "training/Traening.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,8 +21,9 @@ namespace vexa::app {
 
 class Historikmenu {
   public:
-    /// Adds its items to `menu`; `hovedvindue` owns the window.
-    Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger);
+    /// Adds its items to `menu`; `hovedvindue` owns the window; "Øv mine
+    /// svage sider" starts a new `traening`.
+    Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger, Traening& traening);
     Historikmenu(const Historikmenu&) = delete;
     Historikmenu& operator=(const Historikmenu&) = delete;
 
@@ -33,6 +35,9 @@ class Historikmenu {
     void gemTraening(Traeningspost post);
 
     void MinUdvikling1Click();
+    /// Shows the conditions aimed at the weakest class and side groups and,
+    /// when the student agrees, starts a training under them.
+    void OevSvageSider1Click();
     void GemHistorik1Click();
     void IndlaesHistorik1Click();
     void SletHistorik1Click();
@@ -48,7 +53,9 @@ class Historikmenu {
 
     QWidget& hovedvindue_;
     Dialogtjeneste& dialoger_;
+    Traening& traening_;
     QAction MinUdvikling1{QStringLiteral("Min udvikling")};
+    QAction OevSvageSider1{QStringLiteral("Øv mine svage sider")};
     QAction GemHistorik1{QStringLiteral("Gem min historik…")};
     QAction IndlaesHistorik1{QStringLiteral("Indlæs historik…")};
     QAction SletHistorik1{QStringLiteral("Slet min historik")};

@@ -142,8 +142,8 @@ TEST(Menu, ResultaterMineFejlOpensTheWindowOfFaults) {
     QStringList punkter;
     for (const QAction* a : resultater->actions())
         punkter << a->text(); // a separator has no text
-    EXPECT_EQ(punkter, (QStringList{"Mine fejl", "", "Min udvikling", "Gem min historik…",
-                                    "Indlæs historik…", "Slet min historik"}));
+    EXPECT_EQ(punkter, (QStringList{"Mine fejl", "", "Min udvikling", "Øv mine svage sider",
+                                    "Gem min historik…", "Indlæs historik…", "Slet min historik"}));
     resultater->actions().front()->trigger();
 
     QWidget* vindue = nullptr;

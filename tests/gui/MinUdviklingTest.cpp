@@ -151,5 +151,53 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
 }
 
+TEST_F(MinUdviklingTest, PractisingTheWeakSpotsShowsTheConditionsAndStartsATraining) {
+    // Ketones with brom went wrong three times; alkanes went right.
+    Traeningspost gammel;
+    gammel.tidspunkt = "2026-12-14T10:00:00+01:00";
+    gammel.point = 60;
+    gammel.muligePoint = 200;
+    for (int i = 0; i < 6; ++i) {
+        Opgavepost o;
+        o.stof.Stoftype = i < 3 ? Klasse::Keton : Klasse::Alkan;
+        o.stof.Kaedelaengde = 5;
+        if (i < 3)
+            o.stof.Pladser[2][1] = Kode::Brom;
+        o.forsoeg = i < 3 ? 3 : 1;
+        o.udfald = i < 3 ? Opgaveudfald::TreForkerte : Opgaveudfald::Loest;
+        gammel.opgaver.push_back(o);
+    }
+    std::filesystem::create_directories(Historikmenu::historikfil().parent_path());
+    ASSERT_TRUE(historik::SkrivFil(Historikmenu::historikfil(), historik::SomTekst({gammel})).ok());
+
+    // Points earned in the training going on.
+    ny();
+    svar("1-brom-1-methylcyclopropan");
+    ASSERT_EQ(s.TotalScore, 40);
+
+    d.svarJa = false;
+    menupunkt("OevSvageSider1");
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0], QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
+                                           "Niveau og tid er som før. Vil du begynde en ny "
+                                           "træning med det?"));
+    EXPECT_EQ(s.StofValg, 2) << "No changes nothing";
+    EXPECT_EQ(s.TotalScore, 40);
+
+    d.svarJa = true;
+    menupunkt("OevSvageSider1");
+    EXPECT_EQ(s.StofValg, 17 + Klasse::Keton);
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(s.TilladteSidegrupper[n], n == Kode::Brom) << n;
+    EXPECT_EQ(s.Niveau, 1);
+    EXPECT_EQ(s.TotalScore, 0);
+    EXPECT_EQ(s.RestTid, 300);
+    // The training cut short is in the history, marked so.
+    const auto laest = historik::LaesFil(Historikmenu::historikfil()).laest;
+    ASSERT_EQ(laest.traeninger.size(), 2u);
+    EXPECT_TRUE(laest.traeninger[1].afbrudt);
+    EXPECT_EQ(laest.traeninger[1].point, 40);
+}
+
 } // namespace
 } // namespace vexa::test
