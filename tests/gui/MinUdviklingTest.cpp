@@ -42,14 +42,18 @@ struct FilDialoger : testhjaelp::SvarendeDialoger {
 class MinUdviklingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::remove(Historikmenu::historikfil());
+        // A home of its own, so that test programs run side by side do not
+        // share the history (the tests' data folder lies under the home).
+        hjem_ = qgetenv("HOME");
+        qputenv("HOME", hjem.path().toLocal8Bit());
+        ASSERT_FALSE(std::filesystem::exists(Historikmenu::historikfil()));
         StartTrin(s, 2024, "/tmp");
         w = std::make_unique<GrundForm>(s, d, QSize(1280, 1024));
         w->show();
     }
     void TearDown() override {
         w.reset();
-        std::filesystem::remove(Historikmenu::historikfil());
+        qputenv("HOME", hjem_);
     }
 
     template <class T> T& felt(QObject& i, const char* navn) {
@@ -90,6 +94,8 @@ class MinUdviklingTest : public ::testing::Test {
         return felt<QLabel>(felt<MinUdvikling>(*w, "MinUdvikling"), "Statuslinje").text();
     }
 
+    QTemporaryDir hjem;
+    QByteArray hjem_;
     VexaAlment s;
     FilDialoger d;
     std::unique_ptr<GrundForm> w;
