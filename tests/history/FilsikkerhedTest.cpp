@@ -91,11 +91,12 @@ TEST(Historikfil, AForeignOrNewerFileIsLeftExactlyAsItWas) {
 TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
     MidlertidigtBibliotek mappe;
     const fs::path fil = mappe / "historik.jsonl";
-    // Large enough that each rewrite takes a while, so the kill lands inside
-    // one.
+    // Large enough (some 700 kB) that each rewrite, synced to the disk, takes
+    // a while, so the kill lands inside one; small enough to read quickly
+    // under the sanitizers.
     std::vector<Traeningspost> foer;
-    for (int i = 1; i <= 900; ++i)
-        foer.push_back(traening(i, 20));
+    for (int i = 1; i <= 200; ++i)
+        foer.push_back(traening(i, 10));
     ASSERT_TRUE(SkrivFil(fil, SomTekst(foer)).ok());
 
     for (const int ms : {5, 20, 60}) {
@@ -103,7 +104,7 @@ TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
         ASSERT_GE(barn, 0);
         if (barn == 0) {
             for (std::int32_t p = 10000;; ++p)
-                TilfoejTilFil(fil, traening(p, 20));
+                TilfoejTilFil(fil, traening(p, 10));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         ::kill(barn, SIGKILL);
@@ -114,15 +115,14 @@ TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
         const Filresultat r = LaesFil(fil);
         ASSERT_TRUE(r.ok()) << ms;
         EXPECT_TRUE(r.laest.skader.empty()) << ms << " ms: a line was half-written";
-        // Every training written before is there, or was let go by the bound
-        // from the oldest end only.
+        // Every training written before is there, in order, and after them
+        // only whole trainings the writer added.
         const auto& t = r.laest.traeninger;
-        ASSERT_GE(t.size(), 900u);
-        for (std::size_t i = 1; i < t.size(); ++i)
-            ASSERT_LT(t[i - 1].point, t[i].point);
-        if (t.size() < 1000) {
-            EXPECT_EQ(t.front().point, 1) << ms;
-        }
+        ASSERT_GE(t.size(), 200u);
+        for (std::size_t i = 0; i < 200; ++i)
+            ASSERT_EQ(t[i].point, static_cast<std::int32_t>(i) + 1);
+        for (std::size_t i = 200; i < t.size(); ++i)
+            ASSERT_GE(t[i].point, 10000);
     }
 }
 
