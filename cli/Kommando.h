@@ -21,14 +21,18 @@ int KoerName(std::span<const std::string> argumenter);
 int KoerCheck(std::span<const std::string> argumenter);
 int KoerTopti(std::span<const std::string> argumenter);
 int KoerTraen(std::span<const std::string> argumenter);
-/// The two that draw, and so need Qt; only the desktop build has them, in
+int KoerHistorik(std::span<const std::string> argumenter);
+/// The three that draw, and so need Qt; only the desktop build has them, in
 /// the drawing program that the tool starts for them.
 int KoerDraw(std::span<const std::string> argumenter);
 int KoerArk(std::span<const std::string> argumenter);
+int KoerKlasse(std::span<const std::string> argumenter);
 inline constexpr const char* DrawOversigt =
     "draw a compound record's structural formula into a PNG";
 inline constexpr const char* ArkOversigt =
     "write an exercise sheet of formulas with its key as a PDF";
+inline constexpr const char* KlasseOversigt =
+    "report on a class's histories as JSON lines and a PDF";
 
 /// The tool's main program: picks the subcommand named by argv[1] among
 /// `kommandoer` (in the order the overview lists them) and runs it.

@@ -8,14 +8,20 @@
 #include "Kommando.h"
 #include "Tilvalg.h"
 #include "TraenUddata.h"
+#include "Visning.h"
 
+#include "history/Historikfil.h"
 #include "state/Windows1252.h"
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vexa::cli {
 
@@ -73,7 +79,11 @@ const char* const Beskrivelse =
     "on standard error with its line number and changes nothing; the exit\n"
     "status is then 2. Blank lines are skipped. Each line is written out as soon\n"
     "as its event has been handled, so another program can drive the replay\n"
-    "through a pipe, reading what it was shown before it writes the next event.";
+    "through a pipe, reading what it was shown before it writes the next event.\n"
+    "With --historik FILE every training that ends (its time run out and \"nyt\"\n"
+    "pressed, or cut short by a new training) is added to the history FILE, in the\n"
+    "same format and at the same moments as the program keeps the student's\n"
+    "history, stamped with the time of day; \"vexanomi-cli historik\" reads it.";
 
 enum class Forrest { Hovedvindue, Topti, MineFejl };
 
@@ -89,6 +99,8 @@ class Afspilning {
     /// Handles one event line; returns the fault that refuses it, or writes
     /// the windows' state and returns an empty text.
     std::string behandl(const Json& linje, JsonSkriver& ud);
+    /// The trainings that ended since the last call.
+    std::vector<Traeningspost> afsluttede() { return std::exchange(hoved_.Traeninger, {}); }
 
   private:
     std::string svar(const Json& linje);
@@ -338,19 +350,40 @@ std::string Afspilning::oevIgen() {
 
 int KoerTraen(std::span<const std::string> argumenter) {
     Kommandolinje linje;
+    linje.tilfoej({{"historik"}, "Add every training that ends to this history file.", "FILE"});
     auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(linje, argumenter, Beskrivelse, *s))
         return *stop;
+    const bool medHistorik = linje.erSat("historik");
+    const std::string historikNavn = linje.vaerdi("historik");
+    const std::filesystem::path historik(historikNavn);
+    if (medHistorik && historikNavn.empty())
+        return ForkertTilvalg(linje, "--historik needs a file name");
 
     JsonSkriver ud;
     Afspilning afspilning(*s);
-    return BehandlLinjer([&](const Json& linje) -> std::string {
-        std::string fejl = afspilning.behandl(linje, ud);
+    bool skrevet = true;
+    const int udfald = BehandlLinjer([&](const Json& begivenhed) -> std::string {
+        std::string fejl = afspilning.behandl(begivenhed, ud);
+        for (Traeningspost& post : afspilning.afsluttede()) {
+            if (!medHistorik || !skrevet)
+                continue;
+            post.tidspunkt = historik::Tidspunkt(std::time(nullptr));
+            const historik::Filresultat r = historik::TilfoejTilFil(historik, post);
+            if (!r.ok()) {
+                // Written before is kept; nothing more is added after a failure.
+                ud.toem();
+                Skriv(stderr, "vexanomi-cli traen: " + visFilnavn(historikNavn) + ": " +
+                                  tilUtf8(historik::Beskrivelse(r)) + "\n");
+                skrevet = false;
+            }
+        }
         // Written out at once: a program that drives the replay through a
         // pipe reads the compound it was shown before it types the answer.
         ud.toem();
         return fejl;
     });
+    return skrevet ? udfald : UdfaldForkertTilvalg;
 }
 
 } // namespace vexa::cli

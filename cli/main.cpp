@@ -16,10 +16,12 @@ const vexa::cli::Kommando kommandoer[] = {
 #ifdef VEXANOMI_CLI_TEGNER
     {"draw", vexa::cli::DrawOversigt, vexa::cli::KoerTegnekommando},
     {"ark", vexa::cli::ArkOversigt, vexa::cli::KoerTegnekommando},
+    {"klasse", vexa::cli::KlasseOversigt, vexa::cli::KoerTegnekommando},
 #endif
     {"check", "judge answers to compound records read from standard input", vexa::cli::KoerCheck},
     {"topti", "show the rows of top-ten files", vexa::cli::KoerTopti},
     {"traen", "replay a training from events read from standard input", vexa::cli::KoerTraen},
+    {"historik", "print the trainings of students' history files", vexa::cli::KoerHistorik},
 };
 
 } // namespace

@@ -8,6 +8,7 @@ namespace {
 const vexa::cli::Kommando kommandoer[] = {
     {"draw", vexa::cli::DrawOversigt, vexa::cli::KoerDraw},
     {"ark", vexa::cli::ArkOversigt, vexa::cli::KoerArk},
+    {"klasse", vexa::cli::KlasseOversigt, vexa::cli::KoerKlasse},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "drawing/TegnStof.h"
 #include "drawing/qt/Tekstbro.h"
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Historikmenu.h"
 #include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
@@ -96,6 +97,7 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     forbindDialoger();
     vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
     resultater_ = std::make_unique<Resultatmenu>(*this, traening_, *vagt_, tilpasning_);
+    historik_ = std::make_unique<Historikmenu>(*this, resultater_->menu(), dialoger_, traening_);
     Ny.setFocus();
 }
 

@@ -31,6 +31,7 @@ namespace vexa::app {
 
 class ScoreForm;
 class Resultatmenu;
+class Historikmenu;
 class Hjaelpevindue;
 struct GrundFormDialoger;
 
@@ -95,6 +96,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
     void visMeddelelse(const NavneTekst& tekst) override;
+    /// Keeps the ended training in the student's history.
+    void traeningSlut(const Traeningspost& post) override;
 
     ScoreForm& scoreForm();
     const Traening& traening() const { return traening_; }
@@ -177,6 +180,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     std::unique_ptr<GrundFormDialoger> vinduer_;
     std::unique_ptr<Aktiveringsvagt> vagt_;
     std::unique_ptr<Resultatmenu> resultater_;
+    std::unique_ptr<Historikmenu> historik_;
 };
 
 } // namespace vexa::app

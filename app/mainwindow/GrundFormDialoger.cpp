@@ -5,6 +5,7 @@
 #include "mainwindow/GrundForm.h"
 
 #include "mainwindow/GrundFormDialoger.h"
+#include "mainwindow/Historikmenu.h"
 #include "mainwindow/Opgavearkmenu.h"
 #include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Scorefilmenu.h"
@@ -95,6 +96,10 @@ void GrundForm::visTopti() {
 
 void GrundForm::tilbydFejloversigt() {
     resultater_->vedTraeningensSlut(*vinduer_->scoreForm);
+}
+
+void GrundForm::traeningSlut(const Traeningspost& post) {
+    historik_->gemTraening(post);
 }
 
 void GrundForm::StStartbetingelser1Click() {

@@ -222,6 +222,11 @@ Udfald laes(const fs::path& fil, ToptiTabel& tabel) {
 }
 
 Udfald gem(const fs::path& fil, const ToptiTabel& tabel) {
+    const auto bytes = tilBytes(tabel);
+    return gemBytes(fil, bytes);
+}
+
+Udfald gemBytes(const fs::path& fil, std::span<const unsigned char> bytes) {
     std::error_code ec;
     // Save through a symbolic link into the file it names, not over the link.
     fs::path maal = fil;
@@ -266,7 +271,6 @@ Udfald gem(const fs::path& fil, const ToptiTabel& tabel) {
         ::unlink(midlertidig.c_str());
         return ioFejl(fejlnr(nr));
     };
-    const auto bytes = tilBytes(tabel);
     if (const int nr = skrivAlt(ud.fd(), bytes))
         return fjern(nr);
     // The new file keeps the old one's permissions.

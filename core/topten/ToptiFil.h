@@ -88,6 +88,12 @@ Udfald laes(const std::filesystem::path& fil, ToptiTabel& tabel);
 /// On failure the old file is untouched and the temporary file is gone.
 Udfald gem(const std::filesystem::path& fil, const ToptiTabel& tabel);
 
+/// Writes `bytes` to `fil` the same safe way: through a temporary file in
+/// the same directory, synced and renamed over the target, so a crash or a
+/// full disk leaves the old file whole. Other files of the program that must
+/// never be half-written (the student's history) are saved with it.
+Udfald gemBytes(const std::filesystem::path& fil, std::span<const unsigned char> bytes);
+
 /// A Danish sentence (Windows-1252) saying what went wrong, for an error box
 /// or a line on standard error; empty when nothing went wrong.
 std::string beskrivelse(const Udfald& udfald);

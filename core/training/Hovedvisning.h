@@ -5,6 +5,7 @@
 // `Etiketter`, through which the answer check writes them too.
 #pragma once
 
+#include "Traeningspost.h"
 #include "evaluation/Etiketter.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
@@ -68,6 +69,11 @@ class Hovedvisning : public Etiketter {
     /// name just entered took. An empty text takes the notice away. Being
     /// back in the main window from another window leaves it standing.
     virtual void visMeddelelse(const NavneTekst& /*tekst*/) {}
+    /// A training ended, its time run out or cut short by a new one: `post`
+    /// is what the student's history keeps of it, once per training. The
+    /// front end stamps it with the time of day and keeps it; one without a
+    /// history need not.
+    virtual void traeningSlut(const Traeningspost& /*post*/) {}
 };
 
 } // namespace vexa

@@ -34,6 +34,7 @@ void Traening::start() {
     visRestTid();
     visMuligScore();
     visTotal();
+    betingelser_ = BetingelserI(s_);
     // The countdown runs from the moment the program starts.
     koerNedtaelling(true);
 }
@@ -69,6 +70,7 @@ void Traening::nytStof() {
         // what went wrong in it when anything did.
         visMeddelelse(NavneTekst());
         afbrydOpgave();
+        optegnTraening(log_, false);
         aabnTopti();
         if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty()) {
             // Read while the next training waits, so that it costs no time.
@@ -215,12 +217,16 @@ void Traening::skiftSkrivemaade() {
 }
 
 void Traening::nulstilTraening() {
+    const bool tidTilbage = s_.RestTid > 0;
     s_.RestTid = s_.Tidsgraense;
     // A practise round goes on; the new training's countdown waits for it
     // to end, as it waits after "Stop", and for "Mine fejl" to be read.
     koerNedtaelling(!oevelse_.igang() && !venterPaaFejloversigt_);
     visMeddelelse(NavneTekst());
     begyndNytLog();
+    optegnTraening(forrigeLog_, tidTilbage);
+    optegnet_ = false;
+    betingelser_ = BetingelserI(s_);
     s_.TotalScore = 0;
     s_.MuligTotal = 0;
     // A task still open wins nothing in the new training.

@@ -12,6 +12,7 @@
 #include "StilOpgave.h"
 #include "Toptivisning.h"
 #include "Traeningslog.h"
+#include "Traeningspost.h"
 #include "Valgvisning.h"
 #include "state/VexaAlment.h"
 
@@ -157,6 +158,8 @@ class Traening {
     void visMuligScore();
     void visTotal();
     void visMeddelelse(const NavneTekst& tekst);
+    /// Hands the ended training of `log` to the history, once.
+    void optegnTraening(const Traeningslog& log, bool afbrudt);
 
     VexaAlment& s_;
     Hovedvisning& vis_;
@@ -176,6 +179,10 @@ class Traening {
     /// The training before the current one, for "Mine fejl" at its end.
     Traeningslog forrigeLog_;
     Oevelse oevelse_;
+    /// The options the current training started under, and whether its
+    /// end has been handed to the history.
+    Traeningsbetingelser betingelser_;
+    bool optegnet_ = false;
 };
 
 } // namespace vexa

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vexa {
 
@@ -36,6 +37,7 @@ struct Hovedpost final : public Hovedvisning {
     void visOevelse(const NavneTekst& tekst) override { Oevelse = tekst; }
     void tilbydFejloversigt() override { FejloversigtTilbudt = true; }
     void visMeddelelse(const NavneTekst& tekst) override { Meddelelse = tekst; }
+    void traeningSlut(const Traeningspost& post) override { Traeninger.push_back(post); }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -60,6 +62,8 @@ struct Hovedpost final : public Hovedvisning {
     bool FejloversigtTilbudt = false;
     /// The notice beside the message lines; empty when none stands.
     NavneTekst Meddelelse;
+    /// The trainings that ended, as handed to the history.
+    std::vector<Traeningspost> Traeninger;
 };
 
 struct Toptipost final : public Toptivisning {

@@ -139,8 +139,11 @@ TEST(Menu, ResultaterMineFejlOpensTheWindowOfFaults) {
         if (a->text() == QStringLiteral("&Resultater"))
             resultater = a->menu();
     ASSERT_NE(resultater, nullptr);
-    ASSERT_EQ(resultater->actions().size(), 1);
-    EXPECT_EQ(resultater->actions().front()->text(), QStringLiteral("Mine fejl"));
+    QStringList punkter;
+    for (const QAction* a : resultater->actions())
+        punkter << a->text(); // a separator has no text
+    EXPECT_EQ(punkter, (QStringList{"Mine fejl", "", "Min udvikling", "Øv mine svage sider",
+                                    "Gem min historik…", "Indlæs historik…", "Slet min historik"}));
     resultater->actions().front()->trigger();
 
     QWidget* vindue = nullptr;

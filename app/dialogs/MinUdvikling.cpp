@@ -1,0 +1,45 @@
+#include "dialogs/MinUdvikling.h"
+
+#include "drawing/Udviklingsgrafer.h"
+#include "drawing/qt/QtCanvas.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace vexa::app {
+
+void Udviklingsfelt::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    tegning::QtCanvas c(p);
+    tegning::TegnUdvikling(c, udvikling_, width(), height());
+}
+
+MinUdvikling::MinUdvikling(std::function<void()> udskriv, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("MinUdvikling"));
+    setWindowTitle(QStringLiteral("Min udvikling"));
+    Felt.setObjectName(QStringLiteral("Felt"));
+    Statuslinje.setObjectName(QStringLiteral("Statuslinje"));
+    Statuslinje.setWordWrap(true);
+    Udskriv.setObjectName(QStringLiteral("Udskriv"));
+    Luk.setObjectName(QStringLiteral("Luk"));
+    Felt.setMinimumSize(360, 420);
+    lag_.addWidget(&Felt, 1);
+    lag_.addWidget(&Knapper);
+    knaplag_.setContentsMargins(0, 0, 0, 0);
+    knaplag_.addWidget(&Statuslinje, 1);
+    knaplag_.addWidget(&Udskriv);
+    knaplag_.addWidget(&Luk);
+    Luk.setDefault(true);
+    connect(&Luk, &QPushButton::clicked, this, &QDialog::close);
+    connect(&Udskriv, &QPushButton::clicked, this, [f = std::move(udskriv)] { f(); });
+    resize(900, 680);
+}
+
+void MinUdvikling::vis(const historik::Udvikling& u, const QString& status) {
+    Felt.vis(u);
+    Statuslinje.setText(status);
+}
+
+} // namespace vexa::app

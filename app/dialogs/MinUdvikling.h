@@ -1,0 +1,55 @@
+// "Min udvikling": the student's history as plots, drawn by the same paint
+// routine as the printout, the teacher's report and the browser page; with a
+// line saying how many trainings they rest on, and a print button.
+#pragma once
+
+#include "history/Udvikling.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <functional>
+
+namespace vexa::app {
+
+/// The plots, filling the widget.
+class Udviklingsfelt : public QWidget {
+  public:
+    using QWidget::QWidget;
+    void vis(const historik::Udvikling& u) {
+        udvikling_ = u;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    historik::Udvikling udvikling_;
+};
+
+class MinUdvikling : public QDialog {
+  public:
+    /// `udskriv` prints the plots (the print dialog first).
+    MinUdvikling(std::function<void()> udskriv, QWidget* parent = nullptr);
+
+    /// Shows `u`, and under the plots `status` (how many trainings, what
+    /// could not be read).
+    void vis(const historik::Udvikling& u, const QString& status);
+    const QLabel& statuslinje() const { return Statuslinje; }
+
+  private:
+    QVBoxLayout lag_{this};
+    Udviklingsfelt Felt{this};
+    QWidget Knapper{this};
+    QHBoxLayout knaplag_{&Knapper};
+    QLabel Statuslinje{&Knapper};
+    QPushButton Udskriv{QStringLiteral("&Udskriv…"), &Knapper};
+    QPushButton Luk{QStringLiteral("Luk"), &Knapper};
+};
+
+} // namespace vexa::app

@@ -1,0 +1,233 @@
+#include "mainwindow/Historikmenu.h"
+
+#include "drawing/Udviklingsgrafer.h"
+#include "drawing/qt/QtCanvas.h"
+#include "drawing/qt/Tekstbro.h"
+#include "history/Regneark.h"
+#include "history/SvageSider.h"
+#include "history/Udvikling.h"
+#include "training/Visningsposter.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include <ctime>
+#include <system_error>
+
+namespace vexa::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString Titel = QStringLiteral("Min historik");
+
+QString antalTraeninger(std::size_t n) {
+    return n == 1 ? QStringLiteral("1 træning") : QStringLiteral("%1 træninger").arg(n);
+}
+
+} // namespace
+
+Historikmenu::Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger,
+                           Traening& traening)
+    : hovedvindue_(hovedvindue), dialoger_(dialoger), traening_(traening) {
+    MinUdvikling1.setObjectName(QStringLiteral("MinUdvikling1"));
+    OevSvageSider1.setObjectName(QStringLiteral("OevSvageSider1"));
+    GemHistorik1.setObjectName(QStringLiteral("GemHistorik1"));
+    IndlaesHistorik1.setObjectName(QStringLiteral("IndlaesHistorik1"));
+    SletHistorik1.setObjectName(QStringLiteral("SletHistorik1"));
+    menu.addSeparator();
+    for (QAction* a :
+         {&MinUdvikling1, &OevSvageSider1, &GemHistorik1, &IndlaesHistorik1, &SletHistorik1})
+        menu.addAction(a);
+    QObject::connect(&MinUdvikling1, &QAction::triggered, &menu, [this] { MinUdvikling1Click(); });
+    QObject::connect(&OevSvageSider1, &QAction::triggered, &menu,
+                     [this] { OevSvageSider1Click(); });
+    QObject::connect(&GemHistorik1, &QAction::triggered, &menu, [this] { GemHistorik1Click(); });
+    QObject::connect(&IndlaesHistorik1, &QAction::triggered, &menu,
+                     [this] { IndlaesHistorik1Click(); });
+    QObject::connect(&SletHistorik1, &QAction::triggered, &menu, [this] { SletHistorik1Click(); });
+}
+
+fs::path Historikmenu::historikfil() {
+    const QString mappe = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return fs::path(QDir(mappe).filePath(QStringLiteral("historik.jsonl")).toStdString());
+}
+
+void Historikmenu::gemTraening(Traeningspost post) {
+    post.tidspunkt = historik::Tidspunkt(std::time(nullptr));
+    std::error_code ec;
+    fs::create_directories(historikfil().parent_path(), ec);
+    const historik::Filresultat r = historik::TilfoejTilFil(historikfil(), post);
+    if (!r.ok())
+        dialoger_.fejl(&hovedvindue_, Titel,
+                       QStringLiteral("Træningen kunne ikke gemmes i din historik: ") +
+                           tilQString(historik::Beskrivelse(r)));
+    if (vindue_ && vindue_->isVisible())
+        opdater();
+}
+
+MinUdvikling& Historikmenu::vindue() {
+    if (!vindue_)
+        vindue_ = std::make_unique<MinUdvikling>([this] { udskriv(); }, &hovedvindue_);
+    return *vindue_;
+}
+
+historik::Filresultat Historikmenu::laes() {
+    return historik::LaesFil(historikfil());
+}
+
+void Historikmenu::opdater() {
+    const historik::Filresultat r = laes();
+    QString status = antalTraeninger(r.laest.traeninger.size());
+    if (!r.ok())
+        status =
+            QStringLiteral("Historikken kan ikke læses: ") + tilQString(historik::Beskrivelse(r));
+    else if (!r.laest.skader.empty())
+        status +=
+            QStringLiteral(" (%1 beskadigede linjer er sprunget over)").arg(r.laest.skader.size());
+    vindue().vis(historik::LavUdvikling(r.laest.traeninger), status);
+}
+
+void Historikmenu::MinUdvikling1Click() {
+    opdater();
+    MinUdvikling& v = vindue();
+    v.show();
+    v.raise();
+    v.activateWindow();
+}
+
+void Historikmenu::OevSvageSider1Click() {
+    const historik::Filresultat r = laes();
+    const auto svage = historik::FindSvageSider(historik::LavUdvikling(r.laest.traeninger),
+                                                BetingelserI(traening_.tilstand()));
+    if (!svage) {
+        dialoger_.advarsel(&hovedvindue_, QStringLiteral("Øv mine svage sider"),
+                           QStringLiteral("Din historik har endnu for få besvarede opgaver til at "
+                                          "vise dine svage sider. Træn lidt mere først."));
+        return;
+    }
+    if (!dialoger_.bekraeft(&hovedvindue_, QStringLiteral("Øv mine svage sider"),
+                            QStringLiteral("Du øver: ") + tilQString(svage->beskrivelse) +
+                                QStringLiteral(".\nNiveau og tid er som før. Vil du begynde en "
+                                               "ny træning med det?")))
+        return;
+    // Through the options dialog's own rules, as if the student had set them.
+    Valgpost valg;
+    traening_.valgAktiveret(valg);
+    traening_.klasseValgt(valg, svage->klasse, true);
+    Startvalg valgt = valg.Valgt;
+    valgt.sidegrupper = svage->betingelser.TilladteSidegrupper;
+    traening_.valgOK(valg, valgt);
+    // With points earned and the same time the options dialog lets the
+    // training go on; practising the weak spots is a training of its own.
+    if (traening_.tilstand().TotalScore != 0)
+        traening_.nulstilTraening();
+}
+
+void Historikmenu::udskriv() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!dialoger_.udskrift(&vindue(), *printer_))
+        return;
+    const historik::Filresultat r = laes();
+    QPainter p;
+    if (!p.begin(printer_.get())) {
+        dialoger_.fejl(&vindue(), Titel, QStringLiteral("Printeren kunne ikke åbnes."));
+        return;
+    }
+    // The page is drawn 1000 units wide, as the teacher's report is.
+    const double skala = printer_->width() / 1000.0;
+    p.scale(skala, skala);
+    tegning::QtCanvas c(p);
+    tegning::TegnUdvikling(c, historik::LavUdvikling(r.laest.traeninger), 1000,
+                           static_cast<int>(printer_->height() / skala));
+}
+
+void Historikmenu::GemHistorik1Click() {
+    const historik::Filresultat r = laes();
+    if (!r.ok()) {
+        dialoger_.fejl(&hovedvindue_, Titel, tilQString(historik::Beskrivelse(r)));
+        return;
+    }
+    Dialogtjeneste::FilValg valg;
+    valg.titel = QStringLiteral("Gem min historik");
+    valg.filter =
+        QStringLiteral("Regneark (*.csv);;Historik til programmet eller browseren (*.jsonl)");
+    valg.bibliotek = QDir::homePath();
+    valg.filnavn = QStringLiteral("min-historik.csv");
+    valg.advarOverskrivning = true;
+    valg.standardEndelse = QStringLiteral("csv");
+    const QString valgt = dialoger_.gemFil(&hovedvindue_, valg);
+    if (valgt.isEmpty())
+        return;
+    const std::string indhold = valgt.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive)
+                                    ? historik::SomTekst(r.laest.traeninger)
+                                    : historik::SomRegneark(r.laest.traeninger);
+    const topti::Udfald u = historik::SkrivFil(fs::path(valgt.toStdString()), indhold);
+    if (!u.ok())
+        dialoger_.fejl(&hovedvindue_, Titel, tilQString(topti::beskrivelse(u)));
+}
+
+void Historikmenu::IndlaesHistorik1Click() {
+    Dialogtjeneste::FilValg valg;
+    valg.titel = QStringLiteral("Indlæs historik");
+    valg.filter = QStringLiteral("Historik (*.jsonl)");
+    valg.bibliotek = QDir::homePath();
+    valg.skalFindes = true;
+    const QString valgt = dialoger_.aabenFil(&hovedvindue_, valg);
+    if (valgt.isEmpty())
+        return;
+    const historik::Filresultat ny = historik::LaesFil(fs::path(valgt.toStdString()));
+    if (!ny.ok()) {
+        dialoger_.fejl(&hovedvindue_, Titel,
+                       QStringLiteral("Intet er indlæst: ") +
+                           tilQString(historik::Beskrivelse(ny)));
+        return;
+    }
+    const historik::Filresultat egen = laes();
+    if (!egen.ok()) {
+        dialoger_.fejl(&hovedvindue_, Titel,
+                       QStringLiteral("Intet er indlæst: din egen historik kan ikke læses: ") +
+                           tilQString(historik::Beskrivelse(egen)));
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(historikfil().parent_path(), ec);
+    const topti::Udfald u = historik::SkrivFil(
+        historikfil(),
+        historik::SomTekst(historik::Flettet(egen.laest.traeninger, ny.laest.traeninger)));
+    if (!u.ok()) {
+        dialoger_.fejl(&hovedvindue_, Titel,
+                       QStringLiteral("Intet er indlæst: ") + tilQString(topti::beskrivelse(u)));
+        return;
+    }
+    if (!ny.laest.skader.empty())
+        dialoger_.advarsel(&hovedvindue_, Titel,
+                           QStringLiteral("%1 beskadigede linjer i filen er sprunget over.")
+                               .arg(ny.laest.skader.size()));
+    MinUdvikling1Click();
+}
+
+void Historikmenu::SletHistorik1Click() {
+    const historik::Filresultat r = laes();
+    std::error_code ec;
+    if (!fs::exists(historikfil(), ec)) {
+        dialoger_.advarsel(&hovedvindue_, Titel, QStringLiteral("Du har ingen historik endnu."));
+        return;
+    }
+    if (!dialoger_.bekraeft(&hovedvindue_, QStringLiteral("Slet min historik"),
+                            QStringLiteral("Vil du slette din historik med %1? Det kan ikke "
+                                           "fortrydes.")
+                                .arg(antalTraeninger(r.laest.traeninger.size()))))
+        return;
+    if (!fs::remove(historikfil(), ec) && ec)
+        dialoger_.fejl(&hovedvindue_, Titel,
+                       QStringLiteral("Historikken kunne ikke slettes: ") +
+                           QString::fromStdString(ec.message()));
+    if (vindue_ && vindue_->isVisible())
+        opdater();
+}
+
+} // namespace vexa::app

@@ -1,0 +1,66 @@
+// The student's history in the menu "Resultater": every ended training kept
+// in a file in the user's data folder, "Min udvikling" with its plots,
+// "Øv mine svage sider", "Gem min historik..." as a spreadsheet or as a history file the browser
+// page reads, "Indlæs historik..." from such a file, and "Slet min historik",
+// which asks first.
+#pragma once
+
+#include "common/Dialogtjeneste.h"
+#include "dialogs/MinUdvikling.h"
+#include "history/Historikfil.h"
+#include "training/Traening.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPrinter>
+
+#include <filesystem>
+#include <memory>
+
+namespace vexa::app {
+
+class Historikmenu {
+  public:
+    /// Adds its items to `menu`; `hovedvindue` owns the window; "Øv mine
+    /// svage sider" starts a new `traening`.
+    Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger, Traening& traening);
+    Historikmenu(const Historikmenu&) = delete;
+    Historikmenu& operator=(const Historikmenu&) = delete;
+
+    /// The file of the history: "historik.jsonl" in the data folder Qt's
+    /// standard paths give the program.
+    static std::filesystem::path historikfil();
+
+    /// A training ended: stamped with the time of day and added to the file.
+    void gemTraening(Traeningspost post);
+
+    void MinUdvikling1Click();
+    /// Shows the conditions aimed at the weakest class and side groups and,
+    /// when the student agrees, starts a training under them.
+    void OevSvageSider1Click();
+    void GemHistorik1Click();
+    void IndlaesHistorik1Click();
+    void SletHistorik1Click();
+
+    /// The window, made when first asked for.
+    MinUdvikling& vindue();
+
+  private:
+    /// Reads the history; a file that cannot be read is told in an error box.
+    historik::Filresultat laes();
+    void opdater();
+    void udskriv();
+
+    QWidget& hovedvindue_;
+    Dialogtjeneste& dialoger_;
+    Traening& traening_;
+    QAction MinUdvikling1{QStringLiteral("Min udvikling")};
+    QAction OevSvageSider1{QStringLiteral("Øv mine svage sider")};
+    QAction GemHistorik1{QStringLiteral("Gem min historik…")};
+    QAction IndlaesHistorik1{QStringLiteral("Indlæs historik…")};
+    QAction SletHistorik1{QStringLiteral("Slet min historik")};
+    std::unique_ptr<MinUdvikling> vindue_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace vexa::app

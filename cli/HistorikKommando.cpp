@@ -1,0 +1,84 @@
+// vexanomi-cli historik: a student's history as JSON lines, one training a
+// line, for scripts and tests.
+#include "JsonSkriver.h"
+#include "Kommando.h"
+#include "Tilvalg.h"
+#include "Utf8.h"
+#include "Visning.h"
+
+#include "history/Historikfil.h"
+#include "state/Windows1252.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace vexa::cli {
+
+namespace {
+
+const char* const Beskrivelse =
+    "vexanomi-cli historik FILE...\n\n"
+    "Prints the trainings of a student's history (kept by the program, the browser\n"
+    "page or \"traen --historik\") as JSON Lines, oldest first: \"tidspunkt\" (when the\n"
+    "training ended), the start conditions \"stofvalg\", \"niveau\", \"sidegrupper\",\n"
+    "\"tidsgraense\", \"point\", \"mulige_point\", \"procent\", \"afbrudt\" (cut short by a\n"
+    "new training) and \"opgaver\": per task the right \"navn\", \"klasse\" (0..10),\n"
+    "the compound \"stof\", the \"tips\" earned in order, \"forsoeg\" and \"udfald\"\n"
+    "(\"loest\", \"tre_forkerte\", \"afbrudt\"); each line as the file holds it, with\n"
+    "\"fil\" added in front. A line that cannot be read is named on standard error\n"
+    "with its line number and skipped; a file that is not a history, or of a newer\n"
+    "version, is named and skipped. The exit status is then 2.\n";
+
+} // namespace
+
+int KoerHistorik(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
+    linje.saetBeskrivelse(std::string("Usage: ") + Beskrivelse);
+    linje.tilfoej({{"h", "help"}, "Show this help."});
+    linje.tilfoejArgument("FILE", "History files.");
+    if (!linje.fortolk(argumenter))
+        return ForkertTilvalg(linje, linje.fejl());
+    if (linje.erSat("help")) {
+        Skriv(stdout, std::string("Usage: ") + Beskrivelse);
+        return UdfaldOK;
+    }
+    if (linje.argumenter().empty())
+        return ForkertTilvalg(linje, "historik: no file given");
+
+    int udfald = UdfaldOK;
+    const auto klage = [&](const std::string& sti, const std::string& cp1252) {
+        std::fflush(stdout);
+        Skriv(stderr, "vexanomi-cli historik: " + visFilnavn(sti) + ": " + tilUtf8(cp1252) + "\n");
+        udfald = UdfaldLinjeAfvist;
+    };
+    for (const std::string& sti : linje.argumenter()) {
+        const std::filesystem::path fil(sti);
+        std::error_code ec;
+        if (!std::filesystem::exists(fil, ec)) {
+            klage(sti, "filen findes ikke"_w.str());
+            continue;
+        }
+        const historik::Filresultat r = historik::LaesFil(fil);
+        if (!r.ok()) {
+            klage(sti, historik::Beskrivelse(r));
+            continue;
+        }
+        std::string ud;
+        for (const Traeningspost& post : r.laest.traeninger) {
+            // The file's own line with the file's name in front.
+            const std::string linjen = historik::TilLinje(post);
+            ud += "{\"fil\":" + nlohmann::json(GyldigUtf8(sti)).dump() + "," + linjen.substr(1) +
+                  "\n";
+        }
+        Skriv(stdout, ud);
+        for (const historik::Skade& skade : r.laest.skader)
+            klage(sti, "linje "_w.str() + std::to_string(skade.linje) + ": " + skade.grund);
+    }
+    return udfald;
+}
+
+} // namespace vexa::cli

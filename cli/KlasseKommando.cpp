@@ -1,0 +1,170 @@
+// vexanomi-cli klasse: the teacher's report of a class from the students'
+// exported histories, as JSON lines and as a PDF file.
+#include "GuiUdenSkaerm.h"
+#include "Kommando.h"
+#include "Tilvalg.h"
+#include "Utf8.h"
+#include "Visning.h"
+
+#include "drawing/qt/Holdrapport.h"
+#include "history/Historikfil.h"
+#include "history/Holdrapport.h"
+#include "state/Windows1252.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+
+namespace vexa::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+const char* const Beskrivelse =
+    "vexanomi-cli klasse FILE... [--out RAPPORT.pdf]\n\n"
+    "Reads the exported histories of a class (one file per student, as the program\n"
+    "and the browser page save them) and prints, as JSON Lines, one line per\n"
+    "student: \"fil\", \"elev\" (the file's name without folder and extension; with\n"
+    "the folder when two files share a name), \"traeninger\" and \"gennemsnit\" (the\n"
+    "mean percentage of the trainings, one decimal; null without any); then one\n"
+    "line \"hold\" for the class: \"elever\", \"traeninger\", \"svageste_klasser\" (every\n"
+    "class of compound that occurred, the lowest right-first-time rate first:\n"
+    "\"klasse\", \"navn\", \"opgaver\" answered, \"rigtig_foerste_gang\", \"procent\")\n"
+    "and \"hyppigste_tips\" (the ten hints earned most often, with \"antal\").\n"
+    "With --out the same as an A4 PDF report with the plots of \"Min udvikling\".\n"
+    "A file that is missing, is not a history or is of a newer version, and a\n"
+    "line of a history that cannot be read, is named on standard error and\n"
+    "skipped; the rest is reported. The exit status is then 2.";
+
+double enDecimal(double v) {
+    return std::round(v * 10) / 10;
+}
+
+/// The students' names: the files' names, with their folders where two
+/// would otherwise read the same.
+std::vector<std::string> elevnavne(const std::vector<std::string>& stier) {
+    std::map<std::string, int> antal;
+    for (const std::string& s : stier)
+        ++antal[fs::path(s).stem().string()];
+    std::vector<std::string> ud;
+    for (const std::string& s : stier) {
+        const fs::path p(s);
+        const std::string stamme = p.stem().string();
+        const std::string mappe = p.parent_path().filename().string();
+        ud.push_back(antal[stamme] > 1 && !mappe.empty() ? mappe + "/" + stamme : stamme);
+    }
+    return ud;
+}
+
+} // namespace
+
+int KoerKlasse(std::span<const std::string> argumenter) {
+    Kommandolinje linje;
+    linje.saetBeskrivelse(std::string("Usage: ") + Beskrivelse);
+    linje.tilfoej({{"out"}, "The PDF report to write.", "FILE.pdf"});
+    linje.tilfoej({{"h", "help"}, "Show this help."});
+    linje.tilfoejArgument("FILE", "The students' history files.");
+    if (!linje.fortolk(argumenter))
+        return ForkertTilvalg(linje, linje.fejl());
+    if (linje.erSat("help")) {
+        Skriv(stdout, std::string("Usage: ") + Beskrivelse + "\n");
+        return UdfaldOK;
+    }
+    if (linje.argumenter().empty())
+        return ForkertTilvalg(linje, "klasse: no file given");
+    if (linje.erSat("out") && linje.vaerdi("out").empty())
+        return ForkertTilvalg(linje, "--out needs a file name");
+
+    int udfald = UdfaldOK;
+    const auto klage = [&](const std::string& sti, const std::string& cp1252) {
+        Skriv(stderr, "vexanomi-cli klasse: " + visFilnavn(sti) + ": " + tilUtf8(cp1252) + "\n");
+        udfald = UdfaldLinjeAfvist;
+    };
+    std::vector<historik::Elevhistorik> elever;
+    std::vector<std::string> stier;
+    const std::vector<std::string> navne = elevnavne(linje.argumenter());
+    for (std::size_t i = 0; i < linje.argumenter().size(); ++i) {
+        const std::string& sti = linje.argumenter()[i];
+        std::error_code ec;
+        if (!fs::exists(fs::path(sti), ec)) {
+            klage(sti, "filen findes ikke"_w.str());
+            continue;
+        }
+        historik::Filresultat r = historik::LaesFil(fs::path(sti));
+        if (!r.ok()) {
+            klage(sti, historik::Beskrivelse(r));
+            continue;
+        }
+        for (const historik::Skade& skade : r.laest.skader)
+            klage(sti, "linje "_w.str() + std::to_string(skade.linje) + ": " + skade.grund);
+        elever.push_back(
+            {NavneTekst(fraUtf8(GyldigUtf8(navne[i]))), std::move(r.laest.traeninger)});
+        stier.push_back(sti);
+    }
+
+    const historik::Holdrapport rapport = historik::LavHoldrapport(elever);
+    std::string ud;
+    int traeninger = 0;
+    for (std::size_t i = 0; i < rapport.elever.size(); ++i) {
+        const historik::Elevlinje& e = rapport.elever[i];
+        traeninger += e.traeninger;
+        ud += Json{{"fil", GyldigUtf8(stier[i])},
+                   {"elev", tilUtf8(e.navn)},
+                   {"traeninger", e.traeninger},
+                   {"gennemsnit",
+                    e.udvikling.procenter.empty() ? Json(nullptr) : Json(enDecimal(e.gennemsnit))}}
+                  .dump() +
+              "\n";
+    }
+    Json klasser = Json::array();
+    for (const historik::Rate& r : rapport.svagesteKlasser)
+        klasser.push_back({{"klasse", r.hvad},
+                           {"navn", tilUtf8(historik::Klassenavn(r.hvad))},
+                           {"opgaver", r.opgaver},
+                           {"rigtig_foerste_gang", r.rigtigFoersteGang},
+                           {"procent", enDecimal(r.procent())}});
+    Json tips = Json::array();
+    for (std::size_t i = 0; i < rapport.hold.tipsAlle.size() && i < 10; ++i)
+        tips.push_back({{"tekst", tilUtf8(rapport.hold.tipsAlle[i].tekst)},
+                        {"antal", rapport.hold.tipsAlle[i].antal}});
+    ud += Json{{"hold",
+                {{"elever", rapport.elever.size()},
+                 {"traeninger", traeninger},
+                 {"svageste_klasser", std::move(klasser)},
+                 {"hyppigste_tips", std::move(tips)}}}}
+              .dump() +
+          "\n";
+    Skriv(stdout, ud);
+    std::fflush(stdout);
+
+    if (linje.erSat("out")) {
+        const auto app = StartGuiUdenSkaerm();
+        const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
+        QPdfWriter pdf(fil);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        pdf.setTitle(QStringLiteral("Holdrapport"));
+        pdf.setCreator(QStringLiteral("vexanomi-cli"));
+        if (!tegning::TegnHoldrapport(pdf, rapport)) {
+            std::fprintf(stderr, "vexanomi-cli klasse: cannot write %s\n",
+                         fil.toLocal8Bit().constData());
+            return UdfaldForkertTilvalg;
+        }
+    }
+    return udfald;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,411 @@
+#include "Historik.h"
+
+#include "state/Windows1252.h"
+#include "training/Toptiregler.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace vexa::historik {
+
+namespace {
+
+// Members are written in the order the format documents them; reading
+// needs no order and goes faster without keeping it.
+using Json = nlohmann::ordered_json;
+using LaestJson = nlohmann::json;
+
+constexpr const char* Formatnavn = "vexanomi-historik";
+constexpr char Hex[] = "0123456789abcdef";
+
+const char* udfaldsnavn(Opgaveudfald u) {
+    switch (u) {
+    case Opgaveudfald::Loest:
+        return "loest";
+    case Opgaveudfald::TreForkerte:
+        return "tre_forkerte";
+    case Opgaveudfald::Aaben:
+    case Opgaveudfald::Afbrudt:
+        break;
+    }
+    return "afbrudt";
+}
+
+Json stofTilJson(const Stofpost& s) {
+    std::string pladser;
+    for (const Pladsraekke& raekke : s.Pladser)
+        for (const std::uint8_t kode : raekke)
+            pladser += Hex[kode & 0xFu];
+    return Json{{"Stoftype", s.Stoftype},
+                {"Binding", s.Binding},
+                {"GruppeNr", s.GruppeNr},
+                {"Kaedelaengde", s.Kaedelaengde},
+                {"AntalTilladte", s.AntalTilladte},
+                {"AntalSidegrupper", s.AntalSidegrupper},
+                {"Startforlaengelse", s.Startforlaengelse},
+                {"Slutforlaengelse", s.Slutforlaengelse},
+                {"Pladser", pladser}};
+}
+
+/// Reads the members of one line, keeping the first fault it meets; every
+/// value is checked against what the program can have written.
+class Leser {
+  public:
+    bool ok() const { return fejl_.empty(); }
+    const std::string& fejl() const { return fejl_; }
+
+    const LaestJson* felt(const LaestJson& o, const char* navn) {
+        if (!ok())
+            return nullptr;
+        if (!o.is_object()) {
+            saetFejl(std::string("\"") + navn + "\" mangler");
+            return nullptr;
+        }
+        const auto i = o.find(navn);
+        if (i == o.end()) {
+            saetFejl(std::string("\"") + navn + "\" mangler");
+            return nullptr;
+        }
+        return &*i;
+    }
+    long long heltal(const LaestJson& o, const char* navn, long long lav, long long hoej) {
+        const LaestJson* v = felt(o, navn);
+        if (v == nullptr)
+            return lav;
+        if (!v->is_number_integer() || v->get<long long>() < lav || v->get<long long>() > hoej) {
+            saetFejl(std::string("\"") + navn + "\" skal være et helt tal fra " +
+                     std::to_string(lav) + " til " + std::to_string(hoej));
+            return lav;
+        }
+        return v->get<long long>();
+    }
+    bool sandhed(const LaestJson& o, const char* navn) {
+        const LaestJson* v = felt(o, navn);
+        if (v == nullptr)
+            return false;
+        if (!v->is_boolean()) {
+            saetFejl(std::string("\"") + navn + "\" skal være true eller false");
+            return false;
+        }
+        return v->get<bool>();
+    }
+    std::string tekst(const LaestJson& o, const char* navn) {
+        const LaestJson* v = felt(o, navn);
+        if (v == nullptr)
+            return {};
+        if (!v->is_string()) {
+            saetFejl(std::string("\"") + navn + "\" skal være en tekst");
+            return {};
+        }
+        return v->get<std::string>();
+    }
+    const LaestJson* liste(const LaestJson& o, const char* navn) {
+        const LaestJson* v = felt(o, navn);
+        if (v != nullptr && !v->is_array()) {
+            saetFejl(std::string("\"") + navn + "\" skal være en liste");
+            return nullptr;
+        }
+        return v;
+    }
+    void saetFejl(std::string fejl) {
+        if (ok())
+            fejl_ = std::move(fejl);
+    }
+
+  private:
+    std::string fejl_;
+};
+
+bool erTidspunkt(const std::string& t) {
+    // "YYYY-MM-DDTHH:MM:SS" and an offset or nothing after it.
+    static constexpr const char* Moenster = "dddd-dd-ddTdd:dd:dd";
+    if (t.size() < 19 || t.size() > 40)
+        return false;
+    for (std::size_t i = 0; i < 19; ++i) {
+        const char m = Moenster[i];
+        if (m == 'd' ? (t[i] < '0' || t[i] > '9') : t[i] != m)
+            return false;
+    }
+    return true;
+}
+
+Stofpost stofFraJson(const LaestJson& o, Leser& l) {
+    Stofpost s;
+    if (!l.ok())
+        return s;
+    if (!o.is_object()) {
+        l.saetFejl("\"stof\" skal være et objekt");
+        return s;
+    }
+    s.Stoftype = static_cast<std::uint8_t>(l.heltal(o, "Stoftype", 0, 10));
+    s.Binding = static_cast<std::uint8_t>(l.heltal(o, "Binding", 0, 3));
+    s.GruppeNr = static_cast<std::uint8_t>(l.heltal(o, "GruppeNr", 0, 12));
+    s.Kaedelaengde = static_cast<std::uint8_t>(l.heltal(o, "Kaedelaengde", 1, MaksKaedelaengde));
+    s.AntalTilladte = static_cast<std::uint8_t>(l.heltal(o, "AntalTilladte", 0, 13));
+    s.AntalSidegrupper =
+        static_cast<std::uint8_t>(l.heltal(o, "AntalSidegrupper", 0, MaksPositioner * 4));
+    s.Startforlaengelse = static_cast<std::int32_t>(l.heltal(o, "Startforlaengelse", -1, 11));
+    s.Slutforlaengelse = static_cast<std::int32_t>(l.heltal(o, "Slutforlaengelse", -1, 11));
+    const std::string pladser = l.tekst(o, "Pladser");
+    if (!l.ok())
+        return s;
+    if (pladser.size() != MaksPositioner * 4) {
+        l.saetFejl("\"Pladser\" skal være 64 hexadecimale cifre");
+        return s;
+    }
+    std::size_t i = 0;
+    for (Pladsraekke& raekke : s.Pladser)
+        for (std::uint8_t& kode : raekke) {
+            const char c = pladser[i++];
+            const char* fundet = std::char_traits<char>::find(Hex, 16, c);
+            if (fundet == nullptr) {
+                l.saetFejl("\"Pladser\" skal være 64 hexadecimale cifre");
+                return s;
+            }
+            kode = static_cast<std::uint8_t>(fundet - Hex);
+        }
+    return s;
+}
+
+Opgavepost opgaveFraJson(const LaestJson& o, Leser& l) {
+    Opgavepost p;
+    p.navn = NavneTekst(fraUtf8(l.tekst(o, "navn")));
+    if (const LaestJson* stof = l.felt(o, "stof"))
+        p.stof = stofFraJson(*stof, l);
+    if (l.heltal(o, "klasse", 0, 10) != p.stof.Stoftype && l.ok())
+        l.saetFejl("\"klasse\" passer ikke til stoffet");
+    if (const LaestJson* tips = l.liste(o, "tips"))
+        for (const LaestJson& tip : *tips) {
+            const auto kode = static_cast<Fejlkode>(l.heltal(tip, "kode", 0, 255));
+            p.tips.push_back({kode, NavneTekst(fraUtf8(l.tekst(tip, "tekst")))});
+        }
+    p.forsoeg = static_cast<int>(l.heltal(o, "forsoeg", 0, 3));
+    const std::string udfald = l.tekst(o, "udfald");
+    if (udfald == "loest")
+        p.udfald = Opgaveudfald::Loest;
+    else if (udfald == "tre_forkerte")
+        p.udfald = Opgaveudfald::TreForkerte;
+    else if (udfald == "afbrudt")
+        p.udfald = Opgaveudfald::Afbrudt;
+    else
+        l.saetFejl("\"udfald\" skal være \"loest\", \"tre_forkerte\" eller \"afbrudt\"");
+    return p;
+}
+
+std::optional<Traeningspost> traeningFraJson(const LaestJson& o, Leser& l) {
+    if (!o.is_object()) {
+        l.saetFejl("linjen er ikke et JSON-objekt");
+        return std::nullopt;
+    }
+    Traeningspost p;
+    p.tidspunkt = l.tekst(o, "tidspunkt");
+    if (l.ok() && !erTidspunkt(p.tidspunkt))
+        l.saetFejl("\"tidspunkt\" er ikke et tidspunkt som 2026-12-15T20:01:02+01:00");
+    const long long stofvalg = l.heltal(o, "stofvalg", 0, 28);
+    if (l.ok() && stofvalg >= 12 && stofvalg <= 16)
+        l.saetFejl("\"stofvalg\" skal være 0..11 eller 17..28");
+    p.betingelser.StofValg = static_cast<std::uint8_t>(stofvalg);
+    const long long niveau = l.heltal(o, "niveau", 1, 4);
+    if (l.ok() && niveau == 3)
+        l.saetFejl("\"niveau\" skal være 1, 2 eller 4");
+    p.betingelser.Niveau = static_cast<std::uint8_t>(niveau);
+    if (const LaestJson* sidegrupper = l.liste(o, "sidegrupper"))
+        for (const LaestJson& kode : *sidegrupper) {
+            if (!kode.is_number_integer() || kode.get<long long>() < 1 ||
+                kode.get<long long>() > 13) {
+                l.saetFejl("\"sidegrupper\" skal være koder fra 1 til 13");
+                break;
+            }
+            p.betingelser.TilladteSidegrupper[static_cast<int>(kode.get<long long>())] = true;
+        }
+    const long long tid = l.heltal(o, "tidsgraense", 300, 900);
+    if (l.ok() && tid % 300 != 0)
+        l.saetFejl("\"tidsgraense\" skal være 300, 600 eller 900");
+    p.betingelser.Tidsgraense = static_cast<std::int32_t>(tid);
+    p.point = static_cast<std::int32_t>(l.heltal(o, "point", INT32_MIN, INT32_MAX));
+    p.muligePoint = static_cast<std::int32_t>(l.heltal(o, "mulige_point", 0, INT32_MAX));
+    p.afbrudt = l.sandhed(o, "afbrudt");
+    if (const LaestJson* opgaver = l.liste(o, "opgaver"))
+        for (const LaestJson& opgave : *opgaver) {
+            p.opgaver.push_back(opgaveFraJson(opgave, l));
+            if (!l.ok())
+                break;
+        }
+    if (!l.ok())
+        return std::nullopt;
+    return p;
+}
+
+bool blank(std::string_view linje) {
+    return linje.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+/// The lines of `indhold` without their line breaks.
+std::vector<std::string_view> linjer(std::string_view indhold) {
+    std::vector<std::string_view> ud;
+    while (!indhold.empty()) {
+        const std::size_t slut = indhold.find('\n');
+        ud.push_back(indhold.substr(0, slut));
+        if (slut == std::string_view::npos)
+            break;
+        indhold.remove_prefix(slut + 1);
+    }
+    return ud;
+}
+
+/// What the header line says: the version, or 0 for a line that is no
+/// history's header.
+long long versionI(std::string_view linje) {
+    const LaestJson hoved = LaestJson::parse(linje, nullptr, false);
+    if (hoved.is_discarded() || !hoved.is_object())
+        return 0;
+    const auto format = hoved.find("format");
+    const auto version = hoved.find("version");
+    if (format == hoved.end() || *format != Formatnavn || version == hoved.end() ||
+        !version->is_number_integer() || version->get<long long>() < 1)
+        return 0;
+    return version->get<long long>();
+}
+
+std::string samlet(const std::vector<std::string_view>& traeninger, std::size_t fra) {
+    std::string ud = Hovedlinje() + "\n";
+    for (std::size_t i = fra; i < traeninger.size(); ++i) {
+        ud += traeninger[i];
+        ud += '\n';
+    }
+    return ud;
+}
+
+} // namespace
+
+std::string Hovedlinje() {
+    return Json{{"format", Formatnavn}, {"version", Version}}.dump();
+}
+
+std::string TilLinje(const Traeningspost& post) {
+    Json sidegrupper = Json::array();
+    for (int n = 1; n <= 13; ++n)
+        if (post.betingelser.TilladteSidegrupper[n])
+            sidegrupper.push_back(n);
+    Json opgaver = Json::array();
+    for (const Opgavepost& o : post.opgaver) {
+        Json tips = Json::array();
+        for (const Tip& tip : o.tips)
+            tips.push_back({{"kode", static_cast<int>(tip.kode)}, {"tekst", tilUtf8(tip.tekst)}});
+        opgaver.push_back({{"navn", tilUtf8(o.navn)},
+                           {"klasse", o.klasse()},
+                           {"stof", stofTilJson(o.stof)},
+                           {"tips", std::move(tips)},
+                           {"forsoeg", o.forsoeg},
+                           {"udfald", udfaldsnavn(o.udfald)}});
+    }
+    // The percentage as the top-ten dialog words it, one decimal.
+    const double procent =
+        post.muligePoint > 0 ? std::stod(Procent(post.point, post.muligePoint)) : 0.0;
+    return Json{{"tidspunkt", post.tidspunkt},
+                {"stofvalg", post.betingelser.StofValg},
+                {"niveau", post.betingelser.Niveau},
+                {"sidegrupper", std::move(sidegrupper)},
+                {"tidsgraense", post.betingelser.Tidsgraense},
+                {"point", post.point},
+                {"mulige_point", post.muligePoint},
+                {"procent", procent},
+                {"afbrudt", post.afbrudt},
+                {"opgaver", std::move(opgaver)}}
+        .dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Laest Laes(std::string_view indhold) {
+    Laest laest;
+    const std::vector<std::string_view> alle = linjer(indhold);
+    std::size_t i = 0;
+    while (i < alle.size() && blank(alle[i]))
+        ++i;
+    if (i == alle.size())
+        return laest;
+    laest.version = versionI(alle[i]);
+    if (laest.version == 0) {
+        laest.status = Filstatus::Fremmed;
+        return laest;
+    }
+    if (laest.version > Version) {
+        laest.status = Filstatus::NyereVersion;
+        return laest;
+    }
+    for (++i; i < alle.size(); ++i) {
+        if (blank(alle[i]))
+            continue;
+        const int nummer = static_cast<int>(i) + 1;
+        const LaestJson linje = LaestJson::parse(alle[i], nullptr, false);
+        if (linje.is_discarded()) {
+            laest.skader.push_back({nummer, "linjen er ikke gyldig JSON"_w.str()});
+            continue;
+        }
+        Leser l;
+        if (auto post = traeningFraJson(linje, l))
+            laest.traeninger.push_back(std::move(*post));
+        else
+            laest.skader.push_back({nummer, fraUtf8(l.fejl())});
+    }
+    return laest;
+}
+
+std::optional<std::string> MedTilfoejet(std::string_view indhold, const Traeningspost& post) {
+    std::vector<std::string_view> alle = linjer(indhold);
+    std::size_t i = 0;
+    while (i < alle.size() && blank(alle[i]))
+        ++i;
+    std::vector<std::string_view> traeninger;
+    if (i < alle.size()) {
+        const long long version = versionI(alle[i]);
+        if (version == 0 || version > Version)
+            return std::nullopt;
+        for (++i; i < alle.size(); ++i)
+            if (!blank(alle[i]))
+                traeninger.push_back(alle[i]);
+    }
+    const std::string ny = TilLinje(post);
+    traeninger.push_back(ny);
+    const std::size_t fra =
+        traeninger.size() > MaksTraeninger ? traeninger.size() - MaksTraeninger : 0;
+    return samlet(traeninger, fra);
+}
+
+std::string SomTekst(const std::vector<Traeningspost>& traeninger) {
+    const std::size_t fra =
+        traeninger.size() > MaksTraeninger ? traeninger.size() - MaksTraeninger : 0;
+    std::string ud = Hovedlinje() + "\n";
+    for (std::size_t i = fra; i < traeninger.size(); ++i)
+        ud += TilLinje(traeninger[i]) + "\n";
+    return ud;
+}
+
+std::string Tidspunkt(std::time_t t) {
+    std::tm lokal{};
+    localtime_r(&t, &lokal);
+    char tekst[40];
+    std::strftime(tekst, sizeof tekst, "%Y-%m-%dT%H:%M:%S%z", &lokal);
+    // "+0100" becomes "+01:00", as ISO 8601 writes it in full.
+    const std::string_view ud = tekst;
+    if (ud.size() != 24)
+        return std::string(ud);
+    return std::string(ud.substr(0, 22)) + ":" + std::string(ud.substr(22));
+}
+
+std::string Beskrivelse(const Laest& laest) {
+    switch (laest.status) {
+    case Filstatus::Ok:
+        return {};
+    case Filstatus::Fremmed:
+        return "filen er ikke en historik fra Vexanomi"_w.str();
+    case Filstatus::NyereVersion:
+        return "historikken er skrevet af en nyere udgave af Vexanomi (version "_w.str() +
+               std::to_string(laest.version) + "), som denne udgave ikke kan læse"_w.str();
+    }
+    return {};
+}
+
+} // namespace vexa::historik

@@ -1,0 +1,101 @@
+// The student's history: every training she ended, kept on her own device as
+// plain text, so that she can see whether she gets better and a teacher can
+// read a class's files without a server.
+//
+// The file is JSON Lines in UTF-8. Its first line names the format and its
+// version; every further line is one training, oldest first:
+//
+//   {"format":"vexanomi-historik","version":1}
+//   {"tidspunkt":"2026-12-15T20:01:02+01:00","stofvalg":2,"niveau":1,
+//    "sidegrupper":[1,2,3,4],"tidsgraense":300,"point":56,"mulige_point":100,
+//    "procent":56.0,"afbrudt":false,"opgaver":[{"navn":"octan","klasse":0,
+//    "stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,"Kaedelaengde":8,
+//            "AntalTilladte":4,"AntalSidegrupper":0,"Startforlaengelse":0,
+//            "Slutforlaengelse":0,"Pladser":"0000...(64 hex digits)"},
+//    "tips":[{"kode":12,"tekst":"Stavefejl i stamnavn ..."}],
+//    "forsoeg":3,"udfald":"tre_forkerte"}]}
+//
+// (one line each; wrapped here). "tidspunkt" is the local time the training
+// ended; "stofvalg", "niveau", "sidegrupper" (codes 1..13) and "tidsgraense"
+// (seconds) are the options it started under; "afbrudt" is true when a new
+// training cut it short while time was left. Per task: the right name, the
+// class (`Stoftype` 0..10), the compound as the picture showed it with its
+// 16 x 4 place codes as 64 hexadecimal digits (position 1 places 1..4 first),
+// the hints earned in order (fault code and the words the student read), the
+// answers given and how the task ended ("loest", "tre_forkerte",
+// "afbrudt"). "procent" is there for scripts; a reader works it out again.
+//
+// Safety: a training is added by writing the whole file anew through a
+// temporary file that is synced and renamed over the old one, so a crash or a
+// full disk leaves the old file whole. A reader skips a line it cannot read
+// and names it; the file keeps such lines untouched until they age out. A
+// file of a newer version is neither read nor written. At most the last 1,000
+// trainings are kept: adding one more lets the oldest line go.
+#pragma once
+
+#include "training/Traeningspost.h"
+
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::historik {
+
+inline constexpr int Version = 1;
+inline constexpr std::size_t MaksTraeninger = 1000;
+
+/// The first line of every history (without its line break).
+std::string Hovedlinje();
+/// One training as a line of the file (UTF-8, without its line break).
+std::string TilLinje(const Traeningspost& post);
+
+/// A line that could not be read.
+struct Skade {
+    /// Counted from 1, the header line included.
+    int linje = 0;
+    /// Why, in Danish (Windows-1252).
+    std::string grund;
+};
+
+enum class Filstatus {
+    /// Read (also an empty or missing file: no trainings yet).
+    Ok,
+    /// Not a history: the first line does not name the format.
+    Fremmed,
+    /// A history of a later version than this program knows.
+    NyereVersion,
+};
+
+struct Laest {
+    Filstatus status = Filstatus::Ok;
+    /// The version the file names (for `NyereVersion`).
+    long long version = 0;
+    std::vector<Traeningspost> traeninger;
+    std::vector<Skade> skader;
+};
+
+/// Reads a history's text.
+Laest Laes(std::string_view indhold);
+
+/// The history `indhold` with `post` added at the end and only the last
+/// `MaksTraeninger` lines of trainings kept (a damaged line counts as one).
+/// An empty text starts a new history. Nothing when `indhold` is foreign or
+/// of a newer version: it must not be overwritten.
+std::optional<std::string> MedTilfoejet(std::string_view indhold, const Traeningspost& post);
+
+/// The same for a history made afresh from `traeninger` (an import): the
+/// last `MaksTraeninger` of them.
+std::string SomTekst(const std::vector<Traeningspost>& traeninger);
+
+/// `t` as the history writes the time of day: local time with its offset
+/// from UTC, "2026-12-15T20:01:02+01:00".
+std::string Tidspunkt(std::time_t t);
+
+/// A Danish sentence (Windows-1252) for a file that is not read.
+std::string Beskrivelse(const Laest& laest);
+
+} // namespace vexa::historik

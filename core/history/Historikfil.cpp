@@ -1,0 +1,89 @@
+#include "Historikfil.h"
+
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <system_error>
+
+namespace vexa::historik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The whole file, or what kept it from being read.
+topti::Udfald laesAlt(const fs::path& fil, std::string& indhold) {
+    topti::Udfald u;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fil, ec);
+    if (!fs::exists(status)) {
+        u.art = topti::Fejlart::Mangler;
+        return u;
+    }
+    // A FIFO or a device would keep the reader waiting, or never end.
+    if (!fs::is_regular_file(status)) {
+        u.art = topti::Fejlart::IkkeAlmindeligFil;
+        u.filart = fs::is_directory(status) ? topti::Filart::Bibliotek : topti::Filart::Anden;
+        return u;
+    }
+    std::ifstream ind(fil, std::ios::binary);
+    if (ind) {
+        // In one piece: a history at its bound is a few megabytes.
+        std::ostringstream alt;
+        alt << ind.rdbuf();
+        indhold = std::move(alt).str();
+    }
+    if (!ind && !ind.eof()) {
+        u.art = topti::Fejlart::IoFejl;
+        u.kode = std::make_error_code(std::errc::io_error);
+        if (errno != 0)
+            u.kode = std::error_code(errno, std::generic_category());
+    }
+    return u;
+}
+
+} // namespace
+
+Filresultat LaesFil(const fs::path& fil) {
+    Filresultat r;
+    std::string indhold;
+    r.io = laesAlt(fil, indhold);
+    if (r.io.art == topti::Fejlart::Mangler)
+        r.io = {};
+    else if (r.io.ok())
+        r.laest = Laes(indhold);
+    return r;
+}
+
+Filresultat TilfoejTilFil(const fs::path& fil, const Traeningspost& post) {
+    Filresultat r;
+    std::string indhold;
+    r.io = laesAlt(fil, indhold);
+    if (r.io.art == topti::Fejlart::Mangler)
+        r.io = {};
+    if (!r.io.ok())
+        return r;
+    const std::optional<std::string> ny = MedTilfoejet(indhold, post);
+    if (!ny) {
+        // Only what stopped it is worth reading out.
+        r.laest = Laes(indhold);
+        r.laest.traeninger.clear();
+        r.laest.skader.clear();
+        return r;
+    }
+    r.io = SkrivFil(fil, *ny);
+    return r;
+}
+
+topti::Udfald SkrivFil(const fs::path& fil, std::string_view indhold) {
+    return topti::gemBytes(
+        fil, std::span(reinterpret_cast<const unsigned char*>(indhold.data()), indhold.size()));
+}
+
+std::string Beskrivelse(const Filresultat& r) {
+    if (!r.io.ok())
+        return topti::beskrivelse(r.io);
+    return Beskrivelse(r.laest);
+}
+
+} // namespace vexa::historik

@@ -1,0 +1,84 @@
+#include "Regneark.h"
+
+#include "state/Windows1252.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vexa::historik {
+
+namespace {
+
+std::string decimalkomma(double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1f", v);
+    std::string s = t;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+std::string niveauord(int niveau) {
+    return niveau == 1 ? "let" : niveau == 2 ? "mellem" : "svær"_w.str();
+}
+
+} // namespace
+
+std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
+    std::string ud = "\xEF\xBB\xBF";
+    ud += tilUtf8("Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;Procent;"
+                  "Afbrudt;Opgaver;Løst første gang;Løst;Tip"_w.str());
+    ud += "\r\n";
+    for (const Traeningspost& t : traeninger) {
+        std::string sidegrupper;
+        for (int n = 1; n <= 13; ++n)
+            if (t.betingelser.TilladteSidegrupper[n]) {
+                if (!sidegrupper.empty())
+                    sidegrupper += ',';
+                sidegrupper += std::to_string(n);
+            }
+        int foersteGang = 0, loest = 0, tips = 0;
+        for (const Opgavepost& o : t.opgaver) {
+            foersteGang += o.udfald == Opgaveudfald::Loest && o.forsoeg == 1;
+            loest += o.udfald == Opgaveudfald::Loest;
+            tips += static_cast<int>(o.tips.size());
+        }
+        // The list of side groups is quoted: unquoted, "1,2" would be read as a number.
+        const std::string felter[] = {
+            t.tidspunkt.substr(0, 10) + " " + t.tidspunkt.substr(11, 8),
+            tilUtf8(niveauord(t.betingelser.Niveau)),
+            std::to_string(t.betingelser.StofValg),
+            "\"" + sidegrupper + "\"",
+            std::to_string(t.betingelser.Tidsgraense / 60),
+            std::to_string(t.point),
+            std::to_string(t.muligePoint),
+            decimalkomma(t.procent()),
+            t.afbrudt ? "ja" : "nej",
+            std::to_string(t.opgaver.size()),
+            std::to_string(foersteGang),
+            std::to_string(loest),
+            std::to_string(tips),
+        };
+        for (std::size_t i = 0; i < std::size(felter); ++i) {
+            if (i > 0)
+                ud += ';';
+            ud += felter[i];
+        }
+        ud += "\r\n";
+    }
+    return ud;
+}
+
+std::vector<Traeningspost> Flettet(std::vector<Traeningspost> gamle,
+                                   const std::vector<Traeningspost>& ny) {
+    for (const Traeningspost& t : ny)
+        if (std::find(gamle.begin(), gamle.end(), t) == gamle.end())
+            gamle.push_back(t);
+    // The times are written alike everywhere, so their text sorts by time
+    // wherever the offsets agree.
+    std::stable_sort(
+        gamle.begin(), gamle.end(),
+        [](const Traeningspost& a, const Traeningspost& b) { return a.tidspunkt < b.tidspunkt; });
+    return gamle;
+}
+
+} // namespace vexa::historik

@@ -1,0 +1,56 @@
+#include "SvageSider.h"
+
+#include "Holdrapport.h"
+#include "generator/Baerbarhed.h"
+#include "state/Windows1252.h"
+
+#include <cmath>
+#include <string>
+
+namespace vexa::historik {
+
+namespace {
+
+/// The class choice "only this class", as the options dialog writes it.
+constexpr int KunDenne = 17;
+
+std::vector<Rate> medNokOpgaver(const std::vector<Rate>& rater) {
+    std::vector<Rate> ud;
+    for (const Rate& r : rater)
+        if (r.opgaver >= MindsteOpgaver)
+            ud.push_back(r);
+    return SvagesteFoerst(ud);
+}
+
+} // namespace
+
+std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbetingelser& nu) {
+    const std::vector<Rate> klasser = medNokOpgaver(u.klasser);
+    if (klasser.empty())
+        return std::nullopt;
+    SvageSider s;
+    s.betingelser = nu;
+    s.klasse = klasser.front().hvad;
+    s.betingelser.StofValg = static_cast<std::uint8_t>(KunDenne + s.klasse);
+    for (const Rate& r : medNokOpgaver(u.sidegrupper))
+        if (static_cast<int>(s.sidegrupper.size()) < HoejstSidegrupper &&
+            r.rigtigFoersteGang < r.opgaver && KlasseKanBaere(s.klasse, r.hvad))
+            s.sidegrupper.push_back(r.hvad);
+    if (!s.sidegrupper.empty()) {
+        s.betingelser.TilladteSidegrupper = {};
+        for (const int n : s.sidegrupper)
+            s.betingelser.TilladteSidegrupper[n] = true;
+    }
+
+    std::string t = Klassenavn(s.klasse).str() + " (" +
+                    std::to_string(std::lround(klasser.front().procent())) +
+                    " % rigtigt første gang)"_w.str();
+    for (std::size_t i = 0; i < s.sidegrupper.size(); ++i) {
+        t += i == 0 ? " med " : i + 1 == s.sidegrupper.size() ? " og " : ", ";
+        t += Sidegruppenavn(s.sidegrupper[i]).str();
+    }
+    s.beskrivelse = NavneTekst(t);
+    return s;
+}
+
+} // namespace vexa::historik

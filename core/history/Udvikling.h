@@ -1,0 +1,73 @@
+// "Min udvikling": the numbers the plots of a student's history show, worked
+// out here once so that the program, the page, the printout and the
+// teacher's report show the same.
+#pragma once
+
+#include "training/Traeningspost.h"
+
+#include <string>
+#include <vector>
+
+namespace vexa::historik {
+
+/// The rolling average is taken over this many trainings (the one at hand
+/// and those before it).
+inline constexpr int GennemsnitOver = 5;
+/// The hints "in the last trainings" are counted over this many.
+inline constexpr int SidsteTraeninger = 5;
+
+struct Procentpunkt {
+    /// The training's place in the history, counted from 1.
+    int nummer = 0;
+    std::string tidspunkt;
+    double procent = 0;
+    /// 1, 2 or 4, as the training started.
+    int niveau = 1;
+    /// The mean of this training's percentage and those of up to
+    /// `GennemsnitOver` - 1 trainings before it.
+    double gennemsnit = 0;
+    bool afbrudt = false;
+};
+
+/// How often tasks of one kind were named rightly at the first try.
+struct Rate {
+    /// The class (`Stoftype` 0..10) or the side-group kind (1..13).
+    int hvad = 0;
+    /// Tasks of that kind that got at least one answer; a task left without
+    /// any says nothing about what the student knows.
+    int opgaver = 0;
+    int rigtigFoersteGang = 0;
+
+    double procent() const { return opgaver > 0 ? rigtigFoersteGang * 100.0 / opgaver : 0.0; }
+    friend bool operator==(const Rate&, const Rate&) = default;
+};
+
+struct Tipantal {
+    NavneTekst tekst;
+    int antal = 0;
+    friend bool operator==(const Tipantal&, const Tipantal&) = default;
+};
+
+struct Udvikling {
+    /// Every training that could score points, oldest first.
+    std::vector<Procentpunkt> procenter;
+    /// The classes and side-group kinds that occurred, in their order.
+    std::vector<Rate> klasser;
+    std::vector<Rate> sidegrupper;
+    /// The hints by how often they were earned, the most frequent first,
+    /// equal counts in the order they first came: over all trainings, and over
+    /// the last `SidsteTraeninger`.
+    std::vector<Tipantal> tipsAlle;
+    std::vector<Tipantal> tipsSidste;
+    int traeninger = 0;
+};
+
+Udvikling LavUdvikling(const std::vector<Traeningspost>& traeninger);
+
+/// The class's name as the plots write it, "Alkaner" .. "Estere"
+/// (Windows-1252).
+NavneTekst Klassenavn(int klasse);
+/// The side-group kind's name with a capital, "Brom" .. "Amino".
+NavneTekst Sidegruppenavn(int kode);
+
+} // namespace vexa::historik

@@ -1,0 +1,36 @@
+#include "Traeningspost.h"
+
+#include "evaluation/VexaEvaluer.h"
+
+namespace vexa {
+
+Traeningsbetingelser BetingelserI(const VexaAlment& s) {
+    return {s.StofValg, s.Niveau, s.TilladteSidegrupper, s.Tidsgraense};
+}
+
+double Traeningspost::procent() const {
+    return muligePoint > 0 ? point * 100.0 / muligePoint : 0.0;
+}
+
+Traeningspost LavTraeningspost(const Traeningslog& log, const VexaAlment& s,
+                               const Traeningsbetingelser& betingelser, bool afbrudt) {
+    Traeningspost post;
+    post.betingelser = betingelser;
+    post.point = s.TotalScore;
+    post.muligePoint = s.MuligTotal;
+    post.afbrudt = afbrudt;
+    for (const LoggetOpgave& opgave : log.opgaver) {
+        Opgavepost o;
+        o.stof = opgave.genereret;
+        o.navn = opgave.navn;
+        for (const BedoemtSvar& svar : opgave.svar)
+            if (!svar.rigtigt)
+                o.tips.push_back({svar.kode, FejlTekst(opgave.navnedele, svar.kode)});
+        o.forsoeg = static_cast<int>(opgave.svar.size());
+        o.udfald = opgave.udfald(false);
+        post.opgaver.push_back(std::move(o));
+    }
+    return post;
+}
+
+} // namespace vexa

@@ -1,0 +1,132 @@
+// `traen --historik` keeps the trainings it replays in a history file, as
+// the program does, and `historik` prints them; damaged, foreign and missing
+// files are named and skipped.
+#include "Vaerktoej.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+namespace {
+
+// The first tasks of seed 2024: 1-brom-1-methylcyclopropan (40 points)
+// right at once, 1-chlorcyclopentan (32) right at the second try after the
+// time ran out; the next "nyt" ends the training. Then octan (28) right at
+// once and a name entered in the list with time left.
+const QByteArray ToTraeninger = R"({"event": "nyt"}
+{"event": "svar", "tekst": "1-brom-1-methylcyclopropan"}
+{"event": "nyt"}
+{"event": "svar", "tekst": "1-chlorcylopentan"}
+{"event": "tik", "antal": 300}
+{"event": "svar", "tekst": "1-chlorcyclopentan"}
+{"event": "nyt"}
+{"event": "top10_luk"}
+{"event": "nyt"}
+{"event": "svar", "tekst": "octan"}
+{"event": "vis_top10"}
+{"event": "top10_navn", "tekst": "Ida"}
+)";
+
+QByteArray laes(const QString& fil) {
+    QFile f(fil);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Historik, TraenKeepsEveryEndedTrainingAndHistorikPrintsThem) {
+    QTemporaryDir mappe;
+    const QString fil = mappe.filePath(QString::fromUtf8("Åses historik.jsonl"));
+    const Koersel traen =
+        KoerVaerktoej({"traen", "--seed", "2024", "--historik", fil}, ToTraeninger);
+    ASSERT_EQ(traen.udfald, 0) << traen.fejl.toStdString();
+    const QList<QByteArray> fillinjer = laes(fil).split('\n');
+    ASSERT_EQ(fillinjer.size(), 4); // header, two trainings, and the last line break
+    EXPECT_EQ(fillinjer[0], R"({"format":"vexanomi-historik","version":1})");
+
+    const Koersel k = KoerVaerktoej({"historik", fil});
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 2);
+
+    const QJsonObject foerste = objekt(linjer[0]);
+    EXPECT_EQ(foerste["fil"].toString(), fil);
+    EXPECT_TRUE(QDateTime::fromString(foerste["tidspunkt"].toString(), Qt::ISODate).isValid());
+    EXPECT_EQ(foerste["stofvalg"].toInt(), 2);
+    EXPECT_EQ(foerste["niveau"].toInt(), 1);
+    EXPECT_EQ(foerste["sidegrupper"].toArray(), (QJsonArray{1, 2, 3, 4}));
+    EXPECT_EQ(foerste["tidsgraense"].toInt(), 300);
+    EXPECT_EQ(foerste["point"].toInt(), 56);
+    EXPECT_EQ(foerste["mulige_point"].toInt(), 72);
+    EXPECT_EQ(foerste["procent"].toDouble(), 77.8);
+    EXPECT_FALSE(foerste["afbrudt"].toBool());
+    const QJsonArray opgaver = foerste["opgaver"].toArray();
+    ASSERT_EQ(opgaver.size(), 2);
+    const QJsonObject o1 = opgaver[0].toObject();
+    EXPECT_EQ(o1["navn"].toString(), "1-brom-1-methylcyclopropan");
+    EXPECT_EQ(o1["klasse"].toInt(), 2);
+    EXPECT_EQ(o1["stof"].toObject()["Stoftype"].toInt(), 2);
+    EXPECT_EQ(o1["stof"].toObject()["Pladser"].toString().size(), 64);
+    EXPECT_EQ(o1["tips"].toArray(), QJsonArray());
+    EXPECT_EQ(o1["forsoeg"].toInt(), 1);
+    EXPECT_EQ(o1["udfald"].toString(), "loest");
+    const QJsonObject o2 = opgaver[1].toObject();
+    EXPECT_EQ(o2["navn"].toString(), "1-chlorcyclopentan");
+    EXPECT_EQ(o2["tips"].toArray(),
+              (QJsonArray{QJsonObject{{"kode", 33},
+                                      {"tekst", "Har du overset, at det er en cycloalkan?"}}}));
+    EXPECT_EQ(o2["forsoeg"].toInt(), 2);
+    EXPECT_EQ(o2["udfald"].toString(), "loest");
+
+    const QJsonObject anden = objekt(linjer[1]);
+    EXPECT_EQ(anden["point"].toInt(), 28);
+    EXPECT_EQ(anden["mulige_point"].toInt(), 28);
+    EXPECT_EQ(anden["procent"].toDouble(), 100.0);
+    EXPECT_TRUE(anden["afbrudt"].toBool()) << "a name entered with time left cuts it short";
+    ASSERT_EQ(anden["opgaver"].toArray().size(), 1);
+    EXPECT_EQ(anden["opgaver"].toArray()[0].toObject()["navn"].toString(), "octan");
+
+    // Another run adds to the same file.
+    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", fil}, ToTraeninger).udfald,
+              0);
+    EXPECT_EQ(KoerVaerktoej({"historik", fil}).udLinjer().size(), 4);
+}
+
+TEST(Historik, DamagedForeignAndMissingFilesAreNamedAndTheRestPrinted) {
+    QTemporaryDir mappe;
+    const QString god = mappe.filePath("god.jsonl");
+    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", god}, ToTraeninger).udfald,
+              0);
+    QByteArray tekst = laes(god);
+    tekst.insert(tekst.indexOf('\n') + 1, "{\"tidspunkt\": 5}\n");
+    {
+        QFile f(god);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tekst);
+    }
+    const QString fremmed = mappe.filePath("hi-score.org");
+    {
+        QFile f(fremmed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1188, '\0'));
+    }
+    const QString mangler = mappe.filePath("ingen.jsonl");
+
+    const Koersel k = KoerVaerktoej({"historik", fremmed, god, mangler});
+    EXPECT_EQ(k.udfald, 2);
+    EXPECT_EQ(k.udLinjer().size(), 2);
+    EXPECT_EQ(k.fejlLinjer(),
+              (QList<QByteArray>{
+                  "vexanomi-cli historik: " + fremmed.toUtf8() +
+                      ": filen er ikke en historik fra Vexanomi",
+                  "vexanomi-cli historik: " + god.toUtf8() +
+                      QByteArray(": linje 2: \"tidspunkt\" skal være en tekst"),
+                  "vexanomi-cli historik: " + mangler.toUtf8() + ": filen findes ikke",
+              }));
+}
+
+} // namespace
+} // namespace vexa::test

@@ -1,0 +1,182 @@
+// `klasse` on the histories of a class of thirty, made by `traen` from
+// seeds: every number of the report is worked out again here from the
+// trainings `historik` prints, one student's by hand; a foreign file is named
+// and skipped.
+#include "Vaerktoej.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa::test {
+namespace {
+
+// Three trainings of six tasks each, the answers the same whatever is posed
+// (a wrong one, where needed, followed by "cyclopentan"),
+// so that the seeds give the students different results.
+QByteArray traeninger() {
+    const char* svar[] = {"octan",      "2-methylpropan",   "x", "1-chlorcyclopentan",
+                          "cyclohexan", "methylcyclopentan"};
+    QByteArray ind;
+    for (int t = 0; t < 3; ++t) {
+        for (int k = 0; k < 6; ++k)
+            ind += QByteArray(R"({"event": "nyt"})") + "\n" + R"({"event": "svar", "tekst": ")" +
+                   svar[(k + t) % 6] + "\"}\n" + R"({"event": "svar", "tekst": "cyclopentan"})" +
+                   "\n";
+        ind += "{\"event\": \"tik\", \"antal\": 300}\n{\"event\": \"nyt\"}\n"
+               "{\"event\": \"top10_luk\"}\n";
+    }
+    return ind;
+}
+
+// Seed 2024: 1-brom-1-methylcyclopropan right (40 of 40), then
+// 1-chlorcyclopentan right at the second try (16 of 32): 56 of 72, 77.8 %;
+// then octan right at once with a name entered: 28 of 28, 100 %.
+const QByteArray Ida = R"({"event": "nyt"}
+{"event": "svar", "tekst": "1-brom-1-methylcyclopropan"}
+{"event": "nyt"}
+{"event": "svar", "tekst": "1-chlorcylopentan"}
+{"event": "tik", "antal": 300}
+{"event": "svar", "tekst": "1-chlorcyclopentan"}
+{"event": "nyt"}
+{"event": "top10_luk"}
+{"event": "nyt"}
+{"event": "svar", "tekst": "octan"}
+{"event": "vis_top10"}
+{"event": "top10_navn", "tekst": "Ida"}
+)";
+
+double enDecimal(double v) {
+    return std::round(v * 10) / 10;
+}
+
+TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
+    QTemporaryDir mappe;
+    QStringList filer;
+    ASSERT_EQ(
+        KoerVaerktoej({"traen", "--seed", "2024", "--historik", mappe.filePath("ida.jsonl")}, Ida)
+            .udfald,
+        0);
+    filer << mappe.filePath("ida.jsonl");
+    const QByteArray ind = traeninger();
+    for (int i = 1; i < 30; ++i) {
+        const QString fil = mappe.filePath(QString("elev%1.jsonl").arg(i, 2, 10, QChar('0')));
+        // A second answer to a task solved at once is refused (status 2) and
+        // changes nothing.
+        const int udfald =
+            KoerVaerktoej({"traen", "--seed", QString::number(500 + i), "--historik", fil}, ind)
+                .udfald;
+        ASSERT_TRUE(udfald == 0 || udfald == 2) << udfald;
+        filer << fil;
+    }
+    const QString fremmed = mappe.filePath("noter.txt");
+    {
+        QFile f(fremmed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Husk lektier\n");
+    }
+    const QString pdf = mappe.filePath("rapport.pdf");
+    const Koersel k =
+        KoerVaerktoej(QStringList{"klasse"} + filer + QStringList{fremmed, "--out", pdf});
+    EXPECT_EQ(k.udfald, 2);
+    // Only the foreign file is named (Qt may add a word of its own on the
+    // display it does without).
+    QList<QByteArray> navngivet = k.fejlLinjer();
+    navngivet.removeIf([](const QByteArray& l) { return !l.startsWith("vexanomi-cli"); });
+    EXPECT_EQ(navngivet, QList<QByteArray>{"vexanomi-cli klasse: " + fremmed.toUtf8() +
+                                           ": filen er ikke en historik fra Vexanomi"});
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 31);
+
+    // The student worked out by hand.
+    const QJsonObject ida = objekt(linjer[0]);
+    EXPECT_EQ(ida["elev"].toString(), "ida");
+    EXPECT_EQ(ida["traeninger"].toInt(), 2);
+    EXPECT_EQ(ida["gennemsnit"].toDouble(), 88.9);
+
+    // Every number again from the trainings as `historik` prints them.
+    const Koersel alle = KoerVaerktoej(QStringList{"historik"} + filer);
+    ASSERT_EQ(alle.udfald, 0);
+    QMap<QString, QList<double>> procenter;
+    QMap<int, QPair<int, int>> klasser; // class -> tasks answered, right first time
+    QMap<QString, int> tips;
+    int antalTraeninger = 0;
+    for (const QByteArray& l : alle.udLinjer()) {
+        const QJsonObject t = objekt(l);
+        ++antalTraeninger;
+        if (t["mulige_point"].toInt() > 0)
+            procenter[t["fil"].toString()].append(t["point"].toInt() * 100.0 /
+                                                  t["mulige_point"].toInt());
+        for (const auto o : t["opgaver"].toArray()) {
+            const QJsonObject opgave = o.toObject();
+            if (opgave["forsoeg"].toInt() == 0)
+                continue;
+            auto& k = klasser[opgave["klasse"].toInt()];
+            ++k.first;
+            k.second += opgave["udfald"].toString() == "loest" && opgave["forsoeg"].toInt() == 1;
+            for (const auto tip : opgave["tips"].toArray())
+                ++tips[tip.toObject()["tekst"].toString()];
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        const QJsonObject elev = objekt(linjer[i]);
+        EXPECT_EQ(elev["fil"].toString(), filer[i]);
+        const QList<double> p = procenter[filer[i]];
+        EXPECT_EQ(elev["traeninger"].toInt(), i == 0 ? 2 : 3) << i;
+        double sum = 0;
+        for (const double v : p)
+            sum += v;
+        EXPECT_DOUBLE_EQ(elev["gennemsnit"].toDouble(), enDecimal(sum / p.size())) << i;
+    }
+
+    const QJsonObject hold = objekt(linjer[30])["hold"].toObject();
+    EXPECT_EQ(hold["elever"].toInt(), 30);
+    EXPECT_EQ(hold["traeninger"].toInt(), antalTraeninger);
+    EXPECT_EQ(antalTraeninger, 2 + 29 * 3);
+    const QJsonArray svageste = hold["svageste_klasser"].toArray();
+    ASSERT_EQ(svageste.size(), klasser.size());
+    double forrige = -1;
+    for (const auto v : svageste) {
+        const QJsonObject r = v.toObject();
+        const auto k = klasser.value(r["klasse"].toInt());
+        EXPECT_EQ(r["opgaver"].toInt(), k.first);
+        EXPECT_EQ(r["rigtig_foerste_gang"].toInt(), k.second);
+        const double procent = k.second * 100.0 / k.first;
+        EXPECT_DOUBLE_EQ(r["procent"].toDouble(), enDecimal(procent));
+        EXPECT_GE(procent, forrige) << "the weakest first";
+        forrige = procent;
+    }
+    const QJsonArray hyppigste = hold["hyppigste_tips"].toArray();
+    ASSERT_EQ(hyppigste.size(), std::min<qsizetype>(10, tips.size()));
+    int forrigeAntal = 1 << 30;
+    for (const auto v : hyppigste) {
+        const QJsonObject tip = v.toObject();
+        EXPECT_EQ(tip["antal"].toInt(), tips.value(tip["tekst"].toString()));
+        EXPECT_LE(tip["antal"].toInt(), forrigeAntal);
+        forrigeAntal = tip["antal"].toInt();
+    }
+    // No hint left out counts more than the last one listed.
+    for (auto i = tips.cbegin(); i != tips.cend(); ++i) {
+        const bool med = std::any_of(hyppigste.begin(), hyppigste.end(), [&](const auto& v) {
+            return v.toObject()["tekst"].toString() == i.key();
+        });
+        if (!med) {
+            EXPECT_LE(i.value(), forrigeAntal) << i.key().toStdString();
+        }
+    }
+
+    QFile rapport(pdf);
+    ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rapport.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace vexa::test

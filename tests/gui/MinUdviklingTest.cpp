@@ -1,0 +1,209 @@
+// The student's history in the program, the way she uses it: trainings
+// played in the real main window end and are kept; "Resultater" > "Min
+// udvikling" shows them; "Gem min historik..." writes the spreadsheet and
+// the history file; "Indlæs historik..." takes one in; "Slet min historik"
+// asks first. The first training is the one of seed 2024 whose tasks are
+// known: 1-brom-1-methylcyclopropan right (40 of 40) and 1-chlorcyclopentan
+// right at the second try (16 of 32), 56 of 72 points.
+#include "dialogs/MinUdvikling.h"
+#include "gui/SvarendeDialoger.h"
+#include "history/Historikfil.h"
+#include "mainwindow/GrundForm.h"
+#include "mainwindow/Historikmenu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace vexa::test {
+namespace {
+
+using namespace vexa::app;
+
+/// Answers the file dialogs with the paths the test chose.
+struct FilDialoger : testhjaelp::SvarendeDialoger {
+    QString gemSom;
+    QString aabn;
+    QString gemFil(QWidget*, const FilValg&) override { return gemSom; }
+    QString aabenFil(QWidget*, const FilValg&) override { return aabn; }
+};
+
+class MinUdviklingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A home of its own, so that test programs run side by side do not
+        // share the history (the tests' data folder lies under the home).
+        hjem_ = qgetenv("HOME");
+        qputenv("HOME", hjem.path().toLocal8Bit());
+        ASSERT_FALSE(std::filesystem::exists(Historikmenu::historikfil()));
+        StartTrin(s, 2024, "/tmp");
+        w = std::make_unique<GrundForm>(s, d, QSize(1280, 1024));
+        w->show();
+    }
+    void TearDown() override {
+        w.reset();
+        qputenv("HOME", hjem_);
+    }
+
+    template <class T> T& felt(QObject& i, const char* navn) {
+        T* p = i.findChild<T*>(QLatin1String(navn));
+        if (p == nullptr)
+            throw std::runtime_error(navn);
+        return *p;
+    }
+    void svar(const char* tekst) {
+        auto& edit1 = felt<QLineEdit>(*w, "Edit1");
+        edit1.setText(QString::fromUtf8(tekst));
+        QTest::keyClick(&edit1, Qt::Key_Return);
+    }
+    void ny() { QTest::mouseClick(&felt<QPushButton>(*w, "Ny"), Qt::LeftButton); }
+    /// Chooses the item `navn` of the menu "Resultater" of the menu bar.
+    void menupunkt(const char* navn) {
+        for (QAction* m : w->menuBar()->actions())
+            if (m->menu() != nullptr && m->menu()->objectName() == "Resultater1")
+                for (QAction* a : m->menu()->actions())
+                    if (a->objectName() == QLatin1String(navn)) {
+                        a->trigger();
+                        return;
+                    }
+        throw std::runtime_error(navn);
+    }
+    /// The training of seed 2024, to the end of its time.
+    void traenOgSlut() {
+        ny();
+        svar("1-brom-1-methylcyclopropan");
+        ny();
+        svar("1-chlorcylopentan");
+        svar("1-chlorcyclopentan");
+        for (int i = 0; i < 300; ++i)
+            w->Timer1Timer();
+        ny();
+    }
+    QString status() {
+        return felt<QLabel>(felt<MinUdvikling>(*w, "MinUdvikling"), "Statuslinje").text();
+    }
+
+    QTemporaryDir hjem;
+    QByteArray hjem_;
+    VexaAlment s;
+    FilDialoger d;
+    std::unique_ptr<GrundForm> w;
+};
+
+TEST_F(MinUdviklingTest, AnEndedTrainingIsKeptAndShown) {
+    traenOgSlut();
+    const historik::Filresultat r = historik::LaesFil(Historikmenu::historikfil());
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.laest.traeninger.size(), 1u);
+    EXPECT_EQ(r.laest.traeninger[0].point, 56);
+    EXPECT_EQ(r.laest.traeninger[0].muligePoint, 72);
+    EXPECT_EQ(r.laest.traeninger[0].tidspunkt.size(), 25u); // 2026-12-15T20:01:02+01:00
+
+    menupunkt("MinUdvikling1");
+    auto& vindue = felt<MinUdvikling>(*w, "MinUdvikling");
+    EXPECT_TRUE(vindue.isVisible());
+    EXPECT_EQ(status(), QStringLiteral("1 træning"));
+    // The plots are drawn: the blue of the class bars is on the picture.
+    const QImage billede = felt<QWidget>(vindue, "Felt").grab().toImage();
+    bool blaa = false;
+    for (int y = 0; y < billede.height() && !blaa; ++y)
+        for (int x = 0; x < billede.width() && !blaa; ++x)
+            blaa = billede.pixelColor(x, y) == QColor(20, 70, 200);
+    EXPECT_TRUE(blaa);
+}
+
+TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
+    traenOgSlut();
+    QTemporaryDir mappe;
+    d.gemSom = mappe.filePath("min-historik.csv");
+    menupunkt("GemHistorik1");
+    QFile csv(d.gemSom);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linjer = csv.readAll().split('\n');
+    ASSERT_EQ(linjer.size(), 3);
+    EXPECT_TRUE(linjer[0].startsWith("\xEF\xBB\xBFTidspunkt;Niveau;"));
+    EXPECT_TRUE(linjer[1].endsWith(";let;2;\"1,2,3,4\";5;56;72;77,8;nej;2;1;2;1\r"))
+        << linjer[1].toStdString();
+
+    d.gemSom = mappe.filePath("min-historik.jsonl");
+    menupunkt("GemHistorik1");
+    // Deleted, asked first: "No" keeps it, "Yes" deletes it.
+    d.svarJa = false;
+    menupunkt("SletHistorik1");
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0],
+              QStringLiteral("Vil du slette din historik med 1 træning? Det kan ikke fortrydes."));
+    EXPECT_TRUE(std::filesystem::exists(Historikmenu::historikfil()));
+    d.svarJa = true;
+    menupunkt("SletHistorik1");
+    EXPECT_FALSE(std::filesystem::exists(Historikmenu::historikfil()));
+
+    // The saved history comes back, and a second import adds nothing twice.
+    d.aabn = d.gemSom;
+    menupunkt("IndlaesHistorik1");
+    menupunkt("IndlaesHistorik1");
+    EXPECT_EQ(status(), QStringLiteral("1 træning"));
+    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
+}
+
+TEST_F(MinUdviklingTest, PractisingTheWeakSpotsShowsTheConditionsAndStartsATraining) {
+    // Ketones with brom went wrong three times; alkanes went right.
+    Traeningspost gammel;
+    gammel.tidspunkt = "2026-12-14T10:00:00+01:00";
+    gammel.point = 60;
+    gammel.muligePoint = 200;
+    for (int i = 0; i < 6; ++i) {
+        Opgavepost o;
+        o.stof.Stoftype = i < 3 ? Klasse::Keton : Klasse::Alkan;
+        o.stof.Kaedelaengde = 5;
+        if (i < 3)
+            o.stof.Pladser[2][1] = Kode::Brom;
+        o.forsoeg = i < 3 ? 3 : 1;
+        o.udfald = i < 3 ? Opgaveudfald::TreForkerte : Opgaveudfald::Loest;
+        gammel.opgaver.push_back(o);
+    }
+    std::filesystem::create_directories(Historikmenu::historikfil().parent_path());
+    ASSERT_TRUE(historik::SkrivFil(Historikmenu::historikfil(), historik::SomTekst({gammel})).ok());
+
+    // Points earned in the training going on.
+    ny();
+    svar("1-brom-1-methylcyclopropan");
+    ASSERT_EQ(s.TotalScore, 40);
+
+    d.svarJa = false;
+    menupunkt("OevSvageSider1");
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0], QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
+                                           "Niveau og tid er som før. Vil du begynde en ny "
+                                           "træning med det?"));
+    EXPECT_EQ(s.StofValg, 2) << "No changes nothing";
+    EXPECT_EQ(s.TotalScore, 40);
+
+    d.svarJa = true;
+    menupunkt("OevSvageSider1");
+    EXPECT_EQ(s.StofValg, 17 + Klasse::Keton);
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(s.TilladteSidegrupper[n], n == Kode::Brom) << n;
+    EXPECT_EQ(s.Niveau, 1);
+    EXPECT_EQ(s.TotalScore, 0);
+    EXPECT_EQ(s.RestTid, 300);
+    // The training cut short is in the history, marked so.
+    const auto laest = historik::LaesFil(Historikmenu::historikfil()).laest;
+    ASSERT_EQ(laest.traeninger.size(), 2u);
+    EXPECT_TRUE(laest.traeninger[1].afbrudt);
+    EXPECT_EQ(laest.traeninger[1].point, 40);
+}
+
+} // namespace
+} // namespace vexa::test

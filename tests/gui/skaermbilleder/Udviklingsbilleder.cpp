@@ -1,0 +1,66 @@
+// Screenshots of "Min udvikling" over given histories, for looking at the
+// plots on different screens: run under xvfb-run with the screen size wanted.
+//   vexanomi_udviklingsbilleder OUTDIR HISTORY...
+// writes OUTDIR/udvikling-N.png for the N-th history: the whole screen with
+// the main window and "Min udvikling" opened from its menu, as large as the
+// screen allows.
+#include "common/QtDialogtjeneste.h"
+#include "dialogs/MinUdvikling.h"
+#include "mainwindow/GrundForm.h"
+#include "mainwindow/Historikmenu.h"
+#include "state/VexaAlment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace vexa;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The histories shown are put where the program looks, but not in the
+    // user's own data folder.
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUTDIR HISTORY...\n", argv[0]);
+        return 1;
+    }
+    const QDir mappe(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(mappe.path());
+    const std::filesystem::path fil = app::Historikmenu::historikfil();
+    std::filesystem::create_directories(fil.parent_path());
+
+    for (int i = 2; i < argc; ++i) {
+        std::filesystem::copy_file(argv[i], fil, std::filesystem::copy_options::overwrite_existing);
+        VexaAlment s;
+        StartTrin(s, 20240601, "/tmp");
+        app::QtDialogtjeneste dialoger;
+        app::GrundForm w(s, dialoger);
+        const QRect plads = QGuiApplication::primaryScreen()->availableGeometry();
+        w.setGeometry(plads);
+        w.show();
+        for (QAction* m : w.menuBar()->actions())
+            if (m->menu() != nullptr)
+                for (QAction* a : m->menu()->actions())
+                    if (a->objectName() == QStringLiteral("MinUdvikling1"))
+                        a->trigger();
+        auto* vindue = w.findChild<app::MinUdvikling*>(QStringLiteral("MinUdvikling"));
+        if (vindue == nullptr)
+            return 1;
+        vindue->setGeometry(plads.adjusted(plads.width() / 20, plads.height() / 20,
+                                           -plads.width() / 20, -plads.height() / 20));
+        QTest::qWait(300);
+        const QString sti = mappe.filePath(QStringLiteral("udvikling-%1.png").arg(i - 1));
+        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sti))
+            std::fprintf(stderr, "could not write %s\n", qPrintable(sti));
+    }
+    std::filesystem::remove(fil);
+    return 0;
+}

@@ -1,0 +1,162 @@
+// The history on the disk: made when missing, added to, a foreign or newer
+// file left alone, and nothing written before lost when the writer is killed
+// in the middle or the disk is full.
+#include "history/Historikfil.h"
+
+#include "state/Windows1252.h"
+#include "topten/Midlertidigtbibliotek.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace vexa::test {
+namespace {
+
+using namespace historik;
+using testhjaelp::MidlertidigtBibliotek;
+namespace fs = std::filesystem;
+
+/// A training of `opgaver` octan tasks, each solved at once.
+Traeningspost traening(std::int32_t point, int opgaver = 1) {
+    Traeningspost p;
+    p.tidspunkt = "2026-12-15T20:01:02+01:00";
+    p.point = point;
+    p.muligePoint = 28 * opgaver;
+    for (int i = 0; i < opgaver; ++i) {
+        Opgavepost o;
+        o.stof.Kaedelaengde = 8;
+        o.navn = "octan";
+        o.forsoeg = 1;
+        o.udfald = Opgaveudfald::Loest;
+        p.opgaver.push_back(o);
+    }
+    return p;
+}
+
+std::string laesTekst(const fs::path& fil) {
+    const auto bytes = MidlertidigtBibliotek::laesAlt(fil);
+    return {bytes.begin(), bytes.end()};
+}
+
+void skriv(const fs::path& fil, const std::string& tekst) {
+    std::ofstream(fil, std::ios::binary) << tekst;
+}
+
+int filerI(const fs::path& mappe) {
+    return static_cast<int>(std::distance(fs::directory_iterator(mappe), fs::directory_iterator()));
+}
+
+TEST(Historikfil, IsMadeWhenMissingAndGrowsOneTrainingAtATime) {
+    MidlertidigtBibliotek mappe;
+    const fs::path fil = mappe / "historik.jsonl";
+    EXPECT_TRUE(LaesFil(fil).ok()) << "no file yet is an empty history";
+    EXPECT_TRUE(LaesFil(fil).laest.traeninger.empty());
+
+    ASSERT_TRUE(TilfoejTilFil(fil, traening(10)).ok());
+    ASSERT_TRUE(TilfoejTilFil(fil, traening(20)).ok());
+    EXPECT_EQ(laesTekst(fil),
+              Hovedlinje() + "\n" + TilLinje(traening(10)) + "\n" + TilLinje(traening(20)) + "\n");
+    const Filresultat r = LaesFil(fil);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.laest.traeninger.size(), 2u);
+    EXPECT_EQ(r.laest.traeninger[1], traening(20));
+    EXPECT_EQ(filerI(mappe.sti()), 1) << "no temporary file is left behind";
+}
+
+TEST(Historikfil, AForeignOrNewerFileIsLeftExactlyAsItWas) {
+    MidlertidigtBibliotek mappe;
+    const fs::path fil = mappe / "historik.jsonl";
+    for (const std::string& tekst : {std::string(R"({"format":"vexanomi-historik","version":7})"
+                                                 "\n{\"ny\":1}\n"),
+                                     std::string("Navn;Point\nIda;259\n")}) {
+        skriv(fil, tekst);
+        const Filresultat r = TilfoejTilFil(fil, traening(10));
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(Beskrivelse(r).empty());
+        EXPECT_EQ(laesTekst(fil), tekst);
+    }
+    EXPECT_EQ(tilUtf8(Beskrivelse(LaesFil(fil))), "filen er ikke en historik fra Vexanomi");
+    EXPECT_EQ(tilUtf8(Beskrivelse(LaesFil(mappe.sti()))), "navnet er et bibliotek, ikke en fil");
+}
+
+TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
+    MidlertidigtBibliotek mappe;
+    const fs::path fil = mappe / "historik.jsonl";
+    // Large enough (some 700 kB) that each rewrite, synced to the disk, takes
+    // a while, so the kill lands inside one; small enough to read quickly
+    // under the sanitizers.
+    std::vector<Traeningspost> foer;
+    for (int i = 1; i <= 200; ++i)
+        foer.push_back(traening(i, 10));
+    ASSERT_TRUE(SkrivFil(fil, SomTekst(foer)).ok());
+
+    for (const int ms : {5, 20, 60}) {
+        const pid_t barn = ::fork();
+        ASSERT_GE(barn, 0);
+        if (barn == 0) {
+            for (std::int32_t p = 10000;; ++p)
+                TilfoejTilFil(fil, traening(p, 10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ::kill(barn, SIGKILL);
+        int status = 0;
+        ::waitpid(barn, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Filresultat r = LaesFil(fil);
+        ASSERT_TRUE(r.ok()) << ms;
+        EXPECT_TRUE(r.laest.skader.empty()) << ms << " ms: a line was half-written";
+        // Every training written before is there, in order, and after them
+        // only whole trainings the writer added.
+        const auto& t = r.laest.traeninger;
+        ASSERT_GE(t.size(), 200u);
+        for (std::size_t i = 0; i < 200; ++i)
+            ASSERT_EQ(t[i].point, static_cast<std::int32_t>(i) + 1);
+        for (std::size_t i = 200; i < t.size(); ++i)
+            ASSERT_GE(t[i].point, 10000);
+    }
+}
+
+TEST(Historikfil, AFullDiskLeavesTheHistoryWhole) {
+    MidlertidigtBibliotek mappe;
+    const fs::path fil = mappe / "historik.jsonl";
+    std::vector<Traeningspost> foer;
+    for (int i = 1; i <= 20; ++i)
+        foer.push_back(traening(i, 3));
+    ASSERT_TRUE(SkrivFil(fil, SomTekst(foer)).ok());
+    const std::string gammel = laesTekst(fil);
+    ASSERT_GT(gammel.size(), 8192u);
+
+    // A child whose files may grow to 8 KiB only: the new file runs into the
+    // limit as into a full disk.
+    const pid_t barn = ::fork();
+    ASSERT_GE(barn, 0);
+    if (barn == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit graense{8192, 8192};
+        ::setrlimit(RLIMIT_FSIZE, &graense);
+        const Filresultat r = TilfoejTilFil(fil, traening(99, 3));
+        ::_exit(!r.ok() && r.io.art == topti::Fejlart::IoFejl &&
+                        r.io.kode == std::errc::file_too_large
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ::waitpid(barn, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the writing was not refused as expected";
+    EXPECT_EQ(laesTekst(fil), gammel);
+    EXPECT_EQ(filerI(mappe.sti()), 1) << "the half-written temporary file is removed";
+}
+
+} // namespace
+} // namespace vexa::test

@@ -1,0 +1,192 @@
+// The history's text: one training written as a line and read back, damaged
+// lines skipped and named, a foreign or newer file refused, the bound of
+// 1,000 trainings, and the time of day as it is written.
+#include "history/Historik.h"
+
+#include "state/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace vexa::test {
+namespace {
+
+using namespace historik;
+
+/// 2-methylpropan as a small record: the chain of three with a methyl
+/// group above position 2.
+Traeningspost lilleTraening(std::int32_t point) {
+    Traeningspost p;
+    p.tidspunkt = "2026-12-15T20:01:02+01:00";
+    p.betingelser.StofValg = 21;
+    p.betingelser.Niveau = 2;
+    p.betingelser.TilladteSidegrupper[4] = true;
+    p.betingelser.TilladteSidegrupper[5] = true;
+    p.betingelser.Tidsgraense = 600;
+    p.point = point;
+    p.muligePoint = 35;
+    Opgavepost o;
+    o.stof.Stoftype = 0;
+    o.stof.Kaedelaengde = 3;
+    o.stof.AntalTilladte = 2;
+    o.stof.AntalSidegrupper = 1;
+    o.stof.Pladser[2][1] = Kode::Methyl;
+    o.stof.Pladser[16][4] = Kode::Optaget;
+    o.navn = "2-methylpropan";
+    o.tips = {{Fejlkode::GlemtEllerGaltTal, "Glemt tal eller galt tal?"_w}};
+    o.forsoeg = 2;
+    o.udfald = Opgaveudfald::Loest;
+    p.opgaver.push_back(o);
+    return p;
+}
+
+const std::string Linje =
+    R"({"tidspunkt":"2026-12-15T20:01:02+01:00","stofvalg":21,"niveau":2,"sidegrupper":[4,5],)"
+    R"("tidsgraense":600,"point":17,"mulige_point":35,"procent":48.6,"afbrudt":false,"opgaver":)"
+    R"([{"navn":"2-methylpropan","klasse":0,"stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,)"
+    R"("Kaedelaengde":3,"AntalTilladte":2,"AntalSidegrupper":1,"Startforlaengelse":0,)"
+    R"("Slutforlaengelse":0,"Pladser":"000040000000000000000000000000000000000000000000000000000000000f"},)"
+    R"("tips":[{"kode":13,"tekst":"Glemt tal eller galt tal?"}],"forsoeg":2,"udfald":"loest"}]})";
+
+TEST(Historikformat, ATrainingIsOneDocumentedLineAndReadsBackTheSame) {
+    EXPECT_EQ(Hovedlinje(), R"({"format":"vexanomi-historik","version":1})");
+    EXPECT_EQ(TilLinje(lilleTraening(17)), Linje);
+
+    const Laest laest = Laes(Hovedlinje() + "\n" + Linje + "\n");
+    EXPECT_EQ(laest.status, Filstatus::Ok);
+    EXPECT_TRUE(laest.skader.empty());
+    ASSERT_EQ(laest.traeninger.size(), 1u);
+    EXPECT_EQ(laest.traeninger[0], lilleTraening(17));
+
+    // Danish letters go out as UTF-8 and come back as the program's bytes.
+    Traeningspost dansk = lilleTraening(17);
+    dansk.opgaver[0].tips[0].tekst = "Fejl i valg af længste kæde"_w;
+    const std::string linje = TilLinje(dansk);
+    EXPECT_NE(linje.find("længste kæde"), std::string::npos);
+    EXPECT_EQ(Laes(Hovedlinje() + "\n" + linje).traeninger.at(0), dansk);
+}
+
+TEST(Historikformat, DamagedLinesAreSkippedAndNamed) {
+    const auto aendret = [](std::string_view fra, std::string_view til) {
+        std::string l = Linje;
+        return l.replace(l.find(fra), fra.size(), til);
+    };
+    const std::string linjer[] = {
+        Linje,
+        Linje.substr(0, 80), // cut off
+        aendret("\"niveau\":2", "\"niveau\":3"),
+        aendret("\"Pladser\":\"0", "\"Pladser\":\"x"),
+        "[1,2]",
+        aendret("\"loest\"", "\"vundet\""),
+        Linje,
+    };
+    // A blank line after the second is skipped without a word, and the last
+    // line has no line break.
+    std::string tekst = Hovedlinje() + "\n" + linjer[0] + "\n" + linjer[1] + "\n\n";
+    for (int i = 2; i < 6; ++i)
+        tekst += linjer[i] + "\n";
+    tekst += linjer[6];
+
+    const Laest laest = Laes(tekst);
+    EXPECT_EQ(laest.status, Filstatus::Ok);
+    EXPECT_EQ(laest.traeninger.size(), 2u);
+    ASSERT_EQ(laest.skader.size(), 5u);
+    const std::pair<int, const char*> forventet[] = {
+        {3, "linjen er ikke gyldig JSON"},
+        {5, "\"niveau\" skal være 1, 2 eller 4"},
+        {6, "\"Pladser\" skal være 64 hexadecimale cifre"},
+        {7, "linjen er ikke et JSON-objekt"},
+        {8, "\"udfald\" skal være \"loest\", \"tre_forkerte\" eller \"afbrudt\""},
+    };
+    for (std::size_t i = 0; i < laest.skader.size(); ++i) {
+        EXPECT_EQ(laest.skader[i].linje, forventet[i].first);
+        EXPECT_EQ(tilUtf8(laest.skader[i].grund), forventet[i].second);
+    }
+    // Adding a training keeps the damaged lines as they were; only the blank
+    // one goes.
+    std::string efter = Hovedlinje() + "\n";
+    for (const std::string& l : linjer)
+        efter += l + "\n";
+    efter += TilLinje(lilleTraening(35)) + "\n";
+    EXPECT_EQ(MedTilfoejet(tekst, lilleTraening(35)).value_or(""), efter);
+    EXPECT_EQ(Laes(efter).traeninger.size(), 3u);
+}
+
+TEST(Historikformat, AForeignOrNewerFileIsNeitherReadNorOverwritten) {
+    const struct {
+        std::string tekst;
+        Filstatus status;
+        const char* beskrivelse;
+    } tilfaelde[] = {
+        {"hej\n" + Linje, Filstatus::Fremmed, "filen er ikke en historik fra Vexanomi"},
+        {R"({"format":"noget andet","version":1})", Filstatus::Fremmed,
+         "filen er ikke en historik fra Vexanomi"},
+        {R"({"format":"vexanomi-historik","version":2})"
+         "\n" +
+             Linje,
+         Filstatus::NyereVersion,
+         "historikken er skrevet af en nyere udgave af Vexanomi (version 2), som denne udgave "
+         "ikke kan læse"},
+    };
+    for (const auto& c : tilfaelde) {
+        SCOPED_TRACE(c.tekst);
+        const Laest laest = Laes(c.tekst);
+        EXPECT_EQ(laest.status, c.status);
+        EXPECT_TRUE(laest.traeninger.empty());
+        EXPECT_EQ(tilUtf8(Beskrivelse(laest)), c.beskrivelse);
+        EXPECT_FALSE(MedTilfoejet(c.tekst, lilleTraening(1)));
+    }
+    // An empty text is a history without trainings, and starts one.
+    EXPECT_EQ(Laes("").status, Filstatus::Ok);
+    EXPECT_EQ(*MedTilfoejet("", lilleTraening(17)), Hovedlinje() + "\n" + Linje + "\n");
+}
+
+TEST(Historikformat, AtItsBoundTheOldestTrainingGoes) {
+    std::vector<Traeningspost> tusind;
+    for (int i = 1; i <= 1000; ++i)
+        tusind.push_back(lilleTraening(i));
+    const std::string fuld = SomTekst(tusind);
+    ASSERT_EQ(Laes(fuld).traeninger.size(), 1000u);
+
+    const Laest efter = Laes(*MedTilfoejet(fuld, lilleTraening(1001)));
+    ASSERT_EQ(efter.traeninger.size(), 1000u);
+    EXPECT_EQ(efter.traeninger.front().point, 2);
+    EXPECT_EQ(efter.traeninger.back().point, 1001);
+
+    // An import of more keeps the last thousand.
+    tusind.push_back(lilleTraening(1001));
+    tusind.push_back(lilleTraening(1002));
+    const Laest importeret = Laes(SomTekst(tusind));
+    ASSERT_EQ(importeret.traeninger.size(), 1000u);
+    EXPECT_EQ(importeret.traeninger.front().point, 3);
+}
+
+TEST(Historikformat, TheTimeOfDayIsLocalTimeWithItsOffset) {
+    const char* const gammel = std::getenv("TZ");
+    const std::string gem = gammel ? gammel : "";
+    const struct {
+        const char* tz;
+        std::time_t t;
+        const char* forventet;
+    } tilfaelde[] = {
+        {"UTC0", 365 * 86400, "1971-01-01T00:00:00+00:00"},
+        {"<+0530>-5:30", 0, "1970-01-01T05:30:00+05:30"},
+        {"<-03>3", 86399, "1970-01-01T20:59:59-03:00"},
+    };
+    for (const auto& c : tilfaelde) {
+        ::setenv("TZ", c.tz, 1);
+        ::tzset();
+        EXPECT_EQ(Tidspunkt(c.t), c.forventet) << c.tz;
+    }
+    if (gammel)
+        ::setenv("TZ", gem.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+} // namespace
+} // namespace vexa::test

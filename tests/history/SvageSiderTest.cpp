@@ -1,0 +1,62 @@
+// "Øv mine svage sider" picks the weakest class with enough answered tasks,
+// and the weakest side-group kinds that class can carry.
+#include "history/SvageSider.h"
+
+#include "state/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+namespace {
+
+using namespace historik;
+
+Traeningsbetingelser start() {
+    Traeningsbetingelser b;
+    b.StofValg = 2;
+    b.Niveau = 2;
+    for (int n = 1; n <= 4; ++n)
+        b.TilladteSidegrupper[n] = true;
+    b.Tidsgraense = 600;
+    return b;
+}
+
+TEST(SvageSider, TheWeakestClassAloneWithItsWeakestSideGroups) {
+    Udvikling u;
+    // Alcohols are weaker than alkanes; ethers weaker still but on two
+    // tasks only, which say too little.
+    u.klasser = {{Klasse::Alkan, 10, 6}, {Klasse::Alkohol, 8, 2}, {Klasse::Ether, 2, 0}};
+    // Nitro is weakest but on too few tasks; methyl is always right.
+    u.sidegrupper = {{Kode::Brom, 5, 1},  {Kode::Methyl, 6, 6}, {Kode::Ethyl, 4, 3},
+                     {Kode::Nitro, 2, 0}, {Kode::Propyl, 3, 1}, {Kode::Iod, 4, 2}};
+    const auto s = FindSvageSider(u, start());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->klasse, Klasse::Alkohol);
+    EXPECT_EQ(s->betingelser.StofValg, 21);
+    EXPECT_EQ(s->sidegrupper, (std::vector<int>{Kode::Brom, Kode::Propyl, Kode::Iod}));
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(s->betingelser.TilladteSidegrupper[n], n == 1 || n == 3 || n == 6) << n;
+    EXPECT_EQ(s->betingelser.Niveau, 2);
+    EXPECT_EQ(s->betingelser.Tidsgraense, 600);
+    EXPECT_EQ(tilUtf8(s->beskrivelse),
+              "Alkoholer (25 % rigtigt første gang) med Brom, Propyl og Iod");
+}
+
+TEST(SvageSider, SideGroupsTheClassCannotCarryOrNoneWeakKeepTheCurrentOnes) {
+    Udvikling u;
+    u.klasser = {{Klasse::Ether, 4, 1}};
+    // Ethers carry no halogen: brom is left out, and nothing else is weak.
+    u.sidegrupper = {{Kode::Brom, 4, 0}, {Kode::Methyl, 4, 4}};
+    const auto s = FindSvageSider(u, start());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->betingelser.StofValg, 25);
+    EXPECT_TRUE(s->sidegrupper.empty());
+    EXPECT_EQ(s->betingelser.TilladteSidegrupper, start().TilladteSidegrupper);
+    EXPECT_EQ(tilUtf8(s->beskrivelse), "Ethere (25 % rigtigt første gang)");
+
+    u.klasser = {{Klasse::Ether, 2, 0}};
+    EXPECT_FALSE(FindSvageSider(u, start())) << "too few tasks to say anything";
+}
+
+} // namespace
+} // namespace vexa::test
