@@ -85,6 +85,9 @@ class Bygger {
         for (const auto& led : skabelon) {
             const int ny = nytAtom(led.grundstof, 0, 0, false);
             f_.atomer[static_cast<std::size_t>(ny)].ladning = led.ladning;
+            // The nitro group's oxygens are written in its nitrogen's label.
+            f_.atomer[static_cast<std::size_t>(ny)].iGruppeetiket =
+                kode == Kode::Nitro && led.paa >= 0;
             bind(led.paa < 0 ? atom : gren.foerste + led.paa, ny, led.orden);
         }
         PlacerGren(f_, gren);
@@ -332,12 +335,6 @@ class Bygger {
             valens[static_cast<std::size_t>(b.b)] += b.orden;
             naboer[static_cast<std::size_t>(b.a)].push_back(b.b);
             naboer[static_cast<std::size_t>(b.b)].push_back(b.a);
-        }
-        for (const auto& b : f_.bindinger) {
-            // The nitro group's oxygens are written in its nitrogen's label.
-            const auto& a = f_.atomer[static_cast<std::size_t>(b.a)];
-            if (a.grundstof == "N" && a.ladning > 0)
-                f_.atomer[static_cast<std::size_t>(b.b)].iGruppeetiket = true;
         }
         for (int i = 0; i < n; ++i) {
             auto& a = f_.atomer[static_cast<std::size_t>(i)];

@@ -51,9 +51,11 @@ double traengsel(const Stregformel& f, int foerste, int antal) {
         const auto& mine = naboer[static_cast<std::size_t>(i)];
         return std::find(mine.begin(), mine.end(), j) != mine.end();
     };
+    // The nitro group's oxygens are not drawn (they are in its label).
+    const auto skjult = [&](int i) { return f.atomer[static_cast<std::size_t>(i)].iGruppeetiket; };
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (!inde(i) && !inde(j))
+            if ((!inde(i) && !inde(j)) || skjult(i) || skjult(j))
                 continue;
             const auto& a = f.atomer[static_cast<std::size_t>(i)];
             const auto& b = f.atomer[static_cast<std::size_t>(j)];
@@ -62,11 +64,13 @@ double traengsel(const Stregformel& f, int foerste, int antal) {
                 straf += 10.0 * (AtomAfstand - d) + 1.0;
         }
     for (const auto& b : f.bindinger) {
+        if (skjult(b.b))
+            continue;
         const auto& ba = f.atomer[static_cast<std::size_t>(b.a)];
         const auto& bb = f.atomer[static_cast<std::size_t>(b.b)];
         const bool bInde = inde(b.a) || inde(b.b);
         for (int i = 0; i < n; ++i) {
-            if (i == b.a || i == b.b || (!bInde && !inde(i)))
+            if (i == b.a || i == b.b || (!bInde && !inde(i)) || skjult(i))
                 continue;
             const auto& a = f.atomer[static_cast<std::size_t>(i)];
             const double d = afstandTilStykke(a.x, a.y, ba.x, ba.y, bb.x, bb.y);
@@ -74,7 +78,7 @@ double traengsel(const Stregformel& f, int foerste, int antal) {
                 straf += 10.0 * (BindingsAfstand - d) + 1.0;
         }
         for (const auto& c : f.bindinger) {
-            if (&c <= &b || (!bInde && !inde(c.a) && !inde(c.b)))
+            if (&c <= &b || skjult(c.b) || (!bInde && !inde(c.a) && !inde(c.b)))
                 continue;
             if (c.a == b.a || c.a == b.b || c.b == b.a || c.b == b.b)
                 continue;
@@ -110,8 +114,9 @@ void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
     const int alle = static_cast<int>(f.atomer.size());
     if (traengsel(f, 0, alle) == 0)
         return;
-    constexpr std::array<double, 7> drejninger{0, 15, -15, 30, -30, 45, -45};
-    for (int runde = 0; runde < 3; ++runde) {
+    constexpr std::array<double, 13> drejninger{0,  15,  -15, 30,  -30, 45, -45,
+                                                60, -60, 75,  -75, 90,  -90};
+    for (int runde = 0; runde < 6; ++runde) {
         bool bedre = false;
         for (auto& gren : grene) {
             double bedst = traengsel(f, gren.foerste, gren.antal);

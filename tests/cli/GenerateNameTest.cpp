@@ -197,3 +197,42 @@ TEST(Vaerktoej, BadOptionsExitWithOneAndAUsageMessage) {
 
 } // namespace
 } // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST(Name, MolfilGivesTheDrawnCompoundsSkeletalFormulaAsAMolfile) {
+    // Ethanoic acid: C2 at the left, C1 up to the right with its OH going on
+    // along the zigzag and its =O up on the free side; bond length 1.5.
+    const Stofpost syre = LavStofpost(Skelet{.klasse = 7, .laengde = 2}, {});
+    const Koersel k = KoerVaerktoej({"name", "--molfil"}, PostLinje(syre));
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    EXPECT_EQ(objekt(k.udLinjer().at(0))["molfile"].toString().toStdString(),
+              "ethansyre\n"
+              "  Vexanomi          2D\n"
+              "\n"
+              "  4  3  0  0  0  0  0  0  0  0999 V2000\n"
+              "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "    1.2990    0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "    2.5981    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "    1.2990    2.2500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "  1  2  1  0\n"
+              "  2  3  1  0\n"
+              "  2  4  2  0\n"
+              "M  END\n");
+    // Without the option there is no molfile; generate takes it as well, and
+    // a chain double bond is marked as of unknown cis/trans (stereo 3).
+    EXPECT_FALSE(
+        objekt(KoerVaerktoej({"name"}, PostLinje(syre)).udLinjer().at(0)).contains("molfile"));
+    const Stofpost buten =
+        LavStofpost(Skelet{.klasse = 1, .laengde = 4, .gruppeNr = 2, .binding = 2}, {});
+    const Koersel b = KoerVaerktoej({"name", "--molfil"}, PostLinje(buten));
+    ASSERT_EQ(b.udfald, 0);
+    EXPECT_NE(objekt(b.udLinjer().at(0))["molfile"].toString().indexOf("  2  3  2  3\n"), -1);
+    const Koersel g = KoerVaerktoej({"generate", "--count", "2", "--molfil"});
+    ASSERT_EQ(g.udLinjer().size(), 2);
+    EXPECT_TRUE(objekt(g.udLinjer().at(1))["molfile"].toString().endsWith("M  END\n"));
+}
+
+} // namespace
+} // namespace vexa::test
