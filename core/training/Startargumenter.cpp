@@ -36,11 +36,12 @@ struct Tilvalg {
     std::string_view krav;
 };
 
-constexpr std::array<Tilvalg, 4> tilvalg{{
+constexpr std::array<Tilvalg, 5> tilvalg{{
     {"niveau", "1, 2 eller 4"},
     {"stofvalg", "0..11 eller 17..28"},
     {"sidegrupper", "koder 1..13 adskilt af komma, f.eks. 1,2,3,4"},
     {"tid", "5, 10 eller 15 (minutter)"},
+    {"formel", "struktur, streg eller begge"},
 }};
 
 } // namespace
@@ -83,6 +84,17 @@ std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst) {
     if (!v || !(*v == 5 || *v == 10 || *v == 15))
         return std::nullopt;
     return static_cast<std::int32_t>(*v * 60);
+}
+
+std::optional<Formelart> LaesFormel(std::string_view tekst) {
+    tekst = udenBlanke(tekst);
+    if (tekst == "struktur")
+        return Formelart::Struktur;
+    if (tekst == "streg")
+        return Formelart::Streg;
+    if (tekst == "begge")
+        return Formelart::Begge;
+    return std::nullopt;
 }
 
 LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argumenter) {
@@ -130,6 +142,8 @@ LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argu
             ok = (b.stofvalg = LaesStofvalg(*vaerdi)).has_value();
         else if (navn == "sidegrupper")
             ok = (b.sidegrupper = LaesSidegrupper(*vaerdi)).has_value();
+        else if (navn == "formel")
+            ok = (b.formel = LaesFormel(*vaerdi)).has_value();
         else
             ok = (b.tidsgraense = LaesTidIMinutter(*vaerdi)).has_value();
         if (!ok) {
@@ -144,13 +158,16 @@ LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argu
 std::string StartargumentHjaelp() {
     return fraUtf8(
         "Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n"
+        "               [--formel F]\n"
         "\n"
         "Starter træningen med disse startbetingelser (uden dem gælder programmets egne):\n"
         "  --niveau N       sværhedsgrad: 1 let, 2 middel, 4 svær\n"
         "  --stofvalg V     stoftyper: 0..11 er den type og alle typer under den i\n"
         "                   listen, 17..28 kun typen V - 17\n"
         "  --sidegrupper L  de tilladte sidegrupper som koder 1..13 adskilt af komma\n"
-        "  --tid M          træningens længde i minutter: 5, 10 eller 15\n");
+        "  --tid M          træningens længde i minutter: 5, 10 eller 15\n"
+        "  --formel F       formlen stofferne vises som: struktur (strukturformel),\n"
+        "                   streg (stregformel) eller begge\n");
 }
 
 void AnvendStartbetingelser(VexaAlment& s, const Startbetingelser& b) {
@@ -164,6 +181,8 @@ void AnvendStartbetingelser(VexaAlment& s, const Startbetingelser& b) {
         s.Tidsgraense = *b.tidsgraense;
         s.RestTid = *b.tidsgraense;
     }
+    if (b.formel)
+        s.Formel = *b.formel;
 }
 
 } // namespace vexa

@@ -4,6 +4,8 @@
 
 #include "naming/Fixtur.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -232,6 +234,50 @@ TEST(Name, MolfilGivesTheDrawnCompoundsSkeletalFormulaAsAMolfile) {
     const Koersel g = KoerVaerktoej({"generate", "--count", "2", "--molfil"});
     ASSERT_EQ(g.udLinjer().size(), 2);
     EXPECT_TRUE(objekt(g.udLinjer().at(1))["molfile"].toString().endsWith("M  END\n"));
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST(Draw, SkeletalFormulaAsSvgAndBadChoicesRefused) {
+    // Propan-1-ol as the page's worksheets take it: lines for the bonds, the
+    // OH label, and none of the condensed formula's carbon texts.
+    const Stofpost propanol = LavStofpost(Skelet{.klasse = 4, .laengde = 3, .gruppeNr = 1}, {});
+    const QString fil = QDir::temp().filePath("vexanomi-streg-test.svg");
+    QFile::remove(fil);
+    const Koersel k = KoerVaerktoej(
+        {"draw", "--screen", "800x600", "--formel", "streg", "--format", "svg", "--out", fil},
+        PostLinje(propanol));
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    QFile svg(fil);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray tekst = svg.readAll();
+    EXPECT_TRUE(tekst.startsWith("<?xml")) << tekst.left(200).toStdString();
+    EXPECT_TRUE(tekst.contains(">OH</text>"));
+    EXPECT_FALSE(tekst.contains(">C</text>"));
+    EXPECT_EQ(tekst.count("<line"), 3); // C3-C2, C2-C1, C1-O
+    svg.close();
+    // Both: the condensed formula's texts as well.
+    ASSERT_EQ(KoerVaerktoej({"draw", "--screen", "800x600", "--formel", "begge", "--format", "svg",
+                             "--out", fil},
+                            PostLinje(propanol))
+                  .udfald,
+              0);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">C</text>"));
+    QFile::remove(fil);
+
+    for (const QStringList& forkert :
+         {QStringList{"--formel", "stregformel"}, QStringList{"--format", "jpg"}}) {
+        const Koersel f =
+            KoerVaerktoej(QStringList{"draw", "--screen", "800x600", "--out", fil} + forkert,
+                          PostLinje(propanol));
+        EXPECT_EQ(f.udfald, 1) << forkert.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(fil));
+    }
 }
 
 } // namespace
