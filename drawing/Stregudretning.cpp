@@ -36,59 +36,100 @@ bool krydser(const Stregatom& a, const Stregatom& b, const Stregatom& c, const S
     return d1 * d2 < 0 && d3 * d4 < 0;
 }
 
-// The crowding that involves the atoms first .. first + count - 1 and the
-// bonds to them (everything when count is the whole formula).
-double traengsel(const Stregformel& f, int foerste, int antal) {
-    const auto inde = [&](int i) { return i >= foerste && i < foerste + antal; };
-    const int n = static_cast<int>(f.atomer.size());
-    double straf = 0;
-    std::vector<std::vector<int>> naboer(static_cast<std::size_t>(n));
-    for (const auto& b : f.bindinger) {
-        naboer[static_cast<std::size_t>(b.a)].push_back(b.b);
-        naboer[static_cast<std::size_t>(b.b)].push_back(b.a);
+// Measures the crowding that involves the atoms first .. first + count - 1
+// and the bonds to them (everything when count is the whole formula). The
+// nitro group's oxygens are not drawn (they are in its label) and count for
+// nothing.
+class Traengsel {
+  public:
+    explicit Traengsel(const Stregformel& f) : f_(f), naboer_(f.atomer.size()) {
+        for (int i = 0; i < static_cast<int>(f.bindinger.size()); ++i) {
+            const auto& b = f.bindinger[static_cast<std::size_t>(i)];
+            naboer_[static_cast<std::size_t>(b.a)].push_back(b.b);
+            naboer_[static_cast<std::size_t>(b.b)].push_back(b.a);
+            if (!skjult(b.b))
+                synlige_.push_back(i);
+        }
     }
-    const auto bundet = [&](int i, int j) {
-        const auto& mine = naboer[static_cast<std::size_t>(i)];
+
+    double operator()(int foerste, int antal) const {
+        const auto inde = [&](int i) { return i >= foerste && i < foerste + antal; };
+        const int n = static_cast<int>(f_.atomer.size());
+        double straf = 0;
+        for (int i = foerste; i < foerste + antal; ++i) {
+            if (skjult(i))
+                continue;
+            for (int j = 0; j < n; ++j) {
+                if ((inde(j) && j <= i) || skjult(j))
+                    continue;
+                const auto& a = atom(i);
+                const auto& b = atom(j);
+                const double dx = a.x - b.x, dy = a.y - b.y;
+                if (std::abs(dx) >= AtomAfstand || std::abs(dy) >= AtomAfstand)
+                    continue;
+                const double d = std::hypot(dx, dy);
+                if (d < AtomAfstand && !bundet(i, j))
+                    straf += 10.0 * (AtomAfstand - d) + 1.0;
+            }
+        }
+        for (const int bi : synlige_) {
+            const auto& b = f_.bindinger[static_cast<std::size_t>(bi)];
+            const bool bInde = inde(b.a) || inde(b.b);
+            const auto& ba = atom(b.a);
+            const auto& bb = atom(b.b);
+            const double x1 = std::min(ba.x, bb.x), x2 = std::max(ba.x, bb.x);
+            const double y1 = std::min(ba.y, bb.y), y2 = std::max(ba.y, bb.y);
+            const auto naerAtom = [&](int i) {
+                if (i == b.a || i == b.b || skjult(i))
+                    return;
+                const auto& a = atom(i);
+                if (a.x < x1 - BindingsAfstand || a.x > x2 + BindingsAfstand ||
+                    a.y < y1 - BindingsAfstand || a.y > y2 + BindingsAfstand)
+                    return;
+                const double d = afstandTilStykke(a.x, a.y, ba.x, ba.y, bb.x, bb.y);
+                if (d < BindingsAfstand)
+                    straf += 10.0 * (BindingsAfstand - d) + 1.0;
+            };
+            if (bInde) {
+                for (int i = 0; i < n; ++i)
+                    naerAtom(i);
+            } else {
+                for (int i = foerste; i < foerste + antal; ++i)
+                    naerAtom(i);
+            }
+            // A pair of bonds is counted once: by a bond of the group.
+            if (!bInde)
+                continue;
+            for (const int ci : synlige_) {
+                const auto& c = f_.bindinger[static_cast<std::size_t>(ci)];
+                if ((inde(c.a) || inde(c.b)) && ci <= bi)
+                    continue;
+                if (c.a == b.a || c.a == b.b || c.b == b.a || c.b == b.b)
+                    continue;
+                const auto& ca = atom(c.a);
+                const auto& cb = atom(c.b);
+                if (std::max(ca.x, cb.x) < x1 || std::min(ca.x, cb.x) > x2 ||
+                    std::max(ca.y, cb.y) < y1 || std::min(ca.y, cb.y) > y2)
+                    continue;
+                if (krydser(ba, bb, ca, cb))
+                    straf += 10.0;
+            }
+        }
+        return straf;
+    }
+
+  private:
+    const Stregatom& atom(int i) const { return f_.atomer[static_cast<std::size_t>(i)]; }
+    bool skjult(int i) const { return atom(i).iGruppeetiket; }
+    bool bundet(int i, int j) const {
+        const auto& mine = naboer_[static_cast<std::size_t>(i)];
         return std::find(mine.begin(), mine.end(), j) != mine.end();
-    };
-    // The nitro group's oxygens are not drawn (they are in its label).
-    const auto skjult = [&](int i) { return f.atomer[static_cast<std::size_t>(i)].iGruppeetiket; };
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            if ((!inde(i) && !inde(j)) || skjult(i) || skjult(j))
-                continue;
-            const auto& a = f.atomer[static_cast<std::size_t>(i)];
-            const auto& b = f.atomer[static_cast<std::size_t>(j)];
-            const double d = std::hypot(a.x - b.x, a.y - b.y);
-            if (d < AtomAfstand && !bundet(i, j))
-                straf += 10.0 * (AtomAfstand - d) + 1.0;
-        }
-    for (const auto& b : f.bindinger) {
-        if (skjult(b.b))
-            continue;
-        const auto& ba = f.atomer[static_cast<std::size_t>(b.a)];
-        const auto& bb = f.atomer[static_cast<std::size_t>(b.b)];
-        const bool bInde = inde(b.a) || inde(b.b);
-        for (int i = 0; i < n; ++i) {
-            if (i == b.a || i == b.b || (!bInde && !inde(i)) || skjult(i))
-                continue;
-            const auto& a = f.atomer[static_cast<std::size_t>(i)];
-            const double d = afstandTilStykke(a.x, a.y, ba.x, ba.y, bb.x, bb.y);
-            if (d < BindingsAfstand)
-                straf += 10.0 * (BindingsAfstand - d) + 1.0;
-        }
-        for (const auto& c : f.bindinger) {
-            if (&c <= &b || skjult(c.b) || (!bInde && !inde(c.a) && !inde(c.b)))
-                continue;
-            if (c.a == b.a || c.a == b.b || c.b == b.a || c.b == b.b)
-                continue;
-            if (krydser(ba, bb, f.atomer[static_cast<std::size_t>(c.a)],
-                        f.atomer[static_cast<std::size_t>(c.b)]))
-                straf += 10.0;
-        }
     }
-    return straf;
-}
+
+    const Stregformel& f_;
+    std::vector<std::vector<int>> naboer_;
+    std::vector<int> synlige_;
+};
 
 } // namespace
 
@@ -112,14 +153,15 @@ void PlacerGren(Stregformel& f, const Gren& gren) {
 
 void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
     const int alle = static_cast<int>(f.atomer.size());
-    if (traengsel(f, 0, alle) == 0)
+    const Traengsel traengsel(f);
+    if (traengsel(0, alle) == 0)
         return;
     constexpr std::array<double, 13> drejninger{0,  15,  -15, 30,  -30, 45, -45,
                                                 60, -60, 75,  -75, 90,  -90};
-    for (int runde = 0; runde < 6; ++runde) {
+    for (int runde = 0; runde < 3; ++runde) {
         bool bedre = false;
         for (auto& gren : grene) {
-            double bedst = traengsel(f, gren.foerste, gren.antal);
+            double bedst = traengsel(gren.foerste, gren.antal);
             if (bedst == 0)
                 continue;
             const Gren start = gren;
@@ -129,7 +171,7 @@ void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
                     gren.spejl = spejl;
                     gren.drej = drej;
                     PlacerGren(f, gren);
-                    const double straf = traengsel(f, gren.foerste, gren.antal);
+                    const double straf = traengsel(gren.foerste, gren.antal);
                     if (straf < bedst - 1e-9) {
                         bedst = straf;
                         valgt = gren;
@@ -139,7 +181,7 @@ void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
             gren = valgt;
             PlacerGren(f, gren);
         }
-        if (!bedre || traengsel(f, 0, alle) == 0)
+        if (!bedre || traengsel(0, alle) == 0)
             return;
     }
 }
