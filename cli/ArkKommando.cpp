@@ -6,6 +6,7 @@
 
 #include "drawing/qt/Opgaveark.h"
 #include "drawing/qt/Tekstbro.h"
+#include "training/Startargumenter.h"
 #include "training/StilOpgave.h"
 
 #include <QMarginsF>
@@ -28,6 +29,11 @@ int KoerArk(std::span<const std::string> argumenter) {
     Kommandolinje linje;
     linje.tilfoej({{"count"}, "How many formulas, 1..1000.", "N"});
     linje.tilfoej({{"out"}, "The PDF file to write.", "FILE.pdf"});
+    linje.tilfoej({{"formel"},
+                   "The formulas drawn: struktur (the default), streg (skeletal formulas) "
+                   "or begge (both).",
+                   "F",
+                   "struktur"});
     auto s = std::make_unique<VexaAlment>();
     const std::string beskrivelse =
         "vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
@@ -51,11 +57,15 @@ int KoerArk(std::span<const std::string> argumenter) {
                               "--count must be a whole number 1.." + std::to_string(MaksAntal));
     if (!linje.erSat("out") || linje.vaerdi("out").empty())
         return ForkertTilvalg(linje, "--out FILE.pdf is required");
+    const auto formel = LaesFormel(linje.vaerdi("formel"));
+    if (!formel)
+        return ForkertTilvalg(linje, "--formel must be struktur, streg or begge");
+    s->Formel = *formel;
 
     QList<tegning::Arkopgave> opgaver;
     for (long long i = 0; i < *n; ++i) {
         const StilletOpgave opgave = StilOpgave(*s);
-        opgaver.append({opgave.genereret, tilQString(s->StofNavn)});
+        opgaver.append({opgave.genereret, tilQString(s->StofNavn), s->Formel});
     }
     std::optional<std::uint32_t> arknummer;
     if (linje.erSat("seed")) // checked by Forbered

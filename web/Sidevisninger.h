@@ -28,7 +28,7 @@ class JsHovedvisning final : public Hovedvisning {
     void visRosRis(const NavneTekst& tekst) override;
     void visLedetxt(const NavneTekst& tekst) override;
     void rydBillede() override;
-    void tegnStof(const Stofpost& stof) override;
+    void tegnStof(const Stofpost& stof, Formelart formel) override;
     void visSvarfelt(bool synlig) override;
     void toemSvarfelt() override;
     void saetMarkoer(int tegn) override;
@@ -42,10 +42,12 @@ class JsHovedvisning final : public Hovedvisning {
 
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }
+    Formelart formel() const { return formel_; }
 
   private:
     emscripten::val side_;
     std::optional<Stofpost> billede_;
+    Formelart formel_ = Formelart::Struktur;
 };
 
 /// The top-ten dialog: visResultat(tekst), visLedetekst(tekst),

@@ -69,7 +69,7 @@ hentGemtListe(side.traening);
 // them as the program reads its command line. A refused value is told once
 // the window is up, and the training starts under the usual conditions.
 const startbetingelser = [...new URLSearchParams(location.search)].filter(([navn]) =>
-  ['niveau', 'stofvalg', 'sidegrupper', 'tid'].includes(navn));
+  ['niveau', 'stofvalg', 'sidegrupper', 'tid', 'formel'].includes(navn));
 const startfejl = side.traening.anvendStartbetingelser(startbetingelser);
 
 lavMenu({

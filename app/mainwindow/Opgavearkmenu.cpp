@@ -18,11 +18,12 @@ QList<tegning::Arkopgave> StilArkopgaver(const VexaAlment& s, std::uint32_t seed
     // leaves the training's task and its record untouched.
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
-    AnvendStartbetingelser(*ark, {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense});
+    AnvendStartbetingelser(*ark,
+                           {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense, s.Formel});
     QList<tegning::Arkopgave> opgaver;
     for (int i = 0; i < antal; ++i) {
         const StilletOpgave opgave = StilOpgave(*ark);
-        opgaver.append({opgave.genereret, tilQString(ark->StofNavn)});
+        opgaver.append({opgave.genereret, tilQString(ark->StofNavn), s.Formel});
     }
     return opgaver;
 }

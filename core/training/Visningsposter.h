@@ -20,7 +20,10 @@ struct Hovedpost final : public Hovedvisning {
     void visRosRis(const NavneTekst& tekst) override { RosRis = tekst; }
     void visLedetxt(const NavneTekst& tekst) override { Ledetxt = tekst; }
     void rydBillede() override { Billede.reset(); }
-    void tegnStof(const Stofpost& stof) override { Billede = stof; }
+    void tegnStof(const Stofpost& stof, Formelart formel) override {
+        Billede = stof;
+        Formel = formel;
+    }
     void visSvarfelt(bool synlig) override { SvarfeltVist = synlig; }
     void toemSvarfelt() override { Markoer.reset(); }
     void saetMarkoer(int tegn) override { Markoer = tegn; }
@@ -42,6 +45,7 @@ struct Hovedpost final : public Hovedvisning {
     NavneTekst Ledetxt;
     /// The compound drawn; nothing while the picture is blank.
     std::optional<Stofpost> Billede;
+    Formelart Formel = Formelart::Struktur;
     bool SvarfeltVist = false;
     /// Where the caret was put since the field was last emptied.
     std::optional<int> Markoer;

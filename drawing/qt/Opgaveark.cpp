@@ -129,20 +129,21 @@ void fod(Side& s, int side, int sider) {
 }
 
 /// How far the formula reaches, in pixels of the drawing.
-Omfang maalFormel(QPainter& p, const Stofpost& stof) {
+Omfang maalFormel(QPainter& p, const Stofpost& stof, Formelart formel) {
     const Geometri g = arkgeometri();
     p.save();
     QtCanvas canvas(p);
     Omfangsmaaler maaler(canvas);
     maaler.setPen(farver::Sort, Forstoerrelse);
-    TegnStof(maaler, g, StandardX0, g.Midtlinje, stof);
+    TegnFormel(maaler, g, stof, formel);
     p.restore();
     return maaler.omfang();
 }
 
 /// Draws the formula with the middle of its box `o` at `midte` (points),
 /// `skala` points to a pixel of the drawing.
-void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, double skala) {
+void tegnFormel(Side& s, const Stofpost& stof, Formelart formel, const Omfang& o, QPointF midte,
+                double skala) {
     const Geometri g = arkgeometri();
     QPainter& p = s.painter();
     p.save();
@@ -154,7 +155,7 @@ void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, d
         canvas.setPen(farver::Sort, Forstoerrelse);
         // Texts cover the ends of the bonds in the paper's colour.
         canvas.setBrush(farver::Hvid);
-        TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+        TegnFormel(canvas, g, stof, formel);
     }
     p.restore();
 }
@@ -176,7 +177,7 @@ void formelside(Side& s, const QList<Arkopgave>& opgaver, qsizetype foerste) {
     QList<Celle> celler;
     double behov = 0; // the formulas' heights at their own scales
     for (qsizetype i = foerste; i < slut; ++i) {
-        Celle c{maalFormel(s.painter(), opgaver[i].stof)};
+        Celle c{maalFormel(s.painter(), opgaver[i].stof, opgaver[i].formel)};
         if (!c.omfang.tomt)
             c.skala = std::min(MaksPunktPrEnhed / Forstoerrelse, bredde / c.omfang.bredde());
         behov += c.skala * c.omfang.hoejde();
@@ -200,7 +201,7 @@ void formelside(Side& s, const QList<Arkopgave>& opgaver, qsizetype foerste) {
         const double formel = c.skala * c.omfang.hoejde() + tilgift;
         s.tekst(0, y + 16, QStringLiteral("%1.").arg(i + 1), nummerskrift);
         if (!c.omfang.tomt)
-            tegnFormel(s, opgaver[i].stof, c.omfang,
+            tegnFormel(s, opgaver[i].stof, opgaver[i].formel, c.omfang,
                        QPointF(Nummerbredde + bredde / 2, y + Luft + formel / 2), c.skala);
         y += ekstra + formel;
         s.linje(Nummerbredde, y - 8, s.bredde(), y - 8, 0.5);
@@ -266,6 +267,10 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
         QStringLiteral("Niveau: %1  ·  Stoftype: %2\nSidegrupper: %3")
             .arg(niveau, stoftype,
                  grupper.isEmpty() ? QStringLiteral("ingen") : grupper.join(QStringLiteral(", ")));
+    if (s.Formel == Formelart::Streg)
+        t += QStringLiteral("  ·  Stregformler");
+    else if (s.Formel == Formelart::Begge)
+        t += QStringLiteral("  ·  Struktur- og stregformler");
     if (arknummer)
         t += QStringLiteral("  ·  Ark nr. %1").arg(*arknummer);
     return t;

@@ -4,6 +4,7 @@
 // drawing as the main window's picture, as vector graphics.
 #pragma once
 
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
 
@@ -18,8 +19,9 @@ class QPagedPaintDevice;
 namespace vexa::tegning {
 
 struct Arkopgave {
-    Stofpost stof; ///< as generated: what the picture shows
-    QString navn;  ///< the right name, for the key
+    Stofpost stof;                          ///< as generated: what the picture shows
+    QString navn;                           ///< the right name, for the key
+    Formelart formel = Formelart::Struktur; ///< the formula drawn
 };
 
 /// Formulas on one page of the sheet, one below the other.
