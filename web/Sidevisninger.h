@@ -82,6 +82,9 @@ class JsValgvisning final : public Valgvisning {
     void visKlassetilstand(int emne) override;
     void visSidegruppe(int n, bool valgt) override;
     void visTid(int emne) override;
+    /// The page's options dialog has no formula group yet: its OK leaves the
+    /// formula as the address set it.
+    void visFormel(int) override {}
     void farvKlasse(int k, bool sort) override;
     void aktiverSidegruppe(int n, bool aktiv) override;
     void luk() override;

@@ -92,6 +92,7 @@ struct Valgpost final : public Valgvisning {
     void visKlassetilstand(int emne) override { Klassetilstand = emne; }
     void visSidegruppe(int n, bool valgt) override { Valgt.sidegrupper[n] = valgt; }
     void visTid(int emne) override { Valgt.tidEmne = emne; }
+    void visFormel(int emne) override { Valgt.formelEmne = emne; }
     void farvKlasse(int k, bool sort) override { Sort[static_cast<std::size_t>(k)] = sort; }
     void aktiverSidegruppe(int n, bool aktiv) override { Aktiv[n] = aktiv; }
     void luk() override { Lukket = true; }
