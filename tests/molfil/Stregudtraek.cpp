@@ -9,7 +9,10 @@
 #include "Smiles.h"
 
 #include "drawing/Molfil.h"
+#include "drawing/RecordingCanvas.h"
+#include "drawing/Skaermtilpasning.h"
 #include "drawing/Stregformel.h"
+#include "drawing/Stregtegning.h"
 #include "naming/Molekyle.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
@@ -25,6 +28,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexa::test {
@@ -67,7 +71,65 @@ struct Maaling {
     Vaerst krydsninger;     // pairs of crossing bonds
     Vaerst naerhed;         // 1 - the distance of the nearest two unbonded atoms
     long trange = 0;        // layouts with a crossing or two atoms too near
+    Vaerst udenfor;         // pixels a label or atom reaches beyond the picture
+    Vaerst etiketOverlap;   // pixels two labels overlap
+    Vaerst stregIEtiket;    // pixels a bond runs into a label not its own
 };
+
+// The picture's part a label covers, and how far a segment runs inside it.
+double indeIBoks(const tegning::Stregplacering::Etiket& e, double x1, double y1, double x2,
+                 double y2) {
+    // Sample the segment: the deepest point inside the box, in pixels.
+    double dybest = 0;
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i / 40.0;
+        const double x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+        const double d = std::min({x - e.x1, e.x2 - x, y - e.y1, e.y2 - y});
+        dybest = std::max(dybest, d);
+    }
+    return dybest;
+}
+
+// The drawn picture at one screen: everything inside it, no two labels over
+// each other, no bond through a label, measured on the placed layout with
+// the recording canvas's plain text metrics.
+void maalBillede(const Stregformel& f, const tegning::Geometri& g, const std::string& navn,
+                 Maaling& m) {
+    tegning::RecordingCanvas tekstmaal;
+    const auto p =
+        tegning::PlacerStregformel(tekstmaal, g, f, {0, 0, g.BilledBredde, g.BilledHoejde});
+    const std::size_t n = f.atomer.size();
+    double ud = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (f.atomer[i].iGruppeetiket)
+            continue;
+        ud = std::max({ud, -p.x[i], -p.y[i], p.x[i] - g.BilledBredde, p.y[i] - g.BilledHoejde});
+        for (const auto& s : p.etiketter[i].stykker)
+            ud = std::max({ud, -double(s.x), -double(s.y), double(s.x + s.bredde - g.BilledBredde),
+                           double(s.y + s.hoejde - g.BilledHoejde)});
+    }
+    m.udenfor.se(ud, navn);
+    double overlap = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const auto &a = p.etiketter[i], &b = p.etiketter[j];
+            if (a.tom() || b.tom())
+                continue;
+            overlap =
+                std::max(overlap, std::min({a.x2 - b.x1, b.x2 - a.x1, a.y2 - b.y1, b.y2 - a.y1}));
+        }
+    m.etiketOverlap.se(overlap, navn);
+    double ind = 0;
+    for (const auto& b : f.bindinger) {
+        if (f.atomer[static_cast<std::size_t>(b.b)].iGruppeetiket)
+            continue;
+        const auto ia = static_cast<std::size_t>(b.a), ib = static_cast<std::size_t>(b.b);
+        for (std::size_t i = 0; i < n; ++i)
+            if (i != ia && i != ib && !p.etiketter[i].tom())
+                ind = std::max(ind, indeIBoks(p.etiketter[i], p.x[ia], p.y[ia], p.x[ib], p.y[ib]));
+    }
+    m.stregIEtiket.se(ind, navn);
+}
 
 double vinkel(const tegning::Stregatom& midt, const tegning::Stregatom& a,
               const tegning::Stregatom& b) {
@@ -225,6 +287,8 @@ int koer(int perIndstilling) {
                     const Molekyle navngivet = FraNavn(s.Navn, fejl);
                     const Stregformel f = tegning::LavStregformel(opgave.genereret);
                     maal(f, navn, m);
+                    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 1024}})
+                        maalBillede(f, tegning::VaelgSkaermtilpasning(w, h).geometri(), navn, m);
                     const nlohmann::json linje{{"name", navn},
                                                {"molfile", tegning::Molfil(f, navn)},
                                                {"smiles", fejl.empty() ? Smiles(navngivet) : ""},
@@ -240,7 +304,10 @@ int koer(int perIndstilling) {
                                  {"ring angle off regular", figur(m.ringvinkel)},
                                  {"horizontal lines of a zigzag", figur(m.vandretLinjer)},
                                  {"crossing bonds", figur(m.krydsninger)},
-                                 {"1 - nearest unbonded atoms", figur(m.naerhed)}};
+                                 {"1 - nearest unbonded atoms", figur(m.naerhed)},
+                                 {"pixels beyond the picture", figur(m.udenfor)},
+                                 {"pixels two labels overlap", figur(m.etiketOverlap)},
+                                 {"pixels a bond runs into a label", figur(m.stregIEtiket)}};
     std::cout << nlohmann::json{{"summary", summary}}.dump() << '\n';
     return 0;
 }

@@ -56,6 +56,10 @@ def main():
         "triple bond angle off 180": 1.0,
         "ring angle off regular": 1.0,
         "horizontal lines of a zigzag": 2.0,
+        # Drawn at 640x480 and 1280x1024 (recording canvas metrics).
+        "pixels beyond the picture": 0.0,
+        "pixels two labels overlap": 0.0,
+        "pixels a bond runs into a label": 0.0,
     }
     for navn in ("crossing bonds", "1 - nearest unbonded atoms"):
         figur = summary[navn]
