@@ -350,7 +350,9 @@ class Bygger {
             const bool kulstofnabo = std::any_of(mine.begin(), mine.end(), [&](int j) {
                 return f_.atomer[static_cast<std::size_t>(j)].grundstof == "C";
             });
-            a.etiket = a.grundstof != "C" || !kulstofnabo;
+            // Ethane, ethene and ethyne alone would be a bare line with
+            // nothing at its ends: their two carbons are written out.
+            a.etiket = a.grundstof != "C" || !kulstofnabo || n == 2;
             a.brintside = brintside(i, mine);
         }
         for (auto& b : f_.bindinger)

@@ -21,7 +21,9 @@
 //   methanol, methanal, methanoic acid, a methyl on an ether's oxygen, an
 //   amine's nitrogen or an ester's oxygen, a methanoate's carbon): without a
 //   second carbon a bare line end could not be told from a hydrogen, and
-//   textbooks write such a carbon out (CH4, H3C-OH, O-CH3).
+//   textbooks write such a carbon out (CH4, H3C-OH, O-CH3). So are the two
+//   carbons of ethane, ethene and ethyne, which would otherwise be a bare
+//   line.
 // - Hetero atoms carry their hydrogens in the label (OH, NH2, NH), the
 //   hydrogens written on the side no bond leaves from.
 // - A nitro group is drawn as the one label NO2 (O2N when its bond comes from

@@ -125,6 +125,8 @@ TEST(Stregformel, LabelsHeteroAtomsAndLoneCarbonsWithTheirHydrogensAwayFromTheBo
         {"methane", lavPost(Klasse::Alkan, 1), "CH4"},
         {"methanol", lavPost(Klasse::Alkohol, 1, 1), "H3C OH"},
         {"methanal", lavPost(Klasse::Aldehyd, 1), "H2C O"},
+        {"ethyne", lavPost(Klasse::AlkenAlkyn, 2, 1, 3), "HC CH"},
+        {"propyne", lavPost(Klasse::AlkenAlkyn, 3, 1, 3), "| | |"},
         {"ethanol", lavPost(Klasse::Alkohol, 2, 1), "| | OH"},
         {"ethanoic acid", lavPost(Klasse::Carboxylsyre, 2), "| | OH O"},
         {"dimethylamine", lavPost(Klasse::Amin, 2, 1, 0, {}, {Kode::Methyl, 0}), "H3C NH CH3"},
