@@ -16,8 +16,9 @@ struct Vektor {
 };
 
 Vektor enhed(double grader) {
-    const double r = grader * std::numbers::pi / 180.0;
-    return {std::cos(r), std::sin(r)};
+    Vektor v;
+    Enhedsvektor(grader, v.x, v.y);
+    return v;
 }
 
 double retning(Vektor v) {
@@ -281,7 +282,7 @@ class Bygger {
     void ring() {
         const int l = stof_.Kaedelaengde;
         const bool benzen = stof_.Stoftype == Klasse::Benzen;
-        const double radius = 0.5 / std::sin(std::numbers::pi / l);
+        const double radius = std::round(0.5 / std::sin(std::numbers::pi / l) * 1e12) / 1e12;
         std::vector<int> atom(static_cast<std::size_t>(l) + 1);
         for (int k = 1; k <= l; ++k) {
             const Vektor e = enhed(90.0 - 360.0 * (k - 1) / l);

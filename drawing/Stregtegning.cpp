@@ -222,7 +222,8 @@ void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ra
             continue;
         const auto ia = static_cast<std::size_t>(b.a), ib = static_cast<std::size_t>(b.b);
         const Linje l{p.x[ia], p.y[ia], p.x[ib], p.y[ib]};
-        const double laengde = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        const double laengde =
+            std::sqrt((l.x2 - l.x1) * (l.x2 - l.x1) + (l.y2 - l.y1) * (l.y2 - l.y1));
         // The unit normal to the left of a -> b as the reader sees it
         // (pixel y grows downwards, so the layout's left is (dy, -dx)).
         const double nx = (l.y2 - l.y1) / laengde, ny = -(l.x2 - l.x1) / laengde;

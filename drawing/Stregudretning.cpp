@@ -21,7 +21,8 @@ constexpr double BindingsAfstand = 0.45;
 double afstandTilStykke(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
     const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+    return std::sqrt((px - ax - t * dx) * (px - ax - t * dx) +
+                     (py - ay - t * dy) * (py - ay - t * dy));
 }
 
 double kryds(double ax, double ay, double bx, double by, double cx, double cy) {
@@ -67,7 +68,7 @@ class Traengsel {
                 const double dx = a.x - b.x, dy = a.y - b.y;
                 if (std::abs(dx) >= AtomAfstand || std::abs(dy) >= AtomAfstand)
                     continue;
-                const double d = std::hypot(dx, dy);
+                const double d = std::sqrt(dx * dx + dy * dy);
                 if (d < AtomAfstand && !bundet(i, j))
                     straf += 10.0 * (AtomAfstand - d) + 1.0;
             }
@@ -133,6 +134,12 @@ class Traengsel {
 
 } // namespace
 
+void Enhedsvektor(double grader, double& x, double& y) {
+    const double r = grader * std::numbers::pi / 180.0;
+    x = std::round(std::cos(r) * 1e12) / 1e12;
+    y = std::round(std::sin(r) * 1e12) / 1e12;
+}
+
 void PlacerGren(Stregformel& f, const Gren& gren) {
     const auto skabelon = Gruppeskabelon(gren.kode);
     std::array<double, 8> retninger{};
@@ -145,9 +152,10 @@ void PlacerGren(Stregformel& f, const Gren& gren) {
         const int fra = led.paa < 0 ? gren.rod : gren.foerste + led.paa;
         const auto& start = f.atomer[static_cast<std::size_t>(fra)];
         auto& atom = f.atomer[static_cast<std::size_t>(gren.foerste) + j];
-        const double rad = r * std::numbers::pi / 180.0;
-        atom.x = start.x + std::cos(rad);
-        atom.y = start.y + std::sin(rad);
+        double ex = 0, ey = 0;
+        Enhedsvektor(r, ex, ey);
+        atom.x = start.x + ex;
+        atom.y = start.y + ey;
     }
 }
 

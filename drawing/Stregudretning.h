@@ -22,6 +22,11 @@ struct Gren {
     double drej = 0; ///< extra turn about the atom, degrees
 };
 
+/// The unit vector in the direction (degrees), rounded to 12 decimals: the
+/// mathematical libraries of the native and the browser build may differ in
+/// the last bit of a sine, and the choice between two layouts must not.
+void Enhedsvektor(double grader, double& x, double& y);
+
 /// Sets the coordinates of the group's atoms from its shape, direction,
 /// mirroring and turn.
 void PlacerGren(Stregformel& f, const Gren& gren);
