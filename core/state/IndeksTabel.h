@@ -18,8 +18,8 @@ template <class T, int Lav, int Hoej> class IndeksTabel {
 
     constexpr IndeksTabel() = default;
     template <class... V>
-    requires(sizeof...(V) == Hoej - Lav + 1) constexpr IndeksTabel(V... vaerdier)
-        : data_{static_cast<T>(vaerdier)...} {}
+        requires(sizeof...(V) == Hoej - Lav + 1)
+    constexpr IndeksTabel(V... vaerdier) : data_{static_cast<T>(vaerdier)...} {}
 
     constexpr T& operator[](int i) {
         assert(i >= Lav && i <= Hoej);

@@ -43,12 +43,8 @@ inline constexpr std::uint8_t Amino = 13;
 inline constexpr std::uint8_t Hydroxy = 14;
 inline constexpr std::uint8_t Optaget = 15;
 
-constexpr bool erSidegruppe(int kode) {
-    return kode >= Brom && kode <= Amino;
-}
-constexpr bool erAlkyl(int kode) {
-    return kode >= Methyl && kode <= TertButyl;
-}
+constexpr bool erSidegruppe(int kode) { return kode >= Brom && kode <= Amino; }
+constexpr bool erAlkyl(int kode) { return kode >= Methyl && kode <= TertButyl; }
 } // namespace Kode
 
 /// Places of one chain position: 1 above, 2 below, 3 the free end beyond the

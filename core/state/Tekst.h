@@ -171,7 +171,8 @@ constexpr Tekst<A + B> operator+(const Tekst<A>& a, const Tekst<B>& b) {
     ud += b;
     return ud;
 }
-template <std::size_t A> constexpr Tekst<A + 255> operator+(const Tekst<A>& a, std::string_view b) {
+template <std::size_t A>
+constexpr Tekst<A + 255> operator+(const Tekst<A>& a, std::string_view b) {
     Tekst<A + 255> ud(a);
     ud += b;
     return ud;

@@ -13,8 +13,8 @@ namespace vexa {
 extern const IndeksTabel<Tekst<10>, 1, 15> Sidegruppenavne;
 
 /// Side-group codes 1..13 in the order their names are cited.
-inline constexpr IndeksTabel<std::uint8_t, 1, 13> AlfabetiskOrden{13, 1, 8,  2, 5,  3, 9,
-                                                                  7,  4, 12, 6, 10, 11};
+inline constexpr IndeksTabel<std::uint8_t, 1, 13> AlfabetiskOrden{13, 1, 8, 2, 5, 3, 9,
+                                                                   7,  4, 12, 6, 10, 11};
 
 /// Chain stems by number of carbons 1..12.
 extern const IndeksTabel<Tekst<5>, 1, 12> Stammer;

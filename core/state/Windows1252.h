@@ -86,16 +86,13 @@ template <class Ud> constexpr void afkodUtf8(std::string_view utf8, Ud&& ud) {
 std::string fraUtf8(std::string_view utf8);
 /// Windows-1252 bytes → UTF-8.
 std::string tilUtf8(std::string_view cp1252);
-template <std::size_t N> std::string tilUtf8(const Tekst<N>& t) {
-    return tilUtf8(t.bytes());
-}
+template <std::size_t N> std::string tilUtf8(const Tekst<N>& t) { return tilUtf8(t.bytes()); }
 
 /// A Danish literal written in UTF-8 in the source, held as Windows-1252:
 /// `"Forkert endelse på navnet"_w`.
 constexpr NavneTekst operator""_w(const char* s, std::size_t n) {
     NavneTekst ud;
-    detail::afkodUtf8(std::string_view(s, n),
-                      [&ud](unsigned char c) { ud += static_cast<char>(c); });
+    detail::afkodUtf8(std::string_view(s, n), [&ud](unsigned char c) { ud += static_cast<char>(c); });
     return ud;
 }
 
