@@ -1,6 +1,7 @@
 // Drawing one structural formula into the picture at the 1280 x 1024 layout:
 // clearing the picture and drawing a crowded chain, and a benzene ring.
-// Goal: at most 1 ms per formula (median).
+// Goal: at most 1 ms per formula (median). The skeletal formula of the same
+// two, layout included: at most 0.5 ms (median).
 #include "drawing/Skaermtilpasning.h"
 #include "drawing/qt/TegnBillede.h"
 
@@ -44,11 +45,11 @@ Stofpost benzen() {
     return s;
 }
 
-void tegn(benchmark::State& state, const Stofpost& stof) {
+void tegn(benchmark::State& state, const Stofpost& stof, Formelart art = Formelart::Struktur) {
     const auto geometri = tegning::VaelgSkaermtilpasning(1280, 1024).geometri();
     QImage billede(geometri.BilledBredde, geometri.BilledHoejde, QImage::Format_RGB32);
     for (auto _ : state) {
-        tegning::tegnBillede(billede, stof, geometri);
+        tegning::tegnBillede(billede, stof, geometri, art);
         benchmark::DoNotOptimize(billede.constBits());
     }
 }
@@ -60,6 +61,21 @@ void BM_TegnBenzen(benchmark::State& state) {
     tegn(state, benzen());
 }
 
+void BM_TegnStregKaede(benchmark::State& state) {
+    tegn(state, kaede(), Formelart::Streg);
+}
+void BM_TegnStregBenzen(benchmark::State& state) {
+    tegn(state, benzen(), Formelart::Streg);
+}
+
+BENCHMARK(BM_TegnStregKaede)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TegnStregBenzen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TegnKaede)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TegnBenzen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -5,6 +5,7 @@
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
+#include "training/Startargumenter.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -26,6 +27,11 @@ int KoerArk(std::span<const std::string> argumenter) {
     Kommandolinje linje;
     linje.tilfoej({{"count"}, "How many formulas, 1..1000.", "N"});
     linje.tilfoej({{"out"}, "The PDF file to write.", "FILE.pdf"});
+    linje.tilfoej({{"formel"},
+                   "The formulas drawn: struktur (the default), streg (skeletal formulas) "
+                   "or begge (both).",
+                   "F",
+                   "struktur"});
     auto s = std::make_unique<VexaAlment>();
     const std::string beskrivelse =
         "vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
@@ -52,6 +58,10 @@ int KoerArk(std::span<const std::string> argumenter) {
                               "--count must be a whole number 1.." + std::to_string(MaksAntal));
     if (!linje.erSat("out") || linje.vaerdi("out").empty())
         return ForkertTilvalg(linje, "--out FILE.pdf is required");
+    const auto formel = LaesFormel(linje.vaerdi("formel"));
+    if (!formel)
+        return ForkertTilvalg(linje, "--formel must be struktur, streg or begge");
+    s->Formel = *formel;
 
     std::optional<std::uint32_t> arknummer;
     if (linje.erSat("seed")) // checked by Forbered
@@ -65,7 +75,7 @@ int KoerArk(std::span<const std::string> argumenter) {
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     pdf.setTitle(QStringLiteral("Opgaveark"));
     pdf.setCreator(QStringLiteral("vexanomi-cli"));
-    if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer))) {
+    if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer), s->Formel)) {
         std::fprintf(stderr, "vexanomi-cli ark: cannot write %s\n", fil.toLocal8Bit().constData());
         return UdfaldForkertTilvalg;
     }

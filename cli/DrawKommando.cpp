@@ -6,10 +6,15 @@
 #include "Tilvalg.h"
 
 #include "drawing/Skaermtilpasning.h"
+#include "drawing/SvgCanvas.h"
+#include "drawing/TegnStof.h"
+#include "drawing/qt/QtCanvas.h"
 #include "drawing/qt/TegnBillede.h"
+#include "training/Startargumenter.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -44,14 +49,22 @@ int KoerDraw(std::span<const std::string> argumenter) {
                    "Size of the screen in pixels; the layout made for the largest of "
                    "640x480, 800x600, 1024x768 and 1280x1024 that fits is used.",
                    "WxH"});
-    linje.tilfoej({{"out"}, "The PNG file to write.", "FILE.png"});
+    linje.tilfoej({{"out"}, "The picture file to write.", "FILE"});
+    linje.tilfoej({{"formel"},
+                   "The formula drawn: struktur (the condensed structural formula, the "
+                   "default), streg (the skeletal formula) or begge (both, one above the other).",
+                   "F",
+                   "struktur"});
+    linje.tilfoej({{"format"}, "png (the default) or svg.", "F", "png"});
     auto s = std::make_unique<VexaAlment>();
     const std::string beskrivelse =
-        "vexanomi-cli draw --screen WxH --out FILE.png < record.json\n\n"
+        "vexanomi-cli draw --screen WxH --out FILE [--formel F] [--format F] < record.json\n\n"
         "Reads one line {\"record\": REC} from standard input, REC being a compound\n"
-        "record as \"generate\" prints it, and writes its structural formula as the\n"
-        "program's main window would show it on a screen of that size: the picture's\n"
-        "size, fonts and scale are those of the chosen layout, the background silver.\n"
+        "record as \"generate\" prints it, and writes its structural formula, its\n"
+        "skeletal formula or both as the program's main window would show it on a\n"
+        "screen of that size: the picture's size, fonts and scale are those of the\n"
+        "chosen layout, the background silver. As SVG the picture is the same, for\n"
+        "worksheets.\n"
         "Needs no display. A line that cannot be read is reported on standard error\n"
         "with its line number; the exit status is then 2 and no picture is written.";
     if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
@@ -59,7 +72,13 @@ int KoerDraw(std::span<const std::string> argumenter) {
     if (!linje.erSat("screen"))
         return ForkertTilvalg(linje, "--screen WxH is required");
     if (!linje.erSat("out") || linje.vaerdi("out").empty())
-        return ForkertTilvalg(linje, "--out FILE.png is required");
+        return ForkertTilvalg(linje, "--out FILE is required");
+    const auto formel = LaesFormel(linje.vaerdi("formel"));
+    if (!formel)
+        return ForkertTilvalg(linje, "--formel must be struktur, streg or begge");
+    const std::string format = linje.vaerdi("format");
+    if (format != "png" && format != "svg")
+        return ForkertTilvalg(linje, "--format must be png or svg");
     const auto skaerm = laesSkaerm(QString::fromLocal8Bit(linje.vaerdi("screen")));
     if (!skaerm)
         return ForkertTilvalg(linje, "--screen must be WIDTHxHEIGHT, e.g. 1280x1024");
@@ -83,10 +102,25 @@ int KoerDraw(std::span<const std::string> argumenter) {
 
     const auto app = StartGuiUdenSkaerm();
 
-    const QImage billede =
-        tegning::tegnBillede(*stof, tegning::VaelgSkaermtilpasning(skaerm->bredde, skaerm->hoejde));
+    const auto tilpasning = tegning::VaelgSkaermtilpasning(skaerm->bredde, skaerm->hoejde);
     const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
-    if (!billede.save(fil, "PNG")) {
+    bool skrevet = false;
+    if (format == "svg") {
+        // The texts measured in the fonts the program draws with.
+        QImage maalebillede(1, 1, QImage::Format_RGB32);
+        tegning::QtCanvas maal(maalebillede);
+        const tegning::Geometri g = tilpasning.geometri();
+        tegning::SvgCanvas svg(maal, g.BilledBredde, g.BilledHoejde);
+        tegning::TegnFormelbillede(svg, g, *stof, *formel);
+        QFile ud(fil);
+        const std::string tekst = svg.svg();
+        skrevet = ud.open(QIODevice::WriteOnly) &&
+                  ud.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
+                      static_cast<qint64>(tekst.size());
+    } else {
+        skrevet = tegning::tegnBillede(*stof, tilpasning, *formel).save(fil, "PNG");
+    }
+    if (!skrevet) {
         std::fprintf(stderr, "vexanomi-cli draw: cannot write %s\n", fil.toLocal8Bit().constData());
         return UdfaldForkertTilvalg;
     }

@@ -13,6 +13,7 @@ namespace vexa::cli {
 int KoerGenerate(std::span<const std::string> argumenter) {
     Kommandolinje linje;
     linje.tilfoej({{"count"}, "How many tasks to pose (default 1).", "N", "1"});
+    linje.tilfoej(MolfilTilvalg());
     auto s = std::make_unique<VexaAlment>();
     const std::string beskrivelse =
         "vexanomi-cli generate --count N [options]\n\n"
@@ -20,7 +21,8 @@ int KoerGenerate(std::span<const std::string> argumenter) {
         "draws again while the name equals the previous task's name (at most 100 times),\n"
         "and computes its points. Prints one JSON line per task with the compound as\n"
         "drawn (\"generated\"), as the name builder left it (\"named\"), the name parts,\n"
-        "the name and the points.";
+        "the name and the points; with --molfil also the drawn compound's skeletal\n"
+        "formula as a molfile (\"molfile\").";
     if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
     const auto antal = HeltalFraTekst(linje.vaerdi("count"));
@@ -30,7 +32,7 @@ int KoerGenerate(std::span<const std::string> argumenter) {
     JsonSkriver ud;
     for (long long i = 0; i < *antal; ++i) {
         const StilletOpgave opgave = StilOpgave(*s);
-        SkrivOpgave(ud, opgave.genereret, *s, opgave.score);
+        SkrivOpgave(ud, opgave.genereret, *s, opgave.score, linje.erSat("molfil"));
     }
     ud.toem();
     return UdfaldOK;

@@ -18,13 +18,16 @@ int KoerName(std::span<const std::string> argumenter) {
         "the input record being \"generated\". The lines are named one after the other\n"
         "like successive tasks, so for ethers and amines \"ModsatForled\" is the previous\n"
         "line's value. A line that cannot be read is reported on standard error with its\n"
-        "line number and skipped; the exit status is then 2. Blank lines are skipped.";
-    return KoerPostkommando(argumenter, beskrivelse,
-                            [](VexaAlment& s, const nlohmann::json&, const Stofpost& stof,
-                               JsonSkriver& ud) -> std::string {
+        "line number and skipped; the exit status is then 2. Blank lines are skipped.\n"
+        "With --molfil each line also has \"molfile\", as from \"generate\".";
+    Kommandolinje linje;
+    linje.tilfoej(MolfilTilvalg());
+    return KoerPostkommando(linje, argumenter, beskrivelse,
+                            [&linje](VexaAlment& s, const nlohmann::json&, const Stofpost& stof,
+                                     JsonSkriver& ud) -> std::string {
                                 s.Stof = stof;
                                 s.StofNavn = Navngiv(s);
-                                SkrivOpgave(ud, stof, s, BeregnScore(s));
+                                SkrivOpgave(ud, stof, s, BeregnScore(s), linje.erSat("molfil"));
                                 return {};
                             });
 }

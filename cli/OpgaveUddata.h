@@ -3,14 +3,19 @@
 #pragma once
 
 #include "JsonSkriver.h"
+#include "Kommandolinje.h"
 
 #include "state/VexaAlment.h"
 
 namespace vexa::cli {
 
 /// One line for the task in `s` (its record as named, its name parts and
-/// `StofNavn`), drawn from `genereret`.
+/// `StofNavn`), drawn from `genereret`; with `molfil` also the molfile of
+/// the drawn compound's skeletal formula.
 void SkrivOpgave(JsonSkriver& ud, const Stofpost& genereret, const VexaAlment& s,
-                 std::int32_t score);
+                 std::int32_t score, bool molfil = false);
+
+/// The option that asks for the molfile, shared by "generate" and "name".
+Kommandolinje::Tilvalg MolfilTilvalg();
 
 } // namespace vexa::cli

@@ -13,6 +13,11 @@ namespace vexa::cli {
 int KoerPostkommando(std::span<const std::string> argumenter, const std::string& beskrivelse,
                      const Postbehandling& behandl) {
     Kommandolinje linje;
+    return KoerPostkommando(linje, argumenter, beskrivelse, behandl);
+}
+
+int KoerPostkommando(Kommandolinje& linje, std::span<const std::string> argumenter,
+                     const std::string& beskrivelse, const Postbehandling& behandl) {
     const auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;

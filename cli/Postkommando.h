@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JsonSkriver.h"
+#include "Kommandolinje.h"
 
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
@@ -28,5 +29,8 @@ using Postbehandling = std::function<std::string(VexaAlment& s, const nlohmann::
 /// read. Returns the exit status.
 int KoerPostkommando(std::span<const std::string> argumenter, const std::string& beskrivelse,
                      const Postbehandling& behandl);
+/// The same with the subcommand's own options in `linje`, read by `behandl`.
+int KoerPostkommando(Kommandolinje& linje, std::span<const std::string> argumenter,
+                     const std::string& beskrivelse, const Postbehandling& behandl);
 
 } // namespace vexa::cli

@@ -10,12 +10,12 @@ Geometri Arkgeometri() {
     return VaelgSkaermtilpasning(1024, 768).geometri();
 }
 
-void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund) {
+void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund, Formelart formel) {
     const Geometri g = Arkgeometri();
     canvas.setPen(farver::Sort, 1);
     canvas.setBrush(baggrund);
     canvas.setFont("Arial", g.Tegnhoejde);
-    TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+    TegnFormel(canvas, g, stof, formel);
 }
 
 bool EtiketterneHoldesAdskilt(Canvas& tekstmaal, const Stofpost& stof) {

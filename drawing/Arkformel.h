@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "Geometri.h"
 
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 
 namespace vexa::tegning {
@@ -16,10 +17,11 @@ namespace vexa::tegning {
 /// The drawing geometry of a sheet's formulas, in pixels of that layout.
 Geometri Arkgeometri();
 
-/// Draws the compound on `canvas` as the sheet draws it, in `Arkgeometri`:
-/// black one-pixel lines, black texts on `baggrund`, nothing cleared or
-/// clipped.
-void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund);
+/// Draws the compound's `formel` on `canvas` as the sheet draws it, in
+/// `Arkgeometri`: black one-pixel lines, black texts on `baggrund`, nothing
+/// cleared or clipped.
+void TegnArkformel(Canvas& canvas, const Stofpost& stof, Farve baggrund,
+                   Formelart formel = Formelart::Struktur);
 
 /// Whether no two labels of the sheet's drawing of the compound meet, its
 /// texts measured by `tekstmaal`. A chain's labels always keep apart in this

@@ -6,11 +6,11 @@
 
 namespace vexa::tegning {
 
-Omfang Formeludsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& stof) {
+Omfang Formeludsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& stof, Formelart art) {
     Omfangsmaaler maaler(tekstmaal);
-    // The font and the start point of the main window's picture.
+    // The font of the main window's picture.
     maaler.setFont("Arial", g.Tegnhoejde);
-    TegnStof(maaler, g, StandardX0, g.Midtlinje, stof);
+    TegnFormel(maaler, g, stof, art);
     const Omfang& o = maaler.omfang();
     if (o.tomt)
         return {0, 0, g.BilledBredde, g.BilledHoejde, false};

@@ -7,6 +7,7 @@
 #include "Geometri.h"
 #include "Omfangsmaaler.h"
 
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 
 namespace vexa::tegning {
@@ -19,6 +20,7 @@ inline constexpr int FormelMargen = 12;
 /// each side, cut to the picture (0, 0)..(BilledBredde, BilledHoejde). The
 /// whole picture when nothing is drawn. `tekstmaal` measures the texts in
 /// the fonts the picture is drawn in; nothing is drawn on it.
-Omfang Formeludsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& stof);
+Omfang Formeludsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& stof,
+                    Formelart art = Formelart::Struktur);
 
 } // namespace vexa::tegning

@@ -1,6 +1,11 @@
 #include "TegnStof.h"
 
+#include "FlyttetCanvas.h"
 #include "Formeltegning.h"
+#include "Omfangsmaaler.h"
+#include "Stregtegning.h"
+
+#include <algorithm>
 
 namespace vexa::tegning {
 
@@ -12,12 +17,49 @@ void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost&
     Formeltegning(canvas, g, stof).TegnStof(x0, y0);
 }
 
-void TegnFormelbillede(Canvas& canvas, const Geometri& g, const Stofpost& stof) {
+void TegnFormel(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formelart art) {
+    const Ramme hele{0, 0, g.BilledBredde, g.BilledHoejde};
+    switch (art) {
+    case Formelart::Struktur:
+        TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+        return;
+    case Formelart::Streg:
+        TegnStregformel(canvas, g, LavStregformel(stof), hele);
+        return;
+    case Formelart::Begge:
+        break;
+    }
+    // Both: the condensed formula keeps its size, which fixes the upper
+    // part's height; the skeletal formula is scaled into the rest. A ring's
+    // condensed formula is too tall to leave room below it but narrow, so
+    // there the two stand side by side.
+    Omfangsmaaler maaler(canvas);
+    maaler.setFont("Arial", g.Tegnhoejde);
+    TegnStof(maaler, g, StandardX0, g.Midtlinje, stof);
+    const Omfang o = maaler.omfang();
+    const int margen = g.Tegnhoejde / 2;
+    const bool oeverst = o.hoejde() + 2 * margen <= g.BilledHoejde * 60 / 100;
+    Ramme struktur{0, 0, g.BilledBredde, g.BilledHoejde};
+    Ramme streg = struktur;
+    if (oeverst) {
+        struktur.y2 = streg.y1 = std::max(o.hoejde() + 2 * margen, g.BilledHoejde * 35 / 100);
+    } else {
+        struktur.x2 = streg.x1 = std::max(o.bredde() + 2 * margen, g.BilledBredde / 2);
+    }
+    const int flytX = (struktur.x1 + struktur.x2 - o.bredde()) / 2 - o.x1;
+    const int flytY = (struktur.y1 + struktur.y2 - o.hoejde()) / 2 - o.y1;
+    canvas.setFont("Arial", g.Tegnhoejde);
+    FlyttetCanvas flyttet(canvas, flytX, flytY);
+    TegnStof(flyttet, g, StandardX0, g.Midtlinje, stof);
+    TegnStregformel(canvas, g, LavStregformel(stof), streg);
+}
+
+void TegnFormelbillede(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formelart art) {
     canvas.setClip(0, 0, g.BilledBredde, g.BilledHoejde);
     canvas.setBrush(farver::Soelv);
     canvas.setFont("Arial", g.Tegnhoejde);
     RydBillede(canvas, g);
-    TegnStof(canvas, g, StandardX0, g.Midtlinje, stof);
+    TegnFormel(canvas, g, stof, art);
 }
 
 } // namespace vexa::tegning

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Geometri.h"
 
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 
 namespace vexa::tegning {
@@ -22,9 +23,17 @@ void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost&
 /// The x the main window draws from.
 inline constexpr int StandardX0 = 100;
 
+/// The formula the student chose, drawn on the picture without clearing it:
+/// the condensed formula from `StandardX0` on the centre line; the skeletal
+/// formula centred in the picture; or both, the condensed formula centred in
+/// the upper part and the skeletal formula in the rest below it (a ring's
+/// condensed formula, too tall for that, in the left half and the skeletal
+/// formula beside it).
+void TegnFormel(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formelart art);
+
 /// The main window's picture on any backend: clipped to the picture, the
-/// atom font set, cleared to silver and the compound drawn from `StandardX0`
-/// on the centre line.
-void TegnFormelbillede(Canvas& canvas, const Geometri& g, const Stofpost& stof);
+/// atom font set, cleared to silver and the formula drawn by `TegnFormel`.
+void TegnFormelbillede(Canvas& canvas, const Geometri& g, const Stofpost& stof,
+                       Formelart art = Formelart::Struktur);
 
 } // namespace vexa::tegning

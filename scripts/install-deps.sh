@@ -12,6 +12,7 @@ packages=(
   clang-format desktop-file-utils appstream ccache
   emscripten python3-fonttools python3-brotli chromium chromium-driver python3-selenium
   nlohmann-json3-dev
+  python3-rdkit # the tests read the skeletal formulas' molfiles with it
 )
 
 missing=()

@@ -19,8 +19,9 @@ void JsHovedvisning::rydBillede() {
     side_.call<void>("billedeAendret");
 }
 
-void JsHovedvisning::tegnStof(const Stofpost& stof) {
+void JsHovedvisning::tegnStof(const Stofpost& stof, Formelart formel) {
     billede_ = stof;
+    formel_ = formel;
     side_.call<void>("billedeAendret");
 }
 

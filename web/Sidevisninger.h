@@ -28,7 +28,7 @@ class JsHovedvisning final : public Hovedvisning {
     void visRosRis(const NavneTekst& tekst) override;
     void visLedetxt(const NavneTekst& tekst) override;
     void rydBillede() override;
-    void tegnStof(const Stofpost& stof) override;
+    void tegnStof(const Stofpost& stof, Formelart formel) override;
     void visSvarfelt(bool synlig) override;
     void toemSvarfelt() override;
     void saetMarkoer(int tegn) override;
@@ -43,10 +43,12 @@ class JsHovedvisning final : public Hovedvisning {
 
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }
+    Formelart formel() const { return formel_; }
 
   private:
     emscripten::val side_;
     std::optional<Stofpost> billede_;
+    Formelart formel_ = Formelart::Struktur;
 };
 
 /// The top-ten dialog: visResultat(tekst), visLedetekst(tekst),
@@ -81,6 +83,9 @@ class JsValgvisning final : public Valgvisning {
     void visKlassetilstand(int emne) override;
     void visSidegruppe(int n, bool valgt) override;
     void visTid(int emne) override;
+    /// The page's options dialog has no formula group yet: its OK leaves the
+    /// formula as the address set it.
+    void visFormel(int) override {}
     void farvKlasse(int k, bool sort) override;
     void aktiverSidegruppe(int n, bool aktiv) override;
     void luk() override;

@@ -110,7 +110,7 @@ void Traeningsside::tegn(val kontekst, int skaermBredde, int skaermHoejde) {
         tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
     if (hoved_.billede()) {
-        tegning::TegnFormelbillede(canvas, g, *hoved_.billede());
+        tegning::TegnFormelbillede(canvas, g, *hoved_.billede(), hoved_.formel());
     } else {
         canvas.setClip(0, 0, g.BilledBredde, g.BilledHoejde);
         tegning::RydBillede(canvas, g);
@@ -174,8 +174,8 @@ val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val k
     const Fejloversigt oversigt = traening_.fejloversigt();
     if (i >= 0 && static_cast<std::size_t>(i) < oversigt.uloeste.size()) {
         tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
-        o = tegning::Formeludsnit(canvas, g,
-                                  oversigt.uloeste[static_cast<std::size_t>(i)].genereret);
+        o = tegning::Formeludsnit(
+            canvas, g, oversigt.uloeste[static_cast<std::size_t>(i)].genereret, s_.Formel);
     }
     return somUdsnit(o);
 }
@@ -186,7 +186,8 @@ void Traeningsside::tegnUloest(int i, val kontekst, int skaermBredde, int skaerm
         tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
     if (i >= 0 && static_cast<std::size_t>(i) < o.uloeste.size())
-        tegning::TegnFormelbillede(canvas, g, o.uloeste[static_cast<std::size_t>(i)].genereret);
+        tegning::TegnFormelbillede(canvas, g, o.uloeste[static_cast<std::size_t>(i)].genereret,
+                                   s_.Formel);
 }
 
 void Traeningsside::tegnSidegrupper(val venstre, val hoejre) {

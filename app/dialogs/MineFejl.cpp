@@ -23,9 +23,9 @@ constexpr QSize Listebillede(460, 220);
 /// The formula as the list shows it: drawn at the smallest layout row, whose
 /// small fonts are drawn sharp, and shrunk only where it is larger than the
 /// room for it.
-QPixmap listebillede(const Stofpost& stof) {
+QPixmap listebillede(const Stofpost& stof, Formelart formel) {
     const QImage billede =
-        tegning::tegnFormeludsnit(stof, tegning::VaelgSkaermtilpasning(640, 480));
+        tegning::tegnFormeludsnit(stof, tegning::VaelgSkaermtilpasning(640, 480), formel);
     if (billede.width() <= Listebillede.width() && billede.height() <= Listebillede.height())
         return QPixmap::fromImage(billede);
     return QPixmap::fromImage(
@@ -158,7 +158,7 @@ void MineFejl::opdater() {
     stoffer_.clear();
     for (const UloestStof& u : oversigt.uloeste) {
         auto* raekke = new QListWidgetItem(&Stofliste);
-        raekke->setIcon(listebillede(u.genereret));
+        raekke->setIcon(listebillede(u.genereret, traening_.tilstand().Formel));
         raekke->setText(tilQString(u.navn) + QLatin1Char('\n') +
                         tilQString(Udfaldstekst(u.udfald)));
         stoffer_.push_back(u.genereret);
@@ -176,7 +176,8 @@ void MineFejl::opdater() {
 void MineFejl::visStort(int raekke) {
     if (raekke < 0 || raekke >= static_cast<int>(stoffer_.size()))
         return;
-    Stort.vis(tegning::tegnFormeludsnit(stoffer_[static_cast<std::size_t>(raekke)], tilpasning_),
+    Stort.vis(tegning::tegnFormeludsnit(stoffer_[static_cast<std::size_t>(raekke)], tilpasning_,
+                                        traening_.tilstand().Formel),
               Stofliste.item(raekke)->text().section(QLatin1Char('\n'), 0, 0));
 }
 

@@ -223,6 +223,9 @@ void Valg1::byggTiden() {
                     {u("5 minutter"), u("10 minutter"), u("15 minutter")}, sideTiden_);
     tidVejledning_.setText(u("Vælg ved at markere en knap."));
     tidLag_.addWidget(&Tidsgruppe.boks);
+    Formelgruppe.bygg(QStringLiteral("Formelgruppe"), u("Stofferne vises som:"),
+                      {u("Strukturformel"), u("Stregformel"), u("Begge")}, sideTiden_);
+    tidLag_.addWidget(&Formelgruppe.boks);
     tidLag_.addWidget(&tidVejledning_);
     tidLag_.addStretch();
 }
@@ -253,6 +256,7 @@ void Valg1::OK_KnapClick() {
     for (int n = 1; n <= 13; ++n)
         valgt.sidegrupper[n] = sidegruppe(n).isChecked();
     valgt.tidEmne = Tidsgruppe.itemIndex();
+    valgt.formelEmne = Formelgruppe.itemIndex();
     accepteret_ = true;
     traening_.valgOK(*this, valgt);
 }
@@ -281,6 +285,10 @@ void Valg1::visSidegruppe(int n, bool valgt) {
 
 void Valg1::visTid(int emne) {
     Tidsgruppe.saetItemIndex(emne);
+}
+
+void Valg1::visFormel(int emne) {
+    Formelgruppe.saetItemIndex(emne);
 }
 
 void Valg1::farvKlasse(int k, bool sort) {

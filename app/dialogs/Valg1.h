@@ -48,6 +48,7 @@ class Valg1 : public QDialog, public Valgvisning {
     void visKlassetilstand(int emne) override;
     void visSidegruppe(int n, bool valgt) override;
     void visTid(int emne) override;
+    void visFormel(int emne) override;
     void farvKlasse(int k, bool sort) override;
     void aktiverSidegruppe(int n, bool aktiv) override;
     /// Closes as the button that asked for it closes a dialog: accepted for
@@ -108,6 +109,7 @@ class Valg1 : public QDialog, public Valgvisning {
     QVBoxLayout boksLag_{&GroupBox1};
     std::array<QCheckBox, 13> Sidegruppe; // [n - 1] is box n
     Radiogruppe<3> Tidsgruppe;
+    Radiogruppe<3> Formelgruppe;
     QLabel tidVejledning_{&sideTiden_};
 
     QPushButton OK_Knap{this};

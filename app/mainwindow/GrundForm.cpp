@@ -325,11 +325,11 @@ void GrundForm::rydBillede() {
     Grafikfelt.update();
 }
 
-void GrundForm::tegnStof(const Stofpost& stof) {
-    tegnPaa(Grafikfelt.billede(), [this, &stof](tegning::Canvas& c) {
+void GrundForm::tegnStof(const Stofpost& stof, Formelart formel) {
+    tegnPaa(Grafikfelt.billede(), [this, &stof, formel](tegning::Canvas& c) {
         const tegning::Geometri g = tilpasning_.geometri();
         tegning::RydBillede(c, g);
-        tegning::TegnStof(c, g, tegning::StandardX0, g.Midtlinje, stof);
+        tegning::TegnFormel(c, g, stof, formel);
     });
     Grafikfelt.update();
 }

@@ -83,7 +83,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visRosRis(const NavneTekst& tekst) override;
     void visLedetxt(const NavneTekst& tekst) override;
     void rydBillede() override;
-    void tegnStof(const Stofpost& stof) override;
+    void tegnStof(const Stofpost& stof, Formelart formel) override;
     void visSvarfelt(bool synlig) override;
     void toemSvarfelt() override;
     void saetMarkoer(int tegn) override;

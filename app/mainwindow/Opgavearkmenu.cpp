@@ -16,7 +16,8 @@ StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
     // leaves the training's task and its record untouched.
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
-    AnvendStartbetingelser(*ark, {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense});
+    AnvendStartbetingelser(*ark,
+                           {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense, s.Formel});
     return tegning::StilOpgaveark(*ark, antal);
 }
 
@@ -35,7 +36,7 @@ void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* pa
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (!dialoger.udskrift(parent, printer))
         return;
-    if (!tegning::TegnOpgaveark(printer, StilArkopgaver(s, seed, antal), betingelser))
+    if (!tegning::TegnOpgaveark(printer, StilArkopgaver(s, seed, antal), betingelser, s.Formel))
         dialoger.fejl(parent, QStringLiteral("Fejl"),
                       QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
 }

@@ -4,6 +4,7 @@
 // takes it by reference, so tests build their own.
 #pragma once
 
+#include "Formelart.h"
 #include "IndeksTabel.h"
 #include "Navnedele.h"
 #include "Stofpost.h"
@@ -25,6 +26,8 @@ struct VexaAlment {
     std::uint8_t Niveau = 0;
     IndeksTabel<bool, 1, 13> TilladteSidegrupper{};
     std::int32_t Tidsgraense = 0;
+    /// The formula the compounds are shown as.
+    Formelart Formel = Formelart::Struktur;
 
     // Training.
     std::int32_t RestTid = 0;

@@ -7,6 +7,7 @@
 
 #include "Traeningspost.h"
 #include "evaluation/Etiketter.h"
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 
@@ -38,8 +39,9 @@ class Hovedvisning : public Etiketter {
     /// Clears the picture.
     virtual void rydBillede() = 0;
     /// Clears the picture and draws `stof`, the compound as the generator
-    /// made it (before the name builder re-routes its chain).
-    virtual void tegnStof(const Stofpost& stof) = 0;
+    /// made it (before the name builder re-routes its chain), as the formula
+    /// the student chose.
+    virtual void tegnStof(const Stofpost& stof, Formelart formel) = 0;
     virtual void visSvarfelt(bool synlig) = 0;
     virtual void toemSvarfelt() = 0;
     /// Puts the answer field's caret before the character at `tegn`,

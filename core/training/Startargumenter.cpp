@@ -37,11 +37,12 @@ struct Tilvalg {
     std::string_view krav;
 };
 
-constexpr std::array<Tilvalg, 4> tilvalg{{
+constexpr std::array<Tilvalg, 5> tilvalg{{
     {"niveau", "1, 2 eller 4"},
     {"stofvalg", "0..11 eller 17..28"},
     {"sidegrupper", "koder 1..13 adskilt af komma, f.eks. 1,2,3,4"},
     {"tid", "5, 10 eller 15 (minutter)"},
+    {"formel", "struktur, streg eller begge"},
 }};
 
 } // namespace
@@ -86,6 +87,17 @@ std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst) {
     return static_cast<std::int32_t>(*v * 60);
 }
 
+std::optional<Formelart> LaesFormel(std::string_view tekst) {
+    tekst = udenBlanke(tekst);
+    if (tekst == "struktur")
+        return Formelart::Struktur;
+    if (tekst == "streg")
+        return Formelart::Streg;
+    if (tekst == "begge")
+        return Formelart::Begge;
+    return std::nullopt;
+}
+
 LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par) {
     LaesteStartbetingelser laest;
     auto& b = laest.betingelser;
@@ -118,6 +130,8 @@ LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par) {
             ok = (b.stofvalg = LaesStofvalg(*p.vaerdi)).has_value();
         else if (p.navn == "sidegrupper")
             ok = (b.sidegrupper = LaesSidegrupper(*p.vaerdi)).has_value();
+        else if (p.navn == "formel")
+            ok = (b.formel = LaesFormel(*p.vaerdi)).has_value();
         else
             ok = (b.tidsgraense = LaesTidIMinutter(*p.vaerdi)).has_value();
         if (!ok) {
@@ -211,6 +225,7 @@ LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argu
 std::string StartargumentHjaelp() {
     return fraUtf8(
         "Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n"
+        "               [--formel F]\n"
         "       vexanomi -h | --help\n"
         "\n"
         "Starter træningen med disse startbetingelser (uden dem gælder programmets egne):\n"
@@ -218,7 +233,9 @@ std::string StartargumentHjaelp() {
         "  --stofvalg V     stoftyper: 0..11 er den type og alle typer over den i\n"
         "                   listen, 17..28 kun typen V - 17\n"
         "  --sidegrupper L  de tilladte sidegrupper som koder 1..13 adskilt af komma\n"
-        "  --tid M          træningens længde i minutter: 5, 10 eller 15\n");
+        "  --tid M          træningens længde i minutter: 5, 10 eller 15\n"
+        "  --formel F       formlen stofferne vises som: struktur (strukturformel),\n"
+        "                   streg (stregformel) eller begge\n");
 }
 
 void AnvendStartbetingelser(VexaAlment& s, const Startbetingelser& b) {
@@ -232,6 +249,8 @@ void AnvendStartbetingelser(VexaAlment& s, const Startbetingelser& b) {
         s.Tidsgraense = *b.tidsgraense;
         s.RestTid = *b.tidsgraense;
     }
+    if (b.formel)
+        s.Formel = *b.formel;
 }
 
 } // namespace vexa

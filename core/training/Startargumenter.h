@@ -7,6 +7,7 @@
 // the same everywhere.
 #pragma once
 
+#include "state/Formelart.h"
 #include "state/IndeksTabel.h"
 #include "state/VexaAlment.h"
 
@@ -29,6 +30,8 @@ struct Startbetingelser {
     std::optional<IndeksTabel<bool, 1, 13>> sidegrupper;
     /// The training's length in seconds: 300, 600 or 900.
     std::optional<std::int32_t> tidsgraense;
+    /// The formula the compounds are shown as.
+    std::optional<Formelart> formel;
 };
 
 /// Each value as written after its option (blanks around it allowed);
@@ -39,6 +42,8 @@ std::optional<std::uint8_t> LaesStofvalg(std::string_view tekst);
 std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst);
 /// Minutes 5, 10 or 15, as the options dialog offers them; in seconds.
 std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst);
+/// "struktur", "streg" or "begge".
+std::optional<Formelart> LaesFormel(std::string_view tekst);
 
 /// One option or address parameter as the caller met it, in Windows-1252.
 struct Startpar {

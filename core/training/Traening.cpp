@@ -94,7 +94,7 @@ void Traening::nytStof() {
 void Traening::aabnOpgave(const Stofpost& billede) {
     // The picture shows the compound as drawn; naming it may re-route its
     // chain, which the student is to find.
-    vis_.tegnStof(billede);
+    vis_.tegnStof(billede, s_.Formel);
     opgave_ = Opgavetilstand::Aaben;
 
     visMuligScore();

@@ -60,6 +60,7 @@ void Traening::valgAktiveret(Valgvisning& valg) {
     for (int n = 1; n <= 13; ++n)
         valg.visSidegruppe(n, s_.TilladteSidegrupper[n]);
     valg.visTid(TidEmne(s_.Tidsgraense));
+    valg.visFormel(static_cast<int>(s_.Formel));
 }
 
 void Traening::klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
@@ -94,6 +95,9 @@ void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
     s_.Niveau = NiveauFraEmne(std::clamp(valgt.niveauEmne, 0, 2));
     for (int n = 1; n <= 13; ++n)
         s_.TilladteSidegrupper[n] = valgt.sidegrupper[n];
+    // The formula only changes how the compounds are drawn, from the next.
+    if (valgt.formelEmne)
+        s_.Formel = static_cast<Formelart>(std::clamp(*valgt.formelEmne, 0, 2));
     const std::int32_t tid = TidFraEmne(std::clamp(valgt.tidEmne, 0, 2));
     // With points earned and the same time the training goes on under the
     // new level and side groups; otherwise a new one starts.

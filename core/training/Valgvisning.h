@@ -6,6 +6,7 @@
 #include "state/IndeksTabel.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vexa {
 
@@ -39,6 +40,9 @@ struct Startvalg {
     IndeksTabel<bool, 1, 13> sidegrupper{};
     /// The checked item of the time group: 0 five, 1 ten, 2 fifteen minutes.
     int tidEmne = 0;
+    /// The checked item of the formula group: 0 structural, 1 skeletal,
+    /// 2 both; nothing from a dialog without that group (the formula stays).
+    std::optional<int> formelEmne;
 };
 
 class Valgvisning {
@@ -56,6 +60,8 @@ class Valgvisning {
     virtual void visSidegruppe(int n, bool valgt) = 0;
     /// Checks item `emne` of the time group.
     virtual void visTid(int emne) = 0;
+    /// Checks item `emne` of the formula group.
+    virtual void visFormel(int emne) = 0;
     /// Shows class button `k`'s caption black (`sort`) or grey.
     virtual void farvKlasse(int k, bool sort) = 0;
     virtual void aktiverSidegruppe(int n, bool aktiv) = 0;

@@ -21,7 +21,10 @@ struct Hovedpost final : public Hovedvisning {
     void visRosRis(const NavneTekst& tekst) override { RosRis = tekst; }
     void visLedetxt(const NavneTekst& tekst) override { Ledetxt = tekst; }
     void rydBillede() override { Billede.reset(); }
-    void tegnStof(const Stofpost& stof) override { Billede = stof; }
+    void tegnStof(const Stofpost& stof, Formelart formel) override {
+        Billede = stof;
+        Formel = formel;
+    }
     void visSvarfelt(bool synlig) override { SvarfeltVist = synlig; }
     void toemSvarfelt() override { Markoer.reset(); }
     void saetMarkoer(int tegn) override { Markoer = tegn; }
@@ -45,6 +48,7 @@ struct Hovedpost final : public Hovedvisning {
     NavneTekst Ledetxt;
     /// The compound drawn; nothing while the picture is blank.
     std::optional<Stofpost> Billede;
+    Formelart Formel = Formelart::Struktur;
     bool SvarfeltVist = false;
     /// Where the caret was put since the field was last emptied.
     std::optional<int> Markoer;
@@ -95,6 +99,7 @@ struct Valgpost final : public Valgvisning {
     void visKlassetilstand(int emne) override { Klassetilstand = emne; }
     void visSidegruppe(int n, bool valgt) override { Valgt.sidegrupper[n] = valgt; }
     void visTid(int emne) override { Valgt.tidEmne = emne; }
+    void visFormel(int emne) override { Valgt.formelEmne = emne; }
     void farvKlasse(int k, bool sort) override { Sort[static_cast<std::size_t>(k)] = sort; }
     void aktiverSidegruppe(int n, bool aktiv) override { Aktiv[n] = aktiv; }
     void luk() override { Lukket = true; }

@@ -123,18 +123,19 @@ void fod(Side& s, int side, int sider) {
 }
 
 /// How far the formula reaches, in pixels of the drawing.
-Omfang maalFormel(QPainter& p, const Stofpost& stof) {
+Omfang maalFormel(QPainter& p, const Stofpost& stof, Formelart formel) {
     p.save();
     QtCanvas canvas(p);
     Omfangsmaaler maaler(canvas);
-    TegnArkformel(maaler, stof, farver::Hvid);
+    TegnArkformel(maaler, stof, farver::Hvid, formel);
     p.restore();
     return maaler.omfang();
 }
 
 /// Draws the formula with the middle of its box `o` at `midte` (points),
 /// `skala` points to a pixel of the drawing.
-void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, double skala) {
+void tegnFormel(Side& s, const Stofpost& stof, Formelart formel, const Omfang& o, QPointF midte,
+                double skala) {
     QPainter& p = s.painter();
     p.save();
     p.translate(midte * s.k());
@@ -143,7 +144,7 @@ void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, d
     {
         QtCanvas canvas(p);
         // Texts cover the ends of the bonds in the paper's colour.
-        TegnArkformel(canvas, stof, farver::Hvid);
+        TegnArkformel(canvas, stof, farver::Hvid, formel);
     }
     p.restore();
 }
@@ -152,7 +153,8 @@ void tegnFormel(Side& s, const Stofpost& stof, const Omfang& o, QPointF midte, d
 // on one line needs little, a ring or a much branched chain much. When they
 // need more than the page has, all of them shrink alike, so the formulas of
 // a page are drawn at one size as far as their widths allow.
-void formelside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerste, double top) {
+void formelside(Side& s, const std::vector<Arkstof>& opgaver, Formelart art, std::size_t foerste,
+                double top) {
     const std::size_t slut = std::min(opgaver.size(), foerste + FormlerPrSide);
     const double bredde = s.bredde() - Nummerbredde;
     const double hoejde = s.hoejde() - Fodhoejde - top;
@@ -165,7 +167,7 @@ void formelside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerst
     QList<Celle> celler;
     double behov = 0; // the formulas' heights at their own scales
     for (std::size_t i = foerste; i < slut; ++i) {
-        Celle c{maalFormel(s.painter(), opgaver[i].genereret)};
+        Celle c{maalFormel(s.painter(), opgaver[i].genereret, art)};
         if (!c.omfang.tomt)
             c.skala = std::min(maksPunktPrPixel(), bredde / c.omfang.bredde());
         behov += c.skala * c.omfang.hoejde();
@@ -189,7 +191,7 @@ void formelside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerst
         const double formel = c.skala * c.omfang.hoejde() + tilgift;
         s.tekst(0, y + 16, QStringLiteral("%1.").arg(i + 1), nummerskrift);
         if (!c.omfang.tomt)
-            tegnFormel(s, opgaver[i].genereret, c.omfang,
+            tegnFormel(s, opgaver[i].genereret, art, c.omfang,
                        QPointF(Nummerbredde + bredde / 2, y + Luft + formel / 2), c.skala);
         y += ekstra + formel;
         s.linje(Nummerbredde, y - 8, s.bredde(), y - 8, 0.5);
@@ -276,12 +278,17 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
         QStringLiteral("Niveau: %1  ·  Stoftype: %2\nSidegrupper: %3")
             .arg(niveau, stoftype,
                  grupper.isEmpty() ? QStringLiteral("ingen") : grupper.join(QStringLiteral(", ")));
+    if (s.Formel == Formelart::Streg)
+        t += QStringLiteral("  ·  Stregformler");
+    else if (s.Formel == Formelart::Begge)
+        t += QStringLiteral("  ·  Struktur- og stregformler");
     if (arknummer)
         t += QStringLiteral("  ·  Ark nr. %1").arg(*arknummer);
     return t;
 }
 
-bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser) {
+bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser,
+                   Formelart art) {
     QPainter p;
     if (!p.begin(&enhed))
         return false;
@@ -298,7 +305,7 @@ bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QStrin
     };
     for (std::size_t i = 0; i < opgaver.size(); i += FormlerPrSide) {
         nySide();
-        formelside(s, opgaver, i, hoved(s, QStringLiteral("Opgaveark"), linjer, true));
+        formelside(s, opgaver, art, i, hoved(s, QStringLiteral("Opgaveark"), linjer, true));
         fod(s, side, antalSider);
     }
     for (std::size_t i = 0; i < opgaver.size(); i += NavnePrFacitside) {

@@ -4,6 +4,7 @@
 // drawing as the main window's picture, as vector graphics.
 #pragma once
 
+#include "state/Formelart.h"
 #include "state/VexaAlment.h"
 #include "training/StilArk.h"
 
@@ -16,6 +17,7 @@ class QPagedPaintDevice;
 
 namespace vexa::tegning {
 
+#include "state/Formelart.h"
 /// Formulas on one page of the sheet, one below the other.
 inline constexpr int FormlerPrSide = 4;
 /// Names on one page of the key.
@@ -40,6 +42,8 @@ StilletArk StilOpgaveark(VexaAlment& s, int antal);
 /// compounds than were asked for, a line after them says so.
 /// Returns false when nothing could be drawn (the device could not be opened,
 /// for instance a file that cannot be written).
-bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser);
+/// The formulas are drawn as `formel`.
+bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser,
+                   Formelart formel = Formelart::Struktur);
 
 } // namespace vexa::tegning

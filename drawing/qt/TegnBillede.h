@@ -5,6 +5,7 @@
 #include "drawing/Geometri.h"
 #include "drawing/Skaermtilpasning.h"
 
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 
 #include <QImage>
@@ -12,14 +13,17 @@
 namespace vexa::tegning {
 
 /// A new picture of the layout's size with the compound drawn on it.
-QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning);
+QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning,
+                   Formelart art = Formelart::Struktur);
 
 /// The compound's picture as the main window draws it at that layout row,
 /// cut to the formula (`Formeludsnit`).
-QImage tegnFormeludsnit(const Stofpost& stof, const Skaermtilpasning& tilpasning);
+QImage tegnFormeludsnit(const Stofpost& stof, const Skaermtilpasning& tilpasning,
+                        Formelart art = Formelart::Struktur);
 
 /// Clears `billede` and draws the compound on it with the given geometry
 /// (the image should be `BilledBredde` x `BilledHoejde`).
-void tegnBillede(QImage& billede, const Stofpost& stof, const Geometri& geometri);
+void tegnBillede(QImage& billede, const Stofpost& stof, const Geometri& geometri,
+                 Formelart art = Formelart::Struktur);
 
 } // namespace vexa::tegning

@@ -4,6 +4,8 @@
 
 #include "naming/Fixtur.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -193,6 +195,89 @@ TEST(Vaerktoej, BadOptionsExitWithOneAndAUsageMessage) {
     EXPECT_EQ(hjaelp.udfald, 0);
     EXPECT_TRUE(hjaelp.ud.contains("generate"));
     EXPECT_EQ(KoerVaerktoej({"name", "--help"}).udfald, 0);
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST(Name, MolfilGivesTheDrawnCompoundsSkeletalFormulaAsAMolfile) {
+    // Ethanoic acid: C2 at the left, C1 up to the right with its OH going on
+    // along the zigzag and its =O up on the free side; bond length 1.5.
+    const Stofpost syre = LavStofpost(Skelet{.klasse = 7, .laengde = 2}, {});
+    const Koersel k = KoerVaerktoej({"name", "--molfil"}, PostLinje(syre));
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    EXPECT_EQ(objekt(k.udLinjer().at(0))["molfile"].toString().toStdString(),
+              "ethansyre\n"
+              "  Vexanomi          2D\n"
+              "\n"
+              "  4  3  0  0  0  0  0  0  0  0999 V2000\n"
+              "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "    1.2990    0.7500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "    2.5981    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "    1.2990    2.2500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+              "  1  2  1  0\n"
+              "  2  3  1  0\n"
+              "  2  4  2  0\n"
+              "M  END\n");
+    // Without the option there is no molfile; generate takes it as well, and
+    // a chain double bond is marked as of unknown cis/trans (stereo 3).
+    EXPECT_FALSE(
+        objekt(KoerVaerktoej({"name"}, PostLinje(syre)).udLinjer().at(0)).contains("molfile"));
+    const Stofpost buten =
+        LavStofpost(Skelet{.klasse = 1, .laengde = 4, .gruppeNr = 2, .binding = 2}, {});
+    const Koersel b = KoerVaerktoej({"name", "--molfil"}, PostLinje(buten));
+    ASSERT_EQ(b.udfald, 0);
+    EXPECT_NE(objekt(b.udLinjer().at(0))["molfile"].toString().indexOf("  2  3  2  3\n"), -1);
+    const Koersel g = KoerVaerktoej({"generate", "--count", "2", "--molfil"});
+    ASSERT_EQ(g.udLinjer().size(), 2);
+    EXPECT_TRUE(objekt(g.udLinjer().at(1))["molfile"].toString().endsWith("M  END\n"));
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST(Draw, SkeletalFormulaAsSvgAndBadChoicesRefused) {
+    // Propan-1-ol as the page's worksheets take it: lines for the bonds, the
+    // OH label, and none of the condensed formula's carbon texts.
+    const Stofpost propanol = LavStofpost(Skelet{.klasse = 4, .laengde = 3, .gruppeNr = 1}, {});
+    const QString fil = QDir::temp().filePath("vexanomi-streg-test.svg");
+    QFile::remove(fil);
+    const Koersel k = KoerVaerktoej(
+        {"draw", "--screen", "800x600", "--formel", "streg", "--format", "svg", "--out", fil},
+        PostLinje(propanol));
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    QFile svg(fil);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray tekst = svg.readAll();
+    EXPECT_TRUE(tekst.startsWith("<?xml")) << tekst.left(200).toStdString();
+    EXPECT_TRUE(tekst.contains(">OH</text>"));
+    EXPECT_FALSE(tekst.contains(">C</text>"));
+    EXPECT_EQ(tekst.count("<line"), 3); // C3-C2, C2-C1, C1-O
+    svg.close();
+    // Both: the condensed formula's texts as well.
+    ASSERT_EQ(KoerVaerktoej({"draw", "--screen", "800x600", "--formel", "begge", "--format", "svg",
+                             "--out", fil},
+                            PostLinje(propanol))
+                  .udfald,
+              0);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">C</text>"));
+    QFile::remove(fil);
+
+    for (const QStringList& forkert :
+         {QStringList{"--formel", "stregformel"}, QStringList{"--format", "jpg"}}) {
+        const Koersel f =
+            KoerVaerktoej(QStringList{"draw", "--screen", "800x600", "--out", fil} + forkert,
+                          PostLinje(propanol));
+        EXPECT_EQ(f.udfald, 1) << forkert.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(fil));
+    }
 }
 
 } // namespace

@@ -90,16 +90,20 @@ TEST(Tilvalg, HelpEndsWithATableOfTheOptions) {
     const Koersel generate = KoerVaerktoej({"generate", "--help"});
     EXPECT_EQ(generate.udfald, 0);
     EXPECT_TRUE(generate.ud.startsWith("Usage: vexanomi-cli generate --count N [options]\n\n"));
-    EXPECT_TRUE(generate.ud.endsWith("clock chooses.\n\n\n"
-                                     "Options:\n"
-                                     "  --count <N>        How many tasks to pose (default 1).\n"
-                                     "  -h, --help         Show this help.\n"
-                                     "  --stofvalg <V>     Compound classes (see above).\n"
-                                     "  --niveau <N>       Difficulty 1, 2 or 4.\n"
-                                     "  --sidegrupper <L>  Allowed side-group codes, e.g. "
-                                     "1,2,3,4.\n"
-                                     "  --tidsgraense <T>  Training length 300, 600 or 900.\n"
-                                     "  --seed <S>         Seed of the random draws.\n"))
+    EXPECT_TRUE(
+        generate.ud.endsWith("clock chooses.\n\n\n"
+                             "Options:\n"
+                             "  --count <N>        How many tasks to pose (default 1).\n"
+                             "  --molfil           Adds \"molfile\": the drawn compound's "
+                             "skeletal formula as\n"
+                             "                     an MDL V2000 molfile (bond length 1.5).\n"
+                             "  -h, --help         Show this help.\n"
+                             "  --stofvalg <V>     Compound classes (see above).\n"
+                             "  --niveau <N>       Difficulty 1, 2 or 4.\n"
+                             "  --sidegrupper <L>  Allowed side-group codes, e.g. "
+                             "1,2,3,4.\n"
+                             "  --tidsgraense <T>  Training length 300, 600 or 900.\n"
+                             "  --seed <S>         Seed of the random draws.\n"))
         << generate.ud.toStdString();
 
     // A long description wraps under itself, no line over 79 characters.
@@ -109,7 +113,11 @@ TEST(Tilvalg, HelpEndsWithATableOfTheOptions) {
         "  --screen <WxH>     Size of the screen in pixels; the layout made for the\n"
         "                     largest of 640x480, 800x600, 1024x768 and 1280x1024 that\n"
         "                     fits is used.\n"
-        "  --out <FILE.png>   The PNG file to write.\n"))
+        "  --out <FILE>       The picture file to write.\n"
+        "  --formel <F>       The formula drawn: struktur (the condensed structural\n"
+        "                     formula, the default), streg (the skeletal formula) or\n"
+        "                     begge (both, one above the other).\n"
+        "  --format <F>       png (the default) or svg.\n"))
         << draw.ud.toStdString();
 
     // topti's usage after a fault names its argument too.

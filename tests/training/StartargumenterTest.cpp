@@ -51,6 +51,25 @@ TEST(Startargumenter, EveryOptionTakesEffectAndTheOthersKeepTheStartSetting) {
     EXPECT_EQ(tilladte(t), "1,2,3,4");
     EXPECT_EQ(t.Tidsgraense, 900);
     EXPECT_EQ(t.RestTid, 900);
+    EXPECT_EQ(t.Formel, Formelart::Struktur);
+}
+
+TEST(Startargumenter, FormelChoosesTheFormulaShown) {
+    const std::pair<std::string_view, Formelart> tilfaelde[] = {
+        {"struktur", Formelart::Struktur},
+        {"streg", Formelart::Streg},
+        {" begge ", Formelart::Begge},
+    };
+    for (const auto& [vaerdi, art] : tilfaelde) {
+        VexaAlment s;
+        StartTrin(s, 7, "");
+        const auto laest = laes({"--formel", vaerdi});
+        ASSERT_EQ(laest.fejl, "") << vaerdi;
+        AnvendStartbetingelser(s, laest.betingelser);
+        EXPECT_EQ(s.Formel, art) << vaerdi;
+    }
+    EXPECT_EQ(tilUtf8(laes({"--formel", "Streg"}).fejl),
+              "--formel skal være struktur, streg eller begge, ikke 'Streg'");
 }
 
 TEST(Startargumenter, ValuesAtTheEdgesOfEachRange) {

@@ -554,6 +554,30 @@ const ValgOKTilfaelde ValgOK[] = {
     {"a task open and the same time with points", true, true, 0, 1, 2, 300, 290, 42, 77, 35, true},
 };
 
+TEST(Traening, TheFormulaChosenInTheOptionsDrawsTheNextCompounds) {
+    Fixtur f;
+    f.t.nytStof();
+    EXPECT_EQ(f.h.Formel, Formelart::Struktur);
+    f.t.testSvar("2,3-dimethylbutan"); // points: the training goes on
+    Valgpost v;
+    f.t.valgAktiveret(v);
+    ASSERT_EQ(v.Valgt.formelEmne, 0);
+    Startvalg valgt = v.Valgt;
+    valgt.formelEmne = 1;
+    f.t.valgOK(v, valgt);
+    EXPECT_EQ(f.s.Formel, Formelart::Streg);
+    f.t.nytStof();
+    EXPECT_EQ(f.h.Formel, Formelart::Streg);
+    Valgpost igen;
+    f.t.valgAktiveret(igen);
+    EXPECT_EQ(igen.Valgt.formelEmne, 1);
+    // A dialog without the formula group leaves the choice as it was.
+    Startvalg udenFormel = igen.Valgt;
+    udenFormel.formelEmne.reset();
+    f.t.valgOK(igen, udenFormel);
+    EXPECT_EQ(f.s.Formel, Formelart::Streg);
+}
+
 TEST(Traening, OptionsOkWithAndWithoutPoints) {
     for (const ValgOKTilfaelde& c : ValgOK) {
         SCOPED_TRACE(c.navn);

@@ -1,12 +1,15 @@
 // The same source built natively and for node, so that the browser build can
 // be compared with the native one: for each compound record it prints the
-// name, the points and a fingerprint of the drawing at each layout row. Where
+// name, the points, a fingerprint of the drawing at each layout row (the
+// condensed formula, and both formulas) and the skeletal formula's
+// coordinates. Where
 // the two builds differ (the score's extended precision, the drawing's
 // roundings and trigonometry in another long double format, another standard
 // library), the outputs differ.
 //
 //   kerneaftryk generer N   N generated records for every class choice and level
 //   kerneaftryk maal        reads those records and prints name, points, drawings
+#include "drawing/Molfil.h"
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Skaermtilpasning.h"
 #include "drawing/TegnStof.h"
@@ -16,6 +19,7 @@
 #include "naming/SamletNavn.h"
 #include "state/VexaAlment.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -121,7 +125,15 @@ int maal() {
             tegning::RecordingCanvas canvas;
             tegning::TegnFormelbillede(canvas, raekke.geometri(), genereret);
             std::cout << fingeraftryk(canvas) << ' ';
+            // Both formulas: the skeletal formula's scaling and placement too.
+            tegning::RecordingCanvas begge;
+            tegning::TegnFormelbillede(begge, raekke.geometri(), genereret, Formelart::Begge);
+            std::cout << fingeraftryk(begge) << ' ';
         }
+        // The skeletal layout's coordinates as the molfile writes them.
+        std::string molfil = tegning::Molfil(tegning::LavStregformel(genereret), "");
+        std::replace(molfil.begin(), molfil.end(), '\n', '|');
+        std::cout << molfil << ' ';
         LavNavn(*s);
         std::cout << std::dec << BeregnScore(*s) << ' '
                   << SamletNavn(s->Navn, s->Stof.Stoftype).str() << '\n';

@@ -111,7 +111,7 @@ class Sammenligning:
         """The records of one level through name, then the right names and
         wrong ones through check; returns the number of answers."""
         poster = "".join('{"record":' + post + "}\n" for post, _ in opgaver)
-        navngivet = self.koer(f"name-niveau{niveau}", ["name", "--niveau", str(niveau)],
+        navngivet = self.koer(f"name-niveau{niveau}", ["name", "--niveau", str(niveau), "--molfil"],
                               poster.encode())
         if navngivet.returncode != 0 or navngivet.stdout.count(b"\n") != len(opgaver):
             raise AssertionError(f"name-niveau{niveau}: not every record was named")

@@ -18,7 +18,9 @@
 // overview windows for a few option sets: sidegrupper-start.png,
 // sidegrupper-alle.png, sidegrupper-tertbutyl.png, funktionelle-2.png,
 // funktionelle-11.png and funktionelle-28.png, and skaerm-hjaelp.png (the
-// whole screen with the help opened from the menu during a task).
+// whole screen with the help opened from the menu during a task),
+// and the skeletal and both formulas of an alkane, an alkyne, a ring, a
+// benzene compound, an ester, an amine and a nitro compound (streg-*.png).
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Hjlp1.h"
@@ -43,7 +45,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 using namespace vexa;
 using namespace vexa::app;
@@ -240,5 +245,33 @@ int main(int argc, char** argv) {
     if (auto* punkt = w.findChild<QAction*>(QStringLiteral("Programmet1")))
         punkt->trigger();
     skaerm(mappe, "skaerm-hjaelp.png");
+
+    // The skeletal formula and both formulas of a compound of each kind a
+    // teacher looks at: streg-KIND-streg.png and streg-KIND-begge.png.
+    struct Slags {
+        const char* navn;
+        int stofvalg;
+        std::vector<int> sidegrupper;
+        int antal; // side groups wanted on the compound
+    };
+    const std::vector<Slags> slags{{"alkan", 17, {4, 5}, 2},   {"alkyn", 18, {4}, 1},
+                                   {"ring", 19, {1, 2, 4}, 2}, {"benzen", 20, {1, 2, 4}, 3},
+                                   {"ester", 27, {4}, 1},      {"amin", 26, {}, 0},
+                                   {"nitro", 17, {12}, 1}};
+    s.Niveau = 2;
+    for (const Slags& k : slags) {
+        s.StofValg = static_cast<std::uint8_t>(k.stofvalg);
+        for (int n = 1; n <= 13; ++n)
+            s.TilladteSidegrupper[n] =
+                std::find(k.sidegrupper.begin(), k.sidegrupper.end(), n) != k.sidegrupper.end();
+        for (const auto& [formel, navn] :
+             {std::pair{Formelart::Streg, "streg"}, std::pair{Formelart::Begge, "begge"}}) {
+            s.Formel = formel;
+            w.NyClick();
+            for (int i = 0; i < 2000 && s.Stof.AntalSidegrupper != k.antal; ++i)
+                w.NyClick();
+            gem(w, mappe, qPrintable(QStringLiteral("streg-%1-%2.png").arg(k.navn, navn)));
+        }
+    }
     return 0;
 }

@@ -1,0 +1,27 @@
+// The shapes of the groups a skeletal formula hangs on its chain or ring: each
+// atom of a group with the atom it hangs on and the turn of its bond from the
+// bond that leads into that atom. A turn of 0 continues straight on; the
+// alkyl groups turn by 60 degrees alternately, so that they zigzag, and
+// mirroring a group changes the sign of every turn.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vexa::tegning {
+
+struct Skabelonled {
+    std::string_view grundstof;
+    int paa = -1;    ///< earlier atom of the group it is bonded to; -1: the chain atom
+    double drej = 0; ///< turn in degrees from the bond into that atom
+    int orden = 1;
+    int ladning = 0;
+};
+
+/// The code of a doubly bonded oxygen (ketone, aldehyde, acid and ester).
+inline constexpr int OxoKode = 100;
+
+/// The group of a place code 1..14, or `OxoKode`; empty for any other code.
+std::span<const Skabelonled> Gruppeskabelon(int kode);
+
+} // namespace vexa::tegning

@@ -1,0 +1,167 @@
+// The skeletal formula's layout: a few compounds written out by hand, atom by
+// atom, so that a change of the drawing conventions shows; then the labels
+// and the double bonds' second lines.
+#include "drawing/Stregformel.h"
+
+#include "evaluation/Stofbygger.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace vexa::tegning {
+namespace {
+
+using vexa::test::lavPost;
+
+struct Forventet {
+    std::string grundstof;
+    double x, y;
+};
+
+struct ForventetBinding {
+    int a, b, orden;
+};
+
+void forvent(const Stregformel& f, const std::vector<Forventet>& atomer,
+             const std::vector<ForventetBinding>& bindinger) {
+    ASSERT_EQ(f.atomer.size(), atomer.size());
+    for (std::size_t i = 0; i < atomer.size(); ++i) {
+        EXPECT_EQ(f.atomer[i].grundstof, atomer[i].grundstof) << "atom " << i;
+        EXPECT_NEAR(f.atomer[i].x, atomer[i].x, 1e-4) << "atom " << i;
+        EXPECT_NEAR(f.atomer[i].y, atomer[i].y, 1e-4) << "atom " << i;
+    }
+    ASSERT_EQ(f.bindinger.size(), bindinger.size());
+    for (std::size_t i = 0; i < bindinger.size(); ++i) {
+        EXPECT_EQ(f.bindinger[i].a, bindinger[i].a) << "bond " << i;
+        EXPECT_EQ(f.bindinger[i].b, bindinger[i].b) << "bond " << i;
+        EXPECT_EQ(f.bindinger[i].orden, bindinger[i].orden) << "bond " << i;
+    }
+}
+
+TEST(Stregformel, MethylbutaneZigzagsWithTheMethylUpOnTheUpperLine) {
+    // 2-methylbutan: C4 at the left, C1 at the right, C2 on the upper line.
+    const auto f = LavStregformel(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Methyl}}));
+    forvent(
+        f,
+        {{"C", 0, 0}, {"C", 0.8660, -0.5}, {"C", 1.7321, 0}, {"C", 2.5981, -0.5}, {"C", 1.7321, 1}},
+        {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {2, 4, 1}});
+}
+
+TEST(Stregformel, ButyneLiesOnOneHorizontalLine) {
+    const auto f = LavStregformel(lavPost(Klasse::AlkenAlkyn, 4, 2, 3));
+    forvent(f, {{"C", 0, 0}, {"C", 1, 0}, {"C", 2, 0}, {"C", 3, 0}},
+            {{0, 1, 1}, {1, 2, 3}, {2, 3, 1}});
+}
+
+TEST(Stregformel, DimethylbenzeneIsAKekuleHexagonWithRadialMethyls) {
+    const auto f =
+        LavStregformel(lavPost(Klasse::Benzen, 6, 0, 0, {{1, Kode::Methyl}, {2, Kode::Methyl}}));
+    forvent(
+        f,
+        {{"C", 0, 1},
+         {"C", 0.8660, 0.5},
+         {"C", 0.8660, -0.5},
+         {"C", 0, -1},
+         {"C", -0.8660, -0.5},
+         {"C", -0.8660, 0.5},
+         {"C", 0, 2},
+         {"C", 1.7321, 1}},
+        {{0, 1, 2}, {1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 0, 1}, {0, 6, 1}, {1, 7, 1}});
+    for (const auto& b : f.bindinger)
+        if (b.orden == 2) {
+            EXPECT_TRUE(b.iRing);
+            // The second line inside the ring: the centre (0, 0) is left of a -> b.
+            const auto& a = f.atomer[static_cast<std::size_t>(b.a)];
+            const auto& c = f.atomer[static_cast<std::size_t>(b.b)];
+            EXPECT_EQ(b.side, (c.x - a.x) * (0 - a.y) - (c.y - a.y) * (0 - a.x) > 0 ? 1 : -1);
+        }
+}
+
+TEST(Stregformel, TertButylEthanoateHasItsCarbonylUpAndTheQuaternaryCarbonSplayed) {
+    // Ethanoate C4-C3(=O)-O-C2(CH3)2-C1: the tert-butyl group is C2 with C1
+    // and its two methyls.
+    const auto f =
+        LavStregformel(lavPost(Klasse::Ester, 4, 3, 0, {{2, Kode::Methyl}, {2, Kode::Methyl}}));
+    forvent(f,
+            {{"C", 0, 0},
+             {"C", 0.8660, 0.5},
+             {"O", 1.7321, 0},
+             {"C", 2.5981, 0.5},
+             {"C", 3.4641, 0},
+             {"O", 0.8660, 1.5},
+             {"C", 2.0981, 1.3660},
+             {"C", 3.0981, 1.3660}},
+            {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {1, 5, 2}, {3, 6, 1}, {3, 7, 1}});
+    EXPECT_EQ(f.bindinger[4].side, 0); // the C=O lines centred on the bond
+}
+
+} // namespace
+} // namespace vexa::tegning
+
+namespace vexa::tegning {
+namespace {
+
+// Every label of the formula in atom order, with "|" for an atom drawn without
+// one (a carbon corner, or an oxygen written in the nitro label).
+std::string etiketter(const Stregformel& f) {
+    std::string ud;
+    for (int i = 0; i < static_cast<int>(f.atomer.size()); ++i) {
+        const std::string t = Etikettekst(f, i);
+        ud += (ud.empty() ? "" : " ") + (t.empty() ? std::string("|") : t);
+    }
+    return ud;
+}
+
+TEST(Stregformel, LabelsHeteroAtomsAndLoneCarbonsWithTheirHydrogensAwayFromTheBonds) {
+    struct Tilfaelde {
+        const char* hvad;
+        Stofpost stof;
+        const char* etiketter;
+    };
+    const std::vector<Tilfaelde> tilfaelde{
+        {"methane", lavPost(Klasse::Alkan, 1), "CH4"},
+        {"methanol", lavPost(Klasse::Alkohol, 1, 1), "H3C OH"},
+        {"methanal", lavPost(Klasse::Aldehyd, 1), "H2C O"},
+        {"ethyne", lavPost(Klasse::AlkenAlkyn, 2, 1, 3), "HC CH"},
+        {"propyne", lavPost(Klasse::AlkenAlkyn, 3, 1, 3), "| | |"},
+        {"ethanol", lavPost(Klasse::Alkohol, 2, 1), "| | OH"},
+        {"ethanoic acid", lavPost(Klasse::Carboxylsyre, 2), "| | OH O"},
+        {"dimethylamine", lavPost(Klasse::Amin, 2, 1, 0, {}, {Kode::Methyl, 0}), "H3C NH CH3"},
+        {"ethylamine", lavPost(Klasse::Amin, 3, 1), "| | NH2"},
+        {"methoxyethane", lavPost(Klasse::Ether, 3, 1, 0, {}, {Kode::Methyl, 0}), "| | O CH3"},
+        {"1-nitropropane", lavPost(Klasse::Alkan, 3, 0, 0, {{1, Kode::Nitro}}), "| | | NO2 | |"},
+        {"1-chlor-3-nitropropane at the left end",
+         [] {
+             auto p = lavPost(Klasse::Alkan, 3, 0, 0, {{1, Kode::Chlor}});
+             p.Pladser[3][3] = Kode::Nitro;
+             return p;
+         }(),
+         "| | | O2N | | Cl"},
+        {"methyl methanoate", lavPost(Klasse::Ester, 2, 2), "HC O CH3 O"},
+    };
+    for (const auto& t : tilfaelde)
+        EXPECT_EQ(etiketter(LavStregformel(t.stof)), t.etiketter) << t.hvad;
+}
+
+TEST(Stregformel, ChainDoubleBondHasItsSecondLineOnTheSideWithoutSubstituents) {
+    // Pent-2-ene with a methyl on C3: C5 C4 C3 C2 C1, C3 on the upper line
+    // with its methyl up, so the second line of C3=C2 goes below the bond.
+    const auto f = LavStregformel(lavPost(Klasse::AlkenAlkyn, 5, 2, 2, {{3, Kode::Methyl}}));
+    const auto& b = f.bindinger[2];
+    ASSERT_EQ(b.orden, 2);
+    const auto& a = f.atomer[static_cast<std::size_t>(b.a)];
+    const auto& c = f.atomer[static_cast<std::size_t>(b.b)];
+    // Left of a -> b is the side of the normal (-dy, dx); below means its y < 0.
+    const double normalY = (c.x - a.x) * b.side;
+    EXPECT_LT(normalY, 0);
+    // A terminal =CH2 has both lines centred.
+    const auto ende = LavStregformel(lavPost(Klasse::AlkenAlkyn, 3, 1, 2));
+    EXPECT_EQ(ende.bindinger[1].orden, 2);
+    EXPECT_EQ(ende.bindinger[1].side, 0);
+}
+
+} // namespace
+} // namespace vexa::tegning
