@@ -224,7 +224,11 @@ val Traeningsside::toptiBytes() const {
 
 bool Traeningsside::indlaesGemtTopti(val bytes) {
     const std::vector<unsigned char> indhold = bytesFra(bytes);
-    return topti::fraBytes(indhold, s_.Topti).ok();
+    ToptiTabel laest = s_.Topti;
+    if (!topti::fraBytes(indhold, laest).ok())
+        return false;
+    traening_.listeHentet(laest);
+    return true;
 }
 
 std::string Traeningsside::foreslaaetFilnavn() const {
@@ -245,7 +249,7 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
         if (topti::Bibliotekdel(smaa) != s_.Startbibliotek.bytes())
             return udfald("advarsel", topti::UlovligtGemmested().str());
     }
-    s_.Scorefilnavn = valgt;
+    traening_.scorefilGemt(valgt);
     val u = udfald("ok");
     u.set("navn", tilUtf8(valgt));
     u.set("bytes", toptiBytes());
@@ -264,11 +268,11 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
     const std::string navn = topti::SmaaBogstaver(fraUtf8(navnUtf8));
     if (!topti::FiltypeOk(navn)) {
         // Kept: the next save proposes its name.
-        s_.Scorefilnavn = navn;
+        traening_.scorefilValgt(navn);
         return udfaldUtf8("advarsel", KunOrgFiler);
     }
     if (bytes.isNull() || bytes.isUndefined()) {
-        s_.Scorefilnavn = topti::StandardFilnavn;
+        traening_.scorefilIkkeIndlaest();
         return udfald("advarsel", topti::IngenFil().str());
     }
     // Read into a copy: the student's own list is replaced only by a good
@@ -276,13 +280,12 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
     ToptiTabel laest = s_.Topti;
     const topti::Udfald udfaldet = topti::fraBytes(bytesFra(bytes), laest);
     if (!udfaldet.ok()) {
-        s_.Scorefilnavn = topti::StandardFilnavn;
+        traening_.scorefilIkkeIndlaest();
         return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
     }
     if (!erstat && listeHarNavne())
         return udfald("spoerg");
-    s_.Scorefilnavn = navn;
-    s_.Topti = laest;
+    traening_.scorefilIndlaest(navn, laest);
     return udfald("ok");
 }
 

@@ -82,7 +82,7 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     Edit1.installEventFilter(this);
 
     // Lower-cased only where the file system ignores case.
-    s_.Startbibliotek = tilpassetStartbibliotek(s_.Startbibliotek);
+    traening_.saetStartbibliotek(tilpassetStartbibliotek(s_.Startbibliotek).bytes());
 
     tilpasSkaerm();
     move(0, 0);

@@ -82,11 +82,11 @@ void GrundForm::mulige_sidegrupperClick() {
 }
 
 void GrundForm::AabenScorefil1Click() {
-    scorefilmenu::AabenScorefil1Click(s_, dialoger_, this);
+    scorefilmenu::AabenScorefil1Click(traening_, dialoger_, this);
 }
 
 void GrundForm::GemScorefil1Click() {
-    scorefilmenu::GemScorefil1Click(s_, dialoger_, this);
+    scorefilmenu::GemScorefil1Click(traening_, dialoger_, this);
 }
 
 void GrundForm::SletScorefil1Click() {
@@ -102,7 +102,7 @@ void GrundForm::PrintTopsoreliste1Click() {
 }
 
 void GrundForm::UdskrivOpgaveark1Click() {
-    vexa::app::UdskrivOpgaveark1Click(s_, dialoger_, this, printer());
+    vexa::app::UdskrivOpgaveark1Click(traening_, dialoger_, this, printer());
 }
 
 } // namespace vexa::app
