@@ -10,6 +10,7 @@
 #include "topten/ToptiFil.h"
 #include "training/Fejloversigtstekster.h"
 #include "training/Startargumenter.h"
+#include "training/Valgtekster.h"
 
 #include <emscripten/bind.h>
 
@@ -317,6 +318,21 @@ val Skaermtilpasning(int skaermBredde, int skaermHoejde) {
 
 int ScorefilStoerrelse() {
     return static_cast<int>(topti::FilStoerrelse);
+}
+
+val Valgtekster() {
+    const auto liste = [](int fra, int til, NavneTekst (*tekst)(int)) {
+        val l = val::array();
+        for (int i = fra; i <= til; ++i)
+            l.call<void>("push", tilUtf8(tekst(i)));
+        return l;
+    };
+    val r = val::object();
+    r.set("niveau", liste(0, 2, Niveautekst));
+    r.set("klasse", liste(0, 11, Klassetekst));
+    r.set("klassetilstand", liste(0, 1, Klassetilstandstekst));
+    r.set("sidegruppe", liste(1, 13, Sidegruppetekst));
+    return r;
 }
 
 } // namespace vexa::web

@@ -126,7 +126,7 @@ function lavFaner(rod) {
   return () => faner.find((f) => f.getAttribute('aria-selected') === 'true');
 }
 
-export function lavValgdialog(side) {
+export function lavValgdialog(modul, side) {
   const dialog = $('Valg1');
   const radioer = (navn) => [...dialog.querySelectorAll(`input[name=${navn}]`)];
   const niveau = radioer('niveau');
@@ -134,6 +134,15 @@ export function lavValgdialog(side) {
   const tilstand = radioer('klassetilstand');
   const tid = radioer('tid');
   const sidegrupper = [...$('GroupBox1').querySelectorAll('input[type=checkbox]')];
+  // The captions and their points come from the program's own rules, so
+  // that a change of the score shows here as in the program.
+  const tekster = modul.valgtekster();
+  const tekstTil = (knapper, liste) =>
+    knapper.forEach((k, i) => k.after(document.createTextNode(liste[i])));
+  tekstTil(niveau, tekster.niveau);
+  tekstTil(klasser, tekster.klasse);
+  tekstTil(tilstand, tekster.klassetilstand);
+  tekstTil(sidegrupper, tekster.sidegruppe);
   const valgtEmne = (knapper) => knapper.findIndex((k) => k.checked);
   const fanenForan = lavFaner(dialog);
 

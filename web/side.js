@@ -45,7 +45,7 @@ const side = {
 };
 const hoved = lavHovedvindue(modul, side);
 const topti = lavToptidialog(side);
-const valg = lavValgdialog(side);
+const valg = lavValgdialog(modul, side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
 const fejl = lavFejldialog(side);
