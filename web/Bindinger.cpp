@@ -46,4 +46,5 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("skaermtilpasning", &vexa::web::Skaermtilpasning);
     emscripten::function("scorefilStoerrelse", &vexa::web::ScorefilStoerrelse);
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
+    emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
 }

@@ -10,6 +10,7 @@
 #include "topten/ToptiFil.h"
 #include "training/Fejloversigtstekster.h"
 #include "training/Startargumenter.h"
+#include "training/Toptiregler.h"
 #include "training/Valgtekster.h"
 
 #include <emscripten/bind.h>
@@ -293,12 +294,9 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
 val Traeningsside::udskrift() const {
     val raekker = val::array();
     for (int i = 1; i <= 10; ++i) {
-        std::string point = std::to_string(s_.Topti[i].Point);
-        if (point.size() < 10)
-            point.insert(0, 10 - point.size(), ' ');
         val r = val::object();
         r.set("navn", tilUtf8(s_.Topti[i].Navn));
-        r.set("point", point);
+        r.set("point", Udskriftspoint(s_.Topti[i].Point));
         raekker.call<void>("push", r);
     }
     return raekker;

@@ -9,11 +9,13 @@ import {
 // ---------------------------------------------------------------------------
 // The top-ten dialog, shown without blocking the main window.
 
-export function lavToptidialog(side) {
+export function lavToptidialog(modul, side) {
   const dialog = $('ScoreForm');
   const label1 = $('ScoreForm-Label1');
   const label2 = $('ScoreForm-Label2');
   const navnefelt = $('ScoreForm-Edit1');
+  // As long a name as the program's field takes.
+  navnefelt.maxLength = modul.maksToptiNavn;
   const lukKnap = $('ScoreForm-Annuller');
   const tbody = dialog.querySelector('tbody');
   const raekker = [];

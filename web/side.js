@@ -44,7 +44,7 @@ const side = {
   },
 };
 const hoved = lavHovedvindue(modul, side);
-const topti = lavToptidialog(side);
+const topti = lavToptidialog(modul, side);
 const valg = lavValgdialog(modul, side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);

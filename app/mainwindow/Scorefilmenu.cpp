@@ -4,6 +4,7 @@
 #include "drawing/qt/Tekstbro.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
+#include "training/Toptiregler.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,7 +272,7 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     for (int i = 1; i <= 10; ++i) {
         const double y = 200 + i * trin;
         tekst(100, y, tilQString(tabel[i].Navn));
-        const QString point = QString::number(tabel[i].Point).rightJustified(10, QLatin1Char(' '));
+        const QString point = tilQString(Udskriftspoint(tabel[i].Point));
         tekst(bredest + 600 - maal.horizontalAdvance(point), y, point);
     }
     maler.restore();

@@ -927,6 +927,11 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.tekst("ScoreForm-Label2"),
                          'Tryk på "Luk" hvis du ikke vil på topscorerlisten')
         self.assertTrue(self.vis("ScoreForm"))
+        # The field takes 25 characters, as the program's does.
+        self.med(Keys.CONTROL, "a")
+        self.taster("abcdefghijklmnopqrstuvwxyz1234")
+        self.assertEqual(self.e("ScoreForm-Edit1").get_attribute("value"),
+                         "abcdefghijklmnopqrstuvwxy")
         self.med(Keys.CONTROL, "a")
         self.taster("  Åse Ærø  ", Keys.ENTER)
         # The entry ends the training: a new count from five minutes. Nothing
