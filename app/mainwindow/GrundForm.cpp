@@ -185,7 +185,7 @@ void GrundForm::byggKnapper() {
          QStringLiteral("Skift til Topscorer-listen"), 110},
         {Button1, "Button1", QStringLiteral("Afslut"), QStringLiteral("Afslut programmet"), 220},
         {OK_Kn, "OK_Kn", QStringLiteral("OK"), QStringLiteral("Test svaret"), 350},
-        {Stop_Kn, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd træningen"_w), 460},
+        {Stop_Kn, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd opgaven"_w), 460},
     };
     for (const Knap& k : knapper) {
         k.knap.setObjectName(QLatin1String(k.navn));

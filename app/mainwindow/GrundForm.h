@@ -97,7 +97,6 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visMeddelelse(const NavneTekst& tekst) override;
 
     ScoreForm& scoreForm();
-    const Traening& traening() const { return traening_; }
     bool nedtaellingKoerer() const { return Timer1.isActive(); }
 
   protected:

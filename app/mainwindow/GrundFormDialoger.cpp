@@ -1,7 +1,8 @@
 // The other windows of the program as the main window creates and reaches
 // them, and the menu items that only open one of them or hand over to the
-// top-ten file and print handlers. Kept in one place so that adding a window
-// touches this file only.
+// top-ten file and print handlers. A new window is made and opened here; it
+// is held in `GrundFormDialoger`, and its menu item is declared and put in
+// the menu in GrundForm.h and GrundForm.cpp.
 #include "mainwindow/GrundForm.h"
 
 #include "mainwindow/GrundFormDialoger.h"
