@@ -45,4 +45,6 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("udskrift", &Traeningsside::udskrift);
     emscripten::function("skaermtilpasning", &vexa::web::Skaermtilpasning);
     emscripten::function("scorefilStoerrelse", &vexa::web::ScorefilStoerrelse);
+    emscripten::function("valgtekster", &vexa::web::Valgtekster);
+    emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
 }

@@ -10,6 +10,8 @@
 #include "topten/ToptiFil.h"
 #include "training/Fejloversigtstekster.h"
 #include "training/Startargumenter.h"
+#include "training/Toptiregler.h"
+#include "training/Valgtekster.h"
 
 #include <emscripten/bind.h>
 
@@ -225,7 +227,11 @@ val Traeningsside::toptiBytes() const {
 
 bool Traeningsside::indlaesGemtTopti(val bytes) {
     const std::vector<unsigned char> indhold = bytesFra(bytes);
-    return topti::fraBytes(indhold, s_.Topti).ok();
+    ToptiTabel laest = s_.Topti;
+    if (!topti::fraBytes(indhold, laest).ok())
+        return false;
+    traening_.listeHentet(laest);
+    return true;
 }
 
 std::string Traeningsside::foreslaaetFilnavn() const {
@@ -246,7 +252,7 @@ val Traeningsside::gemScorefil(const std::string& navnUtf8) {
         if (topti::Bibliotekdel(smaa) != s_.Startbibliotek.bytes())
             return udfald("advarsel", topti::UlovligtGemmested().str());
     }
-    s_.Scorefilnavn = valgt;
+    traening_.scorefilGemt(valgt);
     val u = udfald("ok");
     u.set("navn", tilUtf8(valgt));
     u.set("bytes", toptiBytes());
@@ -265,11 +271,11 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
     const std::string navn = topti::SmaaBogstaver(fraUtf8(navnUtf8));
     if (!topti::FiltypeOk(navn)) {
         // Kept: the next save proposes its name.
-        s_.Scorefilnavn = navn;
+        traening_.scorefilValgt(navn);
         return udfaldUtf8("advarsel", KunOrgFiler);
     }
     if (bytes.isNull() || bytes.isUndefined()) {
-        s_.Scorefilnavn = topti::StandardFilnavn;
+        traening_.scorefilIkkeIndlaest();
         return udfald("advarsel", topti::IngenFil().str());
     }
     // Read into a copy: the student's own list is replaced only by a good
@@ -277,25 +283,21 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
     ToptiTabel laest = s_.Topti;
     const topti::Udfald udfaldet = topti::fraBytes(bytesFra(bytes), laest);
     if (!udfaldet.ok()) {
-        s_.Scorefilnavn = topti::StandardFilnavn;
+        traening_.scorefilIkkeIndlaest();
         return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
     }
     if (!erstat && listeHarNavne())
         return udfald("spoerg");
-    s_.Scorefilnavn = navn;
-    s_.Topti = laest;
+    traening_.scorefilIndlaest(navn, laest);
     return udfald("ok");
 }
 
 val Traeningsside::udskrift() const {
     val raekker = val::array();
     for (int i = 1; i <= 10; ++i) {
-        std::string point = std::to_string(s_.Topti[i].Point);
-        if (point.size() < 10)
-            point.insert(0, 10 - point.size(), ' ');
         val r = val::object();
         r.set("navn", tilUtf8(s_.Topti[i].Navn));
-        r.set("point", point);
+        r.set("point", Udskriftspoint(s_.Topti[i].Point));
         raekker.call<void>("push", r);
     }
     return raekker;
@@ -315,6 +317,21 @@ val Skaermtilpasning(int skaermBredde, int skaermHoejde) {
 
 int ScorefilStoerrelse() {
     return static_cast<int>(topti::FilStoerrelse);
+}
+
+val Valgtekster() {
+    const auto liste = [](int fra, int til, NavneTekst (*tekst)(int)) {
+        val l = val::array();
+        for (int i = fra; i <= til; ++i)
+            l.call<void>("push", tilUtf8(tekst(i)));
+        return l;
+    };
+    val r = val::object();
+    r.set("niveau", liste(0, 2, Niveautekst));
+    r.set("klasse", liste(0, 11, Klassetekst));
+    r.set("klassetilstand", liste(0, 1, Klassetilstandstekst));
+    r.set("sidegruppe", liste(1, 13, Sidegruppetekst));
+    return r;
 }
 
 } // namespace vexa::web

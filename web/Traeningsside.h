@@ -144,4 +144,9 @@ emscripten::val Skaermtilpasning(int skaermBredde, int skaermHoejde);
 /// file's size; anything after it is ignored.
 int ScorefilStoerrelse();
 
+/// The options dialog's captions with the points of each choice, as the
+/// program shows them: `niveau` (3), `klasse` (12), `klassetilstand` (2) and
+/// `sidegruppe` (13), in the dialog's order.
+emscripten::val Valgtekster();
+
 } // namespace vexa::web

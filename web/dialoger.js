@@ -9,11 +9,13 @@ import {
 // ---------------------------------------------------------------------------
 // The top-ten dialog, shown without blocking the main window.
 
-export function lavToptidialog(side) {
+export function lavToptidialog(modul, side) {
   const dialog = $('ScoreForm');
   const label1 = $('ScoreForm-Label1');
   const label2 = $('ScoreForm-Label2');
   const navnefelt = $('ScoreForm-Edit1');
+  // As long a name as the program's field takes.
+  navnefelt.maxLength = modul.maksToptiNavn;
   const lukKnap = $('ScoreForm-Annuller');
   const tbody = dialog.querySelector('tbody');
   const raekker = [];
@@ -126,7 +128,7 @@ function lavFaner(rod) {
   return () => faner.find((f) => f.getAttribute('aria-selected') === 'true');
 }
 
-export function lavValgdialog(side) {
+export function lavValgdialog(modul, side) {
   const dialog = $('Valg1');
   const radioer = (navn) => [...dialog.querySelectorAll(`input[name=${navn}]`)];
   const niveau = radioer('niveau');
@@ -134,6 +136,15 @@ export function lavValgdialog(side) {
   const tilstand = radioer('klassetilstand');
   const tid = radioer('tid');
   const sidegrupper = [...$('GroupBox1').querySelectorAll('input[type=checkbox]')];
+  // The captions and their points come from the program's own rules, so
+  // that a change of the score shows here as in the program.
+  const tekster = modul.valgtekster();
+  const tekstTil = (knapper, liste) =>
+    knapper.forEach((k, i) => k.after(document.createTextNode(liste[i])));
+  tekstTil(niveau, tekster.niveau);
+  tekstTil(klasser, tekster.klasse);
+  tekstTil(tilstand, tekster.klassetilstand);
+  tekstTil(sidegrupper, tekster.sidegruppe);
   const valgtEmne = (knapper) => knapper.findIndex((k) => k.checked);
   const fanenForan = lavFaner(dialog);
 

@@ -44,8 +44,8 @@ const side = {
   },
 };
 const hoved = lavHovedvindue(modul, side);
-const topti = lavToptidialog(side);
-const valg = lavValgdialog(side);
+const topti = lavToptidialog(modul, side);
+const valg = lavValgdialog(modul, side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
 const fejl = lavFejldialog(side);

@@ -5,7 +5,8 @@
 // top-ten dialog empties its name field. That happens when the program shows
 // the window, and when the user comes back to it after one of the program's
 // own forms was in front: the main window, the About box, the options dialog,
-// the top-ten dialog and the two overview windows. Message boxes, file and
+// the top-ten dialog, "Mine fejl" and the two overview windows (each marks
+// itself with `markerSomForm`). Message boxes, file and
 // printer dialogs and the help window are no such forms, and neither are
 // other applications, menus and tool tips: coming back from them leaves the
 // window as it was (No to the exit question changes nothing; a name typed in

@@ -3,9 +3,8 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
-#include "drawing/qt/Stofklasser.h"
 #include "drawing/qt/Tekstbro.h"
-#include "generator/BeregnScore.h"
+#include "training/Valgtekster.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,39 +19,6 @@ namespace {
 
 const QColor Sort(0, 0, 0);
 const QColor Graa(128, 128, 128);
-
-/// The class captions are this wide, the side-group captions this.
-constexpr int KlassetekstBredde = 34;
-constexpr int SidegruppetekstBredde = 21;
-/// The class points are shown in fives, the steps they come in.
-constexpr int KlassepointTrin = 5;
-
-const char* const Sidegruppenavne[13] = {
-    "Brom",  "Chlor",    "Iod",       "Methyl",     "Ethyl", "Propyl", "Isopropyl",
-    "Butyl", "Isobutyl", "Sec.butyl", "Tert.butyl", "Nitro", "Amino",
-};
-
-/// `navn`, dots, and `point` at the right end of `bredde` characters: in the
-/// fixed-pitch font the dots line the figures up.
-QString medPoint(const QString& tekst, const QString& point, int bredde) {
-    return tekst +
-           QString(std::max(1, bredde - static_cast<int>(tekst.size() + point.size())),
-                   QLatin1Char('.')) +
-           point;
-}
-
-/// A class's points alone and with every class above it.
-QString klassetekst(int k) {
-    const QString point = QStringLiteral("%1/%2 p")
-                              .arg(Klassepoint(StofValgFra({k, true})) / KlassepointTrin)
-                              .arg(Klassepoint(StofValgFra({k, false})) / KlassepointTrin);
-    return medPoint(tegning::Klassenavn(k), point, KlassetekstBredde);
-}
-
-QString sidegruppetekst(int n) {
-    return medPoint(QString::fromUtf8(Sidegruppenavne[n - 1]),
-                    QStringLiteral("%1 p").arg(Sidegruppepoint(n)), SidegruppetekstBredde);
-}
 
 // Help topics by the caption of the page in front.
 struct Side {
@@ -147,11 +113,7 @@ Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, 
 void Valg1::byggNiveau() {
     Niveaugruppe.bygg(
         QStringLiteral("Niveaugruppe"), u("Du kan vælge mellem 3 muligheder"),
-        // The level captions are in a proportional font; their dots are
-        // counted to line the figures up there.
-        {u("Den letteste; max. 3 sidegrupper.................%1 p").arg(Niveaufaktor(1)),
-         u("Mellemgruppen; max. 8 sidegrupper...........%1 p").arg(Niveaufaktor(2)),
-         u("Den sværeste; ingen begrænsning...........%1 p").arg(Niveaufaktor(4))},
+        {tilQString(Niveautekst(0)), tilQString(Niveautekst(1)), tilQString(Niveautekst(2))},
         sideNiveau_);
     niveauVejledning_.setText(u("Vælg ved at markere en knap."));
     niveauLag_.addWidget(&Niveaugruppe.boks);
@@ -169,19 +131,16 @@ void Valg1::byggStoftype() {
     for (int k = 0; k < 12; ++k) {
         QRadioButton& knap = RB[static_cast<std::size_t>(k)];
         knap.setParent(&Stofgruppe1);
-        knap.setText(klassetekst(k));
+        knap.setText(tilQString(Klassetekst(k)));
         knap.setObjectName(QStringLiteral("RB%1").arg(k + 1));
         knap.setFont(fast);
         klasser_.addButton(&knap, k);
         klasseLag_.addWidget(&knap);
     }
-    Stofgruppe2.bygg(
-        QStringLiteral("Stofgruppe2"),
-        u("Her vælges om også ovenstående funktionelle grupper må forekomme"),
-        {u("Vælg kun denne stoftype......................................................."
-           "x/  p"),
-         u("Vælg denne og alle ovenforstående stoftyper..................../x p")},
-        sideStoftype_);
+    Stofgruppe2.bygg(QStringLiteral("Stofgruppe2"),
+                     u("Her vælges om også ovenstående funktionelle grupper må forekomme"),
+                     {tilQString(Klassetilstandstekst(0)), tilQString(Klassetilstandstekst(1))},
+                     sideStoftype_);
     // The first mode's caption is the widest text of the dialog; with the
     // usual margins its last letter would be cut off.
     Stofgruppe2.lag.setSpacing(0);
@@ -208,7 +167,7 @@ void Valg1::byggSidegrupper() {
     for (int n = 1; n <= 13; ++n) {
         QCheckBox& boks = sidegruppe(n);
         boks.setParent(&GroupBox1);
-        boks.setText(sidegruppetekst(n));
+        boks.setText(tilQString(Sidegruppetekst(n)));
         boks.setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
         boks.setFont(fast);
         boksLag_.addWidget(&boks);

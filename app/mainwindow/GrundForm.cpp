@@ -83,7 +83,7 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     Edit1.installEventFilter(this);
 
     // Lower-cased only where the file system ignores case.
-    s_.Startbibliotek = tilpassetStartbibliotek(s_.Startbibliotek);
+    traening_.saetStartbibliotek(tilpassetStartbibliotek(s_.Startbibliotek).bytes());
 
     tilpasSkaerm();
     move(0, 0);
@@ -187,7 +187,7 @@ void GrundForm::byggKnapper() {
          QStringLiteral("Skift til Topscorer-listen"), 110},
         {Button1, "Button1", QStringLiteral("Afslut"), QStringLiteral("Afslut programmet"), 220},
         {OK_Kn, "OK_Kn", QStringLiteral("OK"), QStringLiteral("Test svaret"), 350},
-        {Stop_Kn, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd træningen"_w), 460},
+        {Stop_Kn, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd opgaven"_w), 460},
     };
     for (const Knap& k : knapper) {
         k.knap.setObjectName(QLatin1String(k.navn));

@@ -100,7 +100,6 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void traeningSlut(const Traeningspost& post) override;
 
     ScoreForm& scoreForm();
-    const Traening& traening() const { return traening_; }
     bool nedtaellingKoerer() const { return Timer1.isActive(); }
 
   protected:

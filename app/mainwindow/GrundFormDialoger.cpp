@@ -1,7 +1,8 @@
 // The other windows of the program as the main window creates and reaches
 // them, and the menu items that only open one of them or hand over to the
-// top-ten file and print handlers. Kept in one place so that adding a window
-// touches this file only.
+// top-ten file and print handlers. A new window is made and opened here; it
+// is held in `GrundFormDialoger`, and its menu item is declared and put in
+// the menu in GrundForm.h and GrundForm.cpp.
 #include "mainwindow/GrundForm.h"
 
 #include "mainwindow/GrundFormDialoger.h"
@@ -116,11 +117,11 @@ void GrundForm::mulige_sidegrupperClick() {
 }
 
 void GrundForm::AabenScorefil1Click() {
-    scorefilmenu::AabenScorefil1Click(s_, dialoger_, this);
+    scorefilmenu::AabenScorefil1Click(traening_, dialoger_, this);
 }
 
 void GrundForm::GemScorefil1Click() {
-    scorefilmenu::GemScorefil1Click(s_, dialoger_, this);
+    scorefilmenu::GemScorefil1Click(traening_, dialoger_, this);
 }
 
 void GrundForm::SletScorefil1Click() {
@@ -136,7 +137,7 @@ void GrundForm::PrintTopsoreliste1Click() {
 }
 
 void GrundForm::UdskrivOpgaveark1Click() {
-    vexa::app::UdskrivOpgaveark1Click(s_, dialoger_, this, printer());
+    vexa::app::UdskrivOpgaveark1Click(traening_, dialoger_, this, printer());
 }
 
 } // namespace vexa::app

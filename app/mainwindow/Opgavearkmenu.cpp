@@ -21,9 +21,10 @@ StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
     return tegning::StilOpgaveark(*ark, antal);
 }
 
-void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+void UdskrivOpgaveark1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
                             QPrinter& printer) {
-    const std::uint32_t seed = static_cast<std::uint32_t>(s.Tilfaeldighed());
+    const VexaAlment& s = traening.tilstand();
+    const std::uint32_t seed = traening.nytArknummer();
     const QString betingelser = tegning::Startbetingelser(s, seed);
     int antal = 0;
     {

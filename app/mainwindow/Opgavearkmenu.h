@@ -1,8 +1,8 @@
 // "Filer" → "Udskriv opgaveark…": an exercise sheet for a class, posed under
 // the start conditions in force, to a printer or a PDF file.
 //
-// The sheet gets a seed of its own, drawn from the program's random source
-// and printed on it as the sheet's number. Its tasks are posed in a state of
+// The sheet gets a seed of its own, drawn by the training model from the
+// sheets' random source and printed on it as the sheet's number. Its tasks are posed in a state of
 // their own, so the training's open task and its record stay as they were,
 // and `vexanomi-cli ark --seed` with that number and the same options writes
 // the very same sheet again.
@@ -12,6 +12,7 @@
 #include "drawing/qt/Opgaveark.h"
 #include "state/VexaAlment.h"
 #include "training/StilArk.h"
+#include "training/Traening.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ namespace vexa::app {
 StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal);
 
 /// The menu item: asks how many, then for the printer, and prints.
-void UdskrivOpgaveark1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+void UdskrivOpgaveark1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
                             QPrinter& printer);
 
 } // namespace vexa::app

@@ -4,6 +4,7 @@
 #include "drawing/qt/Tekstbro.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
+#include "training/Toptiregler.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,8 @@ QString intetSlettet() {
     return QStringLiteral("Filen eksisterer ikke - intet er slettet");
 }
 
-void AabenScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+void AabenScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent) {
+    const VexaAlment& s = traening.tilstand();
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Indlæs Hi-score-fil");
     valg.filter = Filter;
@@ -119,26 +121,29 @@ void AabenScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* paren
         return;
 
     // Recorded also when refused below: the next save proposes its name.
-    s.Scorefilnavn = fraQString(sti);
+    traening.scorefilValgt(fraQString(sti));
     if (!filtypeOk(sti)) {
         dialoger.advarsel(parent, advarselTitel(), filtypeForkert());
         return;
     }
-    const topti::Udfald udfald = topti::laes(tilSti(sti), s.Topti);
+    // Read into a copy: a file that is no top-ten file leaves the list as it was.
+    ToptiTabel laest = s.Topti;
+    const topti::Udfald udfald = topti::laes(tilSti(sti), laest);
     if (udfald.ok()) {
-        s.ToptiAendret = false;
+        traening.scorefilIndlaest(fraQString(sti), laest);
         return;
     }
-    s.Scorefilnavn = topti::StandardFilnavn;
+    traening.scorefilIkkeIndlaest();
     if (udfald.art == topti::Fejlart::Mangler)
         dialoger.advarsel(parent, advarselTitel(), ingenFil());
     else
-        dialoger.fejl(parent, fejlTitel(),
-                      QStringLiteral("Filen %1 kunne ikke indlæses: %2. Intet er indlæst.")
-                          .arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
+        dialoger.fejl(
+            parent, fejlTitel(),
+            tilQString(topti::IkkeIndlaest(fraQString(vist(sti)), topti::beskrivelse(udfald))));
 }
 
-void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+void GemScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent) {
+    const VexaAlment& s = traening.tilstand();
     const QString iBrug = tilQString(s.Scorefilnavn);
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Gem top-ti-listen");
@@ -164,8 +169,7 @@ void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
     }
     const topti::Udfald udfald = topti::gem(tilSti(sti), s.Topti);
     if (udfald.art == topti::Fejlart::IkkeSikret) { // saved, but not known to be on the disk
-        s.Scorefilnavn = fraQString(sti);
-        s.ToptiAendret = false;
+        traening.scorefilGemt(fraQString(sti));
         dialoger.fejl(
             parent, fejlTitel(),
             QStringLiteral("Filen %1: %2.").arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
@@ -177,11 +181,10 @@ void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
                           .arg(vist(sti), tilQString(topti::beskrivelse(udfald))));
         return;
     }
-    s.Scorefilnavn = fraQString(sti);
-    s.ToptiAendret = false;
+    traening.scorefilGemt(fraQString(sti));
 }
 
-void SletScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+void SletScorefil1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Slet Hi-score fil");
     valg.filter = Filter;
@@ -208,11 +211,12 @@ void SletScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent
         dialoger.advarsel(parent, advarselTitel(), intetSlettet());
 }
 
-void Vlgprinter1Click(VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent, QPrinter& printer) {
+void Vlgprinter1Click(const VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent,
+                      QPrinter& printer) {
     dialoger.printeropsaetning(parent, printer);
 }
 
-void PrintTopsoreliste1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+void PrintTopsoreliste1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
                              QPrinter& printer) {
     if (!dialoger.udskrift(parent, printer))
         return;
@@ -268,7 +272,7 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     for (int i = 1; i <= 10; ++i) {
         const double y = 200 + i * trin;
         tekst(100, y, tilQString(tabel[i].Navn));
-        const QString point = QString::number(tabel[i].Point).rightJustified(10, QLatin1Char(' '));
+        const QString point = tilQString(Udskriftspoint(tabel[i].Point));
         tekst(bredest + 600 - maal.horizontalAdvance(point), y, point);
     }
     maler.restore();

@@ -12,6 +12,7 @@
 
 #include "common/Dialogtjeneste.h"
 #include "state/VexaAlment.h"
+#include "training/Traening.h"
 
 #include <QString>
 
@@ -51,11 +52,12 @@ QString ulovligtSlettested(); // "Du forsøger at slette i et andet bibliotek - 
 QString flereFiler();         // "Du kan ikke slette flere filer på een gang. ..."
 QString intetSlettet();       // "Filen eksisterer ikke - intet er slettet"
 
-void AabenScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
-void GemScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
-void SletScorefil1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
-void Vlgprinter1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent, QPrinter& printer);
-void PrintTopsoreliste1Click(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+void AabenScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
+void GemScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
+void SletScorefil1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
+void Vlgprinter1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                      QPrinter& printer);
+void PrintTopsoreliste1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
                              QPrinter& printer);
 
 /// Draws the printed list on an open painter, laid out in the dots of a

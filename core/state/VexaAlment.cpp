@@ -27,6 +27,9 @@ int VexaAlment::Tilfaeldig(int n) {
 
 void StartTrin(VexaAlment& s, std::uint32_t seed, std::string_view startbibliotek) {
     s.Tilfaeldighed.seed(seed);
+    // Any fixed change of the seed will do: the generator's seeding spreads
+    // one bit of difference over its whole state.
+    s.Arktilfaeldighed.seed(seed ^ 0x41524B00u);
     for (auto& raekke : s.Topti) {
         raekke.Navn.ryd();
         raekke.Point = 0;

@@ -58,8 +58,12 @@ struct VexaAlment {
     /// The characters that may occur in an answer.
     Tegnmaengde TilladteTegn;
 
-    /// The one random source; seeded by the start step.
+    /// The one random source of the training; seeded by the start step.
     std::mt19937 Tilfaeldighed;
+    /// The exercise sheets' numbers are drawn from a source of their own,
+    /// seeded with the training's, so that a training replays the same from
+    /// its seed whether or not a sheet is printed in the middle of it.
+    std::mt19937 Arktilfaeldighed;
 
     /// A uniformly distributed integer in 0..n-1 (n >= 1).
     int Tilfaeldig(int n);

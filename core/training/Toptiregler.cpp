@@ -36,4 +36,11 @@ std::string Procent(std::int32_t total, std::int32_t mulig) {
     return ud;
 }
 
+std::string Udskriftspoint(std::int32_t point) {
+    std::string tal = std::to_string(point);
+    if (tal.size() < 10)
+        tal.insert(0, 10 - tal.size(), ' ');
+    return tal;
+}
+
 } // namespace vexa

@@ -30,4 +30,8 @@ void IndsaetIListen(ToptiTabel& topti, std::int32_t plads, const Tekst<100>& nav
 /// right-aligned in 5 characters: " 66.7", "100.0", "  0.0". `mulig` > 0.
 std::string Procent(std::int32_t total, std::int32_t mulig);
 
+/// A row's points as the printed list shows them: right-aligned in ten
+/// characters, "       259", so that the figures of the column end together.
+std::string Udskriftspoint(std::int32_t point);
+
 } // namespace vexa

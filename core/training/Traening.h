@@ -99,6 +99,33 @@ class Traening {
     /// "Luk": closes; only a class choice already made stands.
     void valgLuk(Valgvisning& valg);
 
+    // The top-ten files and the exercise sheet. The front ends read and write
+    // the files in their own ways (a folder on the disk, the browser's
+    // downloads and storage); what the files hold enters the training here.
+
+    /// The folder the program was started in, where files may be saved and
+    /// deleted (Windows-1252).
+    void saetStartbibliotek(std::string_view bibliotek);
+    /// "Åbn Scorefil" chose the file `navn` (Windows-1252), whether or not it
+    /// can be read: the next save proposes its name.
+    void scorefilValgt(std::string_view navn);
+    /// The file chosen was not read in: the next save proposes the standard
+    /// name again, and the list stays as it was.
+    void scorefilIkkeIndlaest();
+    /// The file `navn` was read and holds `tabel`: it becomes the list, and
+    /// the list counts as saved.
+    void scorefilIndlaest(std::string_view navn, const ToptiTabel& tabel);
+    /// The list kept elsewhere by the front end (the browser's storage) was
+    /// read back: it becomes the list; the file's name stays.
+    void listeHentet(const ToptiTabel& tabel);
+    /// The list was saved as `navn`: the next save proposes that name, and
+    /// nothing entered is unsaved.
+    void scorefilGemt(std::string_view navn);
+    /// The number of a new exercise sheet, the seed its tasks are posed from.
+    /// Drawn from the sheets' own random source: the training's next
+    /// compounds are the same with or without a sheet printed in between.
+    std::uint32_t nytArknummer();
+
     /// Starts a new training's count: the full time, no points, and a fresh
     /// record of its tasks. The countdown runs at once, unless a practise
     /// round is on or "Mine fejl", offered at the end of the training before,

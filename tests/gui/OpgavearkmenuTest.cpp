@@ -7,6 +7,7 @@
 #include "dialogs/Opgavearkvalg.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
+#include "state/Windows1252.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -22,6 +23,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vexa::test {
 namespace {
@@ -106,19 +109,42 @@ TEST(Opgavearkmenu, TheSheetGoesToThePdfWithTheKeyOfTheNamesPosed) {
     for (const auto& m : QRegularExpression(QStringLiteral("(?m)^\\s*(\\d+)\\.\\s+(\\S+)\\s*$"))
                              .globalMatch(*tekst))
         navne << m.captured(1) + QStringLiteral(" ") + m.captured(2);
-    // The program's random source, started from seed 5, gives the sheet its
-    // number; `vexanomi-cli generate --seed 953453411 --niveau 2 --stofvalg 21
-    // --sidegrupper 4,5 --count 6` names these six.
-    EXPECT_EQ(nummer, QStringLiteral("953453411"));
+    // The sheets' random source of a program started from seed 5 is an
+    // mt19937 seeded with 5 xor 0x41524B00, whose first word is the sheet's
+    // number; `vexanomi-cli generate --seed 3542727264 --niveau 2
+    // --stofvalg 21 --sidegrupper 4,5 --count 6` names these six.
+    EXPECT_EQ(nummer, QStringLiteral("3542727264"));
     EXPECT_EQ(navne, QStringList({
-                         QStringLiteral("1 3-ethylpentan-3-ol"),
-                         QStringLiteral("2 3-ethyl-3,5,5,9-tetramethylundecan-6-ol"),
-                         QStringLiteral("3 5-ethyl-5-methylheptan-2-ol"),
-                         QStringLiteral("4 butan-1-ol"),
-                         QStringLiteral("5 butan-2-ol"),
-                         QStringLiteral("6 heptan-3-ol"),
+                         QStringLiteral("1 2-methylbutan-2-ol"),
+                         QStringLiteral("2 6,6-dimethyloctan-4-ol"),
+                         QStringLiteral("3 3,7-dimethylnonan-4-ol"),
+                         QStringLiteral("4 ethan-1-ol"),
+                         QStringLiteral("5 4-methylhexan-3-ol"),
+                         QStringLiteral("6 methan-1-ol"),
                      }))
         << tekst->toStdString();
+}
+
+// The teacher prints a sheet while a student's training is under way: the
+// training's next compounds are those it poses without the sheet.
+TEST(Opgavearkmenu, ASheetPrintedInTheMiddleLeavesTheTrainingsCompoundsAsTheyWere) {
+    const auto tiStoffer = [](bool medArk) {
+        Fixtur f;
+        f.vindue.show();
+        auto* ny = f.vindue.findChild<QPushButton*>(QStringLiteral("Ny"));
+        std::vector<std::string> navne;
+        for (int i = 0; i < 10; ++i) {
+            if (medArk && i == 3)
+                f.udskriv([](app::Opgavearkvalg& valg) {
+                    valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                });
+            ny->click();
+            navne.push_back(tilUtf8(f.s.StofNavn));
+        }
+        EXPECT_EQ(QFile::exists(f.pdf), medArk);
+        return navne;
+    };
+    EXPECT_EQ(tiStoffer(true), tiStoffer(false));
 }
 
 TEST(Opgavearkmenu, CancelInTheCountDialogPrintsNothing) {

@@ -5,6 +5,7 @@
 #include "mainwindow/Scorefilmenu.h"
 #include "state/Windows1252.h"
 #include "topten/ToptiFil.h"
+#include "training/Visningsposter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -97,6 +98,8 @@ class Scorefilmenu : public ::testing::Test {
     fs::path start = rod / "Lister";
     fs::path andet = rod / "Andet";
     VexaAlment s;
+    Hovedpost h;
+    Traening traening{s, h};
     ScriptedeDialoger d;
 };
 
@@ -106,7 +109,7 @@ TEST_F(Scorefilmenu, SaveUnderTheProposedNameThenOpenRestoresAllRows) {
     s.Topti = fyldtTabel();
     const fs::path fil = start / "hi-score.org";
     d.svar(q(fil));
-    GemScorefil1Click(s, d, nullptr);
+    GemScorefil1Click(traening, d, nullptr);
     ASSERT_EQ(d.filvalg().size(), 1u);
     const auto& gem = d.filvalg()[0];
     EXPECT_EQ(gem.titel, "Gem top-ti-listen");
@@ -122,7 +125,7 @@ TEST_F(Scorefilmenu, SaveUnderTheProposedNameThenOpenRestoresAllRows) {
     s.Topti = ToptiTabel{};
     d.glem();
     d.svar(q(fil));
-    AabenScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
     ASSERT_EQ(d.filvalg().size(), 1u);
     const auto& aaben = d.filvalg()[0];
     EXPECT_EQ(aaben.titel, QString::fromUtf8("Indlæs Hi-score-fil"));
@@ -136,7 +139,7 @@ TEST_F(Scorefilmenu, SaveUnderTheProposedNameThenOpenRestoresAllRows) {
 
     // The next save proposes the name of the file in use, without its folder.
     d.glem();
-    GemScorefil1Click(s, d, nullptr);
+    GemScorefil1Click(traening, d, nullptr);
     EXPECT_EQ(d.filvalg().at(0).filnavn, "hi-score.org");
 }
 
@@ -156,7 +159,7 @@ TEST_F(Scorefilmenu, SaveRefusesWrongExtensionsAndOtherFolders) {
     for (const auto& t : tilfaelde) {
         d.glem();
         d.svar(q(t.sti));
-        GemScorefil1Click(s, d, nullptr);
+        GemScorefil1Click(traening, d, nullptr);
         advarselErNetop(t.tekst);
         EXPECT_FALSE(fs::exists(t.sti)) << t.sti;
         EXPECT_EQ(s.Scorefilnavn, "hi-score.org");
@@ -169,19 +172,19 @@ TEST_F(Scorefilmenu, SavingAgainExactlyWhereTheFileInUseLiesSkipsTheChecks) {
     const fs::path fremmed = andet / "Fremmed.org";
     ASSERT_TRUE(topti::gem(fremmed, ToptiTabel{}).ok());
     d.svar(q(fremmed));
-    AabenScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
     ASSERT_TRUE(d.bokse().empty());
 
     s.Topti = fyldtTabel();
     d.svar(q(fremmed));
-    GemScorefil1Click(s, d, nullptr);
+    GemScorefil1Click(traening, d, nullptr);
     EXPECT_TRUE(d.bokse().empty());
     ToptiTabel laest{};
     ASSERT_TRUE(topti::laes(fremmed, laest).ok());
     EXPECT_EQ(laest, fyldtTabel());
 
     d.svar(q(andet / "fremmed.org"));
-    GemScorefil1Click(s, d, nullptr);
+    GemScorefil1Click(traening, d, nullptr);
     advarselErNetop(ulovligtGemmested());
 }
 
@@ -191,14 +194,14 @@ TEST_F(Scorefilmenu, OpenRefusalsAndFaults) {
 
     // Wrong extension: refused, the chosen path stays recorded.
     d.svar(q(start / "top.txt"));
-    AabenScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
     advarselErNetop(filtypeForkert());
     EXPECT_EQ(s.Scorefilnavn, fraUtf8((start / "top.txt").string()));
 
     // Missing file.
     d.glem();
     d.svar(q(start / "mangler.org"));
-    AabenScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
     advarselErNetop(ingenFil());
     EXPECT_EQ(s.Scorefilnavn, "hi-score.org");
 
@@ -206,7 +209,7 @@ TEST_F(Scorefilmenu, OpenRefusalsAndFaults) {
     d.glem();
     MidlertidigtBibliotek::skrivAlt(start / "kort.org", std::vector<unsigned char>(1000, 0));
     d.svar(q(start / "kort.org"));
-    AabenScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
     ASSERT_EQ(d.bokse().size(), 1u);
     EXPECT_EQ(d.bokse()[0].art, Boks::Art::Fejl);
     EXPECT_TRUE(d.bokse()[0].tekst.contains("1000 byte")) << d.bokse()[0].tekst.toStdString();
@@ -221,7 +224,7 @@ TEST_F(Scorefilmenu, WriteProtectedFileOpens) {
     ASSERT_TRUE(topti::gem(fil, fyldtTabel()).ok());
     Skrivebeskyttelse laas(fil);
     d.svar(q(fil));
-    AabenScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
     EXPECT_TRUE(d.bokse().empty());
     EXPECT_EQ(s.Topti, fyldtTabel());
     EXPECT_EQ(s.Scorefilnavn, fraUtf8(fil.string()));
@@ -237,7 +240,7 @@ TEST_F(Scorefilmenu, FailingSaveKeepsTheOldFile) {
         if (!laas.virker())
             GTEST_SKIP() << "cannot write-protect a folder here";
         d.svar(q(fil));
-        GemScorefil1Click(s, d, nullptr);
+        GemScorefil1Click(traening, d, nullptr);
     }
     ASSERT_EQ(d.bokse().size(), 1u);
     EXPECT_EQ(d.bokse()[0].art, Boks::Art::Fejl);
@@ -290,8 +293,8 @@ TEST_F(Scorefilmenu, DeleteRefusalsAndARealDeletion) {
 
 TEST_F(Scorefilmenu, CancelDoesNothing) {
     s.Topti = fyldtTabel();
-    AabenScorefil1Click(s, d, nullptr);
-    GemScorefil1Click(s, d, nullptr);
+    AabenScorefil1Click(traening, d, nullptr);
+    GemScorefil1Click(traening, d, nullptr);
     SletScorefil1Click(s, d, nullptr);
     EXPECT_EQ(d.filvalg().size(), 3u);
     EXPECT_TRUE(d.bokse().empty());

@@ -138,7 +138,9 @@ std::string tal(const char* foran, std::int32_t v) {
     return foran + std::to_string(v);
 }
 
-TEST(Genspilning, ASeededTrainingShowsTheSameAtEveryStep) {
+/// Plays the script from seed 2024; before step `arkFoer` (counted from 1;
+/// 0 for none) an exercise sheet's number is drawn, as printing a sheet does.
+void spilManuskript(int arkFoer) {
     VexaAlment s;
     StartTrin(s, 2024, "");
     Hovedpost h;
@@ -158,6 +160,8 @@ TEST(Genspilning, ASeededTrainingShowsTheSameAtEveryStep) {
     int nummer = 0;
     for (const Skridt& trin : Manuskript) {
         SCOPED_TRACE(::testing::Message() << "step " << ++nummer);
+        if (nummer == arkFoer)
+            t.nytArknummer();
         switch (trin.handling) {
         case Nyt:
             t.nytStof();
@@ -229,6 +233,17 @@ TEST(Genspilning, ASeededTrainingShowsTheSameAtEveryStep) {
     t.fejloversigtLukket();
     EXPECT_TRUE(t.nedtaellingKoerer());
     EXPECT_EQ(s.RestTid, 300);
+}
+
+TEST(Genspilning, ASeededTrainingShowsTheSameAtEveryStep) {
+    spilManuskript(0);
+}
+
+// A sheet printed in the middle of a training, here with a task open, draws
+// its number from a source of its own: the training goes on as if it had not
+// been printed.
+TEST(Genspilning, ASheetPrintedInTheMiddleLeavesTheTrainingAsItWas) {
+    spilManuskript(9);
 }
 
 } // namespace

@@ -54,5 +54,14 @@ TEST(Toptiregler, PercentageHasOneDecimalHalfUpInFiveCharacters) {
         EXPECT_EQ(Procent(c.total, c.mulig), c.tekst) << c.total << "/" << c.mulig;
 }
 
+// The printed list's points column, in the program and the page alike.
+TEST(Toptiregler, PrintedPointsEndInTheTenthColumn) {
+    EXPECT_EQ(Udskriftspoint(0), "         0");
+    EXPECT_EQ(Udskriftspoint(259), "       259");
+    EXPECT_EQ(Udskriftspoint(-35), "       -35");
+    EXPECT_EQ(Udskriftspoint(2147483647), "2147483647");
+    EXPECT_EQ(Udskriftspoint(-2147483647 - 1), "-2147483648"); // wider than the column
+}
+
 } // namespace
 } // namespace vexa

@@ -108,7 +108,9 @@ class MineFejlPaaX : public testhjaelp::ProgramPaaX {
         // The main window comes to the front, where a window manager gives
         // it the focus; that news may come late.
         QTest::qWait(1000);
-        ASSERT_TRUE(w->traening().oevelseIgang());
+        // The round's status, as the student reads it.
+        ASSERT_EQ(felt<QLabel>(*w, "Oevelsesfelt").text(),
+                  QStringLiteral("Øv dem igen: 1 stof tilbage"));
         EXPECT_TRUE(felt<QLineEdit>(*w, "Edit1").isVisible());
         EXPECT_TRUE(felt<QPushButton>(*w, "OK_Kn").isEnabled());
         EXPECT_FALSE(billedeTomt()) << "no formula on the picture";
@@ -116,7 +118,8 @@ class MineFejlPaaX : public testhjaelp::ProgramPaaX {
                   QStringLiteral("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"));
         // The name typed is judged, not an empty field.
         svar(tilQString(s.StofNavn));
-        EXPECT_FALSE(w->traening().oevelseIgang());
+        // The one compound named, the round is over.
+        EXPECT_FALSE(felt<QLabel>(*w, "Oevelsesfelt").isVisible());
         EXPECT_NE(felt<QLabel>(*w, "Ros_Ris").text(), QStringLiteral("Ingen pjat!"));
     }
 };

@@ -619,6 +619,18 @@ class SideTest(unittest.TestCase):
         self.assertEqual(valgt, {"niveau": 0, "klasse": 2, "tilstand": 1, "tid": 0,
                                  "sidegrupper": [1, 2, 3, 4], "sorte": [0, 1, 2],
                                  "deaktiveret": [13]})
+        # The captions and their points, as the program shows them.
+        tekster = self.driver.execute_script("""
+            const v = document.getElementById('Valg1');
+            const t = (s) => [...v.querySelectorAll(s)].map(i => i.parentElement.textContent);
+            return [t('input[name=niveau]')[2], t('input[name=klasse]')[0],
+                    t('input[name=klasse]')[11], t('input[name=klassetilstand]')[1],
+                    t('#GroupBox1 input')[10]];""")
+        self.assertEqual(tekster, ["Den sværeste; ingen begrænsning...........10 p",
+                                   "Alkaner......................2/2 p",
+                                   "Umættede aldehyder og syrer.4/14 p",
+                                   "Vælg denne og alle ovenforstående stoftyper..................../x p",
+                                   "Tert.butyl.......18 p"])
         self.skaermbillede("valg-niveau")
         # Ten minutes, OK: a new training of 600 seconds.
         self.e("fane-tiden").click()
@@ -915,6 +927,11 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.tekst("ScoreForm-Label2"),
                          'Tryk på "Luk" hvis du ikke vil på topscorerlisten')
         self.assertTrue(self.vis("ScoreForm"))
+        # The field takes 25 characters, as the program's does.
+        self.med(Keys.CONTROL, "a")
+        self.taster("abcdefghijklmnopqrstuvwxyz1234")
+        self.assertEqual(self.e("ScoreForm-Edit1").get_attribute("value"),
+                         "abcdefghijklmnopqrstuvwxy")
         self.med(Keys.CONTROL, "a")
         self.taster("  Åse Ærø  ", Keys.ENTER)
         # The entry ends the training: a new count from five minutes. Nothing
