@@ -1,7 +1,10 @@
 // What the page reaches of the core: one training driven by the page's
-// windows, its pictures, and the top-ten table as the top-ten file's bytes.
+// windows, its pictures, the top-ten table as the top-ten file's bytes, and
+// the student's history as the history file's text.
 // Texts cross to JavaScript as UTF-8; the core keeps its Windows-1252.
+#include "Historikside.h"
 #include "Traeningsside.h"
+#include "history/Historik.h"
 
 #include <emscripten/bind.h>
 
@@ -36,6 +39,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("udsnitUloest", &Traeningsside::udsnitUloest)
         .function("tegnUloest", &Traeningsside::tegnUloest)
         .function("tegnLogo", &Traeningsside::tegnLogo)
+        .function("tegnHistorik", &Traeningsside::tegnHistorik)
         .function("visListe", &Traeningsside::visListe)
         .function("toptiBytes", &Traeningsside::toptiBytes)
         .function("indlaesGemtTopti", &Traeningsside::indlaesGemtTopti)
@@ -47,4 +51,8 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("scorefilStoerrelse", &vexa::web::ScorefilStoerrelse);
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
+    emscripten::function("historikHovedlinje", &vexa::historik::Hovedlinje);
+    emscripten::function("historikStatus", &vexa::web::HistorikStatus);
+    emscripten::function("historikRegneark", &vexa::web::HistorikRegneark);
+    emscripten::function("fletHistorik", &vexa::web::FletHistorik);
 }

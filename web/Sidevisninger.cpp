@@ -1,7 +1,9 @@
 #include "Sidevisninger.h"
 
+#include "history/Historik.h"
 #include "state/Windows1252.h"
 
+#include <ctime>
 #include <string>
 
 namespace vexa::web {
@@ -81,6 +83,16 @@ void JsHovedvisning::visTopti() {
 
 void JsHovedvisning::tilbydFejloversigt() {
     side_.call<void>("tilbydFejloversigt");
+}
+
+void JsHovedvisning::traeningSlut(const Traeningspost& post) {
+    Traeningspost stemplet = post;
+    stemplet.tidspunkt = historik::Tidspunkt(std::time(nullptr));
+    const std::string kept = side_.call<std::string>("hentHistorik");
+    if (const auto ny = historik::MedTilfoejet(kept, stemplet))
+        side_.call<void>("gemHistorik", *ny);
+    else
+        side_.call<void>("historikFejl", tilUtf8(historik::Beskrivelse(historik::Laes(kept))));
 }
 
 void JsToptivisning::visResultat(const NavneTekst& tekst) {

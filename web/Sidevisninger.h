@@ -20,7 +20,9 @@ namespace vexa::web {
 /// saetMarkoer(tegn), aktiverKnap("OK" | "Stop", aktiv), givFokus("NytStof" |
 /// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
 /// tekst), koerNedtaelling(koerer), visTopti(), visOevelse(tekst),
-/// tilbydFejloversigt() and visMeddelelse(tekst).
+/// tilbydFejloversigt(), visMeddelelse(tekst), and for the student's history
+/// hentHistorik() (the kept JSON Lines text, "" when none), gemHistorik(tekst)
+/// and historikFejl(tekst) (the kept history is not one this page may add to).
 class JsHovedvisning final : public Hovedvisning {
   public:
     explicit JsHovedvisning(emscripten::val side) : side_(std::move(side)) {}
@@ -40,6 +42,9 @@ class JsHovedvisning final : public Hovedvisning {
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
     void visMeddelelse(const NavneTekst& tekst) override;
+    /// Stamps the training with the time of day and hands the page its history
+    /// with the training added, as the program's file would hold it.
+    void traeningSlut(const Traeningspost& post) override;
 
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }

@@ -1,5 +1,7 @@
 #include "Traeningsside.h"
 
+#include "Historikside.h"
+
 #include "drawing/Formeludsnit.h"
 #include "drawing/Logo.h"
 #include "drawing/Oversigtsbilleder.h"
@@ -212,6 +214,10 @@ void Traeningsside::tegnFunktionelleGrupper(val kontekst) {
 void Traeningsside::tegnLogo(val kontekst) {
     tegning::HtmlCanvas c(std::move(kontekst), tekstmaal_);
     tegning::TegnLogo(c);
+}
+
+void Traeningsside::tegnHistorik(val kontekst, const std::string& tekst, int bredde, int hoejde) {
+    TegnHistorik(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
 }
 
 void Traeningsside::visListe() {

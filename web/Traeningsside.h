@@ -100,6 +100,9 @@ class Traeningsside {
     void tegnUloest(int i, emscripten::val kontekst, int skaermBredde, int skaermHoejde);
     /// The About box's logo (120 x 88).
     void tegnLogo(emscripten::val kontekst);
+    /// The plots of "Min udvikling" of the history `tekst` (JSON Lines) on a
+    /// picture of `bredde` x `hoejde`.
+    void tegnHistorik(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde);
 
     // The top-ten table as the top-ten file's bytes.
 

@@ -317,7 +317,8 @@ export function foelgAndreFaner(traening) {
   });
 }
 
-function hentNed(navn, bytes) {
+/** Hands `bytes` to the browser as a download named `navn`. */
+export function hentNed(navn, bytes) {
   const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   const a = document.createElement('a');
   a.href = url;

@@ -4,6 +4,7 @@
 // clicks, keys and seconds.
 import lavVexanomi from './vexanomi.mjs';
 import { aktiver, visBesked, visHjaelp } from './faelles.js';
+import { lavHistorik } from './historik.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
   foelgAndreFaner, gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
@@ -49,6 +50,8 @@ const valg = lavValgdialog(modul, side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
 const fejl = lavFejldialog(side);
+const historik = lavHistorik(modul, side);
+Object.assign(hoved.visning, historik.visning);
 
 side.traening = new modul.Traeningsside(
   crypto.getRandomValues(new Uint32Array(1))[0], hoved.visning, topti.visning, valg.visning);
@@ -80,6 +83,10 @@ lavMenu({
   PrintTopsoreliste1: scorefiler.print,
   StStartbetingelser1: valg.vis,
   MineFejl1: fejl.vis,
+  MinUdvikling1: historik.vis,
+  GemHistorik1: historik.gemFil,
+  IndlaesHistorik1: historik.indlaes,
+  SletHistorik1: historik.slet,
   Programmet1: () => visHjaelp('programmet'),
   Genereltomnavneogformler1: () => visHjaelp('oversigt'),
   Mulige_funk_grupper: oversigter.visFunktionelleGrupper,

@@ -12,6 +12,9 @@ random source and a clock that runs only when the test moves it on.
 import base64
 import functools
 import http.server
+import json
+import re
+import subprocess
 import pathlib
 import shutil
 import struct
@@ -37,6 +40,24 @@ KUN_ORG = "Kun top-ti-filer (.org), som programmet eller siden har gemt, kan åb
 LAGER_SVIGTER = ("Browseren vil ikke gemme top-ti-listen (dens lager er fuldt, eller siden må "
                  "ikke gemme noget). Listen findes kun, så længe siden er åben. Hent den som "
                  "fil, så kan du åbne den igen med Filer → Åbn Scorefil.")
+
+HISTORIK_SVIGTER = ("Browseren vil ikke gemme din historik (dens lager er fuldt, eller siden må "
+                    "ikke gemme noget). Historikken findes kun, så længe siden er åben. Gem den "
+                    "som fil med Resultater → Gem min historik…, så kan du indlæse den igen.")
+HOVEDLINJE = '{"format":"vexanomi-historik","version":1}'
+CLI = ROD / "build-web" / "native" / "cli" / "vexanomi-cli"
+# Seed 2024 in the native tool: 1-brom-1-methylcyclopropan (40 points) right
+# at once, 1-chlorcyclopentan (32) right at the second try after the time ran
+# out, and "Nyt stof" ends that training (56 of 72 points); then octan (28)
+# right, cut short by a name entered with time left (28 of 28).
+TO_TRAENINGER = "\n".join(json.dumps(h) for h in [
+    {"event": "nyt"}, {"event": "svar", "tekst": "1-brom-1-methylcyclopropan"},
+    {"event": "nyt"}, {"event": "svar", "tekst": "1-chlorcylopentan"},
+    {"event": "tik", "antal": 300}, {"event": "svar", "tekst": "1-chlorcyclopentan"},
+    {"event": "nyt"}, {"event": "top10_luk"}, {"event": "nyt"},
+    {"event": "svar", "tekst": "octan"}, {"event": "vis_top10"},
+    {"event": "top10_navn", "tekst": "Ida"}]) + "\n"
+TIDSPUNKT = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
 
 # The canvas's pixels as counts: silver background, dark ink, everything else.
 TAEL_PIXLER = """
@@ -1185,6 +1206,8 @@ class SideTest(unittest.TestCase):
                 self.assertEqual(self.spoergsmaal("Hent listen"), ("Advarsel", LAGER_SVIGTER))
                 self.assertEqual(self.vent_paa_fil("hi-score.org").read_bytes(),
                                  topti_fil([("Anna", 35)]))
+                # The ended training's history is told of once, after the list.
+                self.assertEqual(self.besked(), ("Advarsel", HISTORIK_SVIGTER))
                 # The list lives on in the page, and a second change is not
                 # told again.
                 self.e("VisTabel").click()
@@ -1197,6 +1220,159 @@ class SideTest(unittest.TestCase):
                 self.e("VisTabel").click()
                 self.assertEqual(self.liste()[0], ["Bo", "7"])
                 self.taster(Keys.ESCAPE)
+
+    # -- "Min udvikling" --------------------------------------------------------
+
+    def historik(self):
+        """The history the browser keeps, as its lines."""
+        tekst = self.driver.execute_script("return localStorage.getItem('vexanomi-historik')")
+        return tekst.splitlines() if tekst else []
+
+    def historik_status(self):
+        self.menu("Resultater1", "MinUdvikling1")
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("UdviklingForm"))
+        return self.tekst("UdviklingForm-status")
+
+    def indlaes_historik(self, navn, indhold):
+        fil = self.oplaegninger / navn
+        fil.write_bytes(indhold)
+        self.menu("Resultater1", "IndlaesHistorik1")
+        self.e("IndlaesHistorik").send_keys(str(fil))
+        return self.besked()
+
+    def cli(self, *argumenter, inddata=""):
+        if not CLI.exists():
+            self.skipTest("the native tool is built by scripts/web.sh test")
+        k = subprocess.run([str(CLI), *argumenter], input=inddata, capture_output=True,
+                           text=True, check=True)
+        return k.stdout
+
+    def test_en_traening_der_slutter_ses_i_min_udvikling(self):
+        self.aabn()
+        # A wrong locant first, then right: 3-iodoctan's 35 points halved to 18.
+        self.svar("2-iodoctan")
+        self.svar("3-iodoctan")
+        self.tik(300)
+        self.e("Ny").click()
+        self.taster(Keys.ESCAPE)
+        # "Mine fejl" follows the top-ten dialog.
+        self.e("FejlForm-Luk").click()
+        linjer = self.historik()
+        self.assertEqual(len(linjer), 2)
+        self.assertEqual(linjer[0], HOVEDLINJE)
+        post = json.loads(linjer[1])
+        self.assertRegex(post["tidspunkt"], TIDSPUNKT)
+        self.assertEqual([post[n] for n in ("stofvalg", "niveau", "sidegrupper", "tidsgraense",
+                                             "point", "mulige_point", "procent", "afbrudt")],
+                         [2, 1, [1, 2, 3, 4], 300, 18, 35, 51.4, False])
+        opgave = post["opgaver"][0]
+        self.assertEqual([opgave[n] for n in ("navn", "klasse", "forsoeg", "udfald")],
+                         ["3-iodoctan", 0, 2, "loest"])
+        self.assertEqual([t["tekst"] for t in opgave["tips"]], ["Gal nummerering"])
+
+        # Shown in "Min udvikling", drawn, and still there after a reload.
+        self.assertEqual(self.historik_status(), "1 træning")
+        pixler = self.driver.execute_script(TAEL_PIXLER, "UdviklingForm-billede")
+        self.assertGreater(pixler["moerk"], 500)
+        self.e("UdviklingForm-Luk").click()
+        self.aabn(ryd=False)
+        self.assertEqual(self.historik_status(), "1 træning")
+
+    def test_historikken_flytter_mellem_programmet_og_siden(self):
+        programmets = self.oplaegninger / "programmets.jsonl"
+        programmets.unlink(missing_ok=True)
+        self.cli("traen", "--seed", "2024", "--historik", str(programmets),
+                 inddata=TO_TRAENINGER)
+        self.aabn()
+        self.afslut_med_navn("Ida")
+        # Imported into the page's own, and the same file again adds nothing.
+        self.assertEqual(self.indlaes_historik("programmets.jsonl", programmets.read_bytes()),
+                         ("Indlæs historik", "2 træninger er lagt til din historik."))
+        self.assertEqual(self.indlaes_historik("programmets.jsonl", programmets.read_bytes()),
+                         ("Indlæs historik", "0 træninger er lagt til din historik."))
+        # What is not a history, or of a later version, changes nothing.
+        for navn, indhold, tekst in [
+                ("liste.jsonl", b"navn;point\n", "Intet er indlæst: filen er ikke en historik fra "
+                                                 "Vexanomi"),
+                ("ny.jsonl", b'{"format":"vexanomi-historik","version":7}\n',
+                 "Intet er indlæst: historikken er skrevet af en nyere udgave af Vexanomi "
+                 "(version 7), som denne udgave ikke kan læse")]:
+            with self.subTest(navn):
+                self.assertEqual(self.indlaes_historik(navn, indhold), ("Fejl", tekst))
+        self.assertEqual(self.historik_status(), "3 træninger")
+        self.e("UdviklingForm-Luk").click()
+
+        # The page's file read by the native tool: the page's training and the
+        # program's two, in the order they ended, the program's lines as it
+        # wrote them.
+        (self.hentninger / "min-historik.jsonl").unlink(missing_ok=True)
+        self.menu("Resultater1", "GemHistorik1")
+        self.e("GemHistorik-jsonl").click()
+        fil = self.vent_paa_fil("min-historik.jsonl")
+        laest = [json.loads(l) for l in self.cli("historik", str(fil)).splitlines()]
+        self.assertEqual(sorted((t["point"], t["mulige_point"], t["afbrudt"]) for t in laest),
+                         [(28, 28, True), (35, 35, False), (56, 72, False)])
+        self.assertEqual(sorted(t["tidspunkt"] for t in laest), [t["tidspunkt"] for t in laest])
+        programmet = [json.loads(l) for l in self.cli("historik", str(programmets)).splitlines()]
+        self.assertEqual([{**t, "fil": ""} for t in laest if t["point"] != 35],
+                         [{**t, "fil": ""} for t in programmet])
+
+        # The spreadsheet: a header and one row per training.
+        (self.hentninger / "min-historik.csv").unlink(missing_ok=True)
+        self.menu("Resultater1", "GemHistorik1")
+        self.e("GemHistorik-csv").click()
+        regneark = self.vent_paa_fil("min-historik.csv").read_bytes()
+        self.assertTrue(regneark.startswith(b"\xef\xbb\xbf"))
+        self.assertEqual(len(regneark.decode("utf-8-sig").splitlines()), 4)
+
+    def test_slet_min_historik_spoerger_foerst(self):
+        self.aabn()
+        self.afslut_med_navn("Ida")
+        self.menu("Resultater1", "SletHistorik1")
+        titel, _ = self.spoergsmaal("Annuller")
+        self.assertEqual(titel, "Slet min historik")
+        self.assertEqual(len(self.historik()), 2)
+        self.menu("Resultater1", "SletHistorik1")
+        self.spoergsmaal("Slet")
+        self.assertEqual(self.historik(), [])
+        self.assertEqual(self.historik_status(), "0 træninger")
+
+    def test_min_udvikling_i_hver_stoerrelse(self):
+        # A prepared history: the program's two trainings, repeated with
+        # points that climb, at every level.
+        kilde = self.oplaegninger / "kilde.jsonl"
+        kilde.unlink(missing_ok=True)
+        self.cli("traen", "--seed", "2024", "--historik", str(kilde), inddata=TO_TRAENINGER)
+        skabelon = json.loads(kilde.read_text(encoding="utf-8").splitlines()[1])
+        def historik(antal):
+            linjer = [HOVEDLINJE]
+            for i in range(antal):
+                t = dict(skabelon, niveau=[1, 2, 4][i // 20 % 3],
+                         tidspunkt=f"2026-{1 + i // 28:02d}-{1 + i % 28:02d}T10:00:00+01:00",
+                         point=min(72, 20 + i + (i * 7) % 13))
+                t["procent"] = round(t["point"] * 100 / 72, 1)
+                linjer.append(json.dumps(t, ensure_ascii=False, separators=(",", ":")))
+            return "\n".join(linjer) + "\n"
+        for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True)]:
+            for antal in (1, 5, 60):
+                with self.subTest(bredde=bredde, antal=antal):
+                    self.aabn(bredde, hoejde, beroering=beroering)
+                    self.driver.execute_script(
+                        "localStorage.setItem('vexanomi-historik', arguments[0])", historik(antal))
+                    self.aabn(bredde, hoejde, beroering=beroering, ryd=False)
+                    forventet = "1 træning" if antal == 1 else f"{antal} træninger"
+                    self.assertEqual(self.historik_status(), forventet)
+                    # The plots fit the dialog, which fits the screen.
+                    maal = self.driver.execute_script("""
+                        const d = document.getElementById('UdviklingForm');
+                        const c = document.getElementById('UdviklingForm-billede');
+                        return [d.getBoundingClientRect().right, c.getBoundingClientRect().right,
+                                d.scrollWidth - d.clientWidth];""")
+                    self.assertLessEqual(maal[0], bredde)
+                    self.assertLessEqual(maal[1], maal[0])
+                    self.assertEqual(maal[2], 0)
+                    self.skaermbillede(f"min-udvikling-{bredde}x{hoejde}-{antal}")
+                    self.e("UdviklingForm-Luk").click()
 
     def test_lange_filnavne_bedoemmes_hele(self):
         # The file in use is kept by its first hundred characters only; a
