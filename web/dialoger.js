@@ -133,6 +133,7 @@ export function lavValgdialog(side) {
   const klasser = radioer('klasse');
   const tilstand = radioer('klassetilstand');
   const tid = radioer('tid');
+  const formel = radioer('formel');
   const sidegrupper = [...$('GroupBox1').querySelectorAll('input[type=checkbox]')];
   const valgtEmne = (knapper) => knapper.findIndex((k) => k.checked);
   const fanenForan = lavFaner(dialog);
@@ -153,6 +154,9 @@ export function lavValgdialog(side) {
     visTid(emne) {
       tid[emne].checked = true;
     },
+    visFormel(emne) {
+      formel[emne].checked = true;
+    },
     farvKlasse(k, sort) {
       klasser[k].parentElement.classList.toggle('graa', !sort);
     },
@@ -171,7 +175,12 @@ export function lavValgdialog(side) {
   for (const r of [...klasser, ...tilstand]) r.addEventListener('change', klasseValgt);
 
   $('Valg1-OK_Knap').addEventListener('click', () => {
-    side.traening.valgOK(valgtEmne(niveau), sidegrupper.map((c) => c.checked), valgtEmne(tid));
+    side.traening.valgOK(
+      valgtEmne(niveau),
+      sidegrupper.map((c) => c.checked),
+      valgtEmne(tid),
+      valgtEmne(formel),
+    );
   });
   $('Valg1-Luk').addEventListener('click', () => side.traening.valgLuk());
   $('Valg1-Hlp_Kn').addEventListener('click', () => visHjaelp(fanenForan().dataset.emne));
