@@ -148,6 +148,10 @@ void JsValgvisning::visTid(int emne) {
     side_.call<void>("visTid", emne);
 }
 
+void JsValgvisning::visFormel(int emne) {
+    side_.call<void>("visFormel", emne);
+}
+
 void JsValgvisning::farvKlasse(int k, bool sort) {
     side_.call<void>("farvKlasse", k, sort);
 }

@@ -77,7 +77,7 @@ class JsToptivisning final : public Toptivisning {
 };
 
 /// The options dialog: visNiveau(emne), visKlasse(k), visKlassetilstand(emne),
-/// visSidegruppe(n, valgt), visTid(emne), farvKlasse(k, sort),
+/// visSidegruppe(n, valgt), visTid(emne), visFormel(emne), farvKlasse(k, sort),
 /// aktiverSidegruppe(n, aktiv), luk().
 class JsValgvisning final : public Valgvisning {
   public:
@@ -88,9 +88,7 @@ class JsValgvisning final : public Valgvisning {
     void visKlassetilstand(int emne) override;
     void visSidegruppe(int n, bool valgt) override;
     void visTid(int emne) override;
-    /// The page's options dialog has no formula group yet: its OK leaves the
-    /// formula as the address set it.
-    void visFormel(int) override {}
+    void visFormel(int emne) override;
     void farvKlasse(int k, bool sort) override;
     void aktiverSidegruppe(int n, bool aktiv) override;
     void luk() override;

@@ -100,12 +100,13 @@ void Traeningsside::toptiOK(const std::string& navnUtf8) {
     traening_.toptiOK(topti_, fraUtf8(navnUtf8));
 }
 
-void Traeningsside::valgOK(int niveauEmne, val sidegrupper, int tidEmne) {
+void Traeningsside::valgOK(int niveauEmne, val sidegrupper, int tidEmne, int formelEmne) {
     Startvalg valgt;
     valgt.niveauEmne = niveauEmne;
     for (int n = 1; n <= 13; ++n)
         valgt.sidegrupper[n] = sidegrupper[n - 1].as<bool>();
     valgt.tidEmne = tidEmne;
+    valgt.formelEmne = formelEmne;
     traening_.valgOK(valg_, valgt);
 }
 
@@ -168,7 +169,7 @@ val Traeningsside::udsnit(int skaermBredde, int skaermHoejde, val kontekst) {
         return r;
     }
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
-    return somUdsnit(tegning::Formeludsnit(canvas, g, *hoved_.billede()));
+    return somUdsnit(tegning::Formeludsnit(canvas, g, *hoved_.billede(), hoved_.formel()));
 }
 
 val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val kontekst) {

@@ -56,8 +56,8 @@ class Traeningsside {
     void valgAktiveret() { traening_.valgAktiveret(valg_); }
     void klasseValgt(int k, bool kunDenne) { traening_.klasseValgt(valg_, k, kunDenne); }
     /// OK with the level item, the 13 side-group check marks (a JavaScript
-    /// array of booleans) and the time item.
-    void valgOK(int niveauEmne, emscripten::val sidegrupper, int tidEmne);
+    /// array of booleans), the time item and the formula item.
+    void valgOK(int niveauEmne, emscripten::val sidegrupper, int tidEmne, int formelEmne);
     void valgLuk() { traening_.valgLuk(valg_); }
 
     // "Mine fejl" and "Øv dem igen".

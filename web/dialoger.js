@@ -135,6 +135,7 @@ export function lavValgdialog(modul, side) {
   const klasser = radioer('klasse');
   const tilstand = radioer('klassetilstand');
   const tid = radioer('tid');
+  const formel = radioer('formel');
   const sidegrupper = [...$('GroupBox1').querySelectorAll('input[type=checkbox]')];
   // The captions and their points come from the program's own rules, so
   // that a change of the score shows here as in the program.
@@ -164,6 +165,9 @@ export function lavValgdialog(modul, side) {
     visTid(emne) {
       tid[emne].checked = true;
     },
+    visFormel(emne) {
+      formel[emne].checked = true;
+    },
     farvKlasse(k, sort) {
       klasser[k].parentElement.classList.toggle('graa', !sort);
     },
@@ -182,7 +186,12 @@ export function lavValgdialog(modul, side) {
   for (const r of [...klasser, ...tilstand]) r.addEventListener('change', klasseValgt);
 
   $('Valg1-OK_Knap').addEventListener('click', () => {
-    side.traening.valgOK(valgtEmne(niveau), sidegrupper.map((c) => c.checked), valgtEmne(tid));
+    side.traening.valgOK(
+      valgtEmne(niveau),
+      sidegrupper.map((c) => c.checked),
+      valgtEmne(tid),
+      valgtEmne(formel),
+    );
   });
   $('Valg1-Luk').addEventListener('click', () => side.traening.valgLuk());
   $('Valg1-Hlp_Kn').addEventListener('click', () => visHjaelp(fanenForan().dataset.emne));

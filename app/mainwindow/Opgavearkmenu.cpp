@@ -11,13 +11,13 @@
 
 namespace vexa::app {
 
-StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal) {
+StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Formelart formel) {
     // A state of its own, started as the tool starts one: posing the sheet
     // leaves the training's task and its record untouched.
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
     AnvendStartbetingelser(*ark,
-                           {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense, s.Formel});
+                           {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense, formel});
     return tegning::StilOpgaveark(*ark, antal);
 }
 
@@ -25,19 +25,26 @@ void UdskrivOpgaveark1Click(Traening& traening, Dialogtjeneste& dialoger, QWidge
                             QPrinter& printer) {
     const VexaAlment& s = traening.tilstand();
     const std::uint32_t seed = traening.nytArknummer();
-    const QString betingelser = tegning::Startbetingelser(s, seed);
+    const auto betingelserFor = [&s, seed](Formelart formel) {
+        return tegning::Startbetingelser(s, formel, seed);
+    };
     int antal = 0;
+    // The sheet's formula kind is the sheet's own: the training keeps its.
+    Formelart formel = s.Formel;
     {
-        Opgavearkvalg valg(betingelser, parent);
+        Opgavearkvalg valg(betingelserFor, formel, parent);
         if (valg.exec() != QDialog::Accepted)
             return;
         antal = valg.antal();
+        formel = valg.formel();
     }
+    const QString betingelser = betingelserFor(formel);
     printer.setDocName(QStringLiteral("Opgaveark"));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (!dialoger.udskrift(parent, printer))
         return;
-    if (!tegning::TegnOpgaveark(printer, StilArkopgaver(s, seed, antal), betingelser, s.Formel))
+    if (!tegning::TegnOpgaveark(printer, StilArkopgaver(s, seed, antal, formel), betingelser,
+                                formel))
         dialoger.fejl(parent, QStringLiteral("Fejl"),
                       QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
 }

@@ -161,7 +161,7 @@ std::string Adressefejl(const Afvisning& a) {
     case Afvisningsgrund::UkendtNavn:
     case Afvisningsgrund::LoestArgument:
         return a.skrevet + fraUtf8(": ukendt parameter (siden kender niveau, stofvalg, "
-                                   "sidegrupper og tid, skrevet med små bogstaver)");
+                                   "sidegrupper, tid og formel, skrevet med små bogstaver)");
     case Afvisningsgrund::ManglerVaerdi:
         return a.skrevet + ": " + a.navn + fraUtf8(" mangler en værdi: ") + a.krav;
     case Afvisningsgrund::ForkertVaerdi:

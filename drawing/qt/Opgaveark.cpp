@@ -250,6 +250,11 @@ int AntalSider(qsizetype antalOpgaver) {
 }
 
 QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknummer) {
+    return Startbetingelser(s, s.Formel, arknummer);
+}
+
+QString Startbetingelser(const VexaAlment& s, Formelart formel,
+                         std::optional<std::uint32_t> arknummer) {
     QString niveau;
     switch (s.Niveau) {
     case 1:
@@ -278,9 +283,9 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
         QStringLiteral("Niveau: %1  ·  Stoftype: %2\nSidegrupper: %3")
             .arg(niveau, stoftype,
                  grupper.isEmpty() ? QStringLiteral("ingen") : grupper.join(QStringLiteral(", ")));
-    if (s.Formel == Formelart::Streg)
+    if (formel == Formelart::Streg)
         t += QStringLiteral("  ·  Stregformler");
-    else if (s.Formel == Formelart::Begge)
+    else if (formel == Formelart::Begge)
         t += QStringLiteral("  ·  Struktur- og stregformler");
     if (arknummer)
         t += QStringLiteral("  ·  Ark nr. %1").arg(*arknummer);

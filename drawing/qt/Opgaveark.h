@@ -30,6 +30,9 @@ int AntalSider(qsizetype antalOpgaver);
 /// The start conditions in Danish for the sheet's head, in two lines: level
 /// and classes; side groups, and the sheet's number when one was chosen.
 QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknummer = {});
+/// The same with the formula kind `formel` in place of the training's.
+QString Startbetingelser(const VexaAlment& s, Formelart formel,
+                         std::optional<std::uint32_t> arknummer);
 
 /// Poses a sheet of `antal` tasks in `s` (see `StilArk`), leaving out, as
 /// well as repeats, every compound whose formula would have two labels

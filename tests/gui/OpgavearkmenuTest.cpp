@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -145,6 +146,46 @@ TEST(Opgavearkmenu, ASheetPrintedInTheMiddleLeavesTheTrainingsCompoundsAsTheyWer
         return navne;
     };
     EXPECT_EQ(tiStoffer(true), tiStoffer(false));
+}
+
+TEST(Opgavearkmenu, TheSheetsFormulaKindIsChosenInTheDialogAndLeavesTheTrainingsAlone) {
+    Fixtur f;
+    f.s.Formel = Formelart::Begge;
+    f.vindue.show();
+    QString foer, efter;
+    f.udskriv([&foer, &efter](app::Opgavearkvalg& valg) {
+        auto* begge = valg.findChild<QRadioButton*>(QStringLiteral("Formelgruppe2"));
+        auto* streg = valg.findChild<QRadioButton*>(QStringLiteral("Formelgruppe1"));
+        ASSERT_NE(begge, nullptr);
+        ASSERT_NE(streg, nullptr);
+        // The training's kind is checked first.
+        EXPECT_TRUE(begge->isChecked());
+        EXPECT_EQ(streg->text(), QStringLiteral("Stregformel"));
+        auto* betingelser = valg.findChild<QLabel*>(QStringLiteral("Betingelser"));
+        foer = betingelser->text();
+        streg->click();
+        efter = betingelser->text();
+        valg.findChild<QSpinBox*>(QStringLiteral("Antal"))->setValue(1);
+        if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+            valg.grab().save(QString::fromLocal8Bit(mappe) +
+                             QStringLiteral("/opgavearkvalg-streg.png"));
+        valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    // The heading shown names the kind chosen, and so does the sheet's.
+    EXPECT_TRUE(foer.startsWith(QStringLiteral("Niveau: mellemgruppen  ·  Stoftype: kun "
+                                               "alkoholer\nSidegrupper: methyl, ethyl  ·  "
+                                               "Struktur- og stregformler  ·  Ark nr. ")))
+        << foer.toStdString();
+    EXPECT_TRUE(efter.startsWith(QStringLiteral("Niveau: mellemgruppen  ·  Stoftype: kun "
+                                                "alkoholer\nSidegrupper: methyl, ethyl  ·  "
+                                                "Stregformler  ·  Ark nr. ")))
+        << efter.toStdString();
+    const auto side1 = koer(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"),
+                                                          f.pdf, QStringLiteral("-")});
+    ASSERT_TRUE(side1.has_value());
+    EXPECT_TRUE(side1->contains(QStringLiteral("Stregformler"))) << side1->toStdString();
+    EXPECT_FALSE(side1->contains(QStringLiteral("Struktur- og"))) << side1->toStdString();
+    EXPECT_EQ(f.s.Formel, Formelart::Begge);
 }
 
 TEST(Opgavearkmenu, CancelInTheCountDialogPrintsNothing) {

@@ -171,15 +171,16 @@ TEST(Startargumenter, AddressParametersAreAllToldInTheirOwnWords) {
     EXPECT_EQ(laest.afvist[1].grund, Afvisningsgrund::UkendtNavn);
     EXPECT_EQ(laest.afvist[2].grund, Afvisningsgrund::ManglerVaerdi);
     EXPECT_EQ(laest.betingelser.stofvalg, 21);
-    EXPECT_EQ(tilUtf8(Adressefejlbesked(laest.afvist)),
-              "Adressens startbetingelser kan ikke bruges:\n"
-              "• niveau=3: niveau skal være 1, 2 eller 4\n"
-              "• Tid=10: ukendt parameter (siden kender niveau, stofvalg, sidegrupper og tid, "
-              "skrevet med små bogstaver)\n"
-              "• sidegrupper: sidegrupper mangler en værdi: koder 1..13 adskilt af komma, f.eks. "
-              "1,2,3,4\n"
-              "• tid=7: tid skal være 5, 10 eller 15 (minutter)\n"
-              "Træningen starter i stedet med de sædvanlige startbetingelser.");
+    EXPECT_EQ(
+        tilUtf8(Adressefejlbesked(laest.afvist)),
+        "Adressens startbetingelser kan ikke bruges:\n"
+        "• niveau=3: niveau skal være 1, 2 eller 4\n"
+        "• Tid=10: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid og formel, "
+        "skrevet med små bogstaver)\n"
+        "• sidegrupper: sidegrupper mangler en værdi: koder 1..13 adskilt af komma, f.eks. "
+        "1,2,3,4\n"
+        "• tid=7: tid skal være 5, 10 eller 15 (minutter)\n"
+        "Træningen starter i stedet med de sædvanlige startbetingelser.");
     EXPECT_TRUE(LaesStartbetingelser(std::span<const Startpar>()).afvist.empty());
 }
 

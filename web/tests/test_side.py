@@ -599,7 +599,7 @@ class SideTest(unittest.TestCase):
         # the countdown runs, and nothing of the training is reachable.
         # The page knows neither as a parameter.
         self.aabn(soeg="?ur=manuelt&seed=2026", froe=None)
-        ukendt = ": ukendt parameter (siden kender niveau, stofvalg, sidegrupper og tid, " \
+        ukendt = ": ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid og formel, " \
                  "skrevet med små bogstaver)"
         self.assertEqual(self.besked(), ("Fejl", "Adressens startbetingelser kan ikke bruges:\n"
                                          f"• ur=manuelt{ukendt}\n• seed=2026{ukendt}\n"
@@ -746,8 +746,8 @@ class SideTest(unittest.TestCase):
                   "f.eks. 1,2,3,4",
                   "tid=7: tid skal være 5, 10 eller 15 (minutter)"]),
                 ("Niveau=2&tid", [
-                    "Niveau=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper "
-                    "og tid, skrevet med små bogstaver)",
+                    "Niveau=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, "
+                    "tid og formel, skrevet med små bogstaver)",
                     "tid: tid mangler en værdi: 5, 10 eller 15 (minutter)"])]:
             with self.subTest(soeg=soeg):
                 self.aabn(soeg="?" + soeg)
@@ -784,6 +784,72 @@ class SideTest(unittest.TestCase):
         return self.driver.execute_script("""
             return [...document.querySelectorAll('#FejlForm-uloeste button')].map(b =>
               [b.querySelector('.navn').textContent, b.querySelector('.udfald').textContent]);""")
+
+    def billede_efter_valg(self, soeg="", formel=None):
+        """Opens the page, OK in the options dialog with the formula item
+        `formel` clicked (None: as shown), and a new compound: the formula
+        item the dialog showed and the picture drawn after it."""
+        self.aabn(soeg=soeg)
+        self.e("StStartbetingelser1").click()
+        self.e("fane-tiden").click()
+        vist = self.driver.execute_script(
+            "return [...document.querySelectorAll('#Formelgruppe input')]"
+            ".findIndex(r => r.checked)")
+        if formel is not None:
+            self.driver.find_element(
+                By.CSS_SELECTOR, f"#Formelgruppe input[value='{formel}']").click()
+        self.e("Valg1-OK_Knap").click()
+        self.assertFalse(self.vis("Valg1"))
+        self.e("Ny").click()
+        return vist, self.driver.execute_script(
+            "return document.getElementById('Grafikfelt').toDataURL()")
+
+    def test_formlen_vaelges_i_dialogen(self):
+        # The same seed poses the same compounds, so the pictures differ only
+        # by the formula chosen. The dialog shows the formula in force.
+        vist, struktur = self.billede_efter_valg()
+        self.assertEqual(vist, 0)
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#Formelgruppe legend, #Formelgruppe label')]"
+            ".map(e => e.textContent)"),
+            ["Stofferne vises som:", "Strukturformel", "Stregformel", "Begge"])
+        vist, streg = self.billede_efter_valg(formel=1)
+        self.assertEqual(vist, 0)
+        self.skaermbillede("valg-stregformel")
+        vist, begge = self.billede_efter_valg(formel=2)
+        self.assertEqual(len({struktur, streg, begge}), 3)
+        # Chosen in the address: the dialog shows it, and the picture is the
+        # one the dialog's choice gives.
+        vist, fra_adressen = self.billede_efter_valg("?formel=streg")
+        self.assertEqual(vist, 1)
+        self.assertEqual(fra_adressen, streg)
+        # Back to the structural formula through the dialog.
+        vist, tilbage = self.billede_efter_valg("?formel=begge", formel=0)
+        self.assertEqual(vist, 2)
+        self.assertEqual(tilbage, struktur)
+
+    def test_stregformler_i_hver_stoerrelse(self):
+        # Pictures to look at: each kind of compound a teacher checks in a
+        # skeletal formula, drawn alone and beside the condensed formula.
+        stoffer = {
+            "alkan": "stofvalg=17&niveau=4",
+            "alkyn": "stofvalg=18&niveau=4",
+            "ring": "stofvalg=19&niveau=2&sidegrupper=4,5",
+            "benzen": "stofvalg=20&niveau=4&sidegrupper=4,5,6",
+            "ester": "stofvalg=27&niveau=2",
+            "amin": "stofvalg=26&niveau=2",
+            "nitro": "stofvalg=20&niveau=2&sidegrupper=12",
+        }
+        # (viewport, density): a laptop, and a phone at its own density.
+        for (bredde, hoejde), dpr in [((1366, 768), 1), ((390, 844), 3)]:
+            for navn, soeg in stoffer.items():
+                for formel in ("streg", "begge"):
+                    with self.subTest(stof=navn, formel=formel, viewport=(bredde, hoejde)):
+                        self.aabn(bredde, hoejde, dpr, soeg=f"?{soeg}&formel={formel}")
+                        self.skaermbillede(f"stregformel-{navn}-{formel}-{bredde}x{hoejde}")
+                        self.assertFalse(self.vis("Besked"))
+                        p = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
+                        self.assertGreater(p["moerk"], 10 * dpr * dpr)
 
     def test_mine_fejl_og_oev_dem_igen(self):
         self.spil_to_uloeste()
