@@ -1,6 +1,7 @@
 // `traen --historik` keeps the trainings it replays in a history file, as
 // the program does, and `historik` prints them; damaged, foreign and missing
 // files are named and skipped.
+#include "ToTraeninger.h"
 #include "Vaerktoej.h"
 
 #include <QDateTime>
@@ -13,24 +14,6 @@
 
 namespace vexa::test {
 namespace {
-
-// The first tasks of seed 2024: 1-brom-1-methylcyclopropan (40 points)
-// right at once, 1-chlorcyclopentan (32) right at the second try after the
-// time ran out; the next "nyt" ends the training. Then octan (28) right at
-// once and a name entered in the list with time left.
-const QByteArray ToTraeninger = R"({"event": "nyt"}
-{"event": "svar", "tekst": "1-brom-1-methylcyclopropan"}
-{"event": "nyt"}
-{"event": "svar", "tekst": "1-chlorcylopentan"}
-{"event": "tik", "antal": 300}
-{"event": "svar", "tekst": "1-chlorcyclopentan"}
-{"event": "nyt"}
-{"event": "top10_luk"}
-{"event": "nyt"}
-{"event": "svar", "tekst": "octan"}
-{"event": "vis_top10"}
-{"event": "top10_navn", "tekst": "Ida"}
-)";
 
 QByteArray laes(const QString& fil) {
     QFile f(fil);

@@ -2,6 +2,7 @@
 // seeds: every number of the report is worked out again here from the
 // trainings `historik` prints, one student's by hand; a foreign file is named
 // and skipped.
+#include "ToTraeninger.h"
 #include "Vaerktoej.h"
 
 #include <QDir>
@@ -37,23 +38,6 @@ QByteArray traeninger() {
     return ind;
 }
 
-// Seed 2024: 1-brom-1-methylcyclopropan right (40 of 40), then
-// 1-chlorcyclopentan right at the second try (16 of 32): 56 of 72, 77.8 %;
-// then octan right at once with a name entered: 28 of 28, 100 %.
-const QByteArray Ida = R"({"event": "nyt"}
-{"event": "svar", "tekst": "1-brom-1-methylcyclopropan"}
-{"event": "nyt"}
-{"event": "svar", "tekst": "1-chlorcylopentan"}
-{"event": "tik", "antal": 300}
-{"event": "svar", "tekst": "1-chlorcyclopentan"}
-{"event": "nyt"}
-{"event": "top10_luk"}
-{"event": "nyt"}
-{"event": "svar", "tekst": "octan"}
-{"event": "vis_top10"}
-{"event": "top10_navn", "tekst": "Ida"}
-)";
-
 double enDecimal(double v) {
     return std::round(v * 10) / 10;
 }
@@ -61,10 +45,10 @@ double enDecimal(double v) {
 TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
     QTemporaryDir mappe;
     QStringList filer;
-    ASSERT_EQ(
-        KoerVaerktoej({"traen", "--seed", "2024", "--historik", mappe.filePath("ida.jsonl")}, Ida)
-            .udfald,
-        0);
+    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", mappe.filePath("ida.jsonl")},
+                            ToTraeninger)
+                  .udfald,
+              0);
     filer << mappe.filePath("ida.jsonl");
     const QByteArray ind = traeninger();
     for (int i = 1; i < 30; ++i) {
