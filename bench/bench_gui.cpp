@@ -46,7 +46,7 @@ void NytStof(benchmark::State& state, int bredde, int hoejde) {
     w.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        w.NyClick();
+        w.nytStof();
         benchmark::DoNotOptimize(s.MuligScore);
     }
 }

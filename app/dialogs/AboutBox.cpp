@@ -22,8 +22,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     Baggrundspanel.setObjectName(QStringLiteral("Baggrundspanel"));
     Baggrundspanel.setGeometry(6, 6, 387, 227);
     Baggrundspanel.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1.setGeometry(13, 13, 132, 100);
-    Panel1.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Logoramme.setGeometry(13, 13, 132, 100);
+    Logoramme.setFrameStyle(QFrame::Panel | QFrame::Raised);
     Grafikfelt.setObjectName(QStringLiteral("Grafikfelt"));
     Grafikfelt.move(6, 6);
     Grafikfelt.saetStoerrelse(tegning::LogoBredde, tegning::LogoHoejde);
@@ -55,13 +55,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     connect(&OKKnap, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutBox::FormActivate() {
+void AboutBox::tegnLogo() {
     tegnPaa(Grafikfelt.billede(), [](tegning::Canvas& c) { tegning::TegnLogo(c); });
     Grafikfelt.update();
 }
 
 void AboutBox::showEvent(QShowEvent* e) {
-    FormActivate();
+    tegnLogo();
     QDialog::showEvent(e);
     // Centred on the screen, also at start when the main window is not shown
     // yet and where no window manager places dialogs.

@@ -17,7 +17,7 @@ class AboutBox : public QDialog {
     explicit AboutBox(QWidget* parent = nullptr);
 
     /// Draws the logo.
-    void FormActivate();
+    void tegnLogo();
 
   signals:
     /// The box has been painted for the first time.
@@ -29,8 +29,8 @@ class AboutBox : public QDialog {
 
   private:
     QFrame Baggrundspanel{this};
-    QFrame Panel1{&Baggrundspanel};
-    Billedfelt Grafikfelt{&Panel1};
+    QFrame Logoramme{&Baggrundspanel};
+    Billedfelt Grafikfelt{&Logoramme};
     QLabel ProductName{&Baggrundspanel};
     QLabel Version{&Baggrundspanel};
     QLabel Copyright{&Baggrundspanel};

@@ -15,20 +15,20 @@ class HjlpForm1 : public Oversigtsvindue {
     HjlpForm1(const VexaAlment& s, QWidget* parent = nullptr);
 
     /// Draws both pictures from the allowed side groups.
-    void FormActivate() override;
+    void tegnBilleder() override;
 
-    const QImage& venstreBillede() const { return grafik1.billede(); }
-    const QImage& hoejreBillede() const { return grafik2.billede(); }
+    const QImage& venstreBillede() const { return VenstreGrafik.billede(); }
+    const QImage& hoejreBillede() const { return HoejreGrafik.billede(); }
 
   private:
-    QFrame Panel1{this};
-    QLabel Label1{&Panel1};
-    QLabel Label2{&Panel1};
-    QFrame Panel2{this};
-    QLabel Label3{&Panel2};
-    QLabel Label4{&Panel2};
-    Billedfelt grafik1{this};
-    Billedfelt grafik2{this};
+    QFrame VenstreHoveder{this};
+    QLabel VenstreFormelHoved{&VenstreHoveder};
+    QLabel VenstreNavnHoved{&VenstreHoveder};
+    QFrame HoejreHoveder{this};
+    QLabel HoejreFormelHoved{&HoejreHoveder};
+    QLabel HoejreNavnHoved{&HoejreHoveder};
+    Billedfelt VenstreGrafik{this};
+    Billedfelt HoejreGrafik{this};
 };
 
 } // namespace vexa::app

@@ -14,16 +14,16 @@ class HjlpForm2 : public Oversigtsvindue {
     HjlpForm2(const VexaAlment& s, QWidget* parent = nullptr);
 
     /// Draws the picture from the class choice.
-    void FormActivate() override;
+    void tegnBilleder() override;
 
-    const QImage& billede() const { return funkgraf.billede(); }
+    const QImage& billede() const { return Grafik.billede(); }
 
   private:
-    QFrame Panel1{this};
-    QLabel Label1{&Panel1};
-    QLabel Label3{&Panel1};
-    QLabel Label2{&Panel1};
-    Billedfelt funkgraf{this};
+    QFrame Kolonnehoveder{this};
+    QLabel FormelHoved{&Kolonnehoveder};
+    QLabel StoftypeHoved{&Kolonnehoveder};
+    QLabel EndelseHoved{&Kolonnehoveder};
+    Billedfelt Grafik{this};
 };
 
 } // namespace vexa::app

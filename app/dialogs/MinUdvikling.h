@@ -40,7 +40,6 @@ class MinUdvikling : public QDialog {
     /// Shows `u`, and under the plots `status` (how many trainings, what
     /// could not be read).
     void vis(const historik::Udvikling& u, const QString& status);
-    const QLabel& statuslinje() const { return Statuslinje; }
 
   private:
     QVBoxLayout lag_{this};

@@ -18,9 +18,9 @@ Oversigtsvindue::Oversigtsvindue(const VexaAlment& s, const QString& objektnavn,
     setWindowTitle(titel);
     setFixedSize(stoerrelse);
 
-    Button1.setText(QStringLiteral("Luk"));
-    Button1.setGeometry(0, 0, 89, 28);
-    connect(&Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    LukKnap.setText(QStringLiteral("Luk"));
+    LukKnap.setGeometry(0, 0, 89, 28);
+    connect(&LukKnap, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void Oversigtsvindue::showEvent(QShowEvent* e) {
@@ -28,11 +28,7 @@ void Oversigtsvindue::showEvent(QShowEvent* e) {
     if (e->spontaneous())
         return;
     centrerPaaSkaermen(*this);
-    FormActivate();
-}
-
-void Oversigtsvindue::Button1Click() {
-    accept();
+    tegnBilleder();
 }
 
 void Oversigtsvindue::saenketPanel(QFrame& panel, const QRect& sted) {

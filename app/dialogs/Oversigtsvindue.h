@@ -27,8 +27,7 @@ class Oversigtsvindue : public QDialog {
     Q_OBJECT
   public:
     /// Draws the pictures from the options in force.
-    virtual void FormActivate() = 0;
-    void Button1Click();
+    virtual void tegnBilleder() = 0;
 
   protected:
     /// The pictures show the options in `s`.
@@ -47,7 +46,7 @@ class Oversigtsvindue : public QDialog {
     static void tegn(Billedfelt& felt, const std::function<void(tegning::Canvas&)>& indhold);
 
     const VexaAlment& s_;
-    QPushButton Button1{this};
+    QPushButton LukKnap{this};
 };
 
 } // namespace vexa::app

@@ -14,25 +14,25 @@ namespace {
 constexpr int Linjer = 13;
 constexpr int ForsteRaekkeLinje = 1;
 
-void visLinjer(QTextEdit& memo, const QStringList& linjer) {
-    memo.setPlainText(linjer.join('\n'));
+void visLinjer(QTextEdit& kolonne, const QStringList& linjer) {
+    kolonne.setPlainText(linjer.join('\n'));
 }
 
-void saetMemo(QTextEdit& memo, const char* navn, int x, Qt::Alignment justering) {
-    memo.setObjectName(QLatin1String(navn));
-    memo.setGeometry(x, 9, x == 9 ? 408 : 145, 312);
-    memo.setReadOnly(true);
-    memo.setFrameShape(QFrame::NoFrame);
-    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo.setFocusPolicy(Qt::NoFocus);
-    memo.setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette p = memo.palette();
+void saetKolonne(QTextEdit& kolonne, const char* navn, int x, Qt::Alignment justering) {
+    kolonne.setObjectName(QLatin1String(navn));
+    kolonne.setGeometry(x, 9, x == 9 ? 408 : 145, 312);
+    kolonne.setReadOnly(true);
+    kolonne.setFrameShape(QFrame::NoFrame);
+    kolonne.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kolonne.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kolonne.setFocusPolicy(Qt::NoFocus);
+    kolonne.setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette p = kolonne.palette();
     p.setColor(QPalette::Base, QColor(192, 192, 192));
     p.setColor(QPalette::Text, Qt::black);
-    memo.setPalette(p);
-    memo.document()->setDefaultTextOption(QTextOption(justering));
-    memo.document()->setDocumentMargin(0);
+    kolonne.setPalette(p);
+    kolonne.document()->setDefaultTextOption(QTextOption(justering));
+    kolonne.document()->setDocumentMargin(0);
 }
 } // namespace
 
@@ -49,102 +49,102 @@ ScoreForm::ScoreForm(Traening& traening, std::function<void(const QString&)> vis
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
 
-    Panel1.setObjectName(QStringLiteral("Panel1"));
-    Panel1.setGeometry(9, 16, 568, 329);
-    Panel1.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1.setLineWidth(2);
-    saetMemo(Memo1, "Memo1", 9, Qt::AlignLeft);
-    saetMemo(Memo2, "Memo2", 416, Qt::AlignRight);
+    Listepanel.setObjectName(QStringLiteral("Panel1"));
+    Listepanel.setGeometry(9, 16, 568, 329);
+    Listepanel.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Listepanel.setLineWidth(2);
+    saetKolonne(Navneliste, "Memo1", 9, Qt::AlignLeft);
+    saetKolonne(Pointliste, "Memo2", 416, Qt::AlignRight);
     navne_[0] = QStringLiteral("De bedstes score er:");
     point_[0] = QStringLiteral("Point");
-    visLinjer(Memo1, navne_);
-    visLinjer(Memo2, point_);
+    visLinjer(Navneliste, navne_);
+    visLinjer(Pointliste, point_);
 
-    Label1.setObjectName(QStringLiteral("Label1"));
-    Label1.move(10, 358);
-    Label2.setObjectName(QStringLiteral("Label2"));
-    Label2.setGeometry(10, 387, 500, 22);
-    for (QLabel* l : {&Label1, &Label2})
+    Resultatlinje.setObjectName(QStringLiteral("Label1"));
+    Resultatlinje.move(10, 358);
+    Ledelinje.setObjectName(QStringLiteral("Label2"));
+    Ledelinje.setGeometry(10, 387, 500, 22);
+    for (QLabel* l : {&Resultatlinje, &Ledelinje})
         l->setTextFormat(Qt::PlainText);
-    Edit1.setObjectName(QStringLiteral("Edit1"));
-    Edit1.setGeometry(10, 417, 470, 26);
-    Edit1.setMaxLength(MaksToptiNavn);
+    Navnefelt.setObjectName(QStringLiteral("Edit1"));
+    Navnefelt.setGeometry(10, 417, 470, 26);
+    Navnefelt.setMaxLength(MaksToptiNavn);
 
-    OK_Knap.setObjectName(QStringLiteral("OK_Knap"));
-    OK_Knap.setText(QStringLiteral("OK"));
-    OK_Knap.setGeometry(592, 93, 88, 41);
-    OK_Knap.setDefault(true);
-    Annuller.setObjectName(QStringLiteral("Annuller"));
-    Annuller.setText(QStringLiteral("Luk"));
-    Annuller.setGeometry(592, 152, 88, 40);
-    Hlp.setObjectName(QStringLiteral("Hlp"));
-    Hlp.setText(tilQString("&Hjælp"_w));
-    Hlp.setGeometry(592, 211, 88, 40);
-    Hlp.setAutoDefault(false);
-    connect(&OK_Knap, &QPushButton::clicked, this, &ScoreForm::OK_KnapClick);
-    connect(&Annuller, &QPushButton::clicked, this, &ScoreForm::AnnullerClick);
-    connect(&Hlp, &QPushButton::clicked, this, &ScoreForm::HlpClick);
+    OKKnap.setObjectName(QStringLiteral("OK_Knap"));
+    OKKnap.setText(QStringLiteral("OK"));
+    OKKnap.setGeometry(592, 93, 88, 41);
+    OKKnap.setDefault(true);
+    LukKnap.setObjectName(QStringLiteral("Annuller"));
+    LukKnap.setText(QStringLiteral("Luk"));
+    LukKnap.setGeometry(592, 152, 88, 40);
+    HjaelpKnap.setObjectName(QStringLiteral("Hlp"));
+    HjaelpKnap.setText(tilQString("&Hjælp"_w));
+    HjaelpKnap.setGeometry(592, 211, 88, 40);
+    HjaelpKnap.setAutoDefault(false);
+    connect(&OKKnap, &QPushButton::clicked, this, &ScoreForm::okTrykket);
+    connect(&LukKnap, &QPushButton::clicked, this, &ScoreForm::lukTrykket);
+    connect(&HjaelpKnap, &QPushButton::clicked, this, &ScoreForm::hjaelpTrykket);
 
-    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
+    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { vedAktivering(); });
 }
 
 ScoreForm::~ScoreForm() = default;
 
-void ScoreForm::FormActivate() {
+void ScoreForm::vedAktivering() {
     traening_.toptiAktiveret(*this);
 }
 
-void ScoreForm::OK_KnapClick() {
+void ScoreForm::okTrykket() {
     accepteret_ = true;
-    traening_.toptiOK(*this, fraQString(Edit1.text()));
+    traening_.toptiOK(*this, fraQString(Navnefelt.text()));
 }
 
-void ScoreForm::AnnullerClick() {
+void ScoreForm::lukTrykket() {
     accepteret_ = false;
     traening_.toptiLuk(*this);
 }
 
 void ScoreForm::reject() {
-    AnnullerClick();
+    lukTrykket();
 }
 
-void ScoreForm::HlpClick() {
+void ScoreForm::hjaelpTrykket() {
     visHjaelp_(QStringLiteral("topscore"));
 }
 
 void ScoreForm::visResultat(const NavneTekst& tekst) {
-    Label1.setText(tilQString(tekst));
-    Label1.adjustSize();
+    Resultatlinje.setText(tilQString(tekst));
+    Resultatlinje.adjustSize();
 }
 
 void ScoreForm::visLedetekst(const NavneTekst& tekst) {
-    Label2.setText(tilQString(tekst));
+    Ledelinje.setText(tilQString(tekst));
 }
 
 void ScoreForm::visLedelinje(bool synlig) {
-    Label2.setVisible(synlig);
+    Ledelinje.setVisible(synlig);
 }
 
 void ScoreForm::visNavnefelt(bool synlig) {
-    Edit1.setVisible(synlig);
+    Navnefelt.setVisible(synlig);
 }
 
 void ScoreForm::toemNavnefelt() {
-    Edit1.clear();
+    Navnefelt.clear();
 }
 
 void ScoreForm::visRaekke(int raekke, const Tekst<100>& navn, std::int32_t point) {
     navne_[ForsteRaekkeLinje + raekke] = tilQString(navn);
     point_[ForsteRaekkeLinje + raekke] = QString::number(point);
-    visLinjer(Memo1, navne_);
-    visLinjer(Memo2, point_);
+    visLinjer(Navneliste, navne_);
+    visLinjer(Pointliste, point_);
 }
 
 void ScoreForm::givFokus(Toptifokus hvor) {
     if (hvor == Toptifokus::Navnefelt)
-        Edit1.setFocus();
+        Navnefelt.setFocus();
     else
-        Annuller.setFocus();
+        LukKnap.setFocus();
 }
 
 void ScoreForm::luk() {

@@ -28,10 +28,10 @@ class ScoreForm : public QDialog, public Toptivisning {
               QWidget* parent = nullptr);
     ~ScoreForm() override;
 
-    void FormActivate();
-    void OK_KnapClick();
-    void AnnullerClick();
-    void HlpClick();
+    void vedAktivering();
+    void okTrykket();
+    void lukTrykket();
+    void hjaelpTrykket();
 
     // What the training shows here.
     void visResultat(const NavneTekst& tekst) override;
@@ -57,15 +57,15 @@ class ScoreForm : public QDialog, public Toptivisning {
     QStringList point_;
     bool accepteret_ = false;
 
-    QFrame Panel1{this};
-    QTextEdit Memo1{&Panel1};
-    QTextEdit Memo2{&Panel1};
-    QLabel Label1{this};
-    QLabel Label2{this};
-    QLineEdit Edit1{this};
-    QPushButton OK_Knap{this};
-    QPushButton Annuller{this};
-    QPushButton Hlp{this};
+    QFrame Listepanel{this};
+    QTextEdit Navneliste{&Listepanel};
+    QTextEdit Pointliste{&Listepanel};
+    QLabel Resultatlinje{this};
+    QLabel Ledelinje{this};
+    QLineEdit Navnefelt{this};
+    QPushButton OKKnap{this};
+    QPushButton LukKnap{this};
+    QPushButton HjaelpKnap{this};
     std::unique_ptr<Aktiveringsvagt> vagt_;
 };
 

@@ -63,7 +63,7 @@ void Valg1::Radiogruppe<N>::bygg(const QString& navn, const QString& titel,
     }
 }
 
-template <std::size_t N> void Valg1::Radiogruppe<N>::saetItemIndex(int i) {
+template <std::size_t N> void Valg1::Radiogruppe<N>::vaelgEmne(int i) {
     knapper[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(N) - 1))].setChecked(true);
 }
 
@@ -75,35 +75,36 @@ Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, 
     setFixedSize(491, 414);
     setFont(systemSkrift(11));
 
-    TabbedNB.setObjectName(QStringLiteral("TabbedNB"));
-    TabbedNB.setGeometry(0, 0, 409, 382);
-    TabbedNB.tabBar()->setFont(skrift(QStringLiteral("MS Sans Serif"), 11));
+    Faneblade.setObjectName(QStringLiteral("TabbedNB"));
+    Faneblade.setGeometry(0, 0, 409, 382);
+    Faneblade.tabBar()->setFont(skrift(QStringLiteral("MS Sans Serif"), 11));
     byggNiveau();
     byggStoftype();
     byggSidegrupper();
     byggTiden();
-    TabbedNB.addTab(&sideNiveau_, u(Sider[0].titel));
-    TabbedNB.addTab(&sideStoftype_, u(Sider[1].titel));
-    TabbedNB.addTab(&sideSidegrupper_, u(Sider[2].titel));
-    TabbedNB.addTab(&sideTiden_, u(Sider[3].titel));
+    Faneblade.addTab(&sideNiveau_, u(Sider[0].titel));
+    Faneblade.addTab(&sideStoftype_, u(Sider[1].titel));
+    Faneblade.addTab(&sideSidegrupper_, u(Sider[2].titel));
+    Faneblade.addTab(&sideTiden_, u(Sider[3].titel));
 
     const struct {
         QPushButton& knap;
         const char* navn;
         const char* tekst;
         int y;
-    } knapper[] = {
-        {OK_Knap, "OK_Knap", "OK", 7}, {Luk, "Luk", "Luk", 49}, {Hlp_Kn, "Hlp_Kn", "&Hjælp", 91}};
+    } knapper[] = {{OKKnap, "OK_Knap", "OK", 7},
+                   {LukKnap, "Luk", "Luk", 49},
+                   {HjaelpKnap, "Hlp_Kn", "&Hjælp", 91}};
     for (const auto& k : knapper) {
         k.knap.setObjectName(tilQString(k.navn));
         k.knap.setText(u(k.tekst));
         k.knap.setGeometry(420, k.y, 61, 30);
         k.knap.setAutoDefault(false);
     }
-    OK_Knap.setDefault(true); // Enter; Esc rejects, which is "Luk"
-    connect(&OK_Knap, &QPushButton::clicked, this, [this] { OK_KnapClick(); });
-    connect(&Luk, &QPushButton::clicked, this, [this] { LukClick(); });
-    connect(&Hlp_Kn, &QPushButton::clicked, this, [this] { Hlp_KnClick(); });
+    OKKnap.setDefault(true); // Enter; Esc rejects, which is "Luk"
+    connect(&OKKnap, &QPushButton::clicked, this, [this] { okTrykket(); });
+    connect(&LukKnap, &QPushButton::clicked, this, [this] { lukTrykket(); });
+    connect(&HjaelpKnap, &QPushButton::clicked, this, [this] { hjaelpTrykket(); });
 
     afslutLabel_.setText(u("Afslut med OK eller annulér valget med Luk"));
     afslutLabel_.setFont(skrift(QStringLiteral("Arial"), 15, true));
@@ -123,36 +124,36 @@ void Valg1::byggNiveau() {
 
 void Valg1::byggStoftype() {
     stoftypeVejledning_.setText(u("Vælg hvilken/hvilke slags stoffer, du vil arbejde med"));
-    Stofgruppe1.setObjectName(QStringLiteral("Stofgruppe1"));
-    Stofgruppe1.setTitle(u("Her vælges funktionel(le) gruppe(r)"));
+    Klasseboks.setObjectName(QStringLiteral("Stofgruppe1"));
+    Klasseboks.setTitle(u("Her vælges funktionel(le) gruppe(r)"));
     klasseLag_.setSpacing(0);
     klasseLag_.setContentsMargins(8, 2, 8, 2);
     const QFont fast = skrift(QStringLiteral("Courier New"), 15);
     for (int k = 0; k < 12; ++k) {
-        QRadioButton& knap = RB[static_cast<std::size_t>(k)];
-        knap.setParent(&Stofgruppe1);
+        QRadioButton& knap = Klasseknapper[static_cast<std::size_t>(k)];
+        knap.setParent(&Klasseboks);
         knap.setText(tilQString(Klassetekst(k)));
         knap.setObjectName(QStringLiteral("RB%1").arg(k + 1));
         knap.setFont(fast);
         klasser_.addButton(&knap, k);
         klasseLag_.addWidget(&knap);
     }
-    Stofgruppe2.bygg(QStringLiteral("Stofgruppe2"),
-                     u("Her vælges om også ovenstående funktionelle grupper må forekomme"),
-                     {tilQString(Klassetilstandstekst(0)), tilQString(Klassetilstandstekst(1))},
-                     sideStoftype_);
+    Klassetilstand.bygg(QStringLiteral("Stofgruppe2"),
+                        u("Her vælges om også ovenstående funktionelle grupper må forekomme"),
+                        {tilQString(Klassetilstandstekst(0)), tilQString(Klassetilstandstekst(1))},
+                        sideStoftype_);
     // The first mode's caption is the widest text of the dialog; with the
     // usual margins its last letter would be cut off.
-    Stofgruppe2.lag.setSpacing(0);
-    Stofgruppe2.lag.setContentsMargins(4, 2, 2, 2);
-    connect(&klasser_, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
-    connect(&Stofgruppe2.gruppe, &QButtonGroup::idClicked, this, [this] { RB1Click(); });
+    Klassetilstand.lag.setSpacing(0);
+    Klassetilstand.lag.setContentsMargins(4, 2, 2, 2);
+    connect(&klasser_, &QButtonGroup::idClicked, this, [this] { klasseValgt(); });
+    connect(&Klassetilstand.gruppe, &QButtonGroup::idClicked, this, [this] { klasseValgt(); });
 
     stoftypeLag_.setContentsMargins(3, 4, 3, 4);
     stoftypeLag_.setSpacing(2);
     stoftypeLag_.addWidget(&stoftypeVejledning_);
-    stoftypeLag_.addWidget(&Stofgruppe1);
-    stoftypeLag_.addWidget(&Stofgruppe2.boks);
+    stoftypeLag_.addWidget(&Klasseboks);
+    stoftypeLag_.addWidget(&Klassetilstand.boks);
     stoftypeLag_.addStretch();
 }
 
@@ -161,19 +162,19 @@ void Valg1::byggSidegrupper() {
         u("Vælg de sidegrupper, du ønsker at have med, ved at klikke i check-boxen ud for "
           "navnet."));
     sidegruppeVejledning_.setWordWrap(true);
-    GroupBox1.setObjectName(QStringLiteral("GroupBox1"));
+    Sidegruppeboks.setObjectName(QStringLiteral("GroupBox1"));
     boksLag_.setSpacing(1);
     const QFont fast = skrift(QStringLiteral("Courier New"), 16, true);
     for (int n = 1; n <= 13; ++n) {
         QCheckBox& boks = sidegruppe(n);
-        boks.setParent(&GroupBox1);
+        boks.setParent(&Sidegruppeboks);
         boks.setText(tilQString(Sidegruppetekst(n)));
         boks.setObjectName(QStringLiteral("Sidegruppe%1").arg(n));
         boks.setFont(fast);
         boksLag_.addWidget(&boks);
     }
     sidegruppeLag_.addWidget(&sidegruppeVejledning_);
-    sidegruppeLag_.addWidget(&GroupBox1);
+    sidegruppeLag_.addWidget(&Sidegruppeboks);
     sidegruppeLag_.addStretch();
 }
 
@@ -196,46 +197,46 @@ void Valg1::showEvent(QShowEvent* e) {
     centrerPaaSkaermen(*this);
     // Only a real showing counts as activation: coming back from the help
     // window must not undo choices that are not yet confirmed with OK.
-    FormActivate();
+    vedAktivering();
 }
 
-void Valg1::FormActivate() {
+void Valg1::vedAktivering() {
     traening_.valgAktiveret(*this);
 }
 
-void Valg1::RB1Click() {
+void Valg1::klasseValgt() {
     const int k = klasser_.checkedId();
     if (k >= 0)
-        traening_.klasseValgt(*this, k, Stofgruppe2.itemIndex() == 0);
+        traening_.klasseValgt(*this, k, Klassetilstand.valgtEmne() == 0);
 }
 
-void Valg1::OK_KnapClick() {
+void Valg1::okTrykket() {
     Startvalg valgt;
-    valgt.niveauEmne = Niveaugruppe.itemIndex();
+    valgt.niveauEmne = Niveaugruppe.valgtEmne();
     for (int n = 1; n <= 13; ++n)
         valgt.sidegrupper[n] = sidegruppe(n).isChecked();
-    valgt.tidEmne = Tidsgruppe.itemIndex();
-    valgt.formelEmne = Formelgruppe.itemIndex();
+    valgt.tidEmne = Tidsgruppe.valgtEmne();
+    valgt.formelEmne = Formelgruppe.valgtEmne();
     accepteret_ = true;
     traening_.valgOK(*this, valgt);
 }
 
-void Valg1::LukClick() {
+void Valg1::lukTrykket() {
     accepteret_ = false;
     traening_.valgLuk(*this);
 }
 
 void Valg1::visNiveau(int emne) {
-    Niveaugruppe.saetItemIndex(emne);
+    Niveaugruppe.vaelgEmne(emne);
 }
 
 void Valg1::visKlasse(int k) {
     // Checking a button from here does not count as a click.
-    RB[static_cast<std::size_t>(k)].setChecked(true);
+    Klasseknapper[static_cast<std::size_t>(k)].setChecked(true);
 }
 
 void Valg1::visKlassetilstand(int emne) {
-    Stofgruppe2.saetItemIndex(emne);
+    Klassetilstand.vaelgEmne(emne);
 }
 
 void Valg1::visSidegruppe(int n, bool valgt) {
@@ -243,15 +244,15 @@ void Valg1::visSidegruppe(int n, bool valgt) {
 }
 
 void Valg1::visTid(int emne) {
-    Tidsgruppe.saetItemIndex(emne);
+    Tidsgruppe.vaelgEmne(emne);
 }
 
 void Valg1::visFormel(int emne) {
-    Formelgruppe.saetItemIndex(emne);
+    Formelgruppe.vaelgEmne(emne);
 }
 
 void Valg1::farvKlasse(int k, bool sort) {
-    saetTekstfarve(RB[static_cast<std::size_t>(k)], sort ? Sort : Graa);
+    saetTekstfarve(Klasseknapper[static_cast<std::size_t>(k)], sort ? Sort : Graa);
 }
 
 void Valg1::aktiverSidegruppe(int n, bool aktiv) {
@@ -265,8 +266,8 @@ void Valg1::luk() {
         reject();
 }
 
-void Valg1::Hlp_KnClick() {
-    const QString titel = TabbedNB.tabText(TabbedNB.currentIndex());
+void Valg1::hjaelpTrykket() {
+    const QString titel = Faneblade.tabText(Faneblade.currentIndex());
     for (const auto& side : Sider)
         if (titel == u(side.titel) && visHjaelp_)
             visHjaelp_(u(side.emne));

@@ -33,14 +33,14 @@ class Valg1 : public QDialog, public Valgvisning {
           QWidget* parent = nullptr);
 
     /// The controls get the options in force.
-    void FormActivate();
+    void vedAktivering();
     /// A class button or the mode was clicked: the choice takes effect at once.
-    void RB1Click();
-    void OK_KnapClick();
-    void LukClick();
-    void Hlp_KnClick();
+    void klasseValgt();
+    void okTrykket();
+    void lukTrykket();
+    void hjaelpTrykket();
 
-    QTabWidget& notebook() { return TabbedNB; }
+    QTabWidget& faneblade() { return Faneblade; }
 
     // What the training shows here.
     void visNiveau(int emne) override;
@@ -69,8 +69,8 @@ class Valg1 : public QDialog, public Valgvisning {
         /// on the page `side`.
         void bygg(const QString& navn, const QString& titel, const std::array<QString, N>& emner,
                   QWidget& side);
-        int itemIndex() const { return gruppe.checkedId(); }
-        void saetItemIndex(int i);
+        int valgtEmne() const { return gruppe.checkedId(); }
+        void vaelgEmne(int i);
     };
 
     void byggNiveau();
@@ -78,7 +78,7 @@ class Valg1 : public QDialog, public Valgvisning {
     void byggSidegrupper();
     void byggTiden();
 
-    QCheckBox& sidegruppe(int n) { return Sidegruppe[static_cast<std::size_t>(n - 1)]; }
+    QCheckBox& sidegruppe(int n) { return Sidegruppebokse[static_cast<std::size_t>(n - 1)]; }
 
     Traening& traening_;
     std::function<void(const QString&)> visHjaelp_;
@@ -87,7 +87,7 @@ class Valg1 : public QDialog, public Valgvisning {
     // The controls, parents before children (see the README on widget
     // ownership). The pages and the buttons in the groups get their parent
     // when they are put in their tab or layout.
-    QTabWidget TabbedNB{this};
+    QTabWidget Faneblade{this};
     QWidget sideNiveau_;
     QWidget sideStoftype_;
     QWidget sideSidegrupper_;
@@ -99,22 +99,22 @@ class Valg1 : public QDialog, public Valgvisning {
     Radiogruppe<3> Niveaugruppe;
     QLabel niveauVejledning_{&sideNiveau_};
     QLabel stoftypeVejledning_{&sideStoftype_};
-    QGroupBox Stofgruppe1{&sideStoftype_};
-    QVBoxLayout klasseLag_{&Stofgruppe1};
+    QGroupBox Klasseboks{&sideStoftype_};
+    QVBoxLayout klasseLag_{&Klasseboks};
     QButtonGroup klasser_;
-    std::array<QRadioButton, 12> RB;
-    Radiogruppe<2> Stofgruppe2;
+    std::array<QRadioButton, 12> Klasseknapper;
+    Radiogruppe<2> Klassetilstand;
     QLabel sidegruppeVejledning_{&sideSidegrupper_};
-    QGroupBox GroupBox1{&sideSidegrupper_};
-    QVBoxLayout boksLag_{&GroupBox1};
-    std::array<QCheckBox, 13> Sidegruppe; // [n - 1] is box n
+    QGroupBox Sidegruppeboks{&sideSidegrupper_};
+    QVBoxLayout boksLag_{&Sidegruppeboks};
+    std::array<QCheckBox, 13> Sidegruppebokse; // [n - 1] is box n
     Radiogruppe<3> Tidsgruppe;
     Radiogruppe<3> Formelgruppe;
     QLabel tidVejledning_{&sideTiden_};
 
-    QPushButton OK_Knap{this};
-    QPushButton Luk{this};
-    QPushButton Hlp_Kn{this};
+    QPushButton OKKnap{this};
+    QPushButton LukKnap{this};
+    QPushButton HjaelpKnap{this};
     QLabel afslutLabel_{this};
 };
 

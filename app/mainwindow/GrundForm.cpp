@@ -25,7 +25,7 @@ namespace vexa::app {
 namespace {
 constexpr int KnapBredde = 111;
 constexpr int KnapHoejde = 41;
-constexpr int Panel6Hoejde = 41;
+constexpr int KnaplinjeHoejde = 41;
 constexpr int StatusHoejde = 35;
 /// Where the picture sits in the window's client area; the button bar lies
 /// over its first rows.
@@ -62,7 +62,7 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
 
     lag_.setContentsMargins(0, 0, 0, 0);
     lag_.setSpacing(0);
-    lag_.addWidget(&Panel6);
+    lag_.addWidget(&Knaplinje);
     lag_.addWidget(&Midte, 1);
     lag_.addWidget(&Status);
 
@@ -79,8 +79,8 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
         l->setWordWrap(true);
     }
     Grafikfelt.setObjectName(QStringLiteral("Grafikfelt"));
-    Edit1.setObjectName(QStringLiteral("Edit1"));
-    Edit1.installEventFilter(this);
+    Svarfelt.setObjectName(QStringLiteral("Edit1"));
+    Svarfelt.installEventFilter(this);
 
     // Lower-cased only where the file system ignores case.
     traening_.saetStartbibliotek(tilpassetStartbibliotek(s_.Startbibliotek).bytes());
@@ -88,17 +88,17 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     tilpasSkaerm();
     move(0, 0);
 
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &GrundForm::Timer1Timer);
+    Nedtaelling.setObjectName(QStringLiteral("Timer1"));
+    Nedtaelling.setInterval(1000);
+    connect(&Nedtaelling, &QTimer::timeout, this, &GrundForm::tik);
     // The buttons' first state, the status bar, and the countdown from here.
     traening_.start();
 
     forbindDialoger();
-    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
+    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { vedAktivering(); });
     resultater_ = std::make_unique<Resultatmenu>(*this, traening_, *vagt_, tilpasning_);
     historik_ = std::make_unique<Historikmenu>(*this, resultater_->menu(), dialoger_, traening_);
-    Ny.setFocus();
+    NytStofKnap.setFocus();
 }
 
 void GrundForm::byggMenu() {
@@ -106,74 +106,74 @@ void GrundForm::byggMenu() {
         a.setText(tekst);
         a.setObjectName(QLatin1String(navn));
     };
-    Filer1.setObjectName(QStringLiteral("Filer1"));
-    punkt(AabenScorefil1, tilQString("Åbn Scorefil"_w), "AabenScorefil1");
-    punkt(GemScorefil1, QStringLiteral("Gem Scorefil"), "GemScorefil1");
-    punkt(SletScorefil1, QStringLiteral("Slet Scorefil"), "SletScorefil1");
-    punkt(Vlgprinter1, tilQString("Vælg printer"_w), "Vlgprinter1");
-    punkt(PrintTopsoreliste1, QStringLiteral("Print Topsoreliste"), "PrintTopsoreliste1");
-    punkt(UdskrivOpgaveark1, QStringLiteral("Udskriv opgaveark…"), "UdskrivOpgaveark1");
-    punkt(Forladprogram1, QStringLiteral("Forlad program"), "Forladprogram1");
-    Filer1.addAction(&AabenScorefil1);
-    Filer1.addAction(&GemScorefil1);
-    Filer1.addAction(&SletScorefil1);
-    Filer1.addSeparator();
-    Filer1.addAction(&Vlgprinter1);
-    Filer1.addAction(&PrintTopsoreliste1);
-    Filer1.addAction(&UdskrivOpgaveark1);
-    Filer1.addSeparator();
-    Filer1.addAction(&Forladprogram1);
+    FilerMenu.setObjectName(QStringLiteral("Filer1"));
+    punkt(AabnScorefilPunkt, tilQString("Åbn Scorefil"_w), "AabenScorefil1");
+    punkt(GemScorefilPunkt, QStringLiteral("Gem Scorefil"), "GemScorefil1");
+    punkt(SletScorefilPunkt, QStringLiteral("Slet Scorefil"), "SletScorefil1");
+    punkt(VaelgPrinterPunkt, tilQString("Vælg printer"_w), "Vlgprinter1");
+    punkt(PrintTopscorelistePunkt, QStringLiteral("Print Topsoreliste"), "PrintTopsoreliste1");
+    punkt(UdskrivOpgavearkPunkt, QStringLiteral("Udskriv opgaveark…"), "UdskrivOpgaveark1");
+    punkt(ForladProgramPunkt, QStringLiteral("Forlad program"), "Forladprogram1");
+    FilerMenu.addAction(&AabnScorefilPunkt);
+    FilerMenu.addAction(&GemScorefilPunkt);
+    FilerMenu.addAction(&SletScorefilPunkt);
+    FilerMenu.addSeparator();
+    FilerMenu.addAction(&VaelgPrinterPunkt);
+    FilerMenu.addAction(&PrintTopscorelistePunkt);
+    FilerMenu.addAction(&UdskrivOpgavearkPunkt);
+    FilerMenu.addSeparator();
+    FilerMenu.addAction(&ForladProgramPunkt);
 
-    punkt(StStartbetingelser1, tilQString("&Sæt startbetingelser"_w), "StStartbetingelser1");
+    punkt(StartbetingelserPunkt, tilQString("&Sæt startbetingelser"_w), "StStartbetingelser1");
 
-    Hjlp1.setTitle(tilQString("&Hjælp"_w));
-    Hjlp1.setObjectName(QStringLiteral("Hjlp1"));
-    punkt(Programmet1, QStringLiteral("Om brug af programmet"), "Programmet1");
-    punkt(Genereltomnavneogformler1, QStringLiteral("Generelt om navngivningen"),
+    HjaelpMenu.setTitle(tilQString("&Hjælp"_w));
+    HjaelpMenu.setObjectName(QStringLiteral("Hjlp1"));
+    punkt(OmProgrammetPunkt, QStringLiteral("Om brug af programmet"), "Programmet1");
+    punkt(OmNavngivningenPunkt, QStringLiteral("Generelt om navngivningen"),
           "Genereltomnavneogformler1");
-    punkt(Mulige_funk_grupper, QStringLiteral("Mulige funktionelle grupper"),
+    punkt(FunktionelleGrupperPunkt, QStringLiteral("Mulige funktionelle grupper"),
           "Mulige_funk_grupper");
-    Mulige_funk_grupper.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    punkt(mulige_sidegrupper, QStringLiteral("Mulige sidegrupper"), "mulige_sidegrupper");
-    mulige_sidegrupper.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    punkt(OmVEXANOMI, QStringLiteral("Om VEXANOMI"), "OmVEXANOMI");
-    Hjlp1.addAction(&Programmet1);
-    Hjlp1.addAction(&Genereltomnavneogformler1);
-    Hjlp1.addAction(&Mulige_funk_grupper);
-    Hjlp1.addAction(&mulige_sidegrupper);
-    Hjlp1.addAction(&OmVEXANOMI);
+    FunktionelleGrupperPunkt.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    punkt(SidegrupperPunkt, QStringLiteral("Mulige sidegrupper"), "mulige_sidegrupper");
+    SidegrupperPunkt.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(OmVexanomiPunkt, QStringLiteral("Om VEXANOMI"), "OmVEXANOMI");
+    HjaelpMenu.addAction(&OmProgrammetPunkt);
+    HjaelpMenu.addAction(&OmNavngivningenPunkt);
+    HjaelpMenu.addAction(&FunktionelleGrupperPunkt);
+    HjaelpMenu.addAction(&SidegrupperPunkt);
+    HjaelpMenu.addAction(&OmVexanomiPunkt);
 
     // Making a menu bar looks up icons of the style, which the About box in
     // front of this window at start has no use for.
     vedFoersteVisning(*this, [this] {
-        menuBar()->addMenu(&Filer1);
-        menuBar()->addAction(&StStartbetingelser1);
+        menuBar()->addMenu(&FilerMenu);
+        menuBar()->addAction(&StartbetingelserPunkt);
         menuBar()->addMenu(&resultater_->menu());
-        menuBar()->addMenu(&Hjlp1);
+        menuBar()->addMenu(&HjaelpMenu);
     });
     // The short cuts work wherever the focus is in the window.
-    addAction(&Mulige_funk_grupper);
-    addAction(&mulige_sidegrupper);
+    addAction(&FunktionelleGrupperPunkt);
+    addAction(&SidegrupperPunkt);
 
-    connect(&Forladprogram1, &QAction::triggered, this, &GrundForm::Forladprogram1Click);
-    connect(&StStartbetingelser1, &QAction::triggered, this, &GrundForm::StStartbetingelser1Click);
-    connect(&Programmet1, &QAction::triggered, this, &GrundForm::Programmet1Click);
-    connect(&Genereltomnavneogformler1, &QAction::triggered, this,
-            &GrundForm::Genereltomnavneogformler1Click);
-    connect(&Mulige_funk_grupper, &QAction::triggered, this, &GrundForm::Mulige_funk_grupperClick);
-    connect(&mulige_sidegrupper, &QAction::triggered, this, &GrundForm::mulige_sidegrupperClick);
-    connect(&OmVEXANOMI, &QAction::triggered, this, &GrundForm::OmVEXANOMIClick);
-    connect(&AabenScorefil1, &QAction::triggered, this, &GrundForm::AabenScorefil1Click);
-    connect(&GemScorefil1, &QAction::triggered, this, &GrundForm::GemScorefil1Click);
-    connect(&SletScorefil1, &QAction::triggered, this, &GrundForm::SletScorefil1Click);
-    connect(&Vlgprinter1, &QAction::triggered, this, &GrundForm::Vlgprinter1Click);
-    connect(&PrintTopsoreliste1, &QAction::triggered, this, &GrundForm::PrintTopsoreliste1Click);
-    connect(&UdskrivOpgaveark1, &QAction::triggered, this, &GrundForm::UdskrivOpgaveark1Click);
+    connect(&ForladProgramPunkt, &QAction::triggered, this, &GrundForm::forladProgram);
+    connect(&StartbetingelserPunkt, &QAction::triggered, this, &GrundForm::saetStartbetingelser);
+    connect(&OmProgrammetPunkt, &QAction::triggered, this, &GrundForm::visHjaelpOmProgrammet);
+    connect(&OmNavngivningenPunkt, &QAction::triggered, this, &GrundForm::visHjaelpOmNavngivningen);
+    connect(&FunktionelleGrupperPunkt, &QAction::triggered, this,
+            &GrundForm::visFunktionelleGrupper);
+    connect(&SidegrupperPunkt, &QAction::triggered, this, &GrundForm::visSidegrupper);
+    connect(&OmVexanomiPunkt, &QAction::triggered, this, &GrundForm::visOmBoks);
+    connect(&AabnScorefilPunkt, &QAction::triggered, this, &GrundForm::aabnScorefil);
+    connect(&GemScorefilPunkt, &QAction::triggered, this, &GrundForm::gemScorefil);
+    connect(&SletScorefilPunkt, &QAction::triggered, this, &GrundForm::sletScorefil);
+    connect(&VaelgPrinterPunkt, &QAction::triggered, this, &GrundForm::vaelgPrinter);
+    connect(&PrintTopscorelistePunkt, &QAction::triggered, this, &GrundForm::printTopscoreliste);
+    connect(&UdskrivOpgavearkPunkt, &QAction::triggered, this, &GrundForm::udskrivOpgaveark);
 }
 
 void GrundForm::byggKnapper() {
-    Panel6.setObjectName(QStringLiteral("Panel6"));
-    Panel6.setFixedHeight(Panel6Hoejde);
+    Knaplinje.setObjectName(QStringLiteral("Panel6"));
+    Knaplinje.setFixedHeight(KnaplinjeHoejde);
     struct Knap {
         QPushButton& knap;
         const char* navn;
@@ -182,12 +182,12 @@ void GrundForm::byggKnapper() {
         int x;
     };
     const Knap knapper[] = {
-        {Ny, "Ny", QStringLiteral("Nyt stof"), tilQString("Vælg nyt stof"_w), 0},
-        {VisTabel, "VisTabel", QStringLiteral("Vis top10"),
+        {NytStofKnap, "Ny", QStringLiteral("Nyt stof"), tilQString("Vælg nyt stof"_w), 0},
+        {VisTop10Knap, "VisTabel", QStringLiteral("Vis top10"),
          QStringLiteral("Skift til Topscorer-listen"), 110},
-        {Button1, "Button1", QStringLiteral("Afslut"), QStringLiteral("Afslut programmet"), 220},
-        {OK_Kn, "OK_Kn", QStringLiteral("OK"), QStringLiteral("Test svaret"), 350},
-        {Stop_Kn, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd opgaven"_w), 460},
+        {AfslutKnap, "Button1", QStringLiteral("Afslut"), QStringLiteral("Afslut programmet"), 220},
+        {OKKnap, "OK_Kn", QStringLiteral("OK"), QStringLiteral("Test svaret"), 350},
+        {StopKnap, "Stop_Kn", QStringLiteral("Stop"), tilQString("Afbryd opgaven"_w), 460},
     };
     for (const Knap& k : knapper) {
         k.knap.setObjectName(QLatin1String(k.navn));
@@ -197,7 +197,7 @@ void GrundForm::byggKnapper() {
         // Enter works the button that has the focus, as the prompts promise.
         k.knap.setAutoDefault(true);
     }
-    VisTabel.setFont(systemSkrift(17, true));
+    VisTop10Knap.setFont(systemSkrift(17, true));
 
     Meddelelse.setObjectName(QStringLiteral("Meddelelse"));
     Meddelelse.setTextFormat(Qt::PlainText);
@@ -213,15 +213,15 @@ void GrundForm::byggKnapper() {
     p.setColor(QPalette::WindowText, Qt::black);
     Meddelelse.setPalette(p);
     Meddelelse.hide();
-    Panel6.installEventFilter(this);
-    OK_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogOkButton));
-    Stop_Kn.setIcon(udsatStandardIkon(QStyle::SP_DialogCancelButton));
+    Knaplinje.installEventFilter(this);
+    OKKnap.setIcon(udsatStandardIkon(QStyle::SP_DialogOkButton));
+    StopKnap.setIcon(udsatStandardIkon(QStyle::SP_DialogCancelButton));
 
-    connect(&Ny, &QPushButton::clicked, this, &GrundForm::NyClick);
-    connect(&VisTabel, &QPushButton::clicked, this, &GrundForm::VisTabelClick);
-    connect(&Button1, &QPushButton::clicked, this, &GrundForm::Forladprogram1Click);
-    connect(&OK_Kn, &QPushButton::clicked, this, &GrundForm::OK_KnClick);
-    connect(&Stop_Kn, &QPushButton::clicked, this, &GrundForm::Stop_KnClick);
+    connect(&NytStofKnap, &QPushButton::clicked, this, &GrundForm::nytStof);
+    connect(&VisTop10Knap, &QPushButton::clicked, this, &GrundForm::visTop10);
+    connect(&AfslutKnap, &QPushButton::clicked, this, &GrundForm::forladProgram);
+    connect(&OKKnap, &QPushButton::clicked, this, &GrundForm::testSvar);
+    connect(&StopKnap, &QPushButton::clicked, this, &GrundForm::afbrydOpgave);
 }
 
 void GrundForm::byggStatuslinje() {
@@ -232,24 +232,24 @@ void GrundForm::byggStatuslinje() {
     statuslag_.setContentsMargins(1, 1, 1, 1);
     statuslag_.setSpacing(0);
 
-    Panel1.setObjectName(QStringLiteral("Panel1"));
-    Panel1.setFixedWidth(232);
+    SkrivemaadeOgTid.setObjectName(QStringLiteral("Panel1"));
+    SkrivemaadeOgTid.setFixedWidth(232);
     const auto felt = [](QLabel& l, const char* navn, int x, int bredde) {
         l.setObjectName(QLatin1String(navn));
         l.setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l.setAlignment(Qt::AlignCenter);
         l.setGeometry(x, 0, bredde, StatusHoejde - 2);
     };
-    felt(Panel4, "Panel4", 0, 121);
-    felt(Panel5, "Panel5", 121, 111);
+    felt(Skrivemaadefelt, "Panel4", 0, 121);
+    felt(Tidsfelt, "Panel5", 121, 111);
 
-    Label4.setObjectName(QStringLiteral("Label4"));
-    Label4.setAlignment(Qt::AlignCenter);
-    Label4.setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label6.setObjectName(QStringLiteral("Label6"));
-    Label6.setAlignment(Qt::AlignCenter);
-    Label6.setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label6.setFixedWidth(251);
+    MuligScorefelt.setObjectName(QStringLiteral("Label4"));
+    MuligScorefelt.setAlignment(Qt::AlignCenter);
+    MuligScorefelt.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Totalfelt.setObjectName(QStringLiteral("Label6"));
+    Totalfelt.setAlignment(Qt::AlignCenter);
+    Totalfelt.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Totalfelt.setFixedWidth(251);
 
     Oevelsesfelt.setObjectName(QStringLiteral("Oevelsesfelt"));
     Oevelsesfelt.setAlignment(Qt::AlignCenter);
@@ -257,17 +257,17 @@ void GrundForm::byggStatuslinje() {
     Oevelsesfelt.setTextFormat(Qt::PlainText);
     Oevelsesfelt.hide();
 
-    statuslag_.addWidget(&Panel1);
-    statuslag_.addWidget(&Label4, 1);
+    statuslag_.addWidget(&SkrivemaadeOgTid);
+    statuslag_.addWidget(&MuligScorefelt, 1);
     statuslag_.addWidget(&Oevelsesfelt);
-    statuslag_.addWidget(&Label6);
+    statuslag_.addWidget(&Totalfelt);
 }
 
 void GrundForm::tilpasSkaerm() {
     const auto& t = tilpasning_;
     // Positions in the client area below the menu; the middle part begins
     // under the button bar.
-    const int y0 = Panel6Hoejde;
+    const int y0 = KnaplinjeHoejde;
     Grafikfelt.saetStoerrelse(t.GrafikfeltBredde, t.GrafikfeltHoejde);
     Grafikfelt.move(0, GrafikfeltTop - y0);
     const int bredde = std::max(t.SkaermBredde, t.GrafikfeltBredde);
@@ -278,19 +278,19 @@ void GrundForm::tilpasSkaerm() {
     Meddelelse.setFont(
         skrift(QStringLiteral("Arial"), std::max(-t.LedetxtFonthoejde - 2, 12), true));
     placerBeskeder();
-    Edit1.move(0, t.Edit1Top - y0);
-    Edit1.resize(t.Edit1Bredde, Edit1.sizeHint().height());
+    Svarfelt.move(0, t.Edit1Top - y0);
+    Svarfelt.resize(t.Edit1Bredde, Svarfelt.sizeHint().height());
     // The message lines lie over the picture's last rows.
     Ros_Ris.raise();
     Ledetxt.raise();
-    Edit1.raise();
-    Midte.setMinimumSize(bredde, t.Edit1Top - y0 + Edit1.height());
+    Svarfelt.raise();
+    Midte.setMinimumSize(bredde, t.Edit1Top - y0 + Svarfelt.height());
 }
 
 // ---------------------------------------------------------------------------
 // Activation, the picture and the status bar
 
-void GrundForm::FormActivate() {
+void GrundForm::vedAktivering() {
     traening_.hovedvindueAktiveret();
 }
 
@@ -301,7 +301,7 @@ void GrundForm::placerBeskeder() {
     // over the picture's last rows, and the verdict line above it with it, so
     // the answer field stays where it is and no line covers another.
     const auto& t = tilpasning_;
-    const int y0 = Panel6Hoejde;
+    const int y0 = KnaplinjeHoejde;
     const int bredde = t.GrafikfeltBredde;
     const auto hoejde = [bredde](const QLabel& linje) {
         return std::max(linje.fontMetrics().height(), linje.heightForWidth(bredde));
@@ -335,38 +335,38 @@ void GrundForm::tegnStof(const Stofpost& stof, Formelart formel) {
 }
 
 void GrundForm::visSvarfelt(bool synlig) {
-    Edit1.setVisible(synlig);
+    Svarfelt.setVisible(synlig);
 }
 
 void GrundForm::toemSvarfelt() {
-    Edit1.clear();
+    Svarfelt.clear();
 }
 
 void GrundForm::saetMarkoer(int tegn) {
-    Edit1.setCursorPosition(qstringIndeks(Edit1.text(), tegn));
+    Svarfelt.setCursorPosition(qstringIndeks(Svarfelt.text(), tegn));
 }
 
 void GrundForm::aktiverKnap(Knap knap, bool aktiv) {
-    (knap == Knap::OK ? OK_Kn : Stop_Kn).setEnabled(aktiv);
+    (knap == Knap::OK ? OKKnap : StopKnap).setEnabled(aktiv);
 }
 
 void GrundForm::givFokus(Hovedfokus hvor) {
     if (hvor == Hovedfokus::Svarfelt)
-        Edit1.setFocus();
+        Svarfelt.setFocus();
     else
-        Ny.setFocus();
+        NytStofKnap.setFocus();
 }
 
 void GrundForm::visStatus(Statusfelt felt, const Tekst100& tekst) {
-    QLabel* const felter[] = {&Panel4, &Panel5, &Label4, &Label6};
+    QLabel* const felter[] = {&Skrivemaadefelt, &Tidsfelt, &MuligScorefelt, &Totalfelt};
     felter[static_cast<std::size_t>(felt)]->setText(tilQString(tekst));
 }
 
 void GrundForm::koerNedtaelling(bool koerer) {
     if (koerer)
-        Timer1.start();
+        Nedtaelling.start();
     else
-        Timer1.stop();
+        Nedtaelling.stop();
 }
 
 void GrundForm::visOevelse(const NavneTekst& tekst) {
@@ -384,9 +384,9 @@ void GrundForm::visMeddelelse(const NavneTekst& tekst) {
 void GrundForm::placerMeddelelse() {
     // In the bar right of the last button, as wide as the window leaves.
     constexpr int Venstre = 460 + KnapBredde + 8;
-    const int bredde = std::max(Panel6.width() - Venstre - 4, 0);
-    const int hoejde = std::min(Meddelelse.heightForWidth(bredde), Panel6Hoejde - 2);
-    Meddelelse.setGeometry(Venstre, (Panel6Hoejde - hoejde) / 2, bredde, hoejde);
+    const int bredde = std::max(Knaplinje.width() - Venstre - 4, 0);
+    const int hoejde = std::min(Meddelelse.heightForWidth(bredde), KnaplinjeHoejde - 2);
+    Meddelelse.setGeometry(Venstre, (KnaplinjeHoejde - hoejde) / 2, bredde, hoejde);
 }
 
 void GrundForm::visRosRis(const NavneTekst& tekst) {
@@ -400,7 +400,7 @@ void GrundForm::visLedetxt(const NavneTekst& tekst) {
 // ---------------------------------------------------------------------------
 // The menu
 
-void GrundForm::Forladprogram1Click() {
+void GrundForm::forladProgram() {
     const QString titel = QStringLiteral("Vexanomi32");
     const QString spoergsmaal = tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk "
                                            "<Yes>, vil du fortsætte, tryk <No>"_w);
@@ -418,7 +418,7 @@ void GrundForm::Forladprogram1Click() {
     case Dialogtjeneste::Gemsvar::GemFoerst:
         // Stops only once the list is saved; a save cancelled or refused
         // keeps the program open.
-        GemScorefil1Click();
+        gemScorefil();
         if (!s_.ToptiAendret)
             close();
         break;
@@ -430,16 +430,12 @@ void GrundForm::Forladprogram1Click() {
     }
 }
 
-void GrundForm::Programmet1Click() {
+void GrundForm::visHjaelpOmProgrammet() {
     visHjaelp(QStringLiteral("programmet"));
 }
 
-void GrundForm::Genereltomnavneogformler1Click() {
+void GrundForm::visHjaelpOmNavngivningen() {
     visHjaelp(QStringLiteral("oversigt"));
-}
-
-void GrundForm::OmVEXANOMIClick() {
-    visOmBoks();
 }
 
 void GrundForm::visOmBoks() {
@@ -462,14 +458,14 @@ void GrundForm::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (OK_Kn.isEnabled()) {
-            OK_KnClick();
+        if (OKKnap.isEnabled()) {
+            testSvar();
             return;
         }
         break;
     case Qt::Key_Escape:
-        if (Stop_Kn.isEnabled()) {
-            Stop_KnClick();
+        if (StopKnap.isEnabled()) {
+            afbrydOpgave();
             return;
         }
         break;
@@ -480,17 +476,17 @@ void GrundForm::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GrundForm::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == &Panel6 && e->type() == QEvent::Resize)
+    if (objekt == &Knaplinje && e->type() == QEvent::Resize)
         placerMeddelelse();
-    if (objekt == &Edit1 && e->type() == QEvent::KeyPress) {
+    if (objekt == &Svarfelt && e->type() == QEvent::KeyPress) {
         const auto* tast = static_cast<QKeyEvent*>(e);
-        if (Edit1KeyDown(tast->key()))
+        if (svarfeltTast(tast->key()))
             return false; // Insert passes on to the field unchanged
         const QString tekst = tast->text();
         const bool tegn =
             tast->key() == Qt::Key_Backspace || (!tekst.isEmpty() && tekst.at(0).isPrint());
         if (tegn)
-            Edit1KeyPress();
+            foerTegnISvarfelt();
     }
     return QMainWindow::eventFilter(objekt, e);
 }
@@ -498,43 +494,43 @@ bool GrundForm::eventFilter(QObject* objekt, QEvent* e) {
 // ---------------------------------------------------------------------------
 // The buttons, the countdown and the keys: each hands over to the training
 
-void GrundForm::NyClick() {
+void GrundForm::nytStof() {
     traening_.nytStof();
 }
 
-void GrundForm::OK_KnClick() {
-    traening_.testSvar(fraQString(Edit1.text()));
+void GrundForm::testSvar() {
+    traening_.testSvar(fraQString(Svarfelt.text()));
 }
 
-void GrundForm::Stop_KnClick() {
+void GrundForm::afbrydOpgave() {
     traening_.stop();
 }
 
-void GrundForm::VisTabelClick() {
+void GrundForm::visTop10() {
     traening_.visTop10();
 }
 
-void GrundForm::Timer1Timer() {
+void GrundForm::tik() {
     traening_.tik();
 }
 
-bool GrundForm::Edit1KeyDown(int tast) {
+bool GrundForm::svarfeltTast(int tast) {
     if (tast != Qt::Key_Insert)
         return false;
     traening_.skiftSkrivemaade();
     return true;
 }
 
-void GrundForm::Edit1KeyPress() {
+void GrundForm::foerTegnISvarfelt() {
     // Typing over a selection replaces it, in either mode, as the field
     // does by itself.
-    if (traening_.tilstand().Indsaet || Edit1.hasSelectedText())
+    if (traening_.tilstand().Indsaet || Svarfelt.hasSelectedText())
         return;
     // Overwrite: the character after the caret gives way to the typed one.
-    const int pos = Edit1.cursorPosition();
-    if (pos < Edit1.text().size()) {
-        Edit1.setSelection(pos, 1);
-        Edit1.del();
+    const int pos = Svarfelt.cursorPosition();
+    if (pos < Svarfelt.text().size()) {
+        Svarfelt.setSelection(pos, 1);
+        Svarfelt.del();
     }
 }
 

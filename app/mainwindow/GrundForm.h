@@ -47,21 +47,19 @@ class GrundForm : public QMainWindow, public Hovedvisning {
 
     const tegning::Skaermtilpasning& tilpasning() const { return tilpasning_; }
 
-    // Activation and the menu.
-    void FormActivate();
-    void Forladprogram1Click();
-    void StStartbetingelser1Click();
-    void Programmet1Click();
-    void Genereltomnavneogformler1Click();
-    void Mulige_funk_grupperClick();
-    void mulige_sidegrupperClick();
-    void OmVEXANOMIClick();
-    void AabenScorefil1Click();
-    void GemScorefil1Click();
-    void SletScorefil1Click();
-    void Vlgprinter1Click();
-    void PrintTopsoreliste1Click();
-    void UdskrivOpgaveark1Click();
+    // The menu.
+    void forladProgram();
+    void saetStartbetingelser();
+    void visHjaelpOmProgrammet();
+    void visHjaelpOmNavngivningen();
+    void visFunktionelleGrupper();
+    void visSidegrupper();
+    void aabnScorefil();
+    void gemScorefil();
+    void sletScorefil();
+    void vaelgPrinter();
+    void printTopscoreliste();
+    void udskrivOpgaveark();
 
     /// Creates an About box, shows it modally and frees it.
     void visOmBoks();
@@ -69,15 +67,11 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visHjaelp(const QString& noegle);
 
     // The buttons, the countdown and the keys, handed to the training.
-    void NyClick();
-    void OK_KnClick();
-    void Stop_KnClick();
-    void VisTabelClick();
-    void Timer1Timer();
-    /// A key pressed in the answer field; true when it was handled here.
-    bool Edit1KeyDown(int tast);
-    /// A character typed in the answer field, before it reaches the field.
-    void Edit1KeyPress();
+    void nytStof();
+    void testSvar();
+    void afbrydOpgave();
+    void visTop10();
+    void tik();
 
     // What the training shows in this window.
     void visRosRis(const NavneTekst& tekst) override;
@@ -100,7 +94,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void traeningSlut(const Traeningspost& post) override;
 
     ScoreForm& scoreForm();
-    bool nedtaellingKoerer() const { return Timer1.isActive(); }
+    bool nedtaellingKoerer() const { return Nedtaelling.isActive(); }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -108,6 +102,12 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
   private:
+    /// The window became active again: the training may clear it.
+    void vedAktivering();
+    /// A key pressed in the answer field; true when it was handled here.
+    bool svarfeltTast(int tast);
+    /// A character typed in the answer field, before it reaches the field.
+    void foerTegnISvarfelt();
     void byggMenu();
     void byggKnapper();
     void placerMeddelelse();
@@ -130,46 +130,46 @@ class GrundForm : public QMainWindow, public Hovedvisning {
 
     // The controls, parents before children.
     QWidget Flade;
-    QFrame Panel6{&Flade};
-    QPushButton Ny{&Panel6};
-    QPushButton VisTabel{&Panel6};
-    QPushButton Button1{&Panel6};
-    QPushButton OK_Kn{&Panel6};
-    QPushButton Stop_Kn{&Panel6};
+    QFrame Knaplinje{&Flade};
+    QPushButton NytStofKnap{&Knaplinje};
+    QPushButton VisTop10Knap{&Knaplinje};
+    QPushButton AfslutKnap{&Knaplinje};
+    QPushButton OKKnap{&Knaplinje};
+    QPushButton StopKnap{&Knaplinje};
     /// The notice right of the buttons: time up, or the place on the list.
-    QLabel Meddelelse{&Panel6};
+    QLabel Meddelelse{&Knaplinje};
     QWidget Midte{&Flade};
     Billedfelt Grafikfelt{&Midte};
     QLabel Ros_Ris{&Midte};
     QLabel Ledetxt{&Midte};
-    QLineEdit Edit1{&Midte};
+    QLineEdit Svarfelt{&Midte};
     QFrame Status{&Flade};
-    QFrame Panel1{&Status};
-    QLabel Panel4{&Panel1};
-    QLabel Panel5{&Panel1};
-    QLabel Label4{&Status};
-    QLabel Label6{&Status};
+    QFrame SkrivemaadeOgTid{&Status};
+    QLabel Skrivemaadefelt{&SkrivemaadeOgTid};
+    QLabel Tidsfelt{&SkrivemaadeOgTid};
+    QLabel MuligScorefelt{&Status};
+    QLabel Totalfelt{&Status};
     /// Shown only while a practise round is on.
     QLabel Oevelsesfelt{&Status};
-    QTimer Timer1;
+    QTimer Nedtaelling;
     QVBoxLayout lag_{&Flade};
     QHBoxLayout statuslag_{&Status};
 
-    QMenu Filer1{QStringLiteral("&Filer")};
-    QAction AabenScorefil1{this};
-    QAction GemScorefil1{this};
-    QAction SletScorefil1{this};
-    QAction Vlgprinter1{this};
-    QAction PrintTopsoreliste1{this};
-    QAction UdskrivOpgaveark1{this};
-    QAction Forladprogram1{this};
-    QAction StStartbetingelser1{this};
-    QMenu Hjlp1;
-    QAction Programmet1{this};
-    QAction Genereltomnavneogformler1{this};
-    QAction Mulige_funk_grupper{this};
-    QAction mulige_sidegrupper{this};
-    QAction OmVEXANOMI{this};
+    QMenu FilerMenu{QStringLiteral("&Filer")};
+    QAction AabnScorefilPunkt{this};
+    QAction GemScorefilPunkt{this};
+    QAction SletScorefilPunkt{this};
+    QAction VaelgPrinterPunkt{this};
+    QAction PrintTopscorelistePunkt{this};
+    QAction UdskrivOpgavearkPunkt{this};
+    QAction ForladProgramPunkt{this};
+    QAction StartbetingelserPunkt{this};
+    QMenu HjaelpMenu;
+    QAction OmProgrammetPunkt{this};
+    QAction OmNavngivningenPunkt{this};
+    QAction FunktionelleGrupperPunkt{this};
+    QAction SidegrupperPunkt{this};
+    QAction OmVexanomiPunkt{this};
 
     /// After the controls it shows its state in, which it may touch as soon
     /// as it starts.

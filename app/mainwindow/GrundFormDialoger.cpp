@@ -103,41 +103,41 @@ void GrundForm::traeningSlut(const Traeningspost& post) {
     historik_->gemTraening(post);
 }
 
-void GrundForm::StStartbetingelser1Click() {
+void GrundForm::saetStartbetingelser() {
     vinduer_->valg1->exec();
-    Ny.setFocus();
+    NytStofKnap.setFocus();
 }
 
-void GrundForm::Mulige_funk_grupperClick() {
+void GrundForm::visFunktionelleGrupper() {
     vinduer_->hjlpForm2->exec();
 }
 
-void GrundForm::mulige_sidegrupperClick() {
+void GrundForm::visSidegrupper() {
     vinduer_->hjlpForm1->exec();
 }
 
-void GrundForm::AabenScorefil1Click() {
-    scorefilmenu::AabenScorefil1Click(traening_, dialoger_, this);
+void GrundForm::aabnScorefil() {
+    scorefilmenu::aabnScorefil(traening_, dialoger_, this);
 }
 
-void GrundForm::GemScorefil1Click() {
-    scorefilmenu::GemScorefil1Click(traening_, dialoger_, this);
+void GrundForm::gemScorefil() {
+    scorefilmenu::gemScorefil(traening_, dialoger_, this);
 }
 
-void GrundForm::SletScorefil1Click() {
-    scorefilmenu::SletScorefil1Click(s_, dialoger_, this);
+void GrundForm::sletScorefil() {
+    scorefilmenu::sletScorefil(s_, dialoger_, this);
 }
 
-void GrundForm::Vlgprinter1Click() {
-    scorefilmenu::Vlgprinter1Click(s_, dialoger_, this, printer());
+void GrundForm::vaelgPrinter() {
+    scorefilmenu::vaelgPrinter(s_, dialoger_, this, printer());
 }
 
-void GrundForm::PrintTopsoreliste1Click() {
-    scorefilmenu::PrintTopsoreliste1Click(s_, dialoger_, this, printer());
+void GrundForm::printTopscoreliste() {
+    scorefilmenu::printTopscoreliste(s_, dialoger_, this, printer());
 }
 
-void GrundForm::UdskrivOpgaveark1Click() {
-    vexa::app::UdskrivOpgaveark1Click(traening_, dialoger_, this, printer());
+void GrundForm::udskrivOpgaveark() {
+    vexa::app::udskrivOpgaveark(traening_, dialoger_, this, printer());
 }
 
 } // namespace vexa::app

@@ -32,22 +32,21 @@ QString antalTraeninger(std::size_t n) {
 Historikmenu::Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger,
                            Traening& traening)
     : hovedvindue_(hovedvindue), dialoger_(dialoger), traening_(traening) {
-    MinUdvikling1.setObjectName(QStringLiteral("MinUdvikling1"));
-    OevSvageSider1.setObjectName(QStringLiteral("OevSvageSider1"));
-    GemHistorik1.setObjectName(QStringLiteral("GemHistorik1"));
-    IndlaesHistorik1.setObjectName(QStringLiteral("IndlaesHistorik1"));
-    SletHistorik1.setObjectName(QStringLiteral("SletHistorik1"));
+    MinUdviklingPunkt.setObjectName(QStringLiteral("MinUdvikling1"));
+    OevSvageSiderPunkt.setObjectName(QStringLiteral("OevSvageSider1"));
+    GemHistorikPunkt.setObjectName(QStringLiteral("GemHistorik1"));
+    IndlaesHistorikPunkt.setObjectName(QStringLiteral("IndlaesHistorik1"));
+    SletHistorikPunkt.setObjectName(QStringLiteral("SletHistorik1"));
     menu.addSeparator();
-    for (QAction* a :
-         {&MinUdvikling1, &OevSvageSider1, &GemHistorik1, &IndlaesHistorik1, &SletHistorik1})
+    for (QAction* a : {&MinUdviklingPunkt, &OevSvageSiderPunkt, &GemHistorikPunkt,
+                       &IndlaesHistorikPunkt, &SletHistorikPunkt})
         menu.addAction(a);
-    QObject::connect(&MinUdvikling1, &QAction::triggered, &menu, [this] { MinUdvikling1Click(); });
-    QObject::connect(&OevSvageSider1, &QAction::triggered, &menu,
-                     [this] { OevSvageSider1Click(); });
-    QObject::connect(&GemHistorik1, &QAction::triggered, &menu, [this] { GemHistorik1Click(); });
-    QObject::connect(&IndlaesHistorik1, &QAction::triggered, &menu,
-                     [this] { IndlaesHistorik1Click(); });
-    QObject::connect(&SletHistorik1, &QAction::triggered, &menu, [this] { SletHistorik1Click(); });
+    QObject::connect(&MinUdviklingPunkt, &QAction::triggered, &menu, [this] { visMinUdvikling(); });
+    QObject::connect(&OevSvageSiderPunkt, &QAction::triggered, &menu, [this] { oevSvageSider(); });
+    QObject::connect(&GemHistorikPunkt, &QAction::triggered, &menu, [this] { gemHistorik(); });
+    QObject::connect(&IndlaesHistorikPunkt, &QAction::triggered, &menu,
+                     [this] { indlaesHistorik(); });
+    QObject::connect(&SletHistorikPunkt, &QAction::triggered, &menu, [this] { sletHistorik(); });
 }
 
 fs::path Historikmenu::historikfil() {
@@ -90,7 +89,7 @@ void Historikmenu::opdater() {
     vindue().vis(historik::LavUdvikling(r.laest.traeninger), status);
 }
 
-void Historikmenu::MinUdvikling1Click() {
+void Historikmenu::visMinUdvikling() {
     opdater();
     MinUdvikling& v = vindue();
     v.show();
@@ -98,7 +97,7 @@ void Historikmenu::MinUdvikling1Click() {
     v.activateWindow();
 }
 
-void Historikmenu::OevSvageSider1Click() {
+void Historikmenu::oevSvageSider() {
     const historik::Filresultat r = laes();
     const auto svage = historik::FindSvageSider(historik::LavUdvikling(r.laest.traeninger),
                                                 BetingelserI(traening_.tilstand()));
@@ -145,7 +144,7 @@ void Historikmenu::udskriv() {
                            static_cast<int>(printer_->height() / skala));
 }
 
-void Historikmenu::GemHistorik1Click() {
+void Historikmenu::gemHistorik() {
     const historik::Filresultat r = laes();
     if (!r.ok()) {
         dialoger_.fejl(&hovedvindue_, Titel, tilQString(historik::Beskrivelse(r)));
@@ -170,7 +169,7 @@ void Historikmenu::GemHistorik1Click() {
         dialoger_.fejl(&hovedvindue_, Titel, tilQString(topti::beskrivelse(u)));
 }
 
-void Historikmenu::IndlaesHistorik1Click() {
+void Historikmenu::indlaesHistorik() {
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Indlæs historik");
     valg.filter = QStringLiteral("Historik (*.jsonl)");
@@ -207,10 +206,10 @@ void Historikmenu::IndlaesHistorik1Click() {
         dialoger_.advarsel(&hovedvindue_, Titel,
                            QStringLiteral("%1 beskadigede linjer i filen er sprunget over.")
                                .arg(ny.laest.skader.size()));
-    MinUdvikling1Click();
+    visMinUdvikling();
 }
 
-void Historikmenu::SletHistorik1Click() {
+void Historikmenu::sletHistorik() {
     const historik::Filresultat r = laes();
     std::error_code ec;
     if (!fs::exists(historikfil(), ec)) {

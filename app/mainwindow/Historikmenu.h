@@ -34,13 +34,13 @@ class Historikmenu {
     /// A training ended: stamped with the time of day and added to the file.
     void gemTraening(Traeningspost post);
 
-    void MinUdvikling1Click();
+    void visMinUdvikling();
     /// Shows the conditions aimed at the weakest class and side groups and,
     /// when the student agrees, starts a training under them.
-    void OevSvageSider1Click();
-    void GemHistorik1Click();
-    void IndlaesHistorik1Click();
-    void SletHistorik1Click();
+    void oevSvageSider();
+    void gemHistorik();
+    void indlaesHistorik();
+    void sletHistorik();
 
     /// The window, made when first asked for.
     MinUdvikling& vindue();
@@ -54,11 +54,11 @@ class Historikmenu {
     QWidget& hovedvindue_;
     Dialogtjeneste& dialoger_;
     Traening& traening_;
-    QAction MinUdvikling1{QStringLiteral("Min udvikling")};
-    QAction OevSvageSider1{QStringLiteral("Øv mine svage sider")};
-    QAction GemHistorik1{QStringLiteral("Gem min historik…")};
-    QAction IndlaesHistorik1{QStringLiteral("Indlæs historik…")};
-    QAction SletHistorik1{QStringLiteral("Slet min historik")};
+    QAction MinUdviklingPunkt{QStringLiteral("Min udvikling")};
+    QAction OevSvageSiderPunkt{QStringLiteral("Øv mine svage sider")};
+    QAction GemHistorikPunkt{QStringLiteral("Gem min historik…")};
+    QAction IndlaesHistorikPunkt{QStringLiteral("Indlæs historik…")};
+    QAction SletHistorikPunkt{QStringLiteral("Slet min historik")};
     std::unique_ptr<MinUdvikling> vindue_;
     std::unique_ptr<QPrinter> printer_;
 };

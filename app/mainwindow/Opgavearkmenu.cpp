@@ -21,8 +21,8 @@ StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Fo
     return tegning::StilOpgaveark(*ark, antal);
 }
 
-void UdskrivOpgaveark1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
-                            QPrinter& printer) {
+void udskrivOpgaveark(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
+                      QPrinter& printer) {
     const VexaAlment& s = traening.tilstand();
     const std::uint32_t seed = traening.nytArknummer();
     const auto betingelserFor = [&s, seed](Formelart formel) {

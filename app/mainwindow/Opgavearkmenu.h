@@ -26,7 +26,7 @@ namespace vexa::app {
 StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Formelart formel);
 
 /// The menu item: asks how many, then for the printer, and prints.
-void UdskrivOpgaveark1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
-                            QPrinter& printer);
+void udskrivOpgaveark(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
+                      QPrinter& printer);
 
 } // namespace vexa::app

@@ -28,10 +28,10 @@ void indenforHoejden(QWidget& w, const QRect& plads, const QMargins& m) {
 Resultatmenu::Resultatmenu(QWidget& hovedvindue, Traening& traening, Aktiveringsvagt& vagt,
                            const tegning::Skaermtilpasning& tilpasning)
     : hovedvindue_(hovedvindue), traening_(traening), vagt_(vagt), tilpasning_(tilpasning) {
-    Resultater1.setObjectName(QStringLiteral("Resultater1"));
-    MineFejl1.setObjectName(QStringLiteral("MineFejl1"));
-    Resultater1.addAction(&MineFejl1);
-    QObject::connect(&MineFejl1, &QAction::triggered, &Resultater1, [this] { MineFejl1Click(); });
+    Resultater.setObjectName(QStringLiteral("Resultater1"));
+    MineFejlPunkt.setObjectName(QStringLiteral("MineFejl1"));
+    Resultater.addAction(&MineFejlPunkt);
+    QObject::connect(&MineFejlPunkt, &QAction::triggered, &Resultater, [this] { visMineFejl(); });
 }
 
 MineFejl& Resultatmenu::vindue() {
@@ -40,13 +40,13 @@ MineFejl& Resultatmenu::vindue() {
             traening_, tilpasning_, [this] { vagt_.tilbage(); }, &hovedvindue_);
         // The next training waits while the window offered at a training's
         // end is read.
-        QObject::connect(vindue_.get(), &QDialog::finished, &Resultater1,
+        QObject::connect(vindue_.get(), &QDialog::finished, &Resultater,
                          [this] { traening_.fejloversigtLukket(); });
     }
     return *vindue_;
 }
 
-void Resultatmenu::MineFejl1Click() {
+void Resultatmenu::visMineFejl() {
     efterTopti_ = false;
     MineFejl& v = vindue();
     v.setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -59,7 +59,7 @@ void Resultatmenu::MineFejl1Click() {
 
 void Resultatmenu::vedTraeningensSlut(QDialog& topti) {
     if (fulgt_ != &topti) {
-        QObject::connect(&topti, &QDialog::finished, &Resultater1, [this] { toptiLukket(); });
+        QObject::connect(&topti, &QDialog::finished, &Resultater, [this] { toptiLukket(); });
         fulgt_ = &topti;
     }
     MineFejl& v = vindue();

@@ -30,9 +30,9 @@ class Resultatmenu {
     Resultatmenu(const Resultatmenu&) = delete;
     Resultatmenu& operator=(const Resultatmenu&) = delete;
 
-    QMenu& menu() { return Resultater1; }
+    QMenu& menu() { return Resultater; }
     /// "Mine fejl": shows the window in front.
-    void MineFejl1Click();
+    void visMineFejl();
     /// The training ended with a fault or a compound not solved, and `topti`
     /// came up: shows the window beside it, or once it is closed.
     void vedTraeningensSlut(QDialog& topti);
@@ -49,8 +49,8 @@ class Resultatmenu {
     Traening& traening_;
     Aktiveringsvagt& vagt_;
     const tegning::Skaermtilpasning& tilpasning_;
-    QMenu Resultater1{QStringLiteral("&Resultater")};
-    QAction MineFejl1{QStringLiteral("Mine fejl")};
+    QMenu Resultater{QStringLiteral("&Resultater")};
+    QAction MineFejlPunkt{QStringLiteral("Mine fejl")};
     std::unique_ptr<MineFejl> vindue_;
     /// The top-ten dialog whose closing is followed.
     const QDialog* fulgt_ = nullptr;

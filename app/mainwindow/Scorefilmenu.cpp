@@ -108,7 +108,7 @@ QString intetSlettet() {
     return QStringLiteral("Filen eksisterer ikke - intet er slettet");
 }
 
-void AabenScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent) {
+void aabnScorefil(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent) {
     const VexaAlment& s = traening.tilstand();
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Indlæs Hi-score-fil");
@@ -142,7 +142,7 @@ void AabenScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* 
             tilQString(topti::IkkeIndlaest(fraQString(vist(sti)), topti::beskrivelse(udfald))));
 }
 
-void GemScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent) {
+void gemScorefil(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent) {
     const VexaAlment& s = traening.tilstand();
     const QString iBrug = tilQString(s.Scorefilnavn);
     Dialogtjeneste::FilValg valg;
@@ -184,7 +184,7 @@ void GemScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* pa
     traening.scorefilGemt(fraQString(sti));
 }
 
-void SletScorefil1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
+void sletScorefil(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent) {
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Slet Hi-score fil");
     valg.filter = Filter;
@@ -211,13 +211,12 @@ void SletScorefil1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* 
         dialoger.advarsel(parent, advarselTitel(), intetSlettet());
 }
 
-void Vlgprinter1Click(const VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent,
-                      QPrinter& printer) {
+void vaelgPrinter(const VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent, QPrinter& printer) {
     dialoger.printeropsaetning(parent, printer);
 }
 
-void PrintTopsoreliste1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
-                             QPrinter& printer) {
+void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                        QPrinter& printer) {
     if (!dialoger.udskrift(parent, printer))
         return;
     QPainter maler; // ends the print job when it goes out of scope

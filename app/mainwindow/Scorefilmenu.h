@@ -52,13 +52,13 @@ QString ulovligtSlettested(); // "Du forsøger at slette i et andet bibliotek - 
 QString flereFiler();         // "Du kan ikke slette flere filer på een gang. ..."
 QString intetSlettet();       // "Filen eksisterer ikke - intet er slettet"
 
-void AabenScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
-void GemScorefil1Click(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
-void SletScorefil1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
-void Vlgprinter1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
-                      QPrinter& printer);
-void PrintTopsoreliste1Click(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
-                             QPrinter& printer);
+void aabnScorefil(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
+void gemScorefil(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
+void sletScorefil(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
+void vaelgPrinter(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                  QPrinter& printer);
+void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
+                        QPrinter& printer);
 
 /// Draws the printed list on an open painter, laid out in the dots of a
 /// 300-dpi printer and scaled to the device: the heading at (100, 100), rows

@@ -81,7 +81,7 @@ class AktiveringMedQtsDialoger : public ::testing::Test {
         w = std::make_unique<GrundForm>(s, dialoger, QSize(800, 600));
         w->show();
         aktiver(*w);
-        w->NyClick();
+        w->nytStof();
         edit1().setText(QStringLiteral("halvskrevet"));
     }
 

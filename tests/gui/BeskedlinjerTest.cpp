@@ -164,7 +164,7 @@ TEST_P(Beskedlinjer, TheLongestNamesAfterTheThirdWrongAnswer) {
     static const std::vector<QString> navne = genereredeNavne();
     const QFont skrift = felt<QLabel>("Ledetxt").font();
     for (const QString& navn : laengste(navne, skrift, 5)) {
-        w->NyClick();
+        w->nytStof();
         s.StofNavn = fraQString(navn);
         for (int i = 1; i <= 3; ++i) {
             svar(QStringLiteral("xyz"));
@@ -174,7 +174,7 @@ TEST_P(Beskedlinjer, TheLongestNamesAfterTheThirdWrongAnswer) {
         EXPECT_EQ(felt<QLabel>("Ledetxt").text(), (navn + Efter).left(140));
     }
     // The longest line there can be: a name of 100 characters, cut at 140.
-    w->NyClick();
+    w->nytStof();
     s.StofNavn = fraQString(navne.front().repeated(10).left(100));
     for (int i = 1; i <= 3; ++i)
         svar(QStringLiteral("xyz"));
@@ -183,7 +183,7 @@ TEST_P(Beskedlinjer, TheLongestNamesAfterTheThirdWrongAnswer) {
 }
 
 TEST_P(Beskedlinjer, EveryHintAndEveryPraise) {
-    w->NyClick();
+    w->nytStof();
     for (int kode = 0; kode <= 49; ++kode) {
         const NavneTekst hint = FejlTekst(s.Navn, static_cast<Fejlkode>(kode));
         w->visRosRis(hint);

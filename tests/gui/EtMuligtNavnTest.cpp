@@ -22,7 +22,7 @@ TEST(EtMuligtNavn, NytStofStillPosesATaskWhenOnlyBenzeneIsPossible) {
     w.show();
 
     for (int opgave = 1; opgave <= 3; ++opgave) {
-        w.NyClick();
+        w.nytStof();
         EXPECT_EQ(s.StofNavn, "benzen");
         EXPECT_EQ(s.Forsoeg, 0);
         EXPECT_TRUE(w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->isVisibleTo(&w));

@@ -66,7 +66,7 @@ class GrundFormTest : public ::testing::Test {
         s.TotalScore = 40;
         s.MuligTotal = 60;
         s.RestTid = 0;
-        w->NyClick();
+        w->nytStof();
         aktiver(w->scoreForm());
         auto* navn = w->scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"));
         QTest::keyClicks(navn, QStringLiteral("Ida"));
@@ -144,7 +144,7 @@ TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
 }
 
 TEST_F(GrundFormTest, WrongWrongRightHalvesTheValueAndAddsTheRest) {
-    w->NyClick();
+    w->nytStof();
     ASSERT_EQ(stofnavn(), "1-chlorhept-2-yn");
     s.MuligScore = 25; // a task worth 25 points
 
@@ -167,7 +167,7 @@ TEST_F(GrundFormTest, WrongWrongRightHalvesTheValueAndAddsTheRest) {
 }
 
 TEST_F(GrundFormTest, ThirdWrongAnswerShowsTheName) {
-    w->NyClick();
+    w->nytStof();
     const std::int32_t vaerdi = s.MuligScore;
     for (int i = 0; i < 3; ++i)
         svar(QStringLiteral("xyz"));
@@ -185,7 +185,7 @@ TEST_F(GrundFormTest, ThirdWrongAnswerShowsTheName) {
 }
 
 TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
-    w->NyClick();
+    w->nytStof();
     s.StofNavn = std::string(130, 'a');
     for (int i = 0; i < 3; ++i)
         svar(QStringLiteral("xyz"));
@@ -193,7 +193,7 @@ TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
 }
 
 TEST_F(GrundFormTest, EmptyAnswerCostsATry) {
-    w->NyClick();
+    w->nytStof();
     s.MuligScore = 20;
     svar(QString());
     EXPECT_EQ(s.Forsoeg, 1);
@@ -203,7 +203,7 @@ TEST_F(GrundFormTest, EmptyAnswerCostsATry) {
 }
 
 TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
-    w->NyClick();
+    w->nytStof();
     ASSERT_EQ(stofnavn(), "1-chlorhept-2-yn");
     // The fault is at the answer's first character, behind three blanks.
     svar(QStringLiteral("   xyz"));
@@ -216,7 +216,7 @@ TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
 
     // The second task, but-1-yn: the locant is wrong at the answer's fifth
     // character, which stands seventh behind two blanks.
-    w->NyClick();
+    w->nytStof();
     ASSERT_EQ(stofnavn(), "but-1-yn");
     svar(QStringLiteral("  but-2-yn"));
     EXPECT_EQ(edit1().cursorPosition(), 6);
@@ -226,9 +226,9 @@ TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
 }
 
 TEST_F(GrundFormTest, StopForfeitsTheTaskButKeepsTheTraining) {
-    w->NyClick();
+    w->nytStof();
     const std::int32_t vaerdi = s.MuligScore;
-    w->Timer1Timer();
+    w->tik();
     QTest::keyClick(&edit1(), Qt::Key_Escape); // Esc works "Stop"
     EXPECT_EQ(s.MuligScore, 0);
     EXPECT_EQ(s.MuligTotal, vaerdi);
@@ -243,17 +243,17 @@ TEST_F(GrundFormTest, StopForfeitsTheTaskButKeepsTheTraining) {
     // Esc does nothing while "Stop" is disabled; "Nyt stof" goes on with the
     // same training and the countdown where it stopped.
     QTest::keyClick(&knap("Ny"), Qt::Key_Escape);
-    w->NyClick();
+    w->nytStof();
     EXPECT_TRUE(w->nedtaellingKoerer());
     EXPECT_EQ(s.RestTid, 299);
     EXPECT_EQ(s.MuligTotal, vaerdi + s.MuligScore);
 }
 
 TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
-    w->NyClick();
+    w->nytStof();
     const std::int32_t vaerdi = s.MuligScore;
     for (int i = 0; i < 300; ++i)
-        w->Timer1Timer();
+        w->tik();
     EXPECT_EQ(s.RestTid, 0);
     EXPECT_EQ(etiket("Panel5"), "0");
     EXPECT_FALSE(w->nedtaellingKoerer());
@@ -273,7 +273,7 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
     svar(stofnavn());
     EXPECT_EQ(s.TotalScore, vaerdi);
 
-    w->NyClick();
+    w->nytStof();
     EXPECT_FALSE(felt<QLabel>("Meddelelse").isVisible());
     EXPECT_TRUE(w->scoreForm().isVisible());
     EXPECT_FALSE(w->scoreForm().isModal());
@@ -290,7 +290,7 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
     s.TotalScore = 40;
     s.MuligTotal = 60;
     s.RestTid = 0;
-    w->NyClick();
+    w->nytStof();
     ScoreForm& f = w->scoreForm();
     aktiver(f);
     auto* navn = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -318,9 +318,9 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
 }
 
 TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
-    w->NyClick();
+    w->nytStof();
     s.TotalScore = 30;
-    w->Timer1Timer();
+    w->tik();
     const std::int32_t muligTotal = s.MuligTotal;
     QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
     ScoreForm& f = w->scoreForm();
@@ -337,7 +337,7 @@ TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
 }
 
 TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
-    w->NyClick();
+    w->nytStof();
     const std::int32_t vaerdi = s.MuligScore;
     edit1().setText(QStringLiteral("halvskrevet"));
     ASSERT_FALSE(billedetErTomt());
@@ -347,7 +347,7 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
         if (QWidget* boks = QApplication::activeModalWidget())
             boks->close();
     });
-    w->OmVEXANOMIClick();
+    w->visOmBoks();
     aktiver(*w);
 
     EXPECT_TRUE(billedetErTomt());
@@ -371,7 +371,7 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
 }
 
 TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {
-    w->NyClick();
+    w->nytStof();
     edit1().setText(QStringLiteral("halvskrevet"));
     // The focus leaves the program and comes back to the same window.
     emit qGuiApp->focusWindowChanged(nullptr);
@@ -382,7 +382,7 @@ TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {
 }
 
 TEST_F(GrundFormTest, InsertTogglesTheModeAndOverwriteReplaces) {
-    w->NyClick();
+    w->nytStof();
     QTest::keyClick(&edit1(), Qt::Key_Insert);
     EXPECT_FALSE(s.Indsaet);
     EXPECT_EQ(etiket("Panel4"), "Overskriv");
@@ -404,7 +404,7 @@ TEST_F(GrundFormTest, InsertTogglesTheModeAndOverwriteReplaces) {
 }
 
 TEST_F(GrundFormTest, TypingOverASelectionReplacesItInBothModes) {
-    w->NyClick();
+    w->nytStof();
     for (const bool indsaet : {false, true}) {
         SCOPED_TRACE(indsaet ? "Indsæt" : "Overskriv");
         if (s.Indsaet != indsaet)
@@ -426,7 +426,7 @@ TEST_F(GrundFormTest, TypingOverASelectionReplacesItInBothModes) {
 }
 
 TEST_F(GrundFormTest, ExitQuestion) {
-    w->NyClick();
+    w->nytStof();
     const VexaAlment foer = s;
     d.svarJa = false;
     QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
@@ -487,7 +487,7 @@ TEST_F(GrundFormTest, ExitAfterTheListWasSavedOrWithYesAsksAsBefore) {
         QStringLiteral("/tmp/vexanomi-gemt-%1.org").arg(QCoreApplication::applicationPid());
     navnPaaListen();
     d.gemSti = sti;
-    w->GemScorefil1Click();
+    w->gemScorefil();
     ASSERT_TRUE(QFile::exists(sti));
     d.svarJa = false;
     QTest::mouseClick(&knap("Button1"), Qt::LeftButton);

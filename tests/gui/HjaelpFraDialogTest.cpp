@@ -43,7 +43,7 @@ TEST(HjaelpFraDialog, TheHelpWindowTakesClicksWhileTheOptionsDialogIsOpen) {
         kildeEfter = hjaelp->browser().source().toString();
         valg->close();
     });
-    w.StStartbetingelser1Click();
+    w.saetStartbetingelser();
 
     EXPECT_TRUE(hjaelpSynlig);
     EXPECT_FALSE(kildeFoer.endsWith(QStringLiteral("indhold.html"))) << kildeFoer.toStdString();

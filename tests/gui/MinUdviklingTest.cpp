@@ -87,7 +87,7 @@ class MinUdviklingTest : public ::testing::Test {
         svar("1-chlorcylopentan");
         svar("1-chlorcyclopentan");
         for (int i = 0; i < 300; ++i)
-            w->Timer1Timer();
+            w->tik();
         ny();
     }
     QString status() {

@@ -325,15 +325,15 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
     ASSERT_LT(skaerm.width(), 1252);
     // The first task from seed 4711 is 1-chlorhept-2-yn; three answers too
     // short to be a name, and the time runs out.
-    p.w.NyClick();
+    p.w.nytStof();
     auto* svarfelt = p.w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     for (int i = 0; i < 3; ++i) {
         svarfelt->setText(QStringLiteral("x"));
         QTest::keyClick(svarfelt, Qt::Key_Return);
     }
     while (p.s.RestTid > 0)
-        p.w.Timer1Timer();
-    p.w.NyClick();
+        p.w.tik();
+    p.w.nytStof();
     app::ScoreForm& topti = p.w.scoreForm();
     ASSERT_TRUE(topti.isVisible());
     QApplication::processEvents();
@@ -374,14 +374,14 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
 
 TEST(MineFejl, NotShownAtTheEndOfAFaultlessTraining) {
     ProgramFixtur p;
-    p.w.NyClick();
+    p.w.nytStof();
     auto* svarfelt = p.w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     svarfelt->setText(QStringLiteral("1-chlorhept-2-yn"));
     QTest::keyClick(svarfelt, Qt::Key_Return);
     ASSERT_EQ(p.s.TotalScore, p.s.MuligTotal);
     while (p.s.RestTid > 0)
-        p.w.Timer1Timer();
-    p.w.NyClick();
+        p.w.tik();
+    p.w.nytStof();
     app::ScoreForm& topti = p.w.scoreForm();
     ASSERT_TRUE(topti.isVisible());
     QTest::mouseClick(topti.findChild<QPushButton*>(QStringLiteral("Annuller")), Qt::LeftButton);

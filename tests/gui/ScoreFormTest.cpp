@@ -121,7 +121,7 @@ TEST_F(ScoreFormTest, ReactivationEmptiesAHalfTypedName) {
     s.MuligTotal = 10;
     vis();
     QTest::keyClicks(&navnefelt(), QStringLiteral("Id"));
-    f.FormActivate();
+    f.vedAktivering();
     EXPECT_EQ(navnefelt().text(), "");
 }
 

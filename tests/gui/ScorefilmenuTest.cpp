@@ -109,7 +109,7 @@ TEST_F(Scorefilmenu, SaveUnderTheProposedNameThenOpenRestoresAllRows) {
     s.Topti = fyldtTabel();
     const fs::path fil = start / "hi-score.org";
     d.svar(q(fil));
-    GemScorefil1Click(traening, d, nullptr);
+    gemScorefil(traening, d, nullptr);
     ASSERT_EQ(d.filvalg().size(), 1u);
     const auto& gem = d.filvalg()[0];
     EXPECT_EQ(gem.titel, "Gem top-ti-listen");
@@ -125,7 +125,7 @@ TEST_F(Scorefilmenu, SaveUnderTheProposedNameThenOpenRestoresAllRows) {
     s.Topti = ToptiTabel{};
     d.glem();
     d.svar(q(fil));
-    AabenScorefil1Click(traening, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
     ASSERT_EQ(d.filvalg().size(), 1u);
     const auto& aaben = d.filvalg()[0];
     EXPECT_EQ(aaben.titel, QString::fromUtf8("Indlæs Hi-score-fil"));
@@ -139,7 +139,7 @@ TEST_F(Scorefilmenu, SaveUnderTheProposedNameThenOpenRestoresAllRows) {
 
     // The next save proposes the name of the file in use, without its folder.
     d.glem();
-    GemScorefil1Click(traening, d, nullptr);
+    gemScorefil(traening, d, nullptr);
     EXPECT_EQ(d.filvalg().at(0).filnavn, "hi-score.org");
 }
 
@@ -159,7 +159,7 @@ TEST_F(Scorefilmenu, SaveRefusesWrongExtensionsAndOtherFolders) {
     for (const auto& t : tilfaelde) {
         d.glem();
         d.svar(q(t.sti));
-        GemScorefil1Click(traening, d, nullptr);
+        gemScorefil(traening, d, nullptr);
         advarselErNetop(t.tekst);
         EXPECT_FALSE(fs::exists(t.sti)) << t.sti;
         EXPECT_EQ(s.Scorefilnavn, "hi-score.org");
@@ -172,19 +172,19 @@ TEST_F(Scorefilmenu, SavingAgainExactlyWhereTheFileInUseLiesSkipsTheChecks) {
     const fs::path fremmed = andet / "Fremmed.org";
     ASSERT_TRUE(topti::gem(fremmed, ToptiTabel{}).ok());
     d.svar(q(fremmed));
-    AabenScorefil1Click(traening, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
     ASSERT_TRUE(d.bokse().empty());
 
     s.Topti = fyldtTabel();
     d.svar(q(fremmed));
-    GemScorefil1Click(traening, d, nullptr);
+    gemScorefil(traening, d, nullptr);
     EXPECT_TRUE(d.bokse().empty());
     ToptiTabel laest{};
     ASSERT_TRUE(topti::laes(fremmed, laest).ok());
     EXPECT_EQ(laest, fyldtTabel());
 
     d.svar(q(andet / "fremmed.org"));
-    GemScorefil1Click(traening, d, nullptr);
+    gemScorefil(traening, d, nullptr);
     advarselErNetop(ulovligtGemmested());
 }
 
@@ -194,14 +194,14 @@ TEST_F(Scorefilmenu, OpenRefusalsAndFaults) {
 
     // Wrong extension: refused, the chosen path stays recorded.
     d.svar(q(start / "top.txt"));
-    AabenScorefil1Click(traening, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
     advarselErNetop(filtypeForkert());
     EXPECT_EQ(s.Scorefilnavn, fraUtf8((start / "top.txt").string()));
 
     // Missing file.
     d.glem();
     d.svar(q(start / "mangler.org"));
-    AabenScorefil1Click(traening, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
     advarselErNetop(ingenFil());
     EXPECT_EQ(s.Scorefilnavn, "hi-score.org");
 
@@ -209,7 +209,7 @@ TEST_F(Scorefilmenu, OpenRefusalsAndFaults) {
     d.glem();
     MidlertidigtBibliotek::skrivAlt(start / "kort.org", std::vector<unsigned char>(1000, 0));
     d.svar(q(start / "kort.org"));
-    AabenScorefil1Click(traening, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
     ASSERT_EQ(d.bokse().size(), 1u);
     EXPECT_EQ(d.bokse()[0].art, Boks::Art::Fejl);
     EXPECT_TRUE(d.bokse()[0].tekst.contains("1000 byte")) << d.bokse()[0].tekst.toStdString();
@@ -224,7 +224,7 @@ TEST_F(Scorefilmenu, WriteProtectedFileOpens) {
     ASSERT_TRUE(topti::gem(fil, fyldtTabel()).ok());
     Skrivebeskyttelse laas(fil);
     d.svar(q(fil));
-    AabenScorefil1Click(traening, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
     EXPECT_TRUE(d.bokse().empty());
     EXPECT_EQ(s.Topti, fyldtTabel());
     EXPECT_EQ(s.Scorefilnavn, fraUtf8(fil.string()));
@@ -240,7 +240,7 @@ TEST_F(Scorefilmenu, FailingSaveKeepsTheOldFile) {
         if (!laas.virker())
             GTEST_SKIP() << "cannot write-protect a folder here";
         d.svar(q(fil));
-        GemScorefil1Click(traening, d, nullptr);
+        gemScorefil(traening, d, nullptr);
     }
     ASSERT_EQ(d.bokse().size(), 1u);
     EXPECT_EQ(d.bokse()[0].art, Boks::Art::Fejl);
@@ -270,14 +270,14 @@ TEST_F(Scorefilmenu, DeleteRefusalsAndARealDeletion) {
     for (const auto& t : tilfaelde) {
         d.glem();
         d.svar(q(t.sti));
-        SletScorefil1Click(s, d, nullptr);
+        sletScorefil(s, d, nullptr);
         advarselErNetop(t.tekst);
     }
     EXPECT_TRUE(fs::exists(andet / "top.org"));
 
     d.glem();
     d.svar(q(fil));
-    SletScorefil1Click(s, d, nullptr);
+    sletScorefil(s, d, nullptr);
     ASSERT_EQ(d.filvalg().size(), 1u);
     EXPECT_EQ(d.filvalg()[0].titel, "Slet Hi-score fil");
     EXPECT_EQ(d.filvalg()[0].filter, "Hi-score-filer (*.org)");
@@ -293,9 +293,9 @@ TEST_F(Scorefilmenu, DeleteRefusalsAndARealDeletion) {
 
 TEST_F(Scorefilmenu, CancelDoesNothing) {
     s.Topti = fyldtTabel();
-    AabenScorefil1Click(traening, d, nullptr);
-    GemScorefil1Click(traening, d, nullptr);
-    SletScorefil1Click(s, d, nullptr);
+    aabnScorefil(traening, d, nullptr);
+    gemScorefil(traening, d, nullptr);
+    sletScorefil(s, d, nullptr);
     EXPECT_EQ(d.filvalg().size(), 3u);
     EXPECT_TRUE(d.bokse().empty());
     EXPECT_EQ(s.Topti, fyldtTabel());
@@ -311,14 +311,14 @@ TEST_F(Scorefilmenu, PrintingToPdfGivesOnePage) {
     printer.setOutputFileName(q(pdf));
 
     d.udskriftSvar(false);
-    PrintTopsoreliste1Click(s, d, nullptr, printer);
+    printTopscoreliste(s, d, nullptr, printer);
     EXPECT_FALSE(fs::exists(pdf));
 
-    Vlgprinter1Click(s, d, nullptr, printer);
+    vaelgPrinter(s, d, nullptr, printer);
     EXPECT_EQ(d.printeropsaetninger(), 1);
 
     d.udskriftSvar(true);
-    PrintTopsoreliste1Click(s, d, nullptr, printer);
+    printTopscoreliste(s, d, nullptr, printer);
     EXPECT_TRUE(d.bokse().empty());
     ASSERT_TRUE(fs::exists(pdf));
     QProcess info;
@@ -335,7 +335,7 @@ TEST_F(Scorefilmenu, PrinterThatCannotBeOpenedIsReported) {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(q(rod / "findes-ikke" / "liste.pdf"));
-    PrintTopsoreliste1Click(s, d, nullptr, printer);
+    printTopscoreliste(s, d, nullptr, printer);
     ASSERT_EQ(d.bokse().size(), 1u);
     EXPECT_EQ(d.bokse()[0].art, Boks::Art::Fejl);
 }

@@ -138,16 +138,16 @@ TEST_F(Valg1Test, ColouringAndEnablingFollowTheClassChoice) {
     };
     for (const auto& t : tilfaelde) {
         s.StofValg = static_cast<std::uint8_t>(t.v);
-        dialog->FormActivate();
+        dialog->vedAktivering();
         EXPECT_EQ(sorte(), t.sorte) << t.v;
         EXPECT_EQ(slaaetFra(), t.slaaetFra) << t.v;
         EXPECT_EQ(s.StofValg, t.v);
     }
     // A value never written: RB12 alone, and Amino keeps its state.
     s.StofValg = 4;
-    dialog->FormActivate();
+    dialog->vedAktivering();
     s.StofValg = 13;
-    dialog->FormActivate();
+    dialog->vedAktivering();
     EXPECT_TRUE(rb(12).isChecked());
     EXPECT_EQ(sorte(), std::set<int>{12});
     EXPECT_TRUE(boks(13).isEnabled());
@@ -246,7 +246,7 @@ TEST_F(Valg1Test, DisabledButCheckedBoxIsStored) {
 TEST_F(Valg1Test, HelpOpensTheTopicOfThePageInFront) {
     dialog->show();
     for (int side = 0; side < 4; ++side) {
-        dialog->notebook().setCurrentIndex(side);
+        dialog->faneblade().setCurrentIndex(side);
         knap("Hlp_Kn").click();
     }
     EXPECT_EQ(emner, (std::vector<std::string>{"svaerhed", "stoftype", "sidegruppe", "tiden"}));
@@ -265,7 +265,7 @@ TEST(Valg1Layout, EveryCaptionFitsOnItsPage) {
     Traening traening(s, hoved);
     Valg1 dialog(traening, nullptr);
     dialog.show();
-    QTabWidget& nb = dialog.notebook();
+    QTabWidget& nb = dialog.faneblade();
     for (int i = 0; i < nb.count(); ++i) {
         nb.setCurrentIndex(i);
         QWidget* side = nb.widget(i);

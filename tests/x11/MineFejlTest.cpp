@@ -72,7 +72,7 @@ class MineFejlPaaX : public testhjaelp::ProgramPaaX {
         for (int i = 0; i < 3; ++i)
             svar(QStringLiteral("x"));
         while (s.RestTid > 0)
-            w->Timer1Timer();
+            w->tik();
         klikGennemX(felt<QPushButton>(*w, "Ny"));
         ScoreForm& topti = w->scoreForm();
         EXPECT_TRUE(QTest::qWaitFor(

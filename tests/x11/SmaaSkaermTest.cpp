@@ -81,14 +81,14 @@ struct SmaaSkaerm : ::testing::Test {
     }
     /// A training that leaves one compound unsolved and runs out.
     void traeningMedFejl() {
-        w.NyClick();
+        w.nytStof();
         auto* svarfelt = w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         for (int i = 0; i < 3; ++i) {
             svarfelt->setText(QStringLiteral("x"));
             QTest::keyClick(svarfelt, Qt::Key_Return);
         }
         while (s.RestTid > 0)
-            w.Timer1Timer();
+            w.tik();
     }
 
     VexaAlment s;
@@ -114,14 +114,14 @@ TEST_F(SmaaSkaerm, MineFejlFromTheMenuFitsWithItsButtonsAndListsThatScroll) {
 }
 
 TEST_F(SmaaSkaerm, EveryOtherWindowFits) {
-    w.VisTabelClick();
+    w.visTop10();
     paaSkaermen(w.scoreForm());
     w.scoreForm().close();
-    modal([&] { w.StStartbetingelser1Click(); });
-    modal([&] { w.Mulige_funk_grupperClick(); });
-    modal([&] { w.mulige_sidegrupperClick(); });
-    modal([&] { w.OmVEXANOMIClick(); });
-    w.Programmet1Click();
+    modal([&] { w.saetStartbetingelser(); });
+    modal([&] { w.visFunktionelleGrupper(); });
+    modal([&] { w.visSidegrupper(); });
+    modal([&] { w.visOmBoks(); });
+    w.visHjaelpOmProgrammet();
     QWidget* hjaelp = w.findChild<QWidget*>(QStringLiteral("Hjaelpevindue"));
     ASSERT_NE(hjaelp, nullptr);
     ASSERT_TRUE(hjaelp->isVisible());

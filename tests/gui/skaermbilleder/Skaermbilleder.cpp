@@ -101,12 +101,12 @@ int main(int argc, char** argv) {
 
     // A posed task with several side groups to show the formula's size.
     s.Niveau = 4;
-    w.NyClick();
+    w.nytStof();
     gem(w, mappe, "opgave.png");
 
     auto* svar = w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     svar->setText(QStringLiteral("2-metylpentan"));
-    w.OK_KnClick();
+    w.testSvar();
     gem(w, mappe, "tip.png");
 
     // Every class and side group at the hardest level, until a long name
@@ -116,10 +116,10 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 13; ++n)
         s.TilladteSidegrupper[n] = true;
     for (int i = 0; i < 20000 && s.StofNavn.laengde() < 90; ++i)
-        w.NyClick();
+        w.nytStof();
     for (int i = 0; i < 3; ++i) {
         svar->setText(QStringLiteral("2-metylpentan"));
-        w.OK_KnClick();
+        w.testSvar();
     }
     gem(w, mappe, "stoffet-er.png");
     if (!QGuiApplication::primaryScreen()->grabWindow(0).save(
@@ -129,16 +129,16 @@ int main(int argc, char** argv) {
                 tilUtf8(s.StofNavn.bytes()).c_str());
     s.StofValg = foer.StofValg;
     s.TilladteSidegrupper = foer.TilladteSidegrupper;
-    w.NyClick();
+    w.nytStof();
 
     // A training: one task right, then the time runs out.
     svar->setText(QString::fromStdString(tilUtf8(s.StofNavn)));
-    w.OK_KnClick();
-    w.NyClick();
+    w.testSvar();
+    w.nytStof();
     while (s.RestTid > 0)
-        w.Timer1Timer();
+        w.tik();
     gem(w, mappe, "tiden-er-gaaet.png");
-    w.NyClick();
+    w.nytStof();
     gem(w.scoreForm(), mappe, "topti.png");
     skaerm(mappe, "skaerm-slut.png");
     const auto visStort = [&](MineFejl& fejl, const char* navn, const char* skaermnavn) {
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     s.TotalScore = 40;
     s.MuligTotal = 60;
     s.RestTid = 0;
-    w.NyClick();
+    w.nytStof();
     w.scoreForm().activateWindow();
     QTest::qWait(300);
     if (auto* navn = w.scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     skaerm(mappe, "skaerm-minefejl-menu.png");
     if (auto* fejl = w.findChild<MineFejl*>())
         fejl->close();
-    w.Programmet1Click();
+    w.visHjaelpOmProgrammet();
     skaerm(mappe, "skaerm-hjaelp.png");
     for (QWidget* vindue : QApplication::topLevelWidgets())
         if (vindue->objectName() == QStringLiteral("Hjaelpevindue"))
@@ -231,17 +231,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the options dialog did not open\n");
             return;
         }
-        for (int side = 0; side < valg->notebook().count(); ++side) {
-            valg->notebook().setCurrentIndex(side);
+        for (int side = 0; side < valg->faneblade().count(); ++side) {
+            valg->faneblade().setCurrentIndex(side);
             gem(*valg, mappe, qPrintable(QStringLiteral("valg-%1.png").arg(side + 1)));
         }
         valg->reject();
     });
-    w.StStartbetingelser1Click();
+    w.saetStartbetingelser();
 
     // The help asked for from the menu, beside the formula where it has room.
     QTest::qWait(300);
-    w.NyClick();
+    w.nytStof();
     if (auto* punkt = w.findChild<QAction*>(QStringLiteral("Programmet1")))
         punkt->trigger();
     skaerm(mappe, "skaerm-hjaelp.png");
@@ -267,9 +267,9 @@ int main(int argc, char** argv) {
         for (const auto& [formel, navn] :
              {std::pair{Formelart::Streg, "streg"}, std::pair{Formelart::Begge, "begge"}}) {
             s.Formel = formel;
-            w.NyClick();
+            w.nytStof();
             for (int i = 0; i < 2000 && s.Stof.AntalSidegrupper != k.antal; ++i)
-                w.NyClick();
+                w.nytStof();
             gem(w, mappe, qPrintable(QStringLiteral("streg-%1-%2.png").arg(k.navn, navn)));
         }
     }
