@@ -7,6 +7,7 @@
 #include "dialogs/AboutBox.h"
 #include "drawing/TegnStof.h"
 #include "drawing/qt/Tekstbro.h"
+#include "generator/LavStof.h"
 #include "mainwindow/GrundFormDialoger.h"
 #include "mainwindow/Historikmenu.h"
 #include "mainwindow/Resultatmenu.h"
@@ -50,8 +51,13 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent)
     : GrundForm(s, dialoger, tilgaengeligSkaerm(), parent) {}
 
 GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWidget* parent)
+    : GrundForm(s, dialoger, skaerm, LavStof, parent) {}
+
+GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, Stofkilde kilde,
+                     QWidget* parent)
     : QMainWindow(parent), s_(s), dialoger_(dialoger),
-      tilpasning_(tegning::VaelgSkaermtilpasning(skaerm.width(), skaerm.height())) {
+      tilpasning_(tegning::VaelgSkaermtilpasning(skaerm.width(), skaerm.height())),
+      traening_(s_, *this, std::move(kilde)) {
     setWindowTitle(QStringLiteral("Vexanomi32"));
     setFont(systemSkrift(16));
     setCentralWidget(&Flade);

@@ -41,6 +41,10 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     /// Creates the window for the available screen size (in pixels); the
     /// countdown starts at once.
     GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWidget* parent = nullptr);
+    /// The same with the compounds of the tasks drawn by `kilde` instead of
+    /// the generator, as the training model allows.
+    GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, Stofkilde kilde,
+              QWidget* parent = nullptr);
     /// For the screen the program runs on.
     GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent = nullptr);
     ~GrundForm() override;
@@ -173,7 +177,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
 
     /// After the controls it shows its state in, which it may touch as soon
     /// as it starts.
-    Traening traening_{s_, *this};
+    Traening traening_;
     /// Before the other windows, which it keeps on the screen.
     Skaermvagt skaermvagt_;
     std::unique_ptr<GrundFormDialoger> vinduer_;

@@ -7,7 +7,10 @@
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
+#include "training/Hovedscenarier.h"
+#include "training/Startstoffer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -36,13 +39,17 @@ class GrundFormTest : public ::testing::Test {
     }
     void TearDown() override { w.reset(); }
 
+  public:
     /// Brings `vindue` to the front as the window manager would, and waits
     /// until the program has seen the focus arrive there.
-    static void aktiver(QWidget& vindue) {
+    static void aktiverVindue(QWidget& vindue) {
         vindue.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return QGuiApplication::focusWindow() == vindue.windowHandle(); }));
     }
+
+  protected:
+    static void aktiver(QWidget& vindue) { aktiverVindue(vindue); }
 
     template <class T> T& felt(const char* navn) {
         T* p = w->findChild<T*>(QLatin1String(navn));
@@ -55,9 +62,11 @@ class GrundFormTest : public ::testing::Test {
     QString etiket(const char* navn) { return felt<QLabel>(navn).text(); }
     QString stofnavn() const { return tilQString(s.StofNavn); }
 
-    /// Types `tekst` into the answer field and presses Enter.
+    /// Types `tekst` over what the answer field holds and presses Enter.
     void svar(const QString& tekst) {
-        edit1().setText(tekst);
+        QTest::keyClick(&edit1(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&edit1(), Qt::Key_Backspace);
+        QTest::keyClicks(&edit1(), tekst);
         QTest::keyClick(&edit1(), Qt::Key_Return);
     }
     /// A name entered in the top-ten dialog at the end of a training, as the
@@ -87,9 +96,136 @@ class GrundFormTest : public ::testing::Test {
     std::unique_ptr<GrundForm> w;
 };
 
+/// The model's main-window scenarios played on the real window: each action
+/// done as the student does it (a click on the button, the answer typed into
+/// the field and Enter, Insert in the field, another window in front and back),
+/// and after each step what the window shows compared with the table.
+class Hovedscenarie {
+  public:
+    Hovedscenarie() {
+        StartTrin(s, 1, "");
+        w = std::make_unique<GrundForm>(s, d, QSize(800, 600), [this](VexaAlment& st) {
+            st.Stof = stillet++ % 2 == 0 ? test::DimethylButan : test::MethylPropan;
+        });
+        w->show();
+        GrundFormTest::aktiverVindue(*w);
+    }
+
+    void udfoer(const test::Trin& trin) {
+        using test::Handling;
+        switch (trin.handling) {
+        case Handling::Nyt:
+            QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+            break;
+        case Handling::Svar:
+            if (svarfelt().isVisible()) {
+                // The old answer selected and typed over.
+                QTest::keyClick(&svarfelt(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(&svarfelt(), Qt::Key_Backspace);
+                QTest::keyClicks(&svarfelt(), QString::fromUtf8(trin.tekst));
+                QTest::keyClick(&svarfelt(), Qt::Key_Return);
+            } else {
+                // Nothing can be typed into the hidden field; OK checks it
+                // empty, if it is enabled.
+                if (knap("OK_Kn").isEnabled()) {
+                    ASSERT_STREQ(trin.tekst, "");
+                }
+                QTest::mouseClick(&knap("OK_Kn"), Qt::LeftButton);
+            }
+            break;
+        case Handling::Stop:
+            QTest::mouseClick(&knap("Stop_Kn"), Qt::LeftButton);
+            break;
+        case Handling::Tik:
+            // As the countdown's timer would: only while it runs.
+            for (int i = 0; i < trin.antal; ++i)
+                if (w->nedtaellingKoerer())
+                    w->tik();
+            break;
+        case Handling::VisTop10:
+            QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([this] {
+                return QGuiApplication::focusWindow() == w->scoreForm().windowHandle();
+            }));
+            break;
+        case Handling::Aktiveret:
+            // Another window of the program in front first, unless one is:
+            // the About box from the menu, closed as soon as it is up.
+            if (QGuiApplication::focusWindow() == w->windowHandle()) {
+                QTimer::singleShot(0, [] {
+                    if (QWidget* boks = QApplication::activeModalWidget())
+                        boks->close();
+                });
+                w->findChild<QAction*>(QStringLiteral("OmVEXANOMI"))->trigger();
+            }
+            GrundFormTest::aktiverVindue(*w);
+            break;
+        case Handling::Skrivemaade:
+            QTest::keyClick(&svarfelt(), Qt::Key_Insert);
+            break;
+        }
+    }
+
+    void sammenlign(const test::Trin& trin) {
+        const auto tekst = [this](const char* navn) {
+            return w->findChild<QLabel*>(QLatin1String(navn))->text();
+        };
+        EXPECT_EQ(tekst("Ros_Ris"), QString::fromUtf8(trin.rosRis));
+        EXPECT_EQ(tekst("Ledetxt"), QString::fromUtf8(trin.ledetxt));
+        EXPECT_EQ(tekst("Panel4"), QString::fromUtf8(trin.panel4));
+        EXPECT_EQ(tekst("Panel5"), QString::fromUtf8(trin.panel5));
+        EXPECT_EQ(tekst("Label4"), QString::fromUtf8(trin.label4));
+        EXPECT_EQ(tekst("Label6"), QString::fromUtf8(trin.label6));
+        EXPECT_EQ(knap("OK_Kn").isEnabled(), trin.ok);
+        EXPECT_EQ(knap("Stop_Kn").isEnabled(), trin.stopKnap);
+        EXPECT_EQ(svarfelt().isVisible(), trin.svarfelt);
+        // The hidden field cannot hold the focus.
+        if (trin.svarfelt || trin.fokus == Hovedfokus::NytStof) {
+            QWidget* const fokus = trin.fokus == Hovedfokus::NytStof
+                                       ? static_cast<QWidget*>(&knap("Ny"))
+                                       : &svarfelt();
+            EXPECT_EQ(w->focusWidget(), fokus);
+        }
+        // Where a wrong answer put the caret; after other steps it is where
+        // the typing left it.
+        if (trin.handling == test::Handling::Svar && trin.ok && trin.markoer >= 0) {
+            EXPECT_EQ(svarfelt().cursorPosition(), trin.markoer);
+        }
+        EXPECT_EQ(w->nedtaellingKoerer(), trin.nedtaelling);
+        EXPECT_EQ(w->scoreForm().isVisible(), trin.topti);
+        EXPECT_EQ(s.Forsoeg, trin.forsoeg);
+        EXPECT_EQ(s.MuligTotal, trin.muligTotal);
+    }
+
+  private:
+    QPushButton& knap(const char* navn) { return *w->findChild<QPushButton*>(QLatin1String(navn)); }
+    QLineEdit& svarfelt() { return *w->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+
+    VexaAlment s;
+    testhjaelp::SvarendeDialoger d;
+    int stillet = 0;
+    std::unique_ptr<GrundForm> w;
+};
+
+TEST(GrundFormScenarier, TheModelsScenariosThroughTheRealWindow) {
+    for (const test::Scenarie& scenarie : test::Scenarier) {
+        SCOPED_TRACE(scenarie.navn);
+        Hovedscenarie h;
+        int nummer = 0;
+        for (const test::Trin& trin : scenarie.trin) {
+            SCOPED_TRACE(::testing::Message() << "step " << ++nummer);
+            h.udfoer(trin);
+            h.sammenlign(trin);
+        }
+    }
+}
+
 const QString PaaNyOpgave = tilQString("Tryk <RETUR> for at få en ny opgave"_w);
-/// The first task from seed 4711 is 1-chlorhept-2-yn; an answer shorter than
-/// a third of its name gets this hint, with the fault at its first character.
+/// The first task from seed 4711 is 1-chlorhept-2-yn: an alkyne with one chlor
+/// group, on the start options worth (25 + 4 x 4 + 15 + 2 x 7) x 5 / 10 = 35. An
+/// answer shorter than a third of its name gets this hint, with the fault at
+/// its first character. A second task posed without a praise drawn in between
+/// is but-1-yn, worth (25 + 16 + 15) / 2 = 28.
 const QString ForKort = QStringLiteral("Ingen pjat!");
 
 TEST_F(GrundFormTest, StartStateAndFirstActivation) {
@@ -109,10 +245,8 @@ TEST_F(GrundFormTest, StartStateAndFirstActivation) {
 
 TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
     QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
-    const std::int32_t vaerdi = s.MuligScore;
-    ASSERT_GT(vaerdi, 0);
-    EXPECT_EQ(s.MuligTotal, vaerdi);
-    EXPECT_EQ(etiket("Label4"), QStringLiteral("Mulig score: %1").arg(vaerdi));
+    EXPECT_EQ(s.MuligTotal, 35);
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 35");
     EXPECT_EQ(etiket("Ledetxt"),
               tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
     EXPECT_TRUE(edit1().isVisible());
@@ -121,12 +255,12 @@ TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
     EXPECT_TRUE(knap("Stop_Kn").isEnabled());
     EXPECT_FALSE(billedetErTomt());
 
-    svar(QStringLiteral("  ") + stofnavn().toUpper() + QStringLiteral(" "));
+    svar(QStringLiteral("  1-CHLORHEPT-2-YN "));
 
     EXPECT_TRUE(s.Rigtigt);
-    EXPECT_EQ(s.TotalScore, vaerdi);
+    EXPECT_EQ(s.TotalScore, 35);
     EXPECT_EQ(s.MuligScore, 0);
-    EXPECT_EQ(etiket("Label6"), QStringLiteral("Total: %1").arg(vaerdi));
+    EXPECT_EQ(etiket("Label6"), "Total: 35");
     EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
     EXPECT_FALSE(knap("OK_Kn").isEnabled());
     EXPECT_FALSE(knap("Stop_Kn").isEnabled());
@@ -135,53 +269,14 @@ TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
     EXPECT_NE(etiket("Ros_Ris"), ""); // the praise
     EXPECT_TRUE(edit1().isVisible()); // finished: the last answer stays
 
-    // Enter on the focused "Nyt stof" poses the next task, which differs.
-    const QString foer = stofnavn();
+    // Enter on the focused "Nyt stof" poses the next task: after the praise
+    // drew its word, cyclobutan, a cycloalkane without side groups, worth
+    // (25 + 16 + 10) / 2 = 25.5, rounded to the even 26.
     QTest::keyClick(&knap("Ny"), Qt::Key_Return);
     EXPECT_TRUE(knap("OK_Kn").isEnabled());
-    EXPECT_NE(stofnavn(), foer);
-    EXPECT_EQ(s.MuligTotal, vaerdi + s.MuligScore);
-}
-
-TEST_F(GrundFormTest, WrongWrongRightHalvesTheValueAndAddsTheRest) {
-    w->nytStof();
-    ASSERT_EQ(stofnavn(), "1-chlorhept-2-yn");
-    s.MuligScore = 25; // a task worth 25 points
-
-    svar(QStringLiteral("xyz"));
-    EXPECT_FALSE(s.Rigtigt);
-    EXPECT_EQ(s.MuligScore, 12);
-    EXPECT_EQ(etiket("Label4"), "Mulig score: 12");
-    EXPECT_EQ(etiket("Ros_Ris"), ForKort);
-    EXPECT_EQ(edit1().text(), "xyz"); // stays for correcting
-    EXPECT_TRUE(knap("OK_Kn").isEnabled());
-    EXPECT_TRUE(knap("Stop_Kn").isEnabled());
-
-    svar(QStringLiteral("xyz"));
-    EXPECT_EQ(s.MuligScore, 6);
-
-    svar(stofnavn());
-    EXPECT_EQ(s.TotalScore, 6);
-    EXPECT_EQ(etiket("Label6"), "Total: 6");
-    EXPECT_FALSE(knap("OK_Kn").isEnabled());
-}
-
-TEST_F(GrundFormTest, ThirdWrongAnswerShowsTheName) {
-    w->nytStof();
-    const std::int32_t vaerdi = s.MuligScore;
-    for (int i = 0; i < 3; ++i)
-        svar(QStringLiteral("xyz"));
-    EXPECT_EQ(s.Forsoeg, 3);
-    EXPECT_EQ(s.MuligScore, 0);
-    EXPECT_EQ(s.TotalScore, 0);
-    EXPECT_EQ(s.MuligTotal, vaerdi);
-    EXPECT_EQ(etiket("Ros_Ris"), "Stoffet er");
-    EXPECT_EQ(etiket("Ledetxt"),
-              stofnavn() + tilQString("  -  tryk <RETUR> for at få en ny opgave"_w));
-    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
-    EXPECT_FALSE(knap("OK_Kn").isEnabled());
-    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
-    EXPECT_TRUE(knap("Ny").hasFocus());
+    EXPECT_EQ(stofnavn(), "cyclobutan");
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 26");
+    EXPECT_EQ(s.MuligTotal, 35 + 26);
 }
 
 TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
@@ -190,16 +285,6 @@ TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
     for (int i = 0; i < 3; ++i)
         svar(QStringLiteral("xyz"));
     EXPECT_EQ(etiket("Ledetxt"), QString(130, 'a') + QStringLiteral("  -  tryk "));
-}
-
-TEST_F(GrundFormTest, EmptyAnswerCostsATry) {
-    w->nytStof();
-    s.MuligScore = 20;
-    svar(QString());
-    EXPECT_EQ(s.Forsoeg, 1);
-    EXPECT_EQ(s.MuligScore, 10);
-    EXPECT_EQ(etiket("Ros_Ris"), ForKort);
-    EXPECT_TRUE(knap("OK_Kn").isEnabled());
 }
 
 TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
@@ -226,12 +311,11 @@ TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
 }
 
 TEST_F(GrundFormTest, StopForfeitsTheTaskButKeepsTheTraining) {
-    w->nytStof();
-    const std::int32_t vaerdi = s.MuligScore;
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     w->tik();
     QTest::keyClick(&edit1(), Qt::Key_Escape); // Esc works "Stop"
     EXPECT_EQ(s.MuligScore, 0);
-    EXPECT_EQ(s.MuligTotal, vaerdi);
+    EXPECT_EQ(s.MuligTotal, 35);
     EXPECT_EQ(s.RestTid, 299);
     EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
     EXPECT_FALSE(w->nedtaellingKoerer());
@@ -243,15 +327,16 @@ TEST_F(GrundFormTest, StopForfeitsTheTaskButKeepsTheTraining) {
     // Esc does nothing while "Stop" is disabled; "Nyt stof" goes on with the
     // same training and the countdown where it stopped.
     QTest::keyClick(&knap("Ny"), Qt::Key_Escape);
-    w->nytStof();
+    QTest::keyClick(&knap("Ny"), Qt::Key_Return);
     EXPECT_TRUE(w->nedtaellingKoerer());
     EXPECT_EQ(s.RestTid, 299);
-    EXPECT_EQ(s.MuligTotal, vaerdi + s.MuligScore);
+    EXPECT_EQ(etiket("Panel5"), "299");
+    EXPECT_EQ(stofnavn(), "but-1-yn");
+    EXPECT_EQ(s.MuligTotal, 35 + 28);
 }
 
 TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
-    w->nytStof();
-    const std::int32_t vaerdi = s.MuligScore;
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     for (int i = 0; i < 300; ++i)
         w->tik();
     EXPECT_EQ(s.RestTid, 0);
@@ -270,8 +355,9 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
         << "the whole notice on one line at 800 pixels";
 
     // The open task can still be answered.
-    svar(stofnavn());
-    EXPECT_EQ(s.TotalScore, vaerdi);
+    svar(QStringLiteral("1-chlorhept-2-yn"));
+    EXPECT_EQ(s.TotalScore, 35);
+    EXPECT_EQ(etiket("Label6"), "Total: 35");
 
     w->nytStof();
     EXPECT_FALSE(felt<QLabel>("Meddelelse").isVisible());
@@ -279,7 +365,7 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
     EXPECT_FALSE(w->scoreForm().isModal());
     EXPECT_FALSE(knap("OK_Kn").isEnabled());
     EXPECT_FALSE(knap("Stop_Kn").isEnabled());
-    EXPECT_EQ(s.MuligTotal, vaerdi); // no new task was posed
+    EXPECT_EQ(s.MuligTotal, 35); // no new task was posed
 }
 
 TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
@@ -321,7 +407,6 @@ TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
     w->nytStof();
     s.TotalScore = 30;
     w->tik();
-    const std::int32_t muligTotal = s.MuligTotal;
     QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
     ScoreForm& f = w->scoreForm();
     aktiver(f);
@@ -332,14 +417,13 @@ TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(s.RestTid, 299);
     EXPECT_EQ(s.TotalScore, 30);
-    EXPECT_EQ(s.MuligTotal, muligTotal);
+    EXPECT_EQ(s.MuligTotal, 35);
     EXPECT_FALSE(w->nedtaellingKoerer());
 }
 
 TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
-    w->nytStof();
-    const std::int32_t vaerdi = s.MuligScore;
-    edit1().setText(QStringLiteral("halvskrevet"));
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    QTest::keyClicks(&edit1(), QStringLiteral("halvskrevet"));
     ASSERT_FALSE(billedetErTomt());
 
     // The About box from the menu; closed as soon as it is up.
@@ -355,13 +439,13 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
     EXPECT_EQ(edit1().text(), "");
     EXPECT_EQ(etiket("Ledetxt"), "");
     EXPECT_TRUE(knap("OK_Kn").isEnabled()); // the task stays open
-    EXPECT_EQ(etiket("Label4"), QStringLiteral("Mulig score: %1").arg(vaerdi));
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 35");
 
     // Enter works the focused "Nyt stof": the open task is given up and a
     // new one is posed and drawn.
-    const QString foer = stofnavn();
     QTest::keyClick(&knap("Ny"), Qt::Key_Return);
-    EXPECT_NE(stofnavn(), foer);
+    EXPECT_EQ(stofnavn(), "but-1-yn");
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 28");
     EXPECT_EQ(s.Forsoeg, 0);
     EXPECT_TRUE(edit1().isVisible());
     EXPECT_TRUE(edit1().hasFocus());
@@ -371,8 +455,8 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
 }
 
 TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {
-    w->nytStof();
-    edit1().setText(QStringLiteral("halvskrevet"));
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    QTest::keyClicks(&edit1(), QStringLiteral("halvskrevet"));
     // The focus leaves the program and comes back to the same window.
     emit qGuiApp->focusWindowChanged(nullptr);
     emit qGuiApp->focusWindowChanged(w->windowHandle());
@@ -382,46 +466,58 @@ TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {
 }
 
 TEST_F(GrundFormTest, InsertTogglesTheModeAndOverwriteReplaces) {
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     QTest::keyClick(&edit1(), Qt::Key_Insert);
     EXPECT_FALSE(s.Indsaet);
     EXPECT_EQ(etiket("Panel4"), "Overskriv");
-    edit1().setText(QStringLiteral("abc"));
-    edit1().setCursorPosition(0);
+    // At the end nothing is overwritten.
+    QTest::keyClicks(&edit1(), QStringLiteral("abc"));
+    EXPECT_EQ(edit1().text(), "abc");
+    QTest::keyClick(&edit1(), Qt::Key_Home);
     QTest::keyClicks(&edit1(), QStringLiteral("x"));
     EXPECT_EQ(edit1().text(), "xbc");
-    // At the end nothing is overwritten.
-    edit1().setCursorPosition(3);
+    QTest::keyClick(&edit1(), Qt::Key_End);
     QTest::keyClicks(&edit1(), QStringLiteral("d"));
     EXPECT_EQ(edit1().text(), "xbcd");
 
     QTest::keyClick(&edit1(), Qt::Key_Insert);
     EXPECT_TRUE(s.Indsaet);
     EXPECT_EQ(etiket("Panel4"), tilQString("Indsæt"_w));
-    edit1().setCursorPosition(0);
+    QTest::keyClick(&edit1(), Qt::Key_Home);
     QTest::keyClicks(&edit1(), QStringLiteral("y"));
     EXPECT_EQ(edit1().text(), "yxbcd");
 }
 
 TEST_F(GrundFormTest, TypingOverASelectionReplacesItInBothModes) {
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    /// Selects `antal` characters from `fra` with the arrow keys.
+    const auto marker = [this](int fra, int antal) {
+        QTest::keyClick(&edit1(), Qt::Key_Home);
+        for (int i = 0; i < fra; ++i)
+            QTest::keyClick(&edit1(), Qt::Key_Right);
+        for (int i = 0; i < antal; ++i)
+            QTest::keyClick(&edit1(), Qt::Key_Right, Qt::ShiftModifier);
+    };
     for (const bool indsaet : {false, true}) {
         SCOPED_TRACE(indsaet ? "Indsæt" : "Overskriv");
         if (s.Indsaet != indsaet)
             QTest::keyClick(&edit1(), Qt::Key_Insert);
-        edit1().setText(QStringLiteral("heptane"));
+        QTest::keyClicks(&edit1(), QStringLiteral("heptane"));
         QTest::keyClick(&edit1(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&edit1(), QStringLiteral("x"));
         EXPECT_EQ(edit1().text(), "x");
-        // A selection in the middle, as the mouse makes it, typed over.
-        edit1().setText(QStringLiteral("heptane"));
-        edit1().setSelection(1, 3);
+        // A selection in the middle typed over.
+        QTest::keyClick(&edit1(), Qt::Key_Backspace);
+        QTest::keyClicks(&edit1(), QStringLiteral("heptane"));
+        marker(1, 3);
         QTest::keyClicks(&edit1(), QStringLiteral("x"));
         EXPECT_EQ(edit1().text(), "hxane");
         // Backspace takes the selection only.
-        edit1().setSelection(2, 2);
+        marker(2, 2);
         QTest::keyClick(&edit1(), Qt::Key_Backspace);
         EXPECT_EQ(edit1().text(), "hxe");
+        QTest::keyClick(&edit1(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&edit1(), Qt::Key_Backspace);
     }
 }
 
@@ -505,13 +601,29 @@ TEST_F(GrundFormTest, ExitAfterTheListWasSavedOrWithYesAsksAsBefore) {
     EXPECT_FALSE(QFile::exists(sti));
 }
 
-TEST_F(GrundFormTest, MenuShortcuts) {
-    const std::pair<const char*, QKeySequence> genveje[] = {
-        {"Mulige_funk_grupper", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {"mulige_sidegrupper", QKeySequence(Qt::CTRL | Qt::Key_S)},
+TEST_F(GrundFormTest, MenuShortcutsOpenTheOverviewsWhereverTheFocusIs) {
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    const std::pair<QKeyCombination, const char*> genveje[] = {
+        {Qt::CTRL | Qt::Key_F, "HjlpForm2"},
+        {Qt::CTRL | Qt::Key_S, "hjlpForm1"},
     };
-    for (const auto& [navn, genvej] : genveje)
-        EXPECT_EQ(w->findChild<QAction*>(QLatin1String(navn))->shortcut(), genvej) << navn;
+    for (const auto& [genvej, vindue] : genveje) {
+        for (QWidget* fokus :
+             {static_cast<QWidget*>(&edit1()), static_cast<QWidget*>(&knap("Ny"))}) {
+            SCOPED_TRACE(vindue);
+            fokus->setFocus();
+            QString aabnet;
+            QTimer::singleShot(0, [&aabnet] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    aabnet = dialog->objectName();
+                    dialog->close();
+                }
+            });
+            QTest::keyClick(fokus, genvej.key(), genvej.keyboardModifiers());
+            EXPECT_EQ(aabnet, QLatin1String(vindue));
+            aktiver(*w);
+        }
+    }
 }
 
 } // namespace
