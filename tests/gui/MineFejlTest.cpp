@@ -1,27 +1,23 @@
 // "Resultater" > "Mine fejl" as the student uses it: a training is played
-// through the training model on compounds of a fixed list, the menu item
-// opens the real window, a compound is chosen and shown large, and "Øv dem
+// through the program's main window on compounds of a fixed list, the item
+// clicked in its menu bar opens the real window, a compound is chosen and shown large, and "Øv dem
 // igen" starts the practise round. The hints are the check's own for these
 // answers. At a training's end the window comes with the top-ten dialog:
 // beside it where the screen holds both, else when it is closed.
 #include "dialogs/MineFejl.h"
-#include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "dialogs/ScoreForm.h"
 #include "dialogs/StortStof.h"
-#include "evaluation/Stofbygger.h"
 #include "gui/SvarendeDialoger.h"
 #include "mainwindow/GrundForm.h"
-#include "mainwindow/Resultatmenu.h"
 #include "state/Windows1252.h"
-#include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/Startstoffer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -36,14 +32,6 @@
 namespace vexa::test {
 namespace {
 
-Stofpost medFireTilladte(Stofpost p) {
-    p.AntalTilladte = 4;
-    return p;
-}
-
-const Stofpost DimethylButan =
-    medFireTilladte(lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Methyl}, {3, Kode::Methyl}}));
-const Stofpost MethylPropan = medFireTilladte(lavPost(Klasse::Alkan, 3, 0, 0, {{2, Kode::Methyl}}));
 /// A butane with an ethyl group on 2, which the name builder makes
 /// 3-methylpentan.
 Stofpost ethylButan() {
@@ -52,62 +40,89 @@ Stofpost ethylButan() {
     return p;
 }
 
-/// A main window with the results menu over a training whose tasks are the
-/// compounds of `stoffer` in turn.
+/// The program's main window over a training whose tasks are the compounds
+/// of `stoffer` in turn, played through its buttons and answer field.
 struct Fixtur {
     Fixtur() {
         StartTrin(s, 1, "");
-        t.start();
-        hoved.menuBar()->addMenu(&menu.menu());
-        hoved.show();
-        QApplication::setActiveWindow(&hoved);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &w; }));
     }
     std::vector<Stofpost> stoffer{DimethylButan, MethylPropan, ethylButan(), DimethylButan};
     std::size_t stillet = 0;
     VexaAlment s;
-    Hovedpost h;
-    Traening t{s, h, [this](VexaAlment& st) { st.Stof = stoffer[stillet++ % stoffer.size()]; }};
-    QMainWindow hoved;
-    int nulstillinger = 0;
-    app::Aktiveringsvagt vagt{hoved, [this] {
-                                  ++nulstillinger;
-                                  t.hovedvindueAktiveret();
-                              }};
-    tegning::Skaermtilpasning tilpasning = tegning::VaelgSkaermtilpasning(1280, 1024);
-    app::Resultatmenu menu{hoved, t, vagt, tilpasning};
+    testhjaelp::SvarendeDialoger d;
+    app::GrundForm w{s, d, QSize(1280, 1024),
+                     [this](VexaAlment& st) { st.Stof = stoffer[stillet++ % stoffer.size()]; }};
 
-    void svar(const char* tekst) { t.testSvar(fraUtf8(tekst)); }
+    template <class T> T& felt(const char* navn) {
+        T* p = w.findChild<T*>(QLatin1String(navn));
+        if (p == nullptr)
+            throw std::runtime_error(navn);
+        return *p;
+    }
+    void klik(const char* knap) { QTest::mouseClick(&felt<QPushButton>(knap), Qt::LeftButton); }
+    void nyt() { klik("Ny"); }
+    /// Types `tekst` over the answer field's text and presses Enter.
+    void svar(const char* tekst) {
+        auto& svarfelt = felt<QLineEdit>("Edit1");
+        QTest::keyClick(&svarfelt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&svarfelt, Qt::Key_Backspace);
+        QTest::keyClicks(&svarfelt, QString::fromUtf8(tekst));
+        QTest::keyClick(&svarfelt, Qt::Key_Return);
+    }
 
     /// Four tasks: 2,3-dimethylbutan wrong three times, 2-methylpropan
     /// wrong once and stopped, 3-methylpentan left by "Nyt stof" after an
     /// empty answer, and 2,3-dimethylbutan again, right at the second try.
     void spilTraening() {
-        t.nytStof();
+        nyt();
         svar("2-methylbutan");
         svar("2,3-methylbutan");
         svar("23-dimethylbutan");
-        t.nytStof();
+        nyt();
         svar("2,2-methylpropan");
-        t.stop();
-        t.nytStof();
+        klik("Stop_Kn");
+        nyt();
         svar("");
-        t.nytStof();
+        nyt();
         svar("2-methylbutan");
         svar("2,3-dimethylbutan");
     }
 
+    /// "Resultater" > "Mine fejl" clicked in the menu bar.
     app::MineFejl& aabnViaMenuen() {
-        QAction* punkt = menu.menu().findChild<QAction*>(QStringLiteral("MineFejl1"));
+        QMenuBar* bjaelke = w.menuBar();
+        QAction* resultater = nullptr;
+        for (QAction* a : bjaelke->actions())
+            if (a->text() == QStringLiteral("&Resultater"))
+                resultater = a;
+        if (resultater == nullptr)
+            throw std::runtime_error("no menu Resultater");
+        QTest::mouseClick(bjaelke, Qt::LeftButton, {},
+                          bjaelke->actionGeometry(resultater).center());
+        QMenu* menu = resultater->menu();
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QAction* punkt = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Mine fejl"))
+                punkt = a;
         if (punkt == nullptr)
-            for (QAction* a : menu.menu().actions())
-                if (a->text() == QStringLiteral("Mine fejl"))
-                    punkt = a;
-        EXPECT_NE(punkt, nullptr);
-        if (punkt != nullptr)
-            punkt->trigger();
-        return menu.vindue();
+            throw std::runtime_error("no item Mine fejl");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(punkt).center());
+        return felt<app::MineFejl>("MineFejl");
     }
 };
+
+bool billedetErTomt(QWidget& grafikfelt) {
+    const QImage b = grafikfelt.grab().toImage();
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixelColor(x, y) != QColor(192, 192, 192))
+                return false;
+    return true;
+}
 
 QStringList raekker(const QTreeWidget& liste) {
     QStringList ud;
@@ -126,7 +141,6 @@ QStringList raekker(const QListWidget& liste) {
 
 TEST(MineFejl, TheMenuShowsTheHintsCountedAndTheCompoundsNotSolved) {
     Fixtur f;
-    EXPECT_EQ(f.hoved.menuBar()->actions().front()->text(), QStringLiteral("&Resultater"));
     f.spilTraening();
     app::MineFejl& v = f.aabnViaMenuen();
     ASSERT_TRUE(v.isVisible());
@@ -237,25 +251,29 @@ TEST(MineFejl, PractiseAgainStartsTheRoundInTheMainWindow) {
     QApplication::processEvents();
     QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("OevIgen")), Qt::LeftButton);
     EXPECT_FALSE(v.isVisible());
-    EXPECT_TRUE(f.t.oevelseIgang());
-    EXPECT_EQ(f.t.oevelseTilbage(), 2);
-    EXPECT_EQ(f.t.opgave(), Opgavetilstand::Aaben);
-    // The main window was reset for the return before the round posed its
-    // compound, and the user's coming back does not wipe it.
-    const int nulstillinger = f.nulstillinger;
-    QTest::mouseClick(&f.hoved, Qt::LeftButton);
+    // The round is on in the main window: its first compound drawn, the
+    // answer field open, no points and no countdown.
+    const auto& oevelse = f.felt<QLabel>("Oevelsesfelt");
+    EXPECT_TRUE(oevelse.isVisible());
+    EXPECT_EQ(oevelse.text(), QStringLiteral("Øv dem igen: 2 stoffer tilbage"));
+    EXPECT_EQ(f.felt<QLabel>("Label4").text(), QStringLiteral("Mulig score: 0"));
+    EXPECT_FALSE(f.w.nedtaellingKoerer());
+    EXPECT_TRUE(f.felt<QPushButton>("OK_Kn").isEnabled());
+    // The window was reset for the return before the round posed its
+    // compound, and the student's coming back to it does not wipe it.
+    f.w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f.w; }));
     QApplication::processEvents();
-    EXPECT_EQ(f.nulstillinger, nulstillinger);
-    ASSERT_TRUE(f.h.Billede.has_value());
-    EXPECT_TRUE(f.h.SvarfeltVist);
-    const NavneTekst navn = f.s.StofNavn;
-    EXPECT_TRUE(tilUtf8(navn) == "2-methylpropan" || tilUtf8(navn) == "3-methylpentan");
+    EXPECT_TRUE(f.felt<QLineEdit>("Edit1").isVisible());
+    EXPECT_FALSE(billedetErTomt(f.felt<QWidget>("Grafikfelt")));
+    const std::string navn = tilUtf8(f.s.StofNavn);
+    EXPECT_TRUE(navn == "2-methylpropan" || navn == "3-methylpentan") << navn;
 }
 
 TEST(MineFejl, NothingToPractiseAfterAFaultlessTraining) {
     Fixtur f;
     f.stoffer = {MethylPropan};
-    f.t.nytStof();
+    f.nyt();
     f.svar("2-methylpropan");
     app::MineFejl& v = f.aabnViaMenuen();
     EXPECT_EQ(raekker(*v.findChild<QTreeWidget*>(QStringLiteral("Fejlliste"))),
@@ -325,10 +343,11 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
     ASSERT_LT(skaerm.width(), 1252);
     // The first task from seed 4711 is 1-chlorhept-2-yn; three answers too
     // short to be a name, and the time runs out.
-    p.w.nytStof();
+    QTest::mouseClick(p.w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
     auto* svarfelt = p.w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     for (int i = 0; i < 3; ++i) {
-        svarfelt->setText(QStringLiteral("x"));
+        QTest::keyClick(svarfelt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(svarfelt, QStringLiteral("x"));
         QTest::keyClick(svarfelt, Qt::Key_Return);
     }
     while (p.s.RestTid > 0)
@@ -374,11 +393,13 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
 
 TEST(MineFejl, NotShownAtTheEndOfAFaultlessTraining) {
     ProgramFixtur p;
-    p.w.nytStof();
+    QTest::mouseClick(p.w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
     auto* svarfelt = p.w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    svarfelt->setText(QStringLiteral("1-chlorhept-2-yn"));
+    QTest::keyClicks(svarfelt, QStringLiteral("1-chlorhept-2-yn"));
     QTest::keyClick(svarfelt, Qt::Key_Return);
-    ASSERT_EQ(p.s.TotalScore, p.s.MuligTotal);
+    // All of the task's 35 points won.
+    ASSERT_EQ(p.w.findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+              QStringLiteral("Total: 35"));
     while (p.s.RestTid > 0)
         p.w.tik();
     p.w.nytStof();
