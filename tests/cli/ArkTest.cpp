@@ -1,7 +1,6 @@
 // `ark` through the built tool: the sheet's pages, its key read back from the
-// PDF against the names `generate` gives for the same seed and options (each
-// once), its formulas as vector drawings, a sheet the options cannot fill, and
-// bad calls refused without a file.
+// PDF (each compound once, in the order posed), its formulas as vector drawings, a sheet the
+// options cannot fill, and bad calls refused without a file.
 #include "Vaerktoej.h"
 
 #include <QDir>
@@ -63,21 +62,6 @@ QStringList facit(const QString& sidetekst) {
     return navne;
 }
 
-/// The first `antal` names `generate` gives for the options, a name that
-/// came before left out.
-QStringList generateNavne(const QStringList& tilvalg, int antal) {
-    const Koersel k =
-        KoerVaerktoej(QStringList{"generate", "--count", QString::number(4 * antal)} + tilvalg);
-    EXPECT_EQ(k.udfald, 0) << k.fejl.toStdString();
-    QStringList navne;
-    for (const QByteArray& l : k.udLinjer()) {
-        const QString navn = QJsonDocument::fromJson(l).object()["name"].toString();
-        if (!navne.contains(navn) && navne.size() < antal)
-            navne << navn;
-    }
-    return navne;
-}
-
 class Ark : public ::testing::Test {
   protected:
     QString fil(const QString& navn) const { return mappe.filePath(navn); }
@@ -101,35 +85,127 @@ TEST_F(Ark, FourFormulasToAPageThenTheKeyFortyNamesToAPage) {
     }
 }
 
-TEST_F(Ark, KeyHoldsTheNamesGenerateGivesForTheSameSeedAndOptions) {
+// The names are the generator's for the seed and options (those of
+// `generate` with a name that came before left out); each fits its options:
+// the start options' alkanes, alkenes, alkynes and cycloalkanes with brom,
+// chlor, iod and methyl; amines with alkyl groups only; alcohols with the
+// start side groups. Four formulas go to a page and forty names to a key page.
+TEST_F(Ark, KeyHoldsEachCompoundPosedOnceInOrder) {
     struct Tilfaelde {
         const char* navn;
-        int antal;
         QStringList tilvalg;
         int foersteFacitside;
         int sidsteSide;
+        QStringList facit;
     };
     const Tilfaelde tilfaelde[] = {
-        {"start settings", 12, {"--seed", "42"}, 4, 4},
-        {"hardest, key on two pages", 45, QStringList{"--seed", "42"} + Svaerest, 13, 14},
-        {"only amines", 7, {"--seed", "3", "--stofvalg", "26", "--niveau", "2"}, 3, 3},
-        // Level 1, alcohols only: generate repeats four of its first 25.
-        {"few compounds to choose from", 25, {"--seed", "3", "--stofvalg", "21"}, 8, 8},
+        // 12 formulas on 3 pages, the key on page 4.
+        {"start settings",
+         {"--seed", "42"},
+         4,
+         4,
+         {"butan", "cyclopropan", "1-bromcyclooctan", "propan", "1-brom-2-chlorcycloheptan",
+          "methan", "hex-2-yn", "2-chlorheptan", "1-chlorethan", "3-bromoctan", "cyclobutan",
+          "1,1-diiodcyclobutan"}},
+        // 45 formulas on 12 pages, the key on pages 13 and 14.
+        {"hardest, key on two pages",
+         QStringList{"--seed", "42"} + Svaerest,
+         13,
+         14,
+         {"3,4-dimethylpentan-2-on",
+          "1-brom-2,6-dichlor-7-iod-4-nitrododecan-5-on",
+          "2-nitroethansyre",
+          "2,3-dimethylpentan-1-ol",
+          "methansyre-1-ethyl-1-iod-4-nitropentylester",
+          "2,5,9-trimethyldecan-4-on",
+          "2-methyl-4-nitronon-4-en",
+          "1-iod-4-methyloctan-2-on",
+          "2-methyl-6-nitrohex-3-ynsyre",
+          "hex-2-yn",
+          "6-iod-2,2,3,7-tetramethylnon-4-yn",
+          "1-chlor-2-isobutyl-3-isopropylbenzen",
+          "2-brom-3-butyl-6-iod-6-methyl-2-nitro-4-tert-butyldecan-1-ol",
+          "1-bromethan",
+          "2-bromhexansyre",
+          "3-brom-3,4-diiodhexan-2-on",
+          "ethylisobutylsec-butylamin",
+          "7-ethyl-5-isobutyl-2,8-dimethyldecan-4-on",
+          "propyltert-butylether",
+          "3-amino-4-ethyl-2-isopropyl-5,5-dimethylhexansyre",
+          "2-methylpentansyre-2-amino-3-chlor-4-methylhexylester",
+          "1-chlor-4-isopropylbenzen",
+          "1,1-dibrom-4-chlor-2,5-diethylcyclohexan",
+          "1-brom-4-butyl-1-iod-3-isobutylcyclohexan",
+          "1-isobutylbenzen",
+          "ethylpropylsec-butylamin",
+          "1-isopropyl-2-methyl-3,5-dipropylbenzen",
+          "heptylmethylether",
+          "1-chlor-2-ethyl-3-isobutylcyclohexan",
+          "8-brom-5-chlor-11-methyl-5-propyl-6-tert-butyldodecan-4-ol",
+          "heptylisobutylamin",
+          "prop-2-ensyre",
+          "2,5-dibrom-3-butyl-5-ethyl-2-isobutyl-4-isopropylnonansyre",
+          "4-brom-4-chlorbutansyre-3-iod-2-isopropyl-4-methylhexylester",
+          "1-brom-2-nitrobenzen",
+          "ethyltert-butylether",
+          "1-brom-4-nitrobenzen",
+          "3-iodpentansyre-1-iod-3-propylheptylester",
+          "ethylmethylpentylamin",
+          "isopropylpropylether",
+          "pentyltert-butylether",
+          "4-brom-2-butyl-3-iod-2-isopropyl-5-nitrooctansyre",
+          "3-propylheptanal",
+          "1-isobutyl-2-isopropyl-6-methylbenzen",
+          "1-nitrodecan"}},
+        {"only amines",
+         {"--seed", "3", "--stofvalg", "26", "--niveau", "2"},
+         3,
+         3,
+         {"ethylamin", "butylpentylamin", "propylamin", "butylmethylpentylamin", "butylethylamin",
+          "hexylamin", "ethyldimethylamin"}},
+        // Level 1, alcohols only: the generator repeats four of its first 25.
+        {"few compounds to choose from",
+         {"--seed", "3", "--stofvalg", "21"},
+         8,
+         8,
+         {"2,3,3-tribrompropan-1-ol",
+          "6-bromhexan-2-ol",
+          "hexan-1-ol",
+          "1-brom-2-chlorpropan-2-ol",
+          "2-methylbutan-1-ol",
+          "pentan-3-ol",
+          "ethan-1-ol",
+          "methan-1-ol",
+          "1-chlor-4-methylheptan-2-ol",
+          "butan-2-ol",
+          "pentan-1-ol",
+          "propan-1-ol",
+          "7-methyloctan-4-ol",
+          "1-chlorpropan-2-ol",
+          "2-iodethan-1-ol",
+          "2-chlor-4-methylpentan-3-ol",
+          "butan-1-ol",
+          "4-bromheptan-1-ol",
+          "pentan-2-ol",
+          "hexan-2-ol",
+          "2-chlorpentan-3-ol",
+          "6-methyloctan-3-ol",
+          "2-brom-2,2-dichlorethan-1-ol",
+          "2,3-dibrombutan-1-ol",
+          "propan-2-ol"}},
     };
     for (const auto& t : tilfaelde) {
         SCOPED_TRACE(t.navn);
         const QString pdf = fil(QStringLiteral("facit.pdf"));
         const Koersel k = KoerVaerktoej(
-            QStringList{"ark", "--out", pdf, "--count", QString::number(t.antal)} + t.tilvalg);
+            QStringList{"ark", "--out", pdf, "--count", QString::number(t.facit.size())} +
+            t.tilvalg);
         ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
         ASSERT_EQ(sider(pdf), t.sidsteSide);
-
-        const QStringList forventet = generateNavne(t.tilvalg, t.antal);
-        ASSERT_EQ(forventet.size(), t.antal);
-        EXPECT_EQ(facit(tekst(pdf, t.foersteFacitside, t.sidsteSide)), forventet);
+        EXPECT_EQ(facit(tekst(pdf, t.foersteFacitside, t.sidsteSide)), t.facit);
         // The formula pages hold numbers and formulas, no names.
         const QString formelsider = tekst(pdf, 1, t.foersteFacitside - 1);
-        for (const QString& navn : forventet)
+        for (const QString& navn : t.facit)
             EXPECT_FALSE(formelsider.contains(navn)) << navn.toStdString();
     }
 }

@@ -233,9 +233,13 @@ TEST(Traen, MineFejlListsTheFaultsAndOevIgenPractisesTheUnsolved) {
     EXPECT_TRUE(objekt(linjer[3])["practise"].isNull());
     EXPECT_FALSE(objekt(linjer[3]).contains("mine_fejl"));
 
+    // The second task, ethan, an alkane without side groups, is worth
+    // (25 + 4 x 4 + 15) / 2 = 28 on the start options: 40 + 28 possible.
+    EXPECT_EQ(tekst(fejl, "name"), "ethan");
+    EXPECT_EQ(fejl["MuligTotal"].toInt(), 68);
+
     // The round breaks the open task off and poses the listed compound
     // again, for no points and no time.
-    const std::int64_t muligTotal = fejl["MuligTotal"].toInt();
     const QJsonObject oev = objekt(linjer[6]);
     EXPECT_EQ(tekst(oev, "practise"), QString::fromUtf8("Øv dem igen: 1 stof tilbage"));
     EXPECT_EQ(tekst(oev, "name"), "1-brom-1-methylcyclopropan");
@@ -252,14 +256,16 @@ TEST(Traen, MineFejlListsTheFaultsAndOevIgenPractisesTheUnsolved) {
                                 "at fortsætte træningen"));
     EXPECT_TRUE(rigtigt["practise"].isNull());
     EXPECT_EQ(rigtigt["TotalScore"].toInt(), 0);
-    EXPECT_EQ(rigtigt["MuligTotal"].toInt(), muligTotal);
+    EXPECT_EQ(rigtigt["MuligTotal"].toInt(), 68);
 
-    // Back to the training: the next task has points and the countdown runs.
+    // Back to the training: the next task, heptan, again an alkane without
+    // side groups, has its 28 points, and the countdown runs.
     const QJsonObject nyt = objekt(linjer[10]);
     EXPECT_TRUE(nyt["countdown"].toBool());
     EXPECT_TRUE(nyt["practise"].isNull());
-    EXPECT_GT(nyt["MuligScore"].toInt(), 0);
-    EXPECT_EQ(nyt["MuligTotal"].toInt(), muligTotal + nyt["MuligScore"].toInt());
+    EXPECT_EQ(tekst(nyt, "name"), "heptan");
+    EXPECT_EQ(nyt["MuligScore"].toInt(), 28);
+    EXPECT_EQ(nyt["MuligTotal"].toInt(), 68 + 28);
 }
 
 // A program that drives the replay writes one event, reads what the windows

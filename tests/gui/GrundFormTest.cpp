@@ -75,7 +75,7 @@ class GrundFormTest : public ::testing::Test {
         s.TotalScore = 40;
         s.MuligTotal = 60;
         s.RestTid = 0;
-        w->nytStof();
+        QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
         aktiver(w->scoreForm());
         auto* navn = w->scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"));
         QTest::keyClicks(navn, QStringLiteral("Ida"));
@@ -280,7 +280,7 @@ TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
 }
 
 TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     s.StofNavn = std::string(130, 'a');
     for (int i = 0; i < 3; ++i)
         svar(QStringLiteral("xyz"));
@@ -288,7 +288,7 @@ TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
 }
 
 TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     ASSERT_EQ(stofnavn(), "1-chlorhept-2-yn");
     // The fault is at the answer's first character, behind three blanks.
     svar(QStringLiteral("   xyz"));
@@ -301,7 +301,7 @@ TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
 
     // The second task, but-1-yn: the locant is wrong at the answer's fifth
     // character, which stands seventh behind two blanks.
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     ASSERT_EQ(stofnavn(), "but-1-yn");
     svar(QStringLiteral("  but-2-yn"));
     EXPECT_EQ(edit1().cursorPosition(), 6);
@@ -359,7 +359,7 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
     EXPECT_EQ(s.TotalScore, 35);
     EXPECT_EQ(etiket("Label6"), "Total: 35");
 
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     EXPECT_FALSE(felt<QLabel>("Meddelelse").isVisible());
     EXPECT_TRUE(w->scoreForm().isVisible());
     EXPECT_FALSE(w->scoreForm().isModal());
@@ -376,7 +376,7 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
     s.TotalScore = 40;
     s.MuligTotal = 60;
     s.RestTid = 0;
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     ScoreForm& f = w->scoreForm();
     aktiver(f);
     auto* navn = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -404,7 +404,7 @@ TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
 }
 
 TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     s.TotalScore = 30;
     w->tik();
     QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
@@ -431,7 +431,7 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
         if (QWidget* boks = QApplication::activeModalWidget())
             boks->close();
     });
-    w->visOmBoks();
+    w->findChild<QAction*>(QStringLiteral("OmVEXANOMI"))->trigger();
     aktiver(*w);
 
     EXPECT_TRUE(billedetErTomt());
@@ -522,7 +522,7 @@ TEST_F(GrundFormTest, TypingOverASelectionReplacesItInBothModes) {
 }
 
 TEST_F(GrundFormTest, ExitQuestion) {
-    w->nytStof();
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     const VexaAlment foer = s;
     d.svarJa = false;
     QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
@@ -583,7 +583,7 @@ TEST_F(GrundFormTest, ExitAfterTheListWasSavedOrWithYesAsksAsBefore) {
         QStringLiteral("/tmp/vexanomi-gemt-%1.org").arg(QCoreApplication::applicationPid());
     navnPaaListen();
     d.gemSti = sti;
-    w->gemScorefil();
+    w->findChild<QAction*>(QStringLiteral("GemScorefil1"))->trigger();
     ASSERT_TRUE(QFile::exists(sti));
     d.svarJa = false;
     QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
