@@ -93,23 +93,19 @@ struct Fixtur {
 
     /// "Resultater" > "Mine fejl" clicked in the menu bar.
     app::MineFejl& aabnViaMenuen() {
+        const auto medTekst = [](const QList<QAction*>& punkter, const QString& tekst) {
+            for (QAction* a : punkter)
+                if (a->text() == tekst)
+                    return a;
+            throw std::runtime_error("no item " + tekst.toStdString());
+        };
         QMenuBar* bjaelke = w.menuBar();
-        QAction* resultater = nullptr;
-        for (QAction* a : bjaelke->actions())
-            if (a->text() == QStringLiteral("&Resultater"))
-                resultater = a;
-        if (resultater == nullptr)
-            throw std::runtime_error("no menu Resultater");
+        QAction* resultater = medTekst(bjaelke->actions(), QStringLiteral("&Resultater"));
         QTest::mouseClick(bjaelke, Qt::LeftButton, {},
                           bjaelke->actionGeometry(resultater).center());
         QMenu* menu = resultater->menu();
         EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        QAction* punkt = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text() == QStringLiteral("Mine fejl"))
-                punkt = a;
-        if (punkt == nullptr)
-            throw std::runtime_error("no item Mine fejl");
+        QAction* punkt = medTekst(menu->actions(), QStringLiteral("Mine fejl"));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(punkt).center());
         return felt<app::MineFejl>("MineFejl");
     }
