@@ -28,10 +28,8 @@ class ScoreForm : public QDialog, public Toptivisning {
               QWidget* parent = nullptr);
     ~ScoreForm() override;
 
+    /// The dialog became active: the training shows itself here afresh.
     void vedAktivering();
-    void okTrykket();
-    void lukTrykket();
-    void hjaelpTrykket();
 
     // What the training shows here.
     void visResultat(const NavneTekst& tekst) override;
@@ -50,6 +48,11 @@ class ScoreForm : public QDialog, public Toptivisning {
     void reject() override;
 
   private:
+    /// OK hands the name typed to the training.
+    void okTrykket();
+    void lukTrykket();
+    void hjaelpTrykket();
+
     Traening& traening_;
     std::function<void(const QString&)> visHjaelp_;
     /// The lines of the two columns, the heading first.

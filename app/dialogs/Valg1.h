@@ -34,12 +34,6 @@ class Valg1 : public QDialog, public Valgvisning {
 
     /// The controls get the options in force.
     void vedAktivering();
-    /// A class button or the mode was clicked: the choice takes effect at once.
-    void klasseValgt();
-    void okTrykket();
-    void lukTrykket();
-    void hjaelpTrykket();
-
     QTabWidget& faneblade() { return Faneblade; }
 
     // What the training shows here.
@@ -59,6 +53,13 @@ class Valg1 : public QDialog, public Valgvisning {
     void showEvent(QShowEvent* e) override;
 
   private:
+    /// A class button or the mode was clicked: the choice takes effect at once.
+    void klasseValgt();
+    void okTrykket();
+    void lukTrykket();
+    /// Opens the help at the topic of the page in front.
+    void hjaelpTrykket();
+
     /// A captioned group of N radio buttons, one of them checked.
     template <std::size_t N> struct Radiogruppe {
         QGroupBox boks;

@@ -70,7 +70,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     /// Opens the help at the topic `noegle`, without blocking.
     void visHjaelp(const QString& noegle);
 
-    // The buttons, the countdown and the keys, handed to the training.
+    // The buttons and the countdown, handed to the training.
     void nytStof();
     void testSvar();
     void afbrydOpgave();
