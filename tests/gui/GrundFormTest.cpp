@@ -29,6 +29,14 @@ using namespace vexa::app;
 
 namespace {
 
+/// Brings `vindue` to the front as the window manager would, and waits until
+/// the program has seen the focus arrive there.
+void aktiver(QWidget& vindue) {
+    vindue.activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == vindue.windowHandle(); }));
+}
+
 class GrundFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -38,18 +46,6 @@ class GrundFormTest : public ::testing::Test {
         aktiver(*w);
     }
     void TearDown() override { w.reset(); }
-
-  public:
-    /// Brings `vindue` to the front as the window manager would, and waits
-    /// until the program has seen the focus arrive there.
-    static void aktiverVindue(QWidget& vindue) {
-        vindue.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return QGuiApplication::focusWindow() == vindue.windowHandle(); }));
-    }
-
-  protected:
-    static void aktiver(QWidget& vindue) { aktiverVindue(vindue); }
 
     template <class T> T& felt(const char* navn) {
         T* p = w->findChild<T*>(QLatin1String(navn));
@@ -108,7 +104,7 @@ class Hovedscenarie {
             st.Stof = stillet++ % 2 == 0 ? test::DimethylButan : test::MethylPropan;
         });
         w->show();
-        GrundFormTest::aktiverVindue(*w);
+        aktiver(*w);
     }
 
     void udfoer(const test::Trin& trin) {
@@ -158,7 +154,7 @@ class Hovedscenarie {
                 });
                 w->findChild<QAction*>(QStringLiteral("OmVEXANOMI"))->trigger();
             }
-            GrundFormTest::aktiverVindue(*w);
+            aktiver(*w);
             break;
         case Handling::Skrivemaade:
             QTest::keyClick(&svarfelt(), Qt::Key_Insert);
