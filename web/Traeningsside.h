@@ -116,13 +116,14 @@ class Traeningsside {
     /// The name "Gem Scorefil" proposes: the file in use without its folder.
     std::string foreslaaetFilnavn() const;
     /// "Gem Scorefil" with the name typed: {udfald: "ok", navn, bytes} to be
-    /// downloaded, or {udfald: "advarsel", tekst} when the name is refused.
+    /// downloaded, or {udfald: "advarsel", titel, tekst} when the name is
+    /// refused.
     emscripten::val gemScorefil(const std::string& navnUtf8);
     /// "Åbn Scorefil" with the chosen file's name and its first bytes (null
     /// when the file could not be read at all): {udfald: "ok"}; {udfald:
     /// "spoerg"}, nothing changed, when a good file would replace a list that
     /// has names and `erstat` is false; or {udfald: "advarsel" | "fejl",
-    /// tekst} with the table unchanged.
+    /// titel, tekst}, the box to show, with the table unchanged.
     emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes, bool erstat);
     /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
     /// right-aligned in ten characters.

@@ -340,8 +340,7 @@ export function hentNed(navn, bytes) {
 }
 
 async function visUdfald(udfald) {
-  if (udfald.udfald === 'advarsel') await visBesked('Advarsel', udfald.tekst);
-  else if (udfald.udfald === 'fejl') await visBesked('Fejl', udfald.tekst);
+  if (udfald.titel) await visBesked(udfald.titel, udfald.tekst);
 }
 
 export function lavScorefiler(modul, side) {

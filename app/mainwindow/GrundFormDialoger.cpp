@@ -125,7 +125,7 @@ void GrundForm::GemScorefil1Click() {
 }
 
 void GrundForm::SletScorefil1Click() {
-    scorefilmenu::SletScorefil1Click(s_, dialoger_, this);
+    scorefilmenu::SletScorefil1Click(traening_, dialoger_, this);
 }
 
 void GrundForm::Vlgprinter1Click() {
