@@ -341,4 +341,17 @@ val Valgtekster() {
     return r;
 }
 
+val Fejlvinduetekster() {
+    const vexa::Fejlvinduetekster t = Fejlvinduet();
+    val r = val::object();
+    r.set("titel", tilUtf8(t.titel));
+    r.set("fejlTitel", tilUtf8(t.fejlTitel));
+    r.set("stofTitel", tilUtf8(t.stofTitel));
+    r.set("vaelgStof", tilUtf8(t.vaelgStof));
+    r.set("oevIgen", tilUtf8(t.oevIgen));
+    r.set("oevIgenTip", tilUtf8(t.oevIgenTip));
+    r.set("luk", tilUtf8(t.luk));
+    return r;
+}
+
 } // namespace vexa::web

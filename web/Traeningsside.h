@@ -153,4 +153,8 @@ int ScorefilStoerrelse();
 /// `sidegruppe` (13), in the dialog's order.
 emscripten::val Valgtekster();
 
+/// The fixed texts of "Mine fejl", as the program shows them: {titel,
+/// fejlTitel, stofTitel, vaelgStof, oevIgen, oevIgenTip, luk}.
+emscripten::val Fejlvinduetekster();
+
 } // namespace vexa::web

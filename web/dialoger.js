@@ -483,11 +483,21 @@ export function lavMenu(handlinger) {
  * ring is tall, and a few of them should fit the dialog. */
 const ListebilledeMaksHoejde = 180;
 
-export function lavFejldialog(side) {
+export function lavFejldialog(modul, side) {
   const dialog = $('FejlForm');
   const stort = $('StofForm');
   const stortLaerred = $('StofForm-billede');
   let aabnetFra = null;
+
+  // The window's own texts are the program's.
+  const tekster = modul.fejlvinduetekster();
+  $('FejlForm-titel').textContent = tekster.titel;
+  $('FejlForm-fejltitel').textContent = tekster.fejlTitel;
+  $('FejlForm-stoftitel').textContent = tekster.stofTitel;
+  $('FejlForm-vaelg').textContent = tekster.vaelgStof;
+  $('FejlForm-Oev').textContent = tekster.oevIgen;
+  $('FejlForm-Oev').title = tekster.oevIgenTip;
+  $('FejlForm-Luk').textContent = tekster.luk;
 
   // The compound's formula cut from its picture at a layout row: the list
   // draws it at the smallest row, the large view at the row of the page's

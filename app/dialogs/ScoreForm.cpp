@@ -85,7 +85,7 @@ ScoreForm::ScoreForm(Traening& traening, std::function<void(const QString&)> vis
     connect(&Annuller, &QPushButton::clicked, this, &ScoreForm::AnnullerClick);
     connect(&Hlp, &QPushButton::clicked, this, &ScoreForm::HlpClick);
 
-    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
+    vagt_ = std::make_unique<Aktiveringsvagt>(*this, Vindue::Topti, [this] { FormActivate(); });
 }
 
 ScoreForm::~ScoreForm() = default;

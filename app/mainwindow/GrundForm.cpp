@@ -95,7 +95,8 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, QWid
     traening_.start();
 
     forbindDialoger();
-    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { FormActivate(); });
+    vagt_ =
+        std::make_unique<Aktiveringsvagt>(*this, Vindue::Hovedvindue, [this] { FormActivate(); });
     resultater_ = std::make_unique<Resultatmenu>(*this, traening_, *vagt_, tilpasning_);
     historik_ = std::make_unique<Historikmenu>(*this, resultater_->menu(), dialoger_, traening_);
     Ny.setFocus();

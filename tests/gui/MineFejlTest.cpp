@@ -69,7 +69,7 @@ struct Fixtur {
     Traening t{s, h, [this](VexaAlment& st) { st.Stof = stoffer[stillet++ % stoffer.size()]; }};
     QMainWindow hoved;
     int nulstillinger = 0;
-    app::Aktiveringsvagt vagt{hoved, [this] {
+    app::Aktiveringsvagt vagt{hoved, Vindue::Hovedvindue, [this] {
                                   ++nulstillinger;
                                   t.hovedvindueAktiveret();
                               }};
