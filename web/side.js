@@ -95,20 +95,6 @@ lavMenu({
   OmVEXANOMI: oversigter.visOm,
 });
 
-// The overviews' short cuts work wherever the focus is in the main window.
-document.addEventListener('keydown', (e) => {
-  if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
-  if (document.querySelector('dialog[open]:modal')) return;
-  if (!document.getElementById('GrundForm').contains(e.target) && e.target !== document.body)
-    return;
-  const handling = { f: oversigter.visFunktionelleGrupper, s: oversigter.visSidegrupper }[
-    e.key.toLowerCase()];
-  if (handling) {
-    e.preventDefault();
-    handling();
-  }
-});
-
 function klar() {
   document.body.dataset.tilstand = 'klar';
   // A notice that the start was slow is no longer true.
