@@ -68,6 +68,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("scorefilStoerrelse", &vexa::web::ScorefilStoerrelse);
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
     emscripten::function("fejlvinduetekster", &vexa::web::Fejlvinduetekster);
+    emscripten::function("udskriftslayout", &vexa::web::Udskriftslayout);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
     emscripten::function("historikHovedlinje", &vexa::historik::Hovedlinje);
     emscripten::function("historikStatus", &vexa::web::HistorikStatus);

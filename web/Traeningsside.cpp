@@ -341,6 +341,17 @@ val Valgtekster() {
     return r;
 }
 
+val Udskriftslayout() {
+    val r = val::object();
+    r.set("prikker", udskrift::Prikker);
+    r.set("venstre", udskrift::Venstre);
+    r.set("overskriftTop", udskrift::OverskriftTop);
+    r.set("raekkeStart", udskrift::RaekkeStart);
+    r.set("linjeafstand", udskrift::Linjeafstand);
+    r.set("pointkolonneSlut", udskrift::PointkolonneSlut);
+    return r;
+}
+
 val Fejlvinduetekster() {
     const vexa::Fejlvinduetekster t = Fejlvinduet();
     val r = val::object();

@@ -153,6 +153,11 @@ int ScorefilStoerrelse();
 /// `sidegruppe` (13), in the dialog's order.
 emscripten::val Valgtekster();
 
+/// Where the printed list stands, in the dots of a 300-dpi page, as the
+/// program prints it: {prikker, venstre, overskriftTop, raekkeStart,
+/// linjeafstand, pointkolonneSlut}.
+emscripten::val Udskriftslayout();
+
 /// The fixed texts of "Mine fejl", as the program shows them: {titel,
 /// fejlTitel, stofTitel, vaelgStof, oevIgen, oevIgenTip, luk}.
 emscripten::val Fejlvinduetekster();

@@ -387,7 +387,18 @@ export function lavScorefiler(modul, side) {
     else await visUdfald(udfald);
   });
 
-  // The printout: the list as the program prints it, by the print stylesheet.
+  // The printout: the list as the program prints it, by the print stylesheet,
+  // at the program's places on the page.
+  const l = modul.udskriftslayout();
+  const prikker = (n) => `${n / l.prikker}in`;
+  const stil = $('udskrift').style;
+  stil.setProperty('--venstre', prikker(l.venstre));
+  stil.setProperty('--overskrift-top', prikker(l.overskriftTop));
+  stil.setProperty('--linjeafstand', prikker(l.linjeafstand));
+  // From the heading's foot to the first row's top, the heading being as
+  // high as a row's text.
+  stil.setProperty('--foer-raekkerne', prikker(l.raekkeStart + l.linjeafstand - l.overskriftTop));
+  stil.setProperty('--pointkolonne', prikker(l.pointkolonneSlut - l.venstre));
   const udskrift = $('udskrift').querySelector('.raekker');
   function fyldUdskrift() {
     udskrift.replaceChildren(...side.traening.udskrift().flatMap(({ navn, point }) => {

@@ -136,7 +136,7 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     // The page is laid out in the dots of a 300-dpi printer, the resolution
     // its numbers were made for, and scaled to the device; the font is given
     // in points. So the list looks the same on every printer and in a PDF.
-    constexpr double Prikker = 300.0; // per inch
+    constexpr double Prikker = udskrift::Prikker;
     const QPaintDevice& enhed = *maler.device();
     const double dpiX = enhed.logicalDpiX();
     const double dpiY = enhed.logicalDpiY();
@@ -150,7 +150,7 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     const QFontMetricsF maal(skrift, &enhed);
 
     const QString overskrift = QStringLiteral("De bedstes score er:");
-    const double trin = maal.height() + 20; // the height of "De"
+    const double trin = maal.height() + udskrift::Linjeafstand; // the height of "De"
     double bredest = 0;
     for (int i = 1; i <= 10; ++i)
         bredest = std::max(bredest, maal.horizontalAdvance(tilQString(tabel[i].Navn)));
@@ -158,11 +158,14 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     // A name of up to 100 characters, as a file may hold, makes the list
     // wider than any paper; then the whole page shrinks until it fits the
     // printable area, keeping the margin of the left side on the right.
-    const double hoejreKant = std::max(bredest + 600, 100 + maal.horizontalAdvance(overskrift));
-    const double bund = 200 + 10 * trin + maal.height();
+    const double pointkant = bredest + udskrift::PointkolonneSlut;
+    const double hoejreKant =
+        std::max(pointkant, udskrift::Venstre + maal.horizontalAdvance(overskrift));
+    const double bund = udskrift::RaekkeStart + 10 * trin + maal.height();
     const double plads = enhed.width() * Prikker / dpiX;
     const double hoejde = enhed.height() * Prikker / dpiY;
-    const double formindskelse = std::min({1.0, plads / (hoejreKant + 100), hoejde / (bund + 100)});
+    const double formindskelse = std::min(
+        {1.0, plads / (hoejreKant + udskrift::Venstre), hoejde / (bund + udskrift::Venstre)});
 
     maler.save();
     maler.scale(dpiX / Prikker * formindskelse, dpiY / Prikker * formindskelse);
@@ -171,12 +174,12 @@ void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
     const auto tekst = [&maler, &maal](double x, double y, const QString& t) {
         maler.drawText(QPointF(x, y + maal.ascent()), t);
     };
-    tekst(100, 100, overskrift);
+    tekst(udskrift::Venstre, udskrift::OverskriftTop, overskrift);
     for (int i = 1; i <= 10; ++i) {
-        const double y = 200 + i * trin;
-        tekst(100, y, tilQString(tabel[i].Navn));
+        const double y = udskrift::RaekkeStart + i * trin;
+        tekst(udskrift::Venstre, y, tilQString(tabel[i].Navn));
         const QString point = tilQString(Udskriftspoint(tabel[i].Point));
-        tekst(bredest + 600 - maal.horizontalAdvance(point), y, point);
+        tekst(pointkant - maal.horizontalAdvance(point), y, point);
     }
     maler.restore();
 }
