@@ -12,6 +12,7 @@
 
 #include "history/Historikfil.h"
 #include "state/Windows1252.h"
+#include "training/Aktivering.h"
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
@@ -85,14 +86,12 @@ const char* const Beskrivelse =
     "same format and at the same moments as the program keeps the student's\n"
     "history, stamped with the time of day; \"vexanomi-cli historik\" reads it.";
 
-enum class Forrest { Hovedvindue, Topti, MineFejl };
-
 /// The training and its windows as the replay drives them.
 class Afspilning {
   public:
     explicit Afspilning(VexaAlment& s) : s_(s), traening_(s, hoved_) {
         traening_.start();
-        traening_.hovedvindueAktiveret();
+        frem(Vindue::Hovedvindue, true);
         sidsteTabel_ = s_.Topti;
     }
 
@@ -111,41 +110,36 @@ class Afspilning {
     std::string valg(const Json& linje);
     std::string oevIgen();
 
-    /// The student clicks into the main window: activated when another window
-    /// was in front.
-    void tilHovedvinduet() {
-        if (forrest_ != Forrest::Hovedvindue) {
-            forrest_ = Forrest::Hovedvindue;
+    /// `v` comes to the front, shown by the program (`vist`) or clicked
+    /// into by the student: the main window and the top-ten dialog are
+    /// activated as the rule says.
+    void frem(Vindue v, bool vist = false) {
+        forrest_ = v;
+        if (vist ? hovedregel_.vist(v) : hovedregel_.frem(v))
             traening_.hovedvindueAktiveret();
-        }
+        if (vist ? toptiregel_.vist(v) : toptiregel_.frem(v))
+            traening_.toptiAktiveret(topti_);
     }
+    /// The student clicks into the main window, or a dialog of the program
+    /// closed and the main window comes back to the front.
+    void tilHovedvinduet() { frem(Vindue::Hovedvindue); }
     /// The top-ten dialog comes to the front when the model asked for it.
     void visToptiHvisBedt() {
         if (!hoved_.ToptiBedt)
             return;
         hoved_.ToptiBedt = false;
         topti_.Lukket = false;
-        forrest_ = Forrest::Topti;
-        traening_.toptiAktiveret(topti_);
+        frem(Vindue::Topti, true);
     }
-    void tilTopti() {
-        if (forrest_ != Forrest::Topti) {
-            forrest_ = Forrest::Topti;
-            traening_.toptiAktiveret(topti_);
-        }
-    }
-    /// A dialog of the program closed, and the main window is activated as
-    /// it comes back to the front.
-    void tilbageTilHovedvinduet() {
-        forrest_ = Forrest::Hovedvindue;
-        traening_.hovedvindueAktiveret();
-    }
+    void tilTopti() { frem(Vindue::Topti); }
 
     VexaAlment& s_;
     Hovedpost hoved_;
     Toptipost topti_;
     Traening traening_;
-    Forrest forrest_ = Forrest::Hovedvindue;
+    Vindue forrest_ = Vindue::Hovedvindue;
+    Aktivering hovedregel_{Vindue::Hovedvindue};
+    Aktivering toptiregel_{Vindue::Topti};
     ToptiTabel sidsteTabel_{};
 };
 
@@ -189,7 +183,7 @@ std::string Afspilning::behandl(const Json& linje, JsonSkriver& ud) {
         fejl = valg(linje);
     } else if (navn == "mine_fejl") {
         // The window comes to the front; leaving it activates the main window.
-        forrest_ = Forrest::MineFejl;
+        frem(Vindue::MineFejl, true);
     } else if (navn == "oev_igen") {
         fejl = oevIgen();
     } else {
@@ -214,7 +208,7 @@ std::string Afspilning::svar(const Json& linje) {
         return "OK is disabled: no task is open";
     // Coming back from another window hides the answer field; Enter then
     // checks it empty.
-    const bool feltVist = forrest_ == Forrest::Hovedvindue && hoved_.SvarfeltVist;
+    const bool feltVist = forrest_ == Vindue::Hovedvindue && hoved_.SvarfeltVist;
     if (!feltVist && !tekst.empty())
         return "the answer field is hidden (another window was in front since the task was "
                "posed), so only an empty answer can be checked";
@@ -249,13 +243,13 @@ std::string Afspilning::toptiNavn(const Json& linje) {
         return "the top-ten dialog is not open";
     // Brought to the front, the dialog works out afresh whether the field is there.
     const bool feltVist =
-        forrest_ == Forrest::Topti ? topti_.NavnefeltVist : traening_.kommerPaaListen();
+        forrest_ == Vindue::Topti ? topti_.NavnefeltVist : traening_.kommerPaaListen();
     if (!feltVist && !tekst.empty())
         return "the top-ten dialog shows no name field: the total does not enter the list";
     tilTopti();
     traening_.toptiOK(topti_, tekst);
     if (topti_.Lukket)
-        tilbageTilHovedvinduet();
+        tilHovedvinduet();
     return {};
 }
 
@@ -264,7 +258,7 @@ std::string Afspilning::toptiLuk() {
         return "the top-ten dialog is not open";
     tilTopti();
     traening_.toptiLuk(topti_);
-    tilbageTilHovedvinduet();
+    tilHovedvinduet();
     return {};
 }
 
@@ -315,6 +309,7 @@ std::string Afspilning::valg(const Json& linje) {
 
     // The menu item is in the main window, which comes to the front first.
     tilHovedvinduet();
+    frem(Vindue::Valg, true);
     Valgpost dialog;
     traening_.valgAktiveret(dialog);
     if (stofvalg >= 0) {
@@ -332,7 +327,7 @@ std::string Afspilning::valg(const Json& linje) {
         traening_.valgLuk(dialog);
     else
         traening_.valgOK(dialog, valgt);
-    tilbageTilHovedvinduet();
+    tilHovedvinduet();
     return {};
 }
 

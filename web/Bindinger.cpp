@@ -5,6 +5,7 @@
 #include "Historikside.h"
 #include "Traeningsside.h"
 #include "history/Historik.h"
+#include "training/Aktivering.h"
 
 #include <emscripten/bind.h>
 
@@ -47,9 +48,27 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("gemScorefil", &Traeningsside::gemScorefil)
         .function("aabnScorefil", &Traeningsside::aabnScorefil)
         .function("udskrift", &Traeningsside::udskrift);
+    // The rule of when a window of the page is shown afresh; the windows by
+    // the names the page gives them.
+    emscripten::enum_<vexa::Vindue>("Vindue")
+        .value("hoved", vexa::Vindue::Hovedvindue)
+        .value("topti", vexa::Vindue::Topti)
+        .value("valg", vexa::Vindue::Valg)
+        .value("hjlp1", vexa::Vindue::Sidegrupper)
+        .value("hjlp2", vexa::Vindue::Funktionsgrupper)
+        .value("about", vexa::Vindue::Om)
+        .value("fejl", vexa::Vindue::MineFejl)
+        .value("stort", vexa::Vindue::StortStof)
+        .value("udvikling", vexa::Vindue::MinUdvikling);
+    emscripten::class_<vexa::Aktivering>("Aktivering")
+        .constructor<vexa::Vindue>()
+        .function("vist", &vexa::Aktivering::vist)
+        .function("frem", &vexa::Aktivering::frem);
     emscripten::function("skaermtilpasning", &vexa::web::Skaermtilpasning);
     emscripten::function("scorefilStoerrelse", &vexa::web::ScorefilStoerrelse);
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
+    emscripten::function("fejlvinduetekster", &vexa::web::Fejlvinduetekster);
+    emscripten::function("udskriftslayout", &vexa::web::Udskriftslayout);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
     emscripten::function("historikHovedlinje", &vexa::historik::Hovedlinje);
     emscripten::function("historikStatus", &vexa::web::HistorikStatus);

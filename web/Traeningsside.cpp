@@ -44,11 +44,19 @@ constexpr const char* ForLangtNavn = "Navnet er for langt til en fil - højst 15
 /// the browsers and the students' file systems, without a word.
 constexpr std::size_t LaengsteFilnavn = 150;
 
-val udfaldUtf8(const char* art, const char* tekstUtf8) {
-    val u = val::object();
-    u.set("udfald", std::string(art));
-    u.set("tekst", std::string(tekstUtf8));
+/// The browser's file names: no folders of their own, case not told apart,
+/// and either slash taken for a folder, as students type them on any system.
+constexpr topti::Stiregler Browsernavne{false, false, true};
+
+/// A box of the file menu for the page: its kind, title and text.
+val somUdfald(const Filbesked& besked) {
+    val u = udfald(besked.art == Filbesked::Art::Advarsel ? "advarsel" : "fejl", besked.tekst);
+    u.set("titel", tilUtf8(besked.titel()));
     return u;
+}
+
+val advarsel(const char* tekstUtf8) {
+    return somUdfald(Filbesked{Filbesked::Art::Advarsel, fraUtf8(tekstUtf8)});
 }
 
 std::vector<unsigned char> bytesFra(const val& bytes) {
@@ -242,26 +250,21 @@ bool Traeningsside::indlaesGemtTopti(val bytes) {
 }
 
 std::string Traeningsside::foreslaaetFilnavn() const {
-    return tilUtf8(topti::Filnavnsdel(s_.Scorefilnavn.bytes()));
+    return tilUtf8(traening_.foreslaaetFilnavn(Browsernavne));
 }
 
 val Traeningsside::gemScorefil(const std::string& navnUtf8) {
     // The name as typed is judged and downloaded; the state keeps only its
     // first hundred characters, which may have lost the ending.
-    const std::string valgt = topti::MedStandardEndelse(fraUtf8(navnUtf8));
-    if (valgt.size() > LaengsteFilnavn)
-        return udfaldUtf8("advarsel", ForLangtNavn);
-    // Saving again under exactly the name of the file in use needs no checks.
-    if (valgt != s_.Scorefilnavn.bytes()) {
-        const std::string smaa = topti::SmaaBogstaver(valgt);
-        if (!topti::FiltypeOk(smaa))
-            return udfald("advarsel", topti::FiltypeForkert().str());
-        if (topti::Bibliotekdel(smaa) != s_.Startbibliotek.bytes())
-            return udfald("advarsel", topti::UlovligtGemmested().str());
-    }
-    traening_.scorefilGemt(valgt);
+    const std::string valgt = topti::MedStandardEndelse(navnUtf8);
+    if (fraUtf8(valgt).size() > LaengsteFilnavn)
+        return advarsel(ForLangtNavn);
+    if (const Filsvar afvist = traening_.gemmestedValgt(valgt, Browsernavne))
+        return somUdfald(*afvist);
+    // A download cannot fail where the page would know of it.
+    traening_.scorefilGemt(valgt, valgt, topti::Udfald{});
     val u = udfald("ok");
-    u.set("navn", tilUtf8(valgt));
+    u.set("navn", valgt);
     u.set("bytes", toptiBytes());
     return u;
 }
@@ -274,28 +277,25 @@ bool Traeningsside::listeHarNavne() const {
 }
 
 val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool erstat) {
-    // Judged whole, as the state keeps only its first hundred characters.
-    const std::string navn = topti::SmaaBogstaver(fraUtf8(navnUtf8));
-    if (!topti::FiltypeOk(navn)) {
-        // Kept: the next save proposes its name.
-        traening_.scorefilValgt(navn);
-        return udfaldUtf8("advarsel", KunOrgFiler);
-    }
-    if (bytes.isNull() || bytes.isUndefined()) {
-        traening_.scorefilIkkeIndlaest();
-        return udfald("advarsel", topti::IngenFil().str());
-    }
+    const std::string iBrug = tilUtf8(s_.Scorefilnavn);
+    // An upload offers every file, so the refusal of a name says what to choose.
+    if (traening_.scorefilValgt(navnUtf8, Browsernavne))
+        return advarsel(KunOrgFiler);
     // Read into a copy: the student's own list is replaced only by a good
     // file, and only when she says so.
     ToptiTabel laest = s_.Topti;
-    const topti::Udfald udfaldet = topti::fraBytes(bytesFra(bytes), laest);
-    if (!udfaldet.ok()) {
-        traening_.scorefilIkkeIndlaest();
-        return udfald("fejl", topti::IkkeIndlaest(fraUtf8(navnUtf8), topti::beskrivelse(udfaldet)));
-    }
-    if (!erstat && listeHarNavne())
+    topti::Udfald udfaldet;
+    if (bytes.isNull() || bytes.isUndefined())
+        udfaldet.art = topti::Fejlart::Mangler;
+    else
+        udfaldet = topti::fraBytes(bytesFra(bytes), laest);
+    if (udfaldet.ok() && !erstat && listeHarNavne()) {
+        // Nothing is opened until she answers: the file in use stays.
+        traening_.scorefilValgt(iBrug, Browsernavne);
         return udfald("spoerg");
-    traening_.scorefilIndlaest(navn, laest);
+    }
+    if (const Filsvar svar = traening_.scorefilLaest(navnUtf8, udfaldet, laest))
+        return somUdfald(*svar);
     return udfald("ok");
 }
 
@@ -338,6 +338,30 @@ val Valgtekster() {
     r.set("klasse", liste(0, 11, Klassetekst));
     r.set("klassetilstand", liste(0, 1, Klassetilstandstekst));
     r.set("sidegruppe", liste(1, 13, Sidegruppetekst));
+    return r;
+}
+
+val Udskriftslayout() {
+    val r = val::object();
+    r.set("prikker", udskrift::Prikker);
+    r.set("venstre", udskrift::Venstre);
+    r.set("overskriftTop", udskrift::OverskriftTop);
+    r.set("raekkeStart", udskrift::RaekkeStart);
+    r.set("linjeafstand", udskrift::Linjeafstand);
+    r.set("pointkolonneSlut", udskrift::PointkolonneSlut);
+    return r;
+}
+
+val Fejlvinduetekster() {
+    const vexa::Fejlvinduetekster t = Fejlvinduet();
+    val r = val::object();
+    r.set("titel", tilUtf8(t.titel));
+    r.set("fejlTitel", tilUtf8(t.fejlTitel));
+    r.set("stofTitel", tilUtf8(t.stofTitel));
+    r.set("vaelgStof", tilUtf8(t.vaelgStof));
+    r.set("oevIgen", tilUtf8(t.oevIgen));
+    r.set("oevIgenTip", tilUtf8(t.oevIgenTip));
+    r.set("luk", tilUtf8(t.luk));
     return r;
 }
 

@@ -116,13 +116,14 @@ class Traeningsside {
     /// The name "Gem Scorefil" proposes: the file in use without its folder.
     std::string foreslaaetFilnavn() const;
     /// "Gem Scorefil" with the name typed: {udfald: "ok", navn, bytes} to be
-    /// downloaded, or {udfald: "advarsel", tekst} when the name is refused.
+    /// downloaded, or {udfald: "advarsel", titel, tekst} when the name is
+    /// refused.
     emscripten::val gemScorefil(const std::string& navnUtf8);
     /// "Åbn Scorefil" with the chosen file's name and its first bytes (null
     /// when the file could not be read at all): {udfald: "ok"}; {udfald:
     /// "spoerg"}, nothing changed, when a good file would replace a list that
     /// has names and `erstat` is false; or {udfald: "advarsel" | "fejl",
-    /// tekst} with the table unchanged.
+    /// titel, tekst}, the box to show, with the table unchanged.
     emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes, bool erstat);
     /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
     /// right-aligned in ten characters.
@@ -151,5 +152,14 @@ int ScorefilStoerrelse();
 /// program shows them: `niveau` (3), `klasse` (12), `klassetilstand` (2) and
 /// `sidegruppe` (13), in the dialog's order.
 emscripten::val Valgtekster();
+
+/// Where the printed list stands, in the dots of a 300-dpi page, as the
+/// program prints it: {prikker, venstre, overskriftTop, raekkeStart,
+/// linjeafstand, pointkolonneSlut}.
+emscripten::val Udskriftslayout();
+
+/// The fixed texts of "Mine fejl", as the program shows them: {titel,
+/// fejlTitel, stofTitel, vaelgStof, oevIgen, oevIgenTip, luk}.
+emscripten::val Fejlvinduetekster();
 
 } // namespace vexa::web

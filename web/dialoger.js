@@ -340,8 +340,7 @@ export function hentNed(navn, bytes) {
 }
 
 async function visUdfald(udfald) {
-  if (udfald.udfald === 'advarsel') await visBesked('Advarsel', udfald.tekst);
-  else if (udfald.udfald === 'fejl') await visBesked('Fejl', udfald.tekst);
+  if (udfald.titel) await visBesked(udfald.titel, udfald.tekst);
 }
 
 export function lavScorefiler(modul, side) {
@@ -388,7 +387,18 @@ export function lavScorefiler(modul, side) {
     else await visUdfald(udfald);
   });
 
-  // The printout: the list as the program prints it, by the print stylesheet.
+  // The printout: the list as the program prints it, by the print stylesheet,
+  // at the program's places on the page.
+  const l = modul.udskriftslayout();
+  const prikker = (n) => `${n / l.prikker}in`;
+  const stil = $('udskrift').style;
+  stil.setProperty('--venstre', prikker(l.venstre));
+  stil.setProperty('--overskrift-top', prikker(l.overskriftTop));
+  stil.setProperty('--linjeafstand', prikker(l.linjeafstand));
+  // From the heading's foot to the first row's top, the heading being as
+  // high as a row's text.
+  stil.setProperty('--foer-raekkerne', prikker(l.raekkeStart + l.linjeafstand - l.overskriftTop));
+  stil.setProperty('--pointkolonne', prikker(l.pointkolonneSlut - l.venstre));
   const udskrift = $('udskrift').querySelector('.raekker');
   function fyldUdskrift() {
     udskrift.replaceChildren(...side.traening.udskrift().flatMap(({ navn, point }) => {
@@ -484,11 +494,21 @@ export function lavMenu(handlinger) {
  * ring is tall, and a few of them should fit the dialog. */
 const ListebilledeMaksHoejde = 180;
 
-export function lavFejldialog(side) {
+export function lavFejldialog(modul, side) {
   const dialog = $('FejlForm');
   const stort = $('StofForm');
   const stortLaerred = $('StofForm-billede');
   let aabnetFra = null;
+
+  // The window's own texts are the program's.
+  const tekster = modul.fejlvinduetekster();
+  $('FejlForm-titel').textContent = tekster.titel;
+  $('FejlForm-fejltitel').textContent = tekster.fejlTitel;
+  $('FejlForm-stoftitel').textContent = tekster.stofTitel;
+  $('FejlForm-vaelg').textContent = tekster.vaelgStof;
+  $('FejlForm-Oev').textContent = tekster.oevIgen;
+  $('FejlForm-Oev').title = tekster.oevIgenTip;
+  $('FejlForm-Luk').textContent = tekster.luk;
 
   // The compound's formula cut from its picture at a layout row: the list
   // draws it at the smallest row, the large view at the row of the page's

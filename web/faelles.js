@@ -4,30 +4,42 @@
 export const $ = (id) => document.getElementById(id);
 
 // ---------------------------------------------------------------------------
-// Activation. The main window and the top-ten dialog show the training afresh
-// whenever they become the active window: when the page shows them, and when
-// the student comes back to one of them from another of the page's own
-// windows (the main window, the top-ten dialog, the options dialog, the two
-// overviews, the About box and "Mine fejl"). Message boxes, the save dialog, the file
-// chooser, the help pages and other tabs are no such windows: coming back
-// from them changes nothing. The return is noticed by a press, a key or the
-// focus arriving in the window, whichever comes first, so that the window is
-// shown afresh before the click that brought the student back is handled.
+// Activation. The main window, the top-ten dialog, the options dialog, the
+// overviews and the About box show the training afresh whenever they become
+// the active window; the core's rule says when that is. The page's own
+// windows register here; message boxes, the save dialog, the file chooser,
+// the help pages and other tabs are none: coming back from them changes
+// nothing. The return is noticed by a press, a key or the focus arriving in
+// the window, whichever comes first, so that the window is shown afresh
+// before the click that brought the student back is handled.
 
-const forme = new Map(); // element -> {navn, vedAktivering}
-let aktivForm = null;
+const forme = new Map(); // element -> {navn, vedAktivering, regel}
+let kerne = null;
 
-/** Registers one of the page's own windows. */
-export function registrerForm(element, navn, vedAktivering) {
-  forme.set(element, { navn, vedAktivering });
+/** The core's rule, from the page's module, before any window registers. */
+export function brugAktivering(modul) {
+  kerne = modul;
 }
 
-/** Makes the window named `navn` the active one; it is shown afresh unless it already was. */
+/** Registers the page's own window `navn` (a name of the core's `Vindue`). */
+export function registrerForm(element, navn, vedAktivering) {
+  forme.set(element, { navn, vedAktivering, regel: new kerne.Aktivering(kerne.Vindue[navn]) });
+}
+
+function kommerFrem(navn, vist) {
+  const vindue = kerne.Vindue[navn];
+  for (const { vedAktivering, regel } of forme.values())
+    if (vist ? regel.vist(vindue) : regel.frem(vindue)) vedAktivering();
+}
+
+/** The page shows the window named `navn`: it is shown afresh. */
+export function vis(navn) {
+  kommerFrem(navn, true);
+}
+
+/** The window named `navn` comes to the front; shown afresh if another of the page's windows was. */
 export function aktiver(navn) {
-  if (aktivForm === navn) return;
-  aktivForm = navn;
-  for (const { navn: n, vedAktivering } of forme.values())
-    if (n === navn) vedAktivering();
+  kommerFrem(navn, false);
 }
 
 function formOm(element) {

@@ -3,7 +3,7 @@
 // page shows what the training model tells it and hands it the student's
 // clicks, keys and seconds.
 import lavVexanomi from './vexanomi.mjs';
-import { aktiver, visBesked, visHjaelp } from './faelles.js';
+import { brugAktivering, vis, visBesked, visHjaelp } from './faelles.js';
 import { lavHistorik } from './historik.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
@@ -44,12 +44,13 @@ const side = {
     fejl.vis();
   },
 };
+brugAktivering(modul);
 const hoved = lavHovedvindue(modul, side);
 const topti = lavToptidialog(modul, side);
 const valg = lavValgdialog(modul, side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
-const fejl = lavFejldialog(side);
+const fejl = lavFejldialog(modul, side);
 const historik = lavHistorik(modul, side);
 Object.assign(hoved.visning, historik.visning);
 
@@ -94,20 +95,6 @@ lavMenu({
   OmVEXANOMI: oversigter.visOm,
 });
 
-// The overviews' short cuts work wherever the focus is in the main window.
-document.addEventListener('keydown', (e) => {
-  if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
-  if (document.querySelector('dialog[open]:modal')) return;
-  if (!document.getElementById('GrundForm').contains(e.target) && e.target !== document.body)
-    return;
-  const handling = { f: oversigter.visFunktionelleGrupper, s: oversigter.visSidegrupper }[
-    e.key.toLowerCase()];
-  if (handling) {
-    e.preventDefault();
-    handling();
-  }
-});
-
 function klar() {
   document.body.dataset.tilstand = 'klar';
   // A notice that the start was slow is no longer true.
@@ -124,7 +111,7 @@ if (startfejl) {
 
 // The main window is made and shown, and the first task is posed at once.
 side.traening.start();
-aktiver('hoved');
+vis('hoved');
 hoved.tilpas();
 side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');

@@ -20,17 +20,20 @@ const QWidget* widgetI(const QWindow* w) {
 }
 } // namespace
 
-void markerSomForm(QWidget& vindue) {
-    vindue.setProperty(FormEgenskab, true);
+void markerSomForm(QWidget& vindue, Vindue hvilket) {
+    vindue.setProperty(FormEgenskab, static_cast<int>(hvilket));
 }
 
-bool erForm(const QWidget& vindue) {
-    return vindue.isWindow() && vindue.property(FormEgenskab).toBool();
+Vindue formAf(const QWidget& vindue) {
+    const QVariant v = vindue.property(FormEgenskab);
+    return vindue.isWindow() && v.isValid() ? static_cast<Vindue>(v.toInt()) : Vindue::Andet;
 }
 
-Aktiveringsvagt::Aktiveringsvagt(QWidget& vindue, std::function<void()> vedAktivering)
-    : vindue_(vindue), vedAktivering_(std::move(vedAktivering)) {
-    markerSomForm(vindue_);
+Aktiveringsvagt::Aktiveringsvagt(QWidget& vindue, Vindue hvilket,
+                                 std::function<void()> vedAktivering)
+    : vindue_(vindue), vedAktivering_(std::move(vedAktivering)), hvilket_(hvilket),
+      regel_(hvilket) {
+    markerSomForm(vindue_, hvilket_);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Aktiveringsvagt::fokusSkiftet);
     // Shows, presses and keys of every window pass here before they reach
     // their widget.
@@ -42,15 +45,8 @@ bool Aktiveringsvagt::eventFilter(QObject* objekt, QEvent* haendelse) {
     case QEvent::Show:
         // A window that the program shows is in front: this one becomes
         // active at once, even where no window manager gives it the focus.
-        if (objekt->isWidgetType() && !haendelse->spontaneous()) {
-            const auto* w = static_cast<const QWidget*>(objekt);
-            if (w == &vindue_) {
-                formForan_ = false;
-                vedAktivering_();
-            } else if (erForm(*w)) {
-                formForan_ = true;
-            }
-        }
+        if (objekt->isWidgetType() && !haendelse->spontaneous())
+            frem(*static_cast<const QWidget*>(objekt), true);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -69,10 +65,15 @@ void Aktiveringsvagt::trykI(const QWidget& vindue) {
     // for it; the focus that arrives then is no news.
     if (vindue.windowHandle() != QGuiApplication::focusWindow())
         ekko_ = vindue.windowHandle();
-    if (&vindue == &vindue_)
-        tilbage();
-    else if (erForm(vindue))
-        formForan_ = true;
+    frem(vindue, false);
+}
+
+void Aktiveringsvagt::frem(const QWidget& vindue, bool vist) {
+    // The window itself is known by its address: a test's main window may
+    // be no form of the program's.
+    const Vindue v = &vindue == &vindue_ ? hvilket_ : formAf(vindue);
+    if (vist ? regel_.vist(v) : regel_.frem(v))
+        vedAktivering_();
 }
 
 void Aktiveringsvagt::fokusSkiftet(QWindow* ny) {
@@ -86,18 +87,12 @@ void Aktiveringsvagt::fokusSkiftet(QWindow* ny) {
     ekko_ = nullptr;
     if (ekko)
         return;
-    if (ny == vindue_.windowHandle()) {
-        tilbage();
-    } else if (const QWidget* w = widgetI(ny); w != nullptr && erForm(*w)) {
-        formForan_ = true;
-    }
+    if (const QWidget* w = widgetI(ny))
+        frem(*w, false);
 }
 
 void Aktiveringsvagt::tilbage() {
-    if (!formForan_)
-        return;
-    formForan_ = false;
-    vedAktivering_();
+    frem(vindue_, false);
 }
 
 } // namespace vexa::app

@@ -14,7 +14,7 @@ namespace vexa::app {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    markerSomForm(*this);
+    markerSomForm(*this, Vindue::Om);
     setWindowTitle(tilQString("Vedrørende programmet VEXANOMI"_w));
     setFixedSize(404, 285);
     setFont(systemSkrift(13));

@@ -3,8 +3,8 @@
 namespace vexa::app {
 
 HjlpForm1::HjlpForm1(const VexaAlment& s, QWidget* parent)
-    : Oversigtsvindue(s, QStringLiteral("hjlpForm1"), QStringLiteral("Mulige sidegrupper"),
-                      QSize(626, 381), parent) {
+    : Oversigtsvindue(s, Vindue::Sidegrupper, QStringLiteral("hjlpForm1"),
+                      QStringLiteral("Mulige sidegrupper"), QSize(626, 381), parent) {
     saenketPanel(VenstreHoveder, QRect(6, 27, 259, 25));
     kolonnehoved(VenstreFormelHoved, "FORMEL", QRect(2, 2, 119, 21), Qt::AlignRight);
     kolonnehoved(VenstreNavnHoved, "NAVN", QRect(259 - 2 - 101, 2, 101, 21), Qt::AlignLeft);

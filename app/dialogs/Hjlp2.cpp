@@ -3,7 +3,7 @@
 namespace vexa::app {
 
 HjlpForm2::HjlpForm2(const VexaAlment& s, QWidget* parent)
-    : Oversigtsvindue(s, QStringLiteral("HjlpForm2"),
+    : Oversigtsvindue(s, Vindue::Funktionsgrupper, QStringLiteral("HjlpForm2"),
                       QStringLiteral("OVERSIGT OVER FUNKTIONELLE GRUPPER"), QSize(649, 450),
                       parent) {
     saenketPanel(Kolonnehoveder, QRect(12, 27, 625, 28));

@@ -1,5 +1,6 @@
 #include "dialogs/MinUdvikling.h"
 
+#include "common/Aktiveringsvagt.h"
 #include "drawing/Udviklingsgrafer.h"
 #include "drawing/qt/QtCanvas.h"
 
@@ -18,6 +19,7 @@ void Udviklingsfelt::paintEvent(QPaintEvent*) {
 
 MinUdvikling::MinUdvikling(std::function<void()> udskriv, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MinUdvikling"));
+    markerSomForm(*this, Vindue::MinUdvikling);
     setWindowTitle(QStringLiteral("Min udvikling"));
     Felt.setObjectName(QStringLiteral("Felt"));
     Statuslinje.setObjectName(QStringLiteral("Statuslinje"));

@@ -52,18 +52,19 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     : QDialog(parent), traening_(traening), tilpasning_(tilpasning),
       foerOevelse_(std::move(foerOevelse)) {
     setObjectName(QStringLiteral("MineFejl"));
-    setWindowTitle(QStringLiteral("Mine fejl"));
-    markerSomForm(*this);
+    const Fejlvinduetekster tekster = Fejlvinduet();
+    setWindowTitle(tilQString(tekster.titel));
+    markerSomForm(*this, Vindue::MineFejl);
 
     QFont fed = font();
     fed.setBold(true);
     Overskrift.setObjectName(QStringLiteral("Overskrift"));
     Overskrift.setWordWrap(true);
-    FejlTitel.setText(QStringLiteral("Fejl, du har lavet (flest først):"));
+    FejlTitel.setText(tilQString(tekster.fejlTitel));
     FejlTitel.setFont(fed);
     Fejlliste.setObjectName(QStringLiteral("Fejlliste"));
     Fejlliste.setColumnCount(2);
-    Fejlliste.setHeaderLabels({QStringLiteral("Antal"), QStringLiteral("Fejl")});
+    Fejlliste.setHeaderLabels({tilQString(tekster.antalKolonne), tilQString(tekster.fejlKolonne)});
     Fejlliste.setRootIsDecorated(false);
     Fejlliste.setSelectionMode(QAbstractItemView::NoSelection);
     Fejlliste.setFocusPolicy(Qt::NoFocus);
@@ -72,10 +73,10 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     Fejlliste.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Fejlliste.header()->setStretchLastSection(true);
 
-    StofTitel.setText(QStringLiteral("Stoffer, du ikke fik navngivet rigtigt:"));
+    StofTitel.setText(tilQString(tekster.stofTitel));
     StofTitel.setFont(fed);
     VaelgTekst.setObjectName(QStringLiteral("VaelgTekst"));
-    VaelgTekst.setText(QStringLiteral("Vælg et stof for at se det stort."));
+    VaelgTekst.setText(tilQString(tekster.vaelgStof));
     Stofliste.setObjectName(QStringLiteral("Stofliste"));
     Stofliste.setItemDelegate(new BilledeOverTekst(&Stofliste));
     Stofliste.setIconSize(Listebillede);
@@ -86,12 +87,12 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     Stofliste.setResizeMode(QListView::Adjust);
 
     OevIgen.setObjectName(QStringLiteral("OevIgen"));
-    OevIgen.setText(QStringLiteral("Øv dem igen"));
-    OevIgen.setToolTip(QStringLiteral("Navngiv stofferne igen, uden point og uden tid"));
+    OevIgen.setText(tilQString(tekster.oevIgen));
+    OevIgen.setToolTip(tilQString(tekster.oevIgenTip));
     // Enter does not start a round by chance.
     OevIgen.setAutoDefault(false);
     Luk.setObjectName(QStringLiteral("Luk"));
-    Luk.setText(QStringLiteral("Luk"));
+    Luk.setText(tilQString(tekster.luk));
     knaplag_.addStretch(1);
     knaplag_.addWidget(&OevIgen);
     knaplag_.addWidget(&Luk);

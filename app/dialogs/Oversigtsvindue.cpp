@@ -10,11 +10,11 @@
 
 namespace vexa::app {
 
-Oversigtsvindue::Oversigtsvindue(const VexaAlment& s, const QString& objektnavn,
+Oversigtsvindue::Oversigtsvindue(const VexaAlment& s, Vindue hvilket, const QString& objektnavn,
                                  const QString& titel, QSize stoerrelse, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s) {
     setObjectName(objektnavn);
-    markerSomForm(*this);
+    markerSomForm(*this, hvilket);
     setWindowTitle(titel);
     setFixedSize(stoerrelse);
 

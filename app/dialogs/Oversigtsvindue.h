@@ -8,6 +8,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/Oversigtsbilleder.h"
 #include "state/VexaAlment.h"
+#include "training/Aktivering.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -30,9 +31,9 @@ class Oversigtsvindue : public QDialog {
     virtual void tegnBilleder() = 0;
 
   protected:
-    /// The pictures show the options in `s`.
-    Oversigtsvindue(const VexaAlment& s, const QString& objektnavn, const QString& titel,
-                    QSize stoerrelse, QWidget* parent);
+    /// The pictures show the options in `s`; the window is the form `hvilket`.
+    Oversigtsvindue(const VexaAlment& s, Vindue hvilket, const QString& objektnavn,
+                    const QString& titel, QSize stoerrelse, QWidget* parent);
 
     void showEvent(QShowEvent* e) override;
 

@@ -85,7 +85,7 @@ ScoreForm::ScoreForm(Traening& traening, std::function<void(const QString&)> vis
     connect(&LukKnap, &QPushButton::clicked, this, &ScoreForm::lukTrykket);
     connect(&HjaelpKnap, &QPushButton::clicked, this, &ScoreForm::hjaelpTrykket);
 
-    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { vedAktivering(); });
+    vagt_ = std::make_unique<Aktiveringsvagt>(*this, Vindue::Topti, [this] { vedAktivering(); });
 }
 
 ScoreForm::~ScoreForm() = default;

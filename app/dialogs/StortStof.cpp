@@ -8,7 +8,7 @@ namespace vexa::app {
 
 StortStof::StortStof(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StortStof"));
-    markerSomForm(*this);
+    markerSomForm(*this, Vindue::StortStof);
     // Blocks only the list it belongs to: the main window and the top-ten
     // dialog stay usable.
     setWindowModality(Qt::WindowModal);

@@ -70,7 +70,7 @@ template <std::size_t N> void Valg1::Radiogruppe<N>::vaelgEmne(int i) {
 Valg1::Valg1(Traening& traening, std::function<void(const QString&)> visHjaelp, QWidget* parent)
     : QDialog(parent), traening_(traening), visHjaelp_(std::move(visHjaelp)) {
     setObjectName(QStringLiteral("Valg1"));
-    markerSomForm(*this);
+    markerSomForm(*this, Vindue::Valg);
     setWindowTitle(u("Sæt startindstillinger"));
     setFixedSize(491, 414);
     setFont(systemSkrift(11));

@@ -101,7 +101,8 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, Stof
     traening_.start();
 
     forbindDialoger();
-    vagt_ = std::make_unique<Aktiveringsvagt>(*this, [this] { vedAktivering(); });
+    vagt_ =
+        std::make_unique<Aktiveringsvagt>(*this, Vindue::Hovedvindue, [this] { vedAktivering(); });
     resultater_ = std::make_unique<Resultatmenu>(*this, traening_, *vagt_, tilpasning_);
     historik_ = std::make_unique<Historikmenu>(*this, resultater_->menu(), dialoger_, traening_);
     NytStofKnap.setFocus();

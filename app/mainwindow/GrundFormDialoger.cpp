@@ -125,7 +125,7 @@ void GrundForm::gemScorefil() {
 }
 
 void GrundForm::sletScorefil() {
-    scorefilmenu::sletScorefil(s_, dialoger_, this);
+    scorefilmenu::sletScorefil(traening_, dialoger_, this);
 }
 
 void GrundForm::vaelgPrinter() {

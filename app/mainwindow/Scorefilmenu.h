@@ -1,5 +1,6 @@
 // The file menu's top-ten items: open, save and delete top-ten files, choose
-// the printer and print the list.
+// the printer and print the list. The checks, their order and their texts
+// are the training's; here are the dialogs and the files on the disk.
 //
 // Paths are kept exactly as the file dialog returns them, for opening,
 // saving, deleting and as the dialogs' start folder. Where file names are
@@ -12,6 +13,7 @@
 
 #include "common/Dialogtjeneste.h"
 #include "state/VexaAlment.h"
+#include "topten/Scorefilnavn.h"
 #include "training/Traening.h"
 
 #include <QString>
@@ -22,39 +24,14 @@ class QWidget;
 
 namespace vexa::app::scorefilmenu {
 
-/// How the platform's file names behave.
-struct Stiregler {
-    /// Names that differ only in case are different files.
-    bool storeSmaaForskellige = true;
-    /// Windows: drive letters, and '\' as well as '/' between folders.
-    bool drev = false;
+using topti::Stiregler;
 
-    static Stiregler denne();
-};
-
-/// The extension check: the first ".org" in the path is its last four
-/// characters (so "a.org/top.org" fails, as does "top.txt").
-bool filtypeOk(const QString& sti, const Stiregler& regler = Stiregler::denne());
-/// The folder part of a path: everything before its last separator (empty
-/// when it has none).
-QString bibliotekdel(const QString& sti, const Stiregler& regler = Stiregler::denne());
-/// The folder check: the file lies directly in `startbibliotek` (compared
-/// without a closing separator, so a start in the root folder works), or, on
-/// Windows, on drive A:.
-bool bibliotekOk(const QString& sti, const QString& startbibliotek,
-                 const Stiregler& regler = Stiregler::denne());
-
-// The refusal texts of the file menu.
-QString filtypeForkert();     // "Du har ændret filtypen - den går ikke. Om igen"
-QString ingenFil();           // "Der findes ingen fil af det navn - intet er indlæst"
-QString ulovligtGemmested();  // "Du forsøger at gemme i et ulovligt bibliotek - om igen"
-QString ulovligtSlettested(); // "Du forsøger at slette i et andet bibliotek - ..."
-QString flereFiler();         // "Du kan ikke slette flere filer på een gang. ..."
-QString intetSlettet();       // "Filen eksisterer ikke - intet er slettet"
+/// How this platform's file names behave.
+Stiregler platformensStiregler();
 
 void aabnScorefil(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
 void gemScorefil(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
-void sletScorefil(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent);
+void sletScorefil(const Traening& traening, Dialogtjeneste& dialoger, QWidget* parent);
 void vaelgPrinter(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
                   QPrinter& printer);
 void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,

@@ -12,8 +12,8 @@
 
 namespace vexa::app {
 
-Tekst<100>
-tilpassetStartbibliotek(const Tekst<100>& start,
-                        const scorefilmenu::Stiregler& regler = scorefilmenu::Stiregler::denne());
+Tekst<100> tilpassetStartbibliotek(
+    const Tekst<100>& start,
+    const scorefilmenu::Stiregler& regler = scorefilmenu::platformensStiregler());
 
 } // namespace vexa::app

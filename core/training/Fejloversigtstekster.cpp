@@ -26,6 +26,20 @@ NavneTekst IngenFejl() {
     return "Ingen fejl."_w;
 }
 
+Fejlvinduetekster Fejlvinduet() {
+    return {
+        .titel = "Mine fejl",
+        .fejlTitel = "Fejl, du har lavet (flest først):"_w,
+        .antalKolonne = "Antal",
+        .fejlKolonne = "Fejl",
+        .stofTitel = "Stoffer, du ikke fik navngivet rigtigt:",
+        .vaelgStof = "Vælg et stof for at se det stort."_w,
+        .oevIgen = "Øv dem igen"_w,
+        .oevIgenTip = "Navngiv stofferne igen, uden point og uden tid",
+        .luk = "Luk",
+    };
+}
+
 NavneTekst AlleLoest() {
     return "Ingen - alle stoffer er løst."_w;
 }

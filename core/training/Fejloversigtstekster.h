@@ -20,4 +20,17 @@ NavneTekst Udfaldstekst(Opgaveudfald udfald);
 NavneTekst IngenFejl();
 NavneTekst AlleLoest();
 
+/// The fixed texts of the "Mine fejl" window.
+struct Fejlvinduetekster {
+    NavneTekst titel;
+    /// Above the hints, and the heads of their list's columns.
+    NavneTekst fejlTitel, antalKolonne, fejlKolonne;
+    /// Above the compounds not solved, and how to see one large.
+    NavneTekst stofTitel, vaelgStof;
+    /// The button that practises those compounds, and its tip.
+    NavneTekst oevIgen, oevIgenTip;
+    NavneTekst luk;
+};
+Fejlvinduetekster Fejlvinduet();
+
 } // namespace vexa

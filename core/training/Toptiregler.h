@@ -34,4 +34,18 @@ std::string Procent(std::int32_t total, std::int32_t mulig);
 /// characters, "       259", so that the figures of the column end together.
 std::string Udskriftspoint(std::int32_t point);
 
+/// Where the printed list stands on its page, in the dots of a 300-dpi
+/// printer: the heading's top left corner, the names' left edge, the rows'
+/// start (row i's top at `RaekkeStart` + i times the text's height and
+/// `Linjeafstand`), and how far right of the widest name the column of
+/// points ends.
+namespace udskrift {
+inline constexpr int Prikker = 300; // per inch
+inline constexpr int Venstre = 100;
+inline constexpr int OverskriftTop = 100;
+inline constexpr int RaekkeStart = 200;
+inline constexpr int Linjeafstand = 20;
+inline constexpr int PointkolonneSlut = 600;
+} // namespace udskrift
+
 } // namespace vexa

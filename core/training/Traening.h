@@ -7,6 +7,7 @@
 // random source, so a training replays exactly from a seed.
 #pragma once
 
+#include "Filbesked.h"
 #include "Hovedvisning.h"
 #include "Oevelse.h"
 #include "StilOpgave.h"
@@ -15,8 +16,11 @@
 #include "Traeningspost.h"
 #include "Valgvisning.h"
 #include "state/VexaAlment.h"
+#include "topten/Scorefilnavn.h"
+#include "topten/ToptiFil.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vexa {
@@ -106,21 +110,35 @@ class Traening {
     /// The folder the program was started in, where files may be saved and
     /// deleted (Windows-1252).
     void saetStartbibliotek(std::string_view bibliotek);
-    /// "Åbn Scorefil" chose the file `navn` (Windows-1252), whether or not it
-    /// can be read: the next save proposes its name.
-    void scorefilValgt(std::string_view navn);
-    /// The file chosen was not read in: the next save proposes the standard
-    /// name again, and the list stays as it was.
-    void scorefilIkkeIndlaest();
-    /// The file `navn` was read and holds `tabel`: it becomes the list, and
-    /// the list counts as saved.
-    void scorefilIndlaest(std::string_view navn, const ToptiTabel& tabel);
+    // The file menu's paths come in UTF-8, as the front end's dialog or the
+    // browser names them; `regler` says how the platform's names behave.
+
+    /// "Åbn Scorefil" chose `sti`: it becomes the file in use, so that the
+    /// next save proposes its name, also when its name is refused.
+    Filsvar scorefilValgt(std::string_view sti, const topti::Stiregler& regler);
+    /// The file chosen to be opened was read (`udfald`) into `tabel`: a good
+    /// file becomes the list, which then counts as saved. Otherwise the list
+    /// stays as it was, the next save proposes the standard name again, and
+    /// the box names the file as `vist` and says why.
+    Filsvar scorefilLaest(std::string_view vist, const topti::Udfald& udfald,
+                          const ToptiTabel& tabel);
+    /// "Gem Scorefil" chose `sti`: the refusal of a name or folder not
+    /// allowed. Saving again under exactly the name of the file in use is
+    /// never refused.
+    Filsvar gemmestedValgt(std::string_view sti, const topti::Stiregler& regler) const;
+    /// The list was saved as `sti` (`udfald`): the next save proposes that
+    /// name and nothing entered is unsaved, unless the save failed; the box
+    /// names the file as `vist`.
+    Filsvar scorefilGemt(std::string_view sti, std::string_view vist, const topti::Udfald& udfald);
+    /// The name the save dialog proposes: the file in use without its folder.
+    std::string foreslaaetFilnavn(const topti::Stiregler& regler) const;
+    /// "Slet Scorefil" chose `sti`: the refusal of a name, a folder or a
+    /// wildcard not allowed. Deleting changes neither the list nor the file
+    /// in use.
+    Filsvar sletningValgt(std::string_view sti, const topti::Stiregler& regler) const;
     /// The list kept elsewhere by the front end (the browser's storage) was
     /// read back: it becomes the list; the file's name stays.
     void listeHentet(const ToptiTabel& tabel);
-    /// The list was saved as `navn`: the next save proposes that name, and
-    /// nothing entered is unsaved.
-    void scorefilGemt(std::string_view navn);
     /// The number of a new exercise sheet, the seed its tasks are posed from.
     /// Drawn from the sheets' own random source: the training's next
     /// compounds are the same with or without a sheet printed in between.

@@ -1,36 +1,93 @@
-// The top-ten files' and the exercise sheet's part of a training: what the
-// front ends read from their files, and the sheets' numbers.
+// The top-ten files' and the exercise sheet's part of a training: the file
+// menu's checks, in their order, with its texts; what the front ends read
+// from their files; and the sheets' numbers. The front ends show the file
+// dialogs and touch the files in their own ways (a folder on the disk, the
+// browser's downloads and storage) and show the boxes these answers give.
 #include "Traening.h"
 
-#include "topten/Scorefilnavn.h"
+#include "state/Windows1252.h"
 
 namespace vexa {
+
+using topti::Stiregler;
+
+namespace {
+
+Filsvar advarsel(const NavneTekst& tekst) {
+    return Filbesked{Filbesked::Art::Advarsel, tekst.str()};
+}
+
+Filsvar fejl(std::string tekst) {
+    return Filbesked{Filbesked::Art::Fejl, std::move(tekst)};
+}
+
+} // namespace
+
+NavneTekst Filbesked::titel() const {
+    return art == Art::Advarsel ? NavneTekst("Advarsel") : NavneTekst("Fejl");
+}
 
 void Traening::saetStartbibliotek(std::string_view bibliotek) {
     s_.Startbibliotek = bibliotek;
 }
 
-void Traening::scorefilValgt(std::string_view navn) {
-    s_.Scorefilnavn = navn;
+Filsvar Traening::scorefilValgt(std::string_view sti, const Stiregler& regler) {
+    s_.Scorefilnavn = topti::Gemtsti(sti, regler);
+    if (!topti::FiltypeOk(sti, regler))
+        return advarsel(topti::FiltypeForkert());
+    return std::nullopt;
 }
 
-void Traening::scorefilIkkeIndlaest() {
+Filsvar Traening::scorefilLaest(std::string_view vist, const topti::Udfald& udfald,
+                                const ToptiTabel& tabel) {
+    if (udfald.ok()) {
+        s_.Topti = tabel;
+        s_.ToptiAendret = false;
+        return std::nullopt;
+    }
     s_.Scorefilnavn = topti::StandardFilnavn;
+    if (udfald.art == topti::Fejlart::Mangler)
+        return advarsel(topti::IngenFil());
+    return fejl(topti::IkkeIndlaest(fraUtf8(vist), topti::beskrivelse(udfald)));
 }
 
-void Traening::scorefilIndlaest(std::string_view navn, const ToptiTabel& tabel) {
-    s_.Scorefilnavn = navn;
-    s_.Topti = tabel;
+Filsvar Traening::gemmestedValgt(std::string_view sti, const Stiregler& regler) const {
+    if (fraUtf8(sti) == s_.Scorefilnavn.bytes())
+        return std::nullopt;
+    if (!topti::FiltypeOk(sti, regler))
+        return advarsel(topti::FiltypeForkert());
+    if (!topti::BibliotekOk(sti, s_.Startbibliotek.bytes(), regler))
+        return advarsel(topti::UlovligtGemmested());
+    return std::nullopt;
+}
+
+Filsvar Traening::scorefilGemt(std::string_view sti, std::string_view vist,
+                               const topti::Udfald& udfald) {
+    if (!udfald.ok() && udfald.art != topti::Fejlart::IkkeSikret)
+        return fejl(topti::IkkeGemt(fraUtf8(vist), topti::beskrivelse(udfald)));
+    s_.Scorefilnavn = fraUtf8(sti);
     s_.ToptiAendret = false;
+    if (udfald.art == topti::Fejlart::IkkeSikret)
+        return fejl(topti::IkkeSikret(fraUtf8(vist), topti::beskrivelse(udfald)));
+    return std::nullopt;
+}
+
+std::string Traening::foreslaaetFilnavn(const Stiregler& regler) const {
+    return std::string(topti::Filnavnsdel(s_.Scorefilnavn.bytes(), regler));
+}
+
+Filsvar Traening::sletningValgt(std::string_view sti, const Stiregler& regler) const {
+    if (!topti::FiltypeOk(sti, regler))
+        return advarsel(topti::FiltypeForkert());
+    if (!topti::BibliotekOk(sti, s_.Startbibliotek.bytes(), regler))
+        return advarsel(topti::UlovligtSlettested());
+    if (topti::HarJokertegn(sti))
+        return advarsel(topti::FlereFiler());
+    return std::nullopt;
 }
 
 void Traening::listeHentet(const ToptiTabel& tabel) {
     s_.Topti = tabel;
-}
-
-void Traening::scorefilGemt(std::string_view navn) {
-    s_.Scorefilnavn = navn;
-    s_.ToptiAendret = false;
 }
 
 std::uint32_t Traening::nytArknummer() {

@@ -1,12 +1,12 @@
 #include "Opgaveark.h"
 
 #include "QtCanvas.h"
-#include "Stofklasser.h"
 
 #include "drawing/Arkformel.h"
 #include "drawing/Omfangsmaaler.h"
 #include "drawing/Skriftfamilier.h"
 #include "drawing/qt/Tekstbro.h"
+#include "training/Arktekster.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -218,16 +218,6 @@ void facitside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerste
     }
 }
 
-/// Why the sheet has fewer tasks than were asked for.
-QString mangel(const StilletArk& ark) {
-    const auto n = static_cast<int>(ark.opgaver.size());
-    return QStringLiteral("Startbetingelserne giver kun %1 %2, så arket har %3 i stedet for %4.")
-        .arg(n)
-        .arg(n == 1 ? QStringLiteral("stof") : QStringLiteral("forskellige stoffer"))
-        .arg(n == 1 ? QStringLiteral("1 opgave") : QStringLiteral("%1 opgaver").arg(n))
-        .arg(ark.oensket);
-}
-
 qsizetype sider(qsizetype antal, int prSide) {
     return (antal + prSide - 1) / prSide;
 }
@@ -255,41 +245,7 @@ QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknu
 
 QString Startbetingelser(const VexaAlment& s, Formelart formel,
                          std::optional<std::uint32_t> arknummer) {
-    QString niveau;
-    switch (s.Niveau) {
-    case 1:
-        niveau = QStringLiteral("den letteste");
-        break;
-    case 2:
-        niveau = QStringLiteral("mellemgruppen");
-        break;
-    default:
-        niveau = QStringLiteral("den sværeste");
-        break;
-    }
-    QString stoftype;
-    if (s.StofValg <= 11) {
-        stoftype = klassenavnISaetning(s.StofValg);
-        if (s.StofValg > 0)
-            stoftype += QStringLiteral(" og alle ovenforstående");
-    } else if (s.StofValg >= 17 && s.StofValg <= 28) {
-        stoftype = QStringLiteral("kun ") + klassenavnISaetning(s.StofValg - 17);
-    }
-    QStringList grupper;
-    for (int kode = 1; kode <= 13; ++kode)
-        if (s.TilladteSidegrupper[kode])
-            grupper << tilQString(Sidegruppenavne[kode]);
-    QString t =
-        QStringLiteral("Niveau: %1  ·  Stoftype: %2\nSidegrupper: %3")
-            .arg(niveau, stoftype,
-                 grupper.isEmpty() ? QStringLiteral("ingen") : grupper.join(QStringLiteral(", ")));
-    if (formel == Formelart::Streg)
-        t += QStringLiteral("  ·  Stregformler");
-    else if (formel == Formelart::Begge)
-        t += QStringLiteral("  ·  Struktur- og stregformler");
-    if (arknummer)
-        t += QStringLiteral("  ·  Ark nr. %1").arg(*arknummer);
-    return t;
+    return tilQString(Startbetingelsestekst(s, formel, arknummer));
 }
 
 bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser,
@@ -300,7 +256,7 @@ bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QStrin
     Side s(p, enhed);
     const std::vector<Arkstof>& opgaver = ark.opgaver;
     const QString linjer =
-        ark.fuldt() ? betingelser : betingelser + QLatin1Char('\n') + mangel(ark);
+        ark.fuldt() ? betingelser : betingelser + QLatin1Char('\n') + tilQString(Mangeltekst(ark));
     const int antalSider = AntalSider(static_cast<qsizetype>(opgaver.size()));
     int side = 0;
     auto nySide = [&] {

@@ -26,43 +26,18 @@ using Boks = ScriptedeDialoger::Boks;
 
 namespace fs = std::filesystem;
 
-TEST(Scorefilstier, ChecksFollowThePlatformsFileNames) {
-    const Stiregler posix{true, false};
-    const Stiregler win{false, true};
-    struct Tilfaelde {
-        const char* sti;
-        const char* start;
-        Stiregler regler;
-        bool filtype, bibliotek;
-    };
-    const Tilfaelde tilfaelde[] = {
-        {"/home/Elev/Lister/top.org", "/home/Elev/Lister", posix, true, true},
-        {"/home/elev/lister/top.org", "/home/Elev/Lister", posix, true, false},
-        {"/home/Elev/Lister/top.org", "/home/Elev/Lister/", posix, true, true},
-        {"/top.org", "/", posix, true, true},
-        {"/home/Elev/Lister/sub/top.org", "/home/Elev/Lister", posix, true, false},
-        {"/home/Elev/Lister/top.txt", "/home/Elev/Lister", posix, false, true},
-        {"/home/Elev/Lister/TOP.ORG", "/home/Elev/Lister", posix, false, true},
-        {"/home/Elev/Lister/a.org/top.org", "/home/Elev/Lister", posix, false, false},
-        {"/home/Elev/Lister/top.org.bak", "/home/Elev/Lister", posix, false, true},
-        {"A:/top.org", "/home/Elev/Lister", posix, true, false},
-        {"top.org", "", posix, true, true},
-        {"C:\\LISTER\\TOP.ORG", "c:\\lister", win, true, true},
-        {"C:/Lister/top.org", "c:\\lister", win, true, true},
-        {"c:\\andet\\top.org", "c:\\lister", win, true, false},
-        {"A:\\TOP.ORG", "c:\\lister", win, true, true},
-        {"c:\\lister\\a.org\\top.org", "c:\\lister", win, false, false},
-        {"C:\\top.org", "C:\\", win, true, true},
-    };
-    for (const auto& t : tilfaelde) {
-        const QString sti = QString::fromUtf8(t.sti);
-        EXPECT_EQ(filtypeOk(sti, t.regler), t.filtype) << t.sti;
-        EXPECT_EQ(bibliotekOk(sti, QString::fromUtf8(t.start), t.regler), t.bibliotek)
-            << t.sti << " in " << t.start;
-    }
-}
-
 namespace {
+
+// The file menu's refusals, as the student reads them.
+const QString FiltypeForkert = QStringLiteral("Du har ændret filtypen - den går ikke. Om igen");
+const QString IngenFil = QStringLiteral("Der findes ingen fil af det navn - intet er indlæst");
+const QString UlovligtGemmested =
+    QStringLiteral("Du forsøger at gemme i et ulovligt bibliotek - om igen");
+const QString UlovligtSlettested =
+    QStringLiteral("Du forsøger at slette i et andet bibliotek - den går ikke. Om igen");
+const QString FlereFiler =
+    QStringLiteral("Du kan ikke slette flere filer på een gang. Brug et eentydigt filnavn");
+const QString IntetSlettet = QStringLiteral("Filen eksisterer ikke - intet er slettet");
 
 QString q(const fs::path& p) {
     return QString::fromStdString(p.string());
@@ -150,11 +125,11 @@ TEST_F(Scorefilmenu, SaveRefusesWrongExtensionsAndOtherFolders) {
         QString tekst;
     };
     const Tilfaelde tilfaelde[] = {
-        {start / "top.txt", filtypeForkert()},
-        {start / "top", filtypeForkert()},
-        {start / "a.org" / "top.org", filtypeForkert()},
-        {andet / "top.org", ulovligtGemmested()},
-        {rod / "lister" / "top.org", ulovligtGemmested()}, // case differs: another folder here
+        {start / "top.txt", FiltypeForkert},
+        {start / "top", FiltypeForkert},
+        {start / "a.org" / "top.org", FiltypeForkert},
+        {andet / "top.org", UlovligtGemmested},
+        {rod / "lister" / "top.org", UlovligtGemmested}, // case differs: another folder here
     };
     for (const auto& t : tilfaelde) {
         d.glem();
@@ -185,7 +160,7 @@ TEST_F(Scorefilmenu, SavingAgainExactlyWhereTheFileInUseLiesSkipsTheChecks) {
 
     d.svar(q(andet / "fremmed.org"));
     gemScorefil(traening, d, nullptr);
-    advarselErNetop(ulovligtGemmested());
+    advarselErNetop(UlovligtGemmested);
 }
 
 TEST_F(Scorefilmenu, OpenRefusalsAndFaults) {
@@ -195,14 +170,14 @@ TEST_F(Scorefilmenu, OpenRefusalsAndFaults) {
     // Wrong extension: refused, the chosen path stays recorded.
     d.svar(q(start / "top.txt"));
     aabnScorefil(traening, d, nullptr);
-    advarselErNetop(filtypeForkert());
+    advarselErNetop(FiltypeForkert);
     EXPECT_EQ(s.Scorefilnavn, fraUtf8((start / "top.txt").string()));
 
     // Missing file.
     d.glem();
     d.svar(q(start / "mangler.org"));
     aabnScorefil(traening, d, nullptr);
-    advarselErNetop(ingenFil());
+    advarselErNetop(IngenFil);
     EXPECT_EQ(s.Scorefilnavn, "hi-score.org");
 
     // Damaged file: an error box that says what is wrong; nothing is taken.
@@ -263,21 +238,21 @@ TEST_F(Scorefilmenu, DeleteRefusalsAndARealDeletion) {
         QString tekst;
     };
     const Tilfaelde tilfaelde[] = {
-        {start / "*.org", flereFiler()},         {start / "top?.org", flereFiler()},
-        {start / "top.txt", filtypeForkert()},   {andet / "top.org", ulovligtSlettested()},
-        {start / "mangler.org", intetSlettet()},
+        {start / "*.org", FlereFiler},         {start / "top?.org", FlereFiler},
+        {start / "top.txt", FiltypeForkert},   {andet / "top.org", UlovligtSlettested},
+        {start / "mangler.org", IntetSlettet},
     };
     for (const auto& t : tilfaelde) {
         d.glem();
         d.svar(q(t.sti));
-        sletScorefil(s, d, nullptr);
+        sletScorefil(traening, d, nullptr);
         advarselErNetop(t.tekst);
     }
     EXPECT_TRUE(fs::exists(andet / "top.org"));
 
     d.glem();
     d.svar(q(fil));
-    sletScorefil(s, d, nullptr);
+    sletScorefil(traening, d, nullptr);
     ASSERT_EQ(d.filvalg().size(), 1u);
     EXPECT_EQ(d.filvalg()[0].titel, "Slet Hi-score fil");
     EXPECT_EQ(d.filvalg()[0].filter, "Hi-score-filer (*.org)");
@@ -295,7 +270,7 @@ TEST_F(Scorefilmenu, CancelDoesNothing) {
     s.Topti = fyldtTabel();
     aabnScorefil(traening, d, nullptr);
     gemScorefil(traening, d, nullptr);
-    sletScorefil(s, d, nullptr);
+    sletScorefil(traening, d, nullptr);
     EXPECT_EQ(d.filvalg().size(), 3u);
     EXPECT_TRUE(d.bokse().empty());
     EXPECT_EQ(s.Topti, fyldtTabel());

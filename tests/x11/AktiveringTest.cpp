@@ -6,6 +6,7 @@
 #include "ProgramPaaX.h"
 
 #include "common/QtDialogtjeneste.h"
+#include "dialogs/MinUdvikling.h"
 #include "dialogs/ScoreForm.h"
 #include "drawing/qt/Tekstbro.h"
 #include "help/Hjaelpevindue.h"
@@ -82,8 +83,12 @@ class AktiveringPaaX : public testhjaelp::ProgramPaaX {
             [&] { return m.isVisible() && m.windowHandle() && m.windowHandle()->isExposed(); },
             5000));
         QTest::qWait(100);
-        auto* a = w->findChild<QAction*>(QLatin1String(punkt));
-        ASSERT_NE(a, nullptr);
+        // The items are found in the menu: some belong to no widget.
+        QAction* a = nullptr;
+        for (QAction* x : m.actions())
+            if (x->objectName() == QLatin1String(punkt))
+                a = x;
+        ASSERT_NE(a, nullptr) << punkt;
         klikGennemX(m, m.actionGeometry(a).center());
     }
     /// While a modal window of the program runs its own event loop, clicks
@@ -160,6 +165,30 @@ TEST_F(AktiveringPaaX, BackFromTheSideGroupOverviewThePictureAndTheAnswerAreClea
     EXPECT_EQ(edit1().text(), "");
     EXPECT_EQ(felt<QLabel>(*w, "Label4").text(), muligScore); // the task stays open
     EXPECT_TRUE(knap("OK_Kn").isEnabled());
+}
+
+// "Min udvikling" stays open beside the main window; coming back from it is
+// coming back from one of the program's own windows.
+TEST_F(AktiveringPaaX, BackFromMinUdviklingThePictureAndTheAnswerAreCleared) {
+    nytStof();
+    edit1().setText(QStringLiteral("halvskrevet"));
+    menupunkt("Resultater1", "MinUdvikling1");
+    MinUdvikling* udvikling = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            udvikling = w->findChild<MinUdvikling*>();
+            return udvikling != nullptr && udvikling->isVisible() &&
+                   udvikling->windowHandle()->isExposed();
+        },
+        5000));
+    vaentTilAktiv(*udvikling);
+
+    klikGennemX(felt<QWidget>(*w, "Grafikfelt"));
+    vaentTilAktiv(*w);
+    EXPECT_TRUE(billedetErTomt());
+    EXPECT_FALSE(edit1().isVisible());
+    EXPECT_EQ(edit1().text(), "");
+    EXPECT_TRUE(knap("OK_Kn").isEnabled()); // the task stays open
 }
 
 TEST_F(AktiveringPaaX, BackFromTheHelpWindowTheTaskAndTheAnswerStay) {

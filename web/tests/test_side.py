@@ -123,6 +123,20 @@ def topti_fil(raekker):
     return ud
 
 
+# The strictest policy the page works under, as the README asks a school's
+# server to send it: no script but the site's own files, no inline script or
+# style, WebAssembly compiled from the site's file. Every test runs under it.
+CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
+       "base-uri 'none'")
+
+# Put into a page before its own scripts: every breach of the policy noted.
+CSP_BRUD = """
+window.cspBrud = [];
+document.addEventListener('securitypolicyviolation', (e) =>
+  window.cspBrud.push(e.violatedDirective + ' ' + (e.blockedURI || e.sample)));
+"""
+
+
 class StilleServer(http.server.SimpleHTTPRequestHandler):
     # Per path, what the server sends instead of the file: (status, type, body)
     # and, if given, the seconds it waits first.
@@ -130,6 +144,10 @@ class StilleServer(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def end_headers(self):
+        self.send_header("Content-Security-Policy", CSP)
+        super().end_headers()
 
     def do_GET(self):
         afvigelse = self.afvigelser.get(self.path.split("?")[0])
@@ -856,6 +874,15 @@ class SideTest(unittest.TestCase):
         self.tik(20)  # the countdown stands still after "Stop"
         self.menu("Resultater1", "MineFejl1")
         self.assertTrue(self.vis("FejlForm"))
+        # The window's own words are the program's.
+        self.assertEqual([self.tekst(i) for i in ("FejlForm-titel", "FejlForm-fejltitel",
+                                                  "FejlForm-stoftitel", "FejlForm-vaelg",
+                                                  "FejlForm-Oev", "FejlForm-Luk")],
+                         ["Mine fejl", "Fejl, du har lavet (flest først):",
+                          "Stoffer, du ikke fik navngivet rigtigt:",
+                          "Vælg et stof for at se det stort.", "Øv dem igen", "Luk"])
+        self.assertEqual(self.e("FejlForm-Oev").get_attribute("title"),
+                         "Navngiv stofferne igen, uden point og uden tid")
         self.assertEqual(self.tekst("FejlForm-opgaver"), "Denne træning: 3 opgaver, 1 løst.")
         # Equal counts in the order the hints were first given; the third
         # wrong answer's fault counts too.
@@ -1615,13 +1642,19 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.status()[1:], ["600", "Mulig score: 0", "Total: 0"])
         self.assertEqual(self.fokus(), "Ny")
 
-        # The overviews by their short cuts, closed by Esc.
-        self.med(Keys.CONTROL, "s")
-        self.assertTrue(self.vis("hjlpForm1"))
-        self.taster(Keys.ESCAPE)
+        # Ctrl+F (find) and Ctrl+S (save) are the browser's: the page opens
+        # no overview on them and leaves them to the browser.
+        self.driver.execute_script("""
+            window.ctrlTaster = [];
+            window.addEventListener('keydown', (e) => {
+              if (e.ctrlKey && e.key !== 'Control') ctrlTaster.push([e.key, e.defaultPrevented]);
+            });""")
         self.med(Keys.CONTROL, "f")
-        self.assertTrue(self.vis("HjlpForm2"))
-        self.taster(Keys.ESCAPE)
+        self.med(Keys.CONTROL, "s")
+        self.assertFalse(self.vis("HjlpForm2"))
+        self.assertFalse(self.vis("hjlpForm1"))
+        self.assertEqual(self.driver.execute_script("return ctrlTaster"),
+                         [["f", False], ["s", False]])
         self.assertEqual(self.fokus(), "Ny")
 
         # A menu by arrows: "Filer", down to "Gem Scorefil", Esc back.
@@ -1738,6 +1771,36 @@ class SideTest(unittest.TestCase):
             return {navnloese, svage};""")
         self.assertEqual(resultat, {"navnloese": [], "svage": []})
         self.skaermbillede("valg-kontrast")
+
+    def test_en_streng_indholdspolitik_bryder_intet(self):
+        # Served with the policy, the page starts, poses a task, judges an
+        # answer and shows its dialogs and help without a single breach.
+        d = self.driver
+        self.aabn(ekstra=CSP_BRUD)
+        politik = d.execute_async_script("""
+            const faerdig = arguments[arguments.length - 1];
+            fetch(location.href).then((s) => faerdig(s.headers.get('Content-Security-Policy')));""")
+        self.assertEqual(politik, CSP)
+        self.assertNotEqual(self.tekst("Label4"), "Mulig score: 0")
+        self.svar("x")
+        self.assertNotEqual(self.tekst("Ros_Ris"), "")
+        self.menu("Hjlp1", "OmVEXANOMI")
+        self.assertTrue(self.vis("AboutBox"))
+        self.e("OKKnap").click()
+        self.menu("Resultater1", "MineFejl1")
+        self.assertTrue(self.vis("FejlForm"))
+        self.e("FejlForm-Luk").click()
+        self.assertEqual(d.execute_script("return cspBrud"), [])
+        # The help pages too.
+        d.get(self.adresse + "hjaelp/programmet.html")
+        self.assertEqual(d.execute_script("return cspBrud"), [])
+        # Their colours, once set inline, come from the stylesheet.
+        self.assertEqual(d.execute_script(
+            "const k = document.querySelector('kbd.rigtig');"
+            "return [getComputedStyle(k).whiteSpace, getComputedStyle(k).color]"),
+            ["nowrap", "rgb(0, 96, 42)"])
+        fejl = [l["message"] for l in d.get_log("browser") if l["level"] == "SEVERE"]
+        self.assertEqual(fejl, [])
 
     def test_virker_uden_forbindelse_og_kan_installeres(self):
         self.aabn()

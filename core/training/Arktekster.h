@@ -1,0 +1,29 @@
+// The words an exercise sheet sets under its headings: the start conditions
+// it was posed under, and why it holds fewer tasks than were asked for. The
+// program, the tool and any other front end print the same. Windows-1252.
+#pragma once
+
+#include "StilArk.h"
+#include "state/Formelart.h"
+#include "state/VexaAlment.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vexa {
+
+/// Class `k` (0..11) by the name the options dialog gives it, inside a
+/// sentence: "umættede aldehyder og syrer".
+NavneTekst KlassenavnISaetning(int k);
+
+/// The start conditions of `s` in two lines: level and classes; side groups,
+/// the formula kind `formel` unless it is the condensed structural formula,
+/// and the sheet's number when one was chosen.
+std::string Startbetingelsestekst(const VexaAlment& s, Formelart formel,
+                                  std::optional<std::uint32_t> arknummer);
+
+/// Why the sheet has fewer tasks than were asked for; empty when it has all.
+std::string Mangeltekst(const StilletArk& ark);
+
+} // namespace vexa
