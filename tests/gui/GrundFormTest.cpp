@@ -410,34 +410,38 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
 }
 
 TEST_F(GrundFormTest, NamesEnteredAfterTrainingsRestartThemAndFillTheList) {
-    // The first training: 1-chlorhept-2-yn named at once, 35 of 35 points.
-    spilTilEnde(QStringLiteral("1-chlorhept-2-yn"));
+    struct Spillet {
+        const char* svar;
+        const char* resultat;
+        const char* navn;
+        const char* plads;
+    };
+    const Spillet traeninger[] = {
+        // 1-chlorhept-2-yn named at once: 35 of 35 points, first on the
+        // empty list.
+        {"1-chlorhept-2-yn", "Du scorede i alt 35 point ud af 35 mulige. Det svarer til 100.0%",
+         "Bo", "Du kom på plads 1 på topscorerlisten"},
+        // The praise drew its word, so cyclobutan: 26 points, below the 35;
+        // the blanks around the name are not kept.
+        {"cyclobutan", "Du scorede i alt 26 point ud af 26 mulige. Det svarer til 100.0%",
+         "  Ida  ", "Du kom på plads 2 på topscorerlisten"},
+    };
     ScoreForm& f = w->scoreForm();
-    aktiver(f);
-    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              "Du scorede i alt 35 point ud af 35 mulige. Det svarer til 100.0%");
-    skrivPaaListen(QStringLiteral("Bo"));
-    // A new training at the full time, its countdown running.
-    EXPECT_EQ(etiket("Panel5"), "300");
-    EXPECT_TRUE(w->nedtaellingKoerer());
-    aktiver(*w);
-    EXPECT_EQ(etiket("Label6"), "Total: 0");
-    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
-    EXPECT_EQ(etiket("Meddelelse"), tilQString("Du kom på plads 1 på topscorerlisten"_w));
-
-    // The second: the praise drew its word, so cyclobutan, 26 points, which
-    // go below the 35; the blanks around the name are not kept.
-    spilTilEnde(QStringLiteral("cyclobutan"));
-    aktiver(f);
-    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              "Du scorede i alt 26 point ud af 26 mulige. Det svarer til 100.0%");
-    skrivPaaListen(QStringLiteral("  Ida  "));
-    EXPECT_EQ(etiket("Panel5"), "300");
-    EXPECT_TRUE(w->nedtaellingKoerer());
-    aktiver(*w);
-    EXPECT_EQ(etiket("Label6"), "Total: 0");
-    EXPECT_TRUE(felt<QLabel>("Meddelelse").isVisible());
-    EXPECT_EQ(etiket("Meddelelse"), tilQString("Du kom på plads 2 på topscorerlisten"_w));
+    for (const Spillet& t : traeninger) {
+        SCOPED_TRACE(t.svar);
+        spilTilEnde(QString::fromUtf8(t.svar));
+        aktiver(f);
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(), t.resultat);
+        skrivPaaListen(QString::fromUtf8(t.navn));
+        // A new training at the full time, its countdown running.
+        EXPECT_EQ(etiket("Panel5"), "300");
+        EXPECT_TRUE(w->nedtaellingKoerer());
+        aktiver(*w);
+        EXPECT_EQ(etiket("Label6"), "Total: 0");
+        EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+        EXPECT_TRUE(felt<QLabel>("Meddelelse").isVisible());
+        EXPECT_EQ(etiket("Meddelelse"), QString::fromUtf8(t.plads));
+    }
 
     // "Vis top10" shows the list with both names.
     QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
@@ -452,20 +456,25 @@ TEST_F(GrundFormTest, NamesEnteredAfterTrainingsRestartThemAndFillTheList) {
 }
 
 TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
+    // 35 points won, and the next task, cyclobutan, open at 26.
     QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
-    s.TotalScore = 30;
+    svar(QStringLiteral("1-chlorhept-2-yn"));
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     w->tik();
+    ASSERT_EQ(etiket("Label4"), "Mulig score: 26");
     QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
     ScoreForm& f = w->scoreForm();
     aktiver(f);
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              "Du scorede i alt 35 point ud af 61 mulige. Det svarer til  57.4%");
+    // The open task was broken off.
     EXPECT_FALSE(w->nedtaellingKoerer());
-    EXPECT_EQ(s.MuligScore, 0);
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
 
     QTest::keyClick(&f, Qt::Key_Escape); // Esc works "Luk"
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(s.RestTid, 299);
-    EXPECT_EQ(s.TotalScore, 30);
-    EXPECT_EQ(s.MuligTotal, 35);
+    EXPECT_EQ(etiket("Panel5"), "299");
+    EXPECT_EQ(etiket("Label6"), "Total: 35");
     EXPECT_FALSE(w->nedtaellingKoerer());
 }
 
