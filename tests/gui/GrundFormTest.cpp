@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -45,6 +46,13 @@ class GrundFormTest : public ::testing::Test {
         w->show();
         aktiver(*w);
     }
+    /// The main window anew, its tasks posed by `kilde`.
+    void nytVindue(Stofkilde kilde) {
+        w.reset();
+        w = std::make_unique<GrundForm>(s, d, QSize(800, 600), std::move(kilde));
+        w->show();
+        aktiver(*w);
+    }
     void TearDown() override { w.reset(); }
 
     template <class T> T& felt(const char* navn) {
@@ -65,18 +73,38 @@ class GrundFormTest : public ::testing::Test {
         QTest::keyClicks(&edit1(), tekst);
         QTest::keyClick(&edit1(), Qt::Key_Return);
     }
+    /// A training played to its end: a task posed and answered with what
+    /// `svaret` gives once it is posed, the countdown run out, and "Nyt stof"
+    /// ends the training.
+    template <class Svar> void spilTilEnde(Svar svaret) {
+        QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+        svar(svaret());
+        while (w->nedtaellingKoerer())
+            w->tik();
+        QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+        ASSERT_TRUE(w->scoreForm().isVisible());
+    }
+    void spilTilEnde(const QString& navn) {
+        spilTilEnde([&navn] { return navn; });
+    }
+    /// `navn` typed into the top-ten dialog's name field, and Enter.
+    void skrivPaaListen(const QString& navn) {
+        aktiver(w->scoreForm());
+        auto* felt = w->scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        ASSERT_TRUE(felt->isVisible());
+        QTest::keyClicks(felt, navn);
+        QTest::keyClick(felt, Qt::Key_Return);
+        ASSERT_FALSE(w->scoreForm().isVisible());
+    }
     /// A name entered in the top-ten dialog at the end of a training, as the
     /// student enters it.
     void navnPaaListen() {
-        s.TotalScore = 40;
-        s.MuligTotal = 60;
-        s.RestTid = 0;
-        QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
-        aktiver(w->scoreForm());
-        auto* navn = w->scoreForm().findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        QTest::keyClicks(navn, QStringLiteral("Ida"));
-        QTest::keyClick(navn, Qt::Key_Return);
-        ASSERT_FALSE(w->scoreForm().isVisible());
+        spilTilEnde([this] { return stofnavn(); });
+        skrivPaaListen(QStringLiteral("Ida"));
+    }
+    /// The lines of one of the top-ten dialog's columns.
+    QStringList toptiKolonne(const char* navn) {
+        return w->scoreForm().findChild<QTextEdit*>(QLatin1String(navn))->toPlainText().split('\n');
     }
     bool billedetErTomt() {
         const QImage& b = felt<QWidget>("Grafikfelt").grab().toImage();
@@ -276,11 +304,28 @@ TEST_F(GrundFormTest, RightAtTheFirstTryAddsTheTasksValue) {
 }
 
 TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
+    // A dodecane with 22 side groups of ten kinds, every alkyl group too short
+    // to make a longer chain. Numbered from the end whose carbon carries two
+    // groups (1,1,2,2,... beats 1,2,2,...), the kinds in alphabetical order,
+    // its name is 133 characters long: the line after the third wrong answer
+    // has room for 7 characters of what follows it.
+    const Stofpost dodecan =
+        test::lavPost(Klasse::Alkan, 12, 0, 0,
+                      {{1, Kode::Brom},     {1, Kode::Chlor},   {2, Kode::Iod},    {2, Kode::Nitro},
+                       {3, Kode::Methyl},   {3, Kode::Brom},    {4, Kode::Ethyl},  {4, Kode::Chlor},
+                       {5, Kode::Isobutyl}, {5, Kode::Iod},     {6, Kode::Butyl},  {6, Kode::Nitro},
+                       {7, Kode::Propyl},   {7, Kode::Brom},    {8, Kode::Chlor},  {9, Kode::Ethyl},
+                       {9, Kode::Iod},      {10, Kode::Methyl}, {10, Kode::Nitro}, {11, Kode::Brom},
+                       {11, Kode::Chlor},   {12, Kode::Iod}});
+    nytVindue([dodecan](VexaAlment& st) { st.Stof = dodecan; });
     QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
-    s.StofNavn = std::string(130, 'a');
     for (int i = 0; i < 3; ++i)
         svar(QStringLiteral("xyz"));
-    EXPECT_EQ(etiket("Ledetxt"), QString(130, 'a') + QStringLiteral("  -  tryk "));
+    EXPECT_EQ(etiket("Ros_Ris"), "Stoffet er");
+    EXPECT_EQ(etiket("Ledetxt"),
+              QStringLiteral("1,3,7,11-tetrabrom-6-butyl-1,4,8,11-tetrachlor-4,9-diethyl-"
+                             "2,5,9,12-tetraiod-5-isobutyl-3,10-dimethyl-2,6,10-trinitro-"
+                             "7-propyldodecan  -  tr"));
 }
 
 TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {
@@ -364,56 +409,72 @@ TEST_F(GrundFormTest, CountdownEndKeepsTheTaskAndNextTaskEndsTheTraining) {
     EXPECT_EQ(s.MuligTotal, 35); // no new task was posed
 }
 
-TEST_F(GrundFormTest, NameEnteredAfterTheTrainingRestartsIt) {
-    s.Tidsgraense = 600;
-    for (int i = 1; i <= 4; ++i)
-        s.Topti[i] = ToptiRaekke{Tekst<100>(std::string(1, static_cast<char>('A' + i - 1))),
-                                 std::int32_t{50 - 10 * (i / 2)}}; // 50 40 40 30
-    s.TotalScore = 40;
-    s.MuligTotal = 60;
-    s.RestTid = 0;
-    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+TEST_F(GrundFormTest, NamesEnteredAfterTrainingsRestartThemAndFillTheList) {
+    struct Spillet {
+        const char* svar;
+        const char* resultat;
+        const char* navn;
+        const char* plads;
+    };
+    const Spillet traeninger[] = {
+        // 1-chlorhept-2-yn named at once: 35 of 35 points, first on the
+        // empty list.
+        {"1-chlorhept-2-yn", "Du scorede i alt 35 point ud af 35 mulige. Det svarer til 100.0%",
+         "Bo", "Du kom på plads 1 på topscorerlisten"},
+        // The praise drew its word, so cyclobutan: 26 points, below the 35;
+        // the blanks around the name are not kept.
+        {"cyclobutan", "Du scorede i alt 26 point ud af 26 mulige. Det svarer til 100.0%",
+         "  Ida  ", "Du kom på plads 2 på topscorerlisten"},
+    };
     ScoreForm& f = w->scoreForm();
+    for (const Spillet& t : traeninger) {
+        SCOPED_TRACE(t.svar);
+        spilTilEnde(QString::fromUtf8(t.svar));
+        aktiver(f);
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(), t.resultat);
+        skrivPaaListen(QString::fromUtf8(t.navn));
+        // A new training at the full time, its countdown running.
+        EXPECT_EQ(etiket("Panel5"), "300");
+        EXPECT_TRUE(w->nedtaellingKoerer());
+        aktiver(*w);
+        EXPECT_EQ(etiket("Label6"), "Total: 0");
+        EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+        EXPECT_TRUE(felt<QLabel>("Meddelelse").isVisible());
+        EXPECT_EQ(etiket("Meddelelse"), QString::fromUtf8(t.plads));
+    }
+
+    // "Vis top10" shows the list with both names.
+    QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
     aktiver(f);
-    auto* navn = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    ASSERT_TRUE(navn->isVisible());
-
-    QTest::keyClicks(navn, QStringLiteral("  Ida  "));
-    QTest::keyClick(navn, Qt::Key_Return); // Enter works OK
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(s.Topti[4].Navn, "Ida");
-    EXPECT_EQ(s.Topti[4].Point, 40);
-    EXPECT_EQ(s.Topti[3].Navn, "C");
-    EXPECT_EQ(s.Topti[5].Navn, "D");
-    EXPECT_EQ(s.RestTid, 600);
-    EXPECT_EQ(etiket("Panel5"), "600");
-    EXPECT_TRUE(w->nedtaellingKoerer());
-    EXPECT_EQ(s.TotalScore, 0);
-    EXPECT_EQ(s.MuligTotal, 0);
-
-    // Back in the main window its activation shows the new training, and
-    // where the name went on the list.
-    aktiver(*w);
-    EXPECT_EQ(etiket("Label6"), "Total: 0");
-    EXPECT_TRUE(felt<QLabel>("Meddelelse").isVisible());
-    EXPECT_EQ(etiket("Meddelelse"), tilQString("Du kom på plads 4 på topscorerlisten"_w));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(), "Du har intet scoret.");
+    const QStringList navne = toptiKolonne("Memo1");
+    const QStringList point = toptiKolonne("Memo2");
+    ASSERT_EQ(navne.size(), 13);
+    ASSERT_EQ(point.size(), 13);
+    EXPECT_EQ(navne.mid(2, 3), (QStringList{"Bo", "Ida", ""}));
+    EXPECT_EQ(point.mid(2, 3), (QStringList{"35", "26", "0"}));
 }
 
 TEST_F(GrundFormTest, CloseAfterShowTopTenWithTimeLeftKeepsTheTraining) {
+    // 35 points won, and the next task, cyclobutan, open at 26.
     QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
-    s.TotalScore = 30;
+    svar(QStringLiteral("1-chlorhept-2-yn"));
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
     w->tik();
+    ASSERT_EQ(etiket("Label4"), "Mulig score: 26");
     QTest::mouseClick(&knap("VisTabel"), Qt::LeftButton);
     ScoreForm& f = w->scoreForm();
     aktiver(f);
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              "Du scorede i alt 35 point ud af 61 mulige. Det svarer til  57.4%");
+    // The open task was broken off.
     EXPECT_FALSE(w->nedtaellingKoerer());
-    EXPECT_EQ(s.MuligScore, 0);
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
 
     QTest::keyClick(&f, Qt::Key_Escape); // Esc works "Luk"
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(s.RestTid, 299);
-    EXPECT_EQ(s.TotalScore, 30);
-    EXPECT_EQ(s.MuligTotal, 35);
+    EXPECT_EQ(etiket("Panel5"), "299");
+    EXPECT_EQ(etiket("Label6"), "Total: 35");
     EXPECT_FALSE(w->nedtaellingKoerer());
 }
 
