@@ -94,8 +94,8 @@ std::optional<int> Forbered(Kommandolinje& linje, std::span<const std::string> a
         s.Niveau = *v;
     }
     if (linje.erSat(tidsgraenseNavn)) {
-        const auto v = HeltalFraTekst(linje.vaerdi(tidsgraenseNavn));
-        if (!v || !(*v == 300 || *v == 600 || *v == 900))
+        const auto v = LaesTidISekunder(linje.vaerdi(tidsgraenseNavn));
+        if (!v)
             return ForkertTilvalg(linje, "--tidsgraense must be 300, 600 or 900");
         s.Tidsgraense = static_cast<std::int32_t>(*v);
         s.RestTid = s.Tidsgraense;
@@ -111,7 +111,7 @@ std::optional<int> Forbered(Kommandolinje& linje, std::span<const std::string> a
             const std::string_view del =
                 liste.substr(start, komma == std::string_view::npos ? komma : komma - start);
             const auto kode = HeltalFraTekst(del);
-            if (!kode || *kode < 1 || *kode > 13)
+            if (!kode || !ErSidegruppekode(*kode))
                 return ForkertTilvalg(linje, "--sidegrupper takes codes 1..13 separated by "
                                              "commas, not '" +
                                                  GyldigUtf8(del) + "'");

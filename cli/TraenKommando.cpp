@@ -13,11 +13,14 @@
 #include "history/Historikfil.h"
 #include "state/Windows1252.h"
 #include "training/Aktivering.h"
+#include "training/Startargumenter.h"
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -265,37 +268,44 @@ std::string Afspilning::toptiLuk() {
 std::string Afspilning::valg(const Json& linje) {
     // Everything is read before the dialog opens, so that a refused line
     // changes nothing.
+    // Any whole number is read, so that a value the dialog cannot set gets
+    // the message that says which values it can.
+    constexpr std::int64_t lavest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hoejest = std::numeric_limits<std::int32_t>::max();
     std::int64_t stofvalg = -1;
     if (Felt(linje, "stofvalg") != nullptr) {
-        if (auto fejl = LaesHeltal(linje, "stofvalg", 0, 28, stofvalg); !fejl.empty())
+        if (auto fejl = LaesHeltal(linje, "stofvalg", lavest, hoejest, stofvalg); !fejl.empty())
             return fejl;
-        if (stofvalg >= 12 && stofvalg <= 16)
+        if (!ErStofvalg(stofvalg))
             return "stofvalg must be 0..11 or 17..28";
     }
     std::int64_t niveau = 0;
     if (Felt(linje, "niveau") != nullptr) {
-        if (auto fejl = LaesHeltal(linje, "niveau", 1, 4, niveau); !fejl.empty())
+        if (auto fejl = LaesHeltal(linje, "niveau", lavest, hoejest, niveau); !fejl.empty())
             return fejl;
-        if (niveau == 3)
+        if (!ErNiveau(niveau))
             return "niveau must be 1, 2 or 4";
     }
     std::int64_t tid = 0;
     if (Felt(linje, "tidsgraense") != nullptr) {
-        if (auto fejl = LaesHeltal(linje, "tidsgraense", 300, 900, tid); !fejl.empty())
+        if (auto fejl = LaesHeltal(linje, "tidsgraense", lavest, hoejest, tid); !fejl.empty())
             return fejl;
-        if (tid % 300 != 0)
+        if (!ErTidsgraense(tid))
             return "tidsgraense must be 300, 600 or 900";
     }
     std::optional<IndeksTabel<bool, 1, 13>> sidegrupper;
     if (const Json* v = Felt(linje, "sidegrupper"); v != nullptr) {
+        constexpr const char* kunKoder = "sidegrupper must be an array of side-group codes 1..13";
         if (!v->is_array())
-            return "sidegrupper must be an array of side-group codes 1..13";
+            return kunKoder;
         IndeksTabel<bool, 1, 13> valgt{};
         for (const Json& kode : *v) {
-            // The range first: a double outside int's range has no int value.
-            const double d = kode.is_number() ? kode.get<double>() : -1;
-            if (d < 1 || d > 13 || d != static_cast<int>(d))
-                return "sidegrupper must be an array of side-group codes 1..13";
+            // Every number counts by the double it denotes (3 and 3.0 alike),
+            // and the range comes first: a double outside it has no int value.
+            const double d = kode.is_number() ? kode.get<double>() : 0.5;
+            if (d != std::floor(d) || d < lavest || d > hoejest ||
+                !ErSidegruppekode(static_cast<std::int64_t>(d)))
+                return kunKoder;
             valgt[static_cast<int>(d)] = true;
         }
         sidegrupper = valgt;

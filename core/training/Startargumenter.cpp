@@ -47,16 +47,34 @@ constexpr std::array<Tilvalg, 5> tilvalg{{
 
 } // namespace
 
+bool ErNiveau(long long v) {
+    return v == 1 || v == 2 || v == 4;
+}
+
+bool ErStofvalg(long long v) {
+    // 12..16 are the dialog's unused numbers between the single classes and
+    // the classes taken together with those before them.
+    return (v >= 0 && v <= 11) || (v >= 17 && v <= 28);
+}
+
+bool ErSidegruppekode(long long v) {
+    return v >= 1 && v <= 13;
+}
+
+bool ErTidsgraense(long long sekunder) {
+    return sekunder == 300 || sekunder == 600 || sekunder == 900;
+}
+
 std::optional<std::uint8_t> LaesNiveau(std::string_view tekst) {
     const auto v = heltal(tekst);
-    if (!v || !(*v == 1 || *v == 2 || *v == 4))
+    if (!v || !ErNiveau(*v))
         return std::nullopt;
     return static_cast<std::uint8_t>(*v);
 }
 
 std::optional<std::uint8_t> LaesStofvalg(std::string_view tekst) {
     const auto v = heltal(tekst);
-    if (!v || !((*v >= 0 && *v <= 11) || (*v >= 17 && *v <= 28)))
+    if (!v || !ErStofvalg(*v))
         return std::nullopt;
     return static_cast<std::uint8_t>(*v);
 }
@@ -71,7 +89,7 @@ std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst) 
     while (true) {
         const auto komma = tekst.find(',');
         const auto kode = heltal(tekst.substr(0, komma));
-        if (!kode || *kode < 1 || *kode > 13)
+        if (!kode || !ErSidegruppekode(*kode))
             return std::nullopt;
         valgt[static_cast<int>(*kode)] = true;
         if (komma == std::string_view::npos)
@@ -82,9 +100,16 @@ std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst) 
 
 std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst) {
     const auto v = heltal(tekst);
-    if (!v || !(*v == 5 || *v == 10 || *v == 15))
+    if (!v || *v > 15 || !ErTidsgraense(*v * 60))
         return std::nullopt;
     return static_cast<std::int32_t>(*v * 60);
+}
+
+std::optional<std::int32_t> LaesTidISekunder(std::string_view tekst) {
+    const auto v = heltal(tekst);
+    if (!v || !ErTidsgraense(*v))
+        return std::nullopt;
+    return static_cast<std::int32_t>(*v);
 }
 
 std::optional<Formelart> LaesFormel(std::string_view tekst) {

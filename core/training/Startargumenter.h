@@ -34,6 +34,14 @@ struct Startbetingelser {
     std::optional<Formelart> formel;
 };
 
+/// The values the options dialog can set, for readers that get them as
+/// numbers (the tool's JSON events) rather than as text.
+bool ErNiveau(long long v);
+bool ErStofvalg(long long v);
+bool ErSidegruppekode(long long v);
+/// A training's length in seconds: 300, 600 or 900.
+bool ErTidsgraense(long long sekunder);
+
 /// Each value as written after its option (blanks around it allowed);
 /// nothing when it is not one the option takes.
 std::optional<std::uint8_t> LaesNiveau(std::string_view tekst);
@@ -42,6 +50,8 @@ std::optional<std::uint8_t> LaesStofvalg(std::string_view tekst);
 std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst);
 /// Minutes 5, 10 or 15, as the options dialog offers them; in seconds.
 std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst);
+/// The same length written in seconds (300, 600 or 900), as the tool takes it.
+std::optional<std::int32_t> LaesTidISekunder(std::string_view tekst);
 /// "struktur", "streg" or "begge".
 std::optional<Formelart> LaesFormel(std::string_view tekst);
 

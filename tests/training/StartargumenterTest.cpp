@@ -104,6 +104,30 @@ TEST(Startargumenter, ValuesAtTheEdgesOfEachRange) {
     }
 }
 
+// The tool's JSON events get numbers, and its --tidsgraense takes seconds;
+// both go by the same values as the program's options.
+TEST(Startargumenter, NumbersAndSecondsTakeTheDialogsValues) {
+    for (long long v : {1, 2, 4})
+        EXPECT_TRUE(ErNiveau(v)) << v;
+    for (long long v : {0, 3, 5, -1})
+        EXPECT_FALSE(ErNiveau(v)) << v;
+    for (long long v : {0, 11, 17, 28})
+        EXPECT_TRUE(ErStofvalg(v)) << v;
+    for (long long v : {-1, 12, 16, 29})
+        EXPECT_FALSE(ErStofvalg(v)) << v;
+    for (long long v : {1, 13})
+        EXPECT_TRUE(ErSidegruppekode(v)) << v;
+    for (long long v : {0, 14})
+        EXPECT_FALSE(ErSidegruppekode(v)) << v;
+    EXPECT_EQ(LaesTidISekunder(" 600 "), 600);
+    EXPECT_EQ(LaesTidISekunder("900"), 900);
+    for (std::string_view t : {"10", "450", "1200", "", "300s"})
+        EXPECT_EQ(LaesTidISekunder(t), std::nullopt) << t;
+    EXPECT_EQ(LaesTidIMinutter("15"), 900);
+    for (std::string_view t : {"0", "20", "300"})
+        EXPECT_EQ(LaesTidIMinutter(t), std::nullopt) << t;
+}
+
 TEST(Startargumenter, BadValuesAreRefusedWithTheReasonInDanish) {
     struct Tilfaelde {
         std::vector<std::string_view> argumenter;
