@@ -92,7 +92,7 @@ void Traening::afslutOevelse() {
 }
 
 void Traening::visOevelse() {
-    vis_.visOevelse(Oevelsesstatus(oevelse_.tilbage()));
+    vis_.visOevelse(Oevelsesstatus(oevelse_.tilbage(), oevelse_.emne()));
 }
 
 } // namespace vexa
