@@ -17,6 +17,10 @@ std::string decimalkomma(double v) {
     return s;
 }
 
+const std::string_view Bom = "\xEF\xBB\xBF";
+const NavneTekst Overskrift = "Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;"
+                              "Procent;Afbrudt;Opgaver;Løst første gang;Løst;Tip"_w;
+
 std::string niveauord(int niveau) {
     return niveau == 1 ? "let" : niveau == 2 ? "mellem" : "svær"_w.str();
 }
@@ -24,9 +28,8 @@ std::string niveauord(int niveau) {
 } // namespace
 
 std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
-    std::string ud = "\xEF\xBB\xBF";
-    ud += tilUtf8("Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;Procent;"
-                  "Afbrudt;Opgaver;Løst første gang;Løst;Tip"_w.str());
+    std::string ud(Bom);
+    ud += tilUtf8(Overskrift);
     ud += "\r\n";
     for (const Traeningspost& t : traeninger) {
         std::string sidegrupper;
@@ -66,6 +69,10 @@ std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
         ud += "\r\n";
     }
     return ud;
+}
+
+bool ErRegneark(std::string_view indhold) {
+    return indhold.starts_with(std::string(Bom) + tilUtf8(Overskrift));
 }
 
 std::vector<Traeningspost> Flettet(std::vector<Traeningspost> gamle,

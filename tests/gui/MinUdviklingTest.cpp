@@ -156,6 +156,19 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     menupunkt("IndlaesHistorik1");
     EXPECT_EQ(status(), QStringLiteral("1 træning"));
     EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
+
+    // The spreadsheet holds no tasks to rebuild the trainings from: it is
+    // named for what it is, and nothing changes.
+    d.tekster.clear();
+    d.aabn = mappe.filePath("min-historik.csv");
+    menupunkt("IndlaesHistorik1");
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0],
+              QStringLiteral("Intet er indlæst: filen er det regneark, \"Gem min historik…\" "
+                             "gemmer. Det har kun én linje pr. træning og ikke dens opgaver, så "
+                             "historikken kan ikke bygges op af det. Gem og indlæs historikfilen "
+                             "(.jsonl) i stedet"));
+    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
 }
 
 /// A history in which ketones with brom went wrong three times and alkanes

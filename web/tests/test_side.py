@@ -1390,6 +1390,13 @@ class SideTest(unittest.TestCase):
         regneark = self.vent_paa_fil("min-historik.csv").read_bytes()
         self.assertTrue(regneark.startswith(b"\xef\xbb\xbf"))
         self.assertEqual(len(regneark.decode("utf-8-sig").splitlines()), 4)
+        # It holds no tasks to rebuild the trainings from: named for what it
+        # is, and nothing changes.
+        self.assertEqual(self.indlaes_historik("min-historik.csv", regneark), (
+            "Fejl", "Intet er indlæst: filen er det regneark, \"Gem min historik…\" gemmer. "
+            "Det har kun én linje pr. træning og ikke dens opgaver, så historikken kan ikke "
+            "bygges op af det. Gem og indlæs historikfilen (.jsonl) i stedet"))
+        self.assertEqual(len(self.historik()), 4)
 
     def test_slet_min_historik_spoerger_foerst(self):
         self.aabn()
