@@ -32,12 +32,7 @@ void Oevelse::senere() {
 NavneTekst Oevelsesstatus(int tilbage, const NavneTekst& emne) {
     if (tilbage <= 0)
         return {};
-    NavneTekst t("Øv dem igen: "_w);
-    if (!emne.tom()) {
-        t = NavneTekst("Du øver: "_w);
-        t += emne;
-        t += " – "_w;
-    }
+    NavneTekst t(emne.tom() ? "Øv dem igen: "_w : "Svage sider: "_w);
     t += std::to_string(tilbage);
     t += tilbage == 1 ? " stof tilbage" : " stoffer tilbage";
     return t;

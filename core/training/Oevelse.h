@@ -50,8 +50,9 @@ class Oevelse {
 };
 
 /// What the main window shows while a round is on: "Øv dem igen: 3 stoffer
-/// tilbage", or with what a round of the weak spots practises, "Du øver:
-/// Ketoner med Brom – 7 stoffer tilbage"; empty when none is.
+/// tilbage", or in a round of the weak spots (`emne` not empty) "Svage
+/// sider: 7 stoffer tilbage"; empty when none is. Short, so that it fits
+/// beside the status bar's other fields on the smallest screen.
 NavneTekst Oevelsesstatus(int tilbage, const NavneTekst& emne = {});
 
 } // namespace vexa

@@ -156,9 +156,9 @@ class Traening {
     /// by the training's random source and without touching the student's
     /// options, under the class choice, level and side groups of
     /// `betingelser`, with the hints and three tries of a training but no
-    /// points and no time, as "Øv dem igen" does; `emne` (Windows-1252) is
-    /// what the round is shown to practise. Then the training goes on where
-    /// it stood.
+    /// points and no time, as "Øv dem igen" does; `emne` (Windows-1252),
+    /// what the round practises, stands as the notice ("Du øver: Ketoner med
+    /// Brom") while it is on. Then the training goes on where it stood.
     void oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne);
     /// "Øv mine svage sider" as a training: the class choice and side groups
     /// of `betingelser` take effect through the options dialog's rules, as
@@ -185,6 +185,8 @@ class Traening {
     void bedoemt(Fejlkode kode);
     void stilOevelsesopgave();
     void afslutOevelse();
+    /// Takes away the notice of what an ended round practised.
+    void glemEmne();
     void begyndNytLog();
     void visOevelse();
     /// What "Stop" does, also where the button itself is disabled.

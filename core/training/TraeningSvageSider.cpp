@@ -6,6 +6,7 @@
 #include "StilArk.h"
 #include "Traening.h"
 #include "Visningsposter.h"
+#include "state/Windows1252.h"
 
 #include <memory>
 
@@ -39,6 +40,10 @@ void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const Navn
     venterPaaFejloversigt_ = false;
     oevelse_.begynd(stoffer, emne);
     stilOevelsesopgave();
+    // What is practised stands as the notice while the round is on.
+    NavneTekst t("Du øver: "_w);
+    t += emne;
+    visMeddelelse(t);
 }
 
 void Traening::traenSvageSider(const Traeningsbetingelser& betingelser) {

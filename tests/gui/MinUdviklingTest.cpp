@@ -216,13 +216,14 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     menupunkt("OevSvageSider1");
     auto& oevelse = felt<QLabel>(*w, "Oevelsesfelt");
     EXPECT_TRUE(oevelse.isVisible());
-    EXPECT_EQ(oevelse.text(), QStringLiteral("Du øver: Ketoner med Brom – 10 stoffer tilbage"));
+    EXPECT_EQ(oevelse.text(), QStringLiteral("Svage sider: 10 stoffer tilbage"));
+    EXPECT_EQ(felt<QLabel>(*w, "Meddelelse").text(), QStringLiteral("Du øver: Ketoner med Brom"));
     EXPECT_EQ(s.Stof.Stoftype, Klasse::Keton);
     EXPECT_TRUE(felt<QLineEdit>(*w, "Edit1").isVisible());
     EXPECT_EQ(s.StofValg, 2);
     const QString foerste = QString::fromStdString(tilUtf8(s.StofNavn));
     svar(foerste.toUtf8().constData());
-    EXPECT_EQ(oevelse.text(), QStringLiteral("Du øver: Ketoner med Brom – 9 stoffer tilbage"));
+    EXPECT_EQ(oevelse.text(), QStringLiteral("Svage sider: 9 stoffer tilbage"));
     EXPECT_EQ(s.TotalScore, 40);
     EXPECT_EQ(s.RestTid, 300);
 

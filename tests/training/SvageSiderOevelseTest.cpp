@@ -53,7 +53,8 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
 
     f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w);
     EXPECT_TRUE(f.t.oevelseIgang());
-    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Du øver: Ketoner med Brom – 10 stoffer tilbage");
+    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Svage sider: 10 stoffer tilbage");
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du øver: Ketoner med Brom");
     EXPECT_EQ(tilUtf8(f.s.StofNavn), "1,5-dibromheptan-4-on");
     ASSERT_TRUE(f.h.Billede.has_value());
     EXPECT_EQ(f.h.Billede->Stoftype, Klasse::Keton);
@@ -66,7 +67,7 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     f.t.testSvar("pentan-2-on");
     EXPECT_EQ(tilUtf8(f.h.RosRis), "Stavefejl i stamnavn eller fejl i valg af længste kæde");
     f.t.testSvar("1,5-dibromheptan-4-on");
-    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Du øver: Ketoner med Brom – 9 stoffer tilbage");
+    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Svage sider: 9 stoffer tilbage");
 
     // Three wrong answers: the name is shown and the compound comes last.
     f.t.nytStof();
@@ -74,7 +75,7 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     for (const char* svar : {"octanon", "octan-2-on", "4-bromoctan-2-on"})
         f.t.testSvar(svar);
     EXPECT_EQ(tilUtf8(f.h.RosRis), "Stoffet er");
-    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Du øver: Ketoner med Brom – 9 stoffer tilbage");
+    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Svage sider: 9 stoffer tilbage");
 
     const std::vector<std::string> resten = {
         "7-bromheptan-3-on",
@@ -95,6 +96,7 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     }
     EXPECT_FALSE(f.t.oevelseIgang());
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "");
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
     EXPECT_EQ(tilUtf8(f.h.Ledetxt), "Du har nu navngivet alle stofferne rigtigt - "
                                     "tryk <RETUR> for at fortsætte træningen");
 
@@ -129,6 +131,7 @@ TEST(SvageSiderOevelse, StopOrVisTop10EndsTheRound) {
             EXPECT_TRUE(f.t.stop());
         EXPECT_FALSE(f.t.oevelseIgang());
         EXPECT_EQ(tilUtf8(f.h.Oevelse), "");
+        EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
         EXPECT_EQ(f.h.ToptiBedt, top10);
         EXPECT_EQ(f.s.TotalScore, 40);
     }

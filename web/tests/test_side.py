@@ -1506,7 +1506,8 @@ class SideTest(unittest.TestCase):
         self.e("Ny").click()
         self.menu("Resultater1", "OevSvageSider1")
         self.valg("Øvelse uden point")
-        self.assertEqual(self.tekst("Oevelse"), "Du øver: Ketoner med Brom – 10 stoffer tilbage")
+        self.assertEqual(self.tekst("Oevelse"), "Svage sider: 10 stoffer tilbage")
+        self.assertEqual(self.tekst("Meddelelse"), "Du øver: Ketoner med Brom")
         self.assertTrue(self.vis("Edit1"))
         self.assertEqual(self.fokus(), "Edit1")
         tid = self.tekst("Panel5")
@@ -1520,6 +1521,7 @@ class SideTest(unittest.TestCase):
         self.e("Ny").click()
         self.e("Stop_Kn").click()
         self.assertEqual(self.tekst("Oevelse"), "")
+        self.assertFalse(self.vis("Meddelelse"))
         self.assertEqual(self.tekst("Ledetxt"),
                          "Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen")
 
