@@ -72,7 +72,11 @@ std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
 }
 
 bool ErRegneark(std::string_view indhold) {
-    return indhold.starts_with(std::string(Bom) + tilUtf8(Overskrift));
+    // A browser that reads the file as text has already taken its
+    // byte-order mark away.
+    if (indhold.starts_with(Bom))
+        indhold.remove_prefix(Bom.size());
+    return indhold.starts_with(tilUtf8(Overskrift));
 }
 
 std::vector<Traeningspost> Flettet(std::vector<Traeningspost> gamle,

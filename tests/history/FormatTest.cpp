@@ -136,6 +136,11 @@ TEST(Historikformat, AForeignOrNewerFileIsNeitherReadNorOverwritten) {
          "filen er det regneark, \"Gem min historik…\" gemmer. Det har kun én linje pr. "
          "træning og ikke dens opgaver, så historikken kan ikke bygges op af det. Gem og indlæs "
          "historikfilen (.jsonl) i stedet"},
+        // The same as a browser reads it, its byte-order mark taken away.
+        {SomRegneark({lilleTraening(35)}).substr(3), Filstatus::Regneark,
+         "filen er det regneark, \"Gem min historik…\" gemmer. Det har kun én linje pr. "
+         "træning og ikke dens opgaver, så historikken kan ikke bygges op af det. Gem og indlæs "
+         "historikfilen (.jsonl) i stedet"},
     };
     for (const auto& c : tilfaelde) {
         SCOPED_TRACE(c.tekst);
