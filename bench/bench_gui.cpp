@@ -18,6 +18,9 @@ class IngenDialoger : public vexa::app::Dialogtjeneste {
     Gemsvar bekraeftMedGem(QWidget*, const QString&, const QString&) override {
         return Gemsvar::Nej;
     }
+    int vaelg(QWidget*, const QString&, const QString&, const QStringList& knapper) override {
+        return static_cast<int>(knapper.size()) - 1;
+    }
     QString aabenFil(QWidget*, const FilValg&) override { return {}; }
     QString gemFil(QWidget*, const FilValg&) override { return {}; }
     void printeropsaetning(QWidget*, QPrinter&) override {}

@@ -31,6 +31,12 @@ std::string heltal(double v) {
     return std::to_string(static_cast<long long>(std::lround(v)));
 }
 
+/// The size of the texts of the plots, the scale's and the legend's of a
+/// curve `hoejde` high and the bars' beside it.
+int Grafskrift(int hoejde) {
+    return std::clamp(hoejde / 14, 11, 18);
+}
+
 /// A text cut with "..." to fit `bredde`.
 std::string tilpasset(Canvas& c, std::string t, int bredde) {
     if (c.textWidth(t) <= bredde)
@@ -54,17 +60,43 @@ Farve Niveaufarve(int niveau) {
 }
 
 void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentpunkt>& punkter) {
-    const int skrift = std::clamp(boks.h / 14, 11, 18);
+    const int skrift = Grafskrift(boks.h);
     c.setFont(Skrift, skrift);
     const int th = c.textHeight("0");
     c.setPen(farver::Sort, 1);
     tekst(c, boks.x, boks.y, "Procent pr. træning"_w.str());
 
+    // The legend: the levels' colours and the average's line, in as many
+    // rows as the width needs.
+    const int venstre = boks.x + c.textWidth("100 %") + 8;
+    const int hoejre = boks.x + boks.b - 4;
+    struct Forklaring {
+        Farve farve;
+        std::string tekst;
+    };
+    const Forklaring forklaringer[] = {{Niveaufarve(1), "Let"},
+                                       {Niveaufarve(2), "Mellem"},
+                                       {Niveaufarve(4), "Svær"_w.str()},
+                                       {Blaa, "Gennemsnit af 5"}};
+    int lx = venstre;
+    int ly = boks.y + th + 2;
+    for (const Forklaring& f : forklaringer) {
+        const int b = 18 + c.textWidth(f.tekst);
+        if (lx > venstre && lx + b > hoejre) {
+            lx = venstre;
+            ly += th;
+        }
+        c.setPen(f.farve, 1);
+        c.setBrush(f.farve);
+        c.rectangle(lx, ly + th / 2 - 3, lx + 14, ly + th / 2 + 3);
+        c.setPen(farver::Sort, 1);
+        tekst(c, lx + 18, ly, f.tekst);
+        lx += b + 14;
+    }
+
     // The plot area, with room for the scale at the left, the legend on top
     // and the numbers of the trainings below.
-    const int venstre = boks.x + c.textWidth("100 %") + 8;
-    const int top = boks.y + 2 * th + 4;
-    const int hoejre = boks.x + boks.b - 4;
+    const int top = ly + th + 2;
     const int bund = boks.y + boks.h - th - 6;
     if (hoejre - venstre < 20 || bund - top < 20)
         return;
@@ -81,22 +113,6 @@ void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentp
     }
     c.setPen(farver::Sort, 1);
     linje(c, venstre, top, venstre, bund);
-
-    // The legend: the levels' colours and the average's line.
-    int lx = venstre;
-    const int ly = boks.y + th + 2;
-    const auto forklaring = [&](Farve f, int bredde, std::string_view t) {
-        c.setPen(f, bredde);
-        c.setBrush(f);
-        c.rectangle(lx, ly + th / 2 - 3, lx + 14, ly + th / 2 + 3);
-        c.setPen(farver::Sort, 1);
-        tekst(c, lx + 18, ly, t);
-        lx += 18 + c.textWidth(t) + 14;
-    };
-    forklaring(Niveaufarve(1), 1, "Let");
-    forklaring(Niveaufarve(2), 1, "Mellem");
-    forklaring(Niveaufarve(4), 1, "Svær"_w.str());
-    forklaring(Blaa, 1, "Gennemsnit af 5"_w.str());
 
     if (punkter.empty()) {
         tekst(c, venstre + 10, yAf(60), "Ingen træninger endnu"_w.str());
@@ -135,19 +151,16 @@ void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentp
 }
 
 void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vector<Soejle>& soejler,
-                 const NavneTekst& tom, Farve farve) {
-    const int skrift = std::clamp(std::min(boks.h / 12, boks.b / 40), 11, 22);
+                 const NavneTekst& tom, Farve farve, int skrift) {
     c.setFont(Skrift, skrift);
     const int th = c.textHeight("0");
     c.setPen(farver::Sort, 1);
     tekst(c, boks.x, boks.y, titel.str());
     if (soejler.empty()) {
-        c.setFont(Skrift, skrift - 1);
         tekst(c, boks.x, boks.y + th + 6, tom.str());
         return;
     }
-    c.setFont(Skrift, skrift - 1);
-    const int lth = c.textHeight("0");
+    const int lth = th;
     const int bh = std::max(6, lth / 2);
     const int bredde = boks.b - 4;
     // Short labels stand beside their bars, one bar a line; long ones (the
@@ -208,6 +221,8 @@ void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoej
     const int m = std::max(8, bredde / 60);
     const int kurveHoejde = hoejde * 2 / 5;
     TegnProcentkurve(c, {m, m, bredde - 2 * m, kurveHoejde - m}, u.procenter);
+    // The bars' labels as large as the curve's scale.
+    const int s = Grafskrift(kurveHoejde - m);
 
     const int resten = hoejde - kurveHoejde - m;
     const auto klasser = Ratesoejler(u.klasser, false);
@@ -222,22 +237,23 @@ void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoej
     if (bredde >= 1100) {
         // Three columns side by side.
         const int kol = (bredde - 2 * m) / 3;
-        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa);
-        TegnSoejler(c, {m + kol, y, kol - m, resten}, alleTitel, alle, ingenTips, Lilla);
-        TegnSoejler(c, {m + 2 * kol, y, kol - m, resten}, sidsteTitel, sidste, ingenTips, Lilla);
+        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa, s);
+        TegnSoejler(c, {m + kol, y, kol - m, resten}, alleTitel, alle, ingenTips, Lilla, s);
+        TegnSoejler(c, {m + 2 * kol, y, kol - m, resten}, sidsteTitel, sidste, ingenTips, Lilla, s);
     } else if (bredde >= 560) {
         // The classes at the left, the two lists of hints above each other.
         const int kol = (bredde - 2 * m) / 2;
-        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa);
-        TegnSoejler(c, {m + kol, y, kol, resten / 2 - m}, alleTitel, alle, ingenTips, Lilla);
+        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa, s);
+        TegnSoejler(c, {m + kol, y, kol, resten / 2 - m}, alleTitel, alle, ingenTips, Lilla, s);
         TegnSoejler(c, {m + kol, y + resten / 2, kol, resten / 2 - m}, sidsteTitel, sidste,
-                    ingenTips, Lilla);
+                    ingenTips, Lilla, s);
     } else {
         const int del = resten / 3;
-        TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, klassetitel, klasser, ingenOpgaver, Blaa);
-        TegnSoejler(c, {m, y + del, bredde - 2 * m, del - m}, alleTitel, alle, ingenTips, Lilla);
+        TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, klassetitel, klasser, ingenOpgaver, Blaa,
+                    s);
+        TegnSoejler(c, {m, y + del, bredde - 2 * m, del - m}, alleTitel, alle, ingenTips, Lilla, s);
         TegnSoejler(c, {m, y + 2 * del, bredde - 2 * m, del - m}, sidsteTitel, sidste, ingenTips,
-                    Lilla);
+                    Lilla, s);
     }
 }
 

@@ -24,7 +24,8 @@ Farve Niveaufarve(int niveau);
 
 /// The percentage of each training as a point in its level's colour, joined
 /// by thin lines, and the rolling average as a thick blue line, on axes from
-/// 0 to 100 %, with a legend of the levels.
+/// 0 to 100 %, with a legend of the levels that wraps where the box is
+/// narrow.
 void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentpunkt>& punkter);
 
 /// One bar of a bar chart: a label, and a bar as long as `vaerdi` of
@@ -36,10 +37,11 @@ struct Soejle {
     NavneTekst tal;
 };
 
-/// Bars one below the other, each under its label, as many as room allows.
-/// `tom` is written when there are none.
+/// Bars one below the other, each beside or under its label, as many as
+/// room allows, every text `skrift` pixels high. `tom` is written when there
+/// are none.
 void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vector<Soejle>& soejler,
-                 const NavneTekst& tom, Farve farve);
+                 const NavneTekst& tom, Farve farve, int skrift);
 
 /// The bars of the right-first-time rate per class: "Alkaner (12 opgaver)",
 /// the bar the rate of 100 %, "58 %" at its end.

@@ -41,6 +41,8 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("tegnUloest", &Traeningsside::tegnUloest)
         .function("tegnLogo", &Traeningsside::tegnLogo)
         .function("tegnHistorik", &Traeningsside::tegnHistorik)
+        .function("svageSider", &Traeningsside::svageSider)
+        .function("svageSiderSvar", &Traeningsside::svageSiderSvar)
         .function("visListe", &Traeningsside::visListe)
         .function("toptiBytes", &Traeningsside::toptiBytes)
         .function("indlaesGemtTopti", &Traeningsside::indlaesGemtTopti)

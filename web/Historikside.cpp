@@ -3,10 +3,14 @@
 #include "drawing/Udviklingsgrafer.h"
 #include "history/Historik.h"
 #include "history/Regneark.h"
+#include "history/SvageSider.h"
+#include "history/SvageSiderTekster.h"
 #include "history/Udvikling.h"
 #include "state/Windows1252.h"
 
 #include <emscripten/bind.h>
+
+#include <optional>
 
 namespace vexa::web {
 
@@ -55,6 +59,42 @@ val FletHistorik(const std::string& egen, const std::string& ny) {
     r.set("tekst", historik::SomTekst(flettet));
     r.set("antal", static_cast<int>(flettet.size() - laestEgen.traeninger.size()));
     return r;
+}
+
+namespace {
+
+std::optional<historik::SvageSider> svageSider(const VexaAlment& s, const std::string& tekst) {
+    return historik::FindSvageSider(historik::LavUdvikling(historik::Laes(tekst).traeninger),
+                                    BetingelserI(s));
+}
+
+} // namespace
+
+val SvageSiderSpoergsmaal(const VexaAlment& s, const std::string& tekst) {
+    const auto svage = svageSider(s, tekst);
+    val r = val::object();
+    val knapper = val::array();
+    r.set("titel", tilUtf8(historik::SvageSiderTitel()));
+    if (!svage) {
+        r.set("tekst", tilUtf8(historik::ForFaaOpgaver()));
+    } else {
+        r.set("tekst", tilUtf8(historik::SvageSiderSpoergsmaal(*svage)));
+        for (int i = 0; i < historik::SvageSiderSvarAntal; ++i)
+            knapper.call<void>("push", tilUtf8(historik::SvageSiderKnap(
+                                           static_cast<historik::SvageSiderSvar>(i))));
+    }
+    r.set("knapper", knapper);
+    return r;
+}
+
+void SvageSiderSvaret(Traening& t, const std::string& tekst, int svar) {
+    const auto svage = svageSider(t.tilstand(), tekst);
+    if (!svage)
+        return;
+    if (svar == static_cast<int>(historik::SvageSiderSvar::Traening))
+        t.traenSvageSider(svage->betingelser);
+    else if (svar == static_cast<int>(historik::SvageSiderSvar::Oevelse))
+        t.oevSvageSider(svage->betingelser, svage->emne);
 }
 
 } // namespace vexa::web

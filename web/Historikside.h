@@ -5,6 +5,8 @@
 #pragma once
 
 #include "drawing/web/HtmlCanvas.h"
+#include "state/VexaAlment.h"
+#include "training/Traening.h"
 
 #include <emscripten/val.h>
 
@@ -30,5 +32,13 @@ emscripten::val HistorikRegneark(const std::string& tekst);
 /// {udfald: "ok", tekst, antal (trainings added)}, or {udfald: "fejl",
 /// tekst} with nothing changed.
 emscripten::val FletHistorik(const std::string& egen, const std::string& ny);
+
+/// "Øv mine svage sider" over the history `tekst` for the training in `s`:
+/// {titel, tekst, knapper}, the buttons empty when the history is too short
+/// to show weak spots.
+emscripten::val SvageSiderSpoergsmaal(const VexaAlment& s, const std::string& tekst);
+/// The student chose button `svar` of that question: a training or a round
+/// without points under the weak spots, or nothing.
+void SvageSiderSvaret(Traening& t, const std::string& tekst, int svar);
 
 } // namespace vexa::web

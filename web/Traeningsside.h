@@ -5,6 +5,7 @@
 // and the top-ten table goes to and from the page as the top-ten file's bytes.
 #pragma once
 
+#include "Historikside.h"
 #include "Sidevisninger.h"
 
 #include "drawing/web/HtmlCanvas.h"
@@ -103,6 +104,16 @@ class Traeningsside {
     /// The plots of "Min udvikling" of the history `tekst` (JSON Lines) on a
     /// picture of `bredde` x `hoejde`.
     void tegnHistorik(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde);
+    /// "Øv mine svage sider" over the history `tekst`: {titel, tekst,
+    /// knapper}, the buttons empty when the history is too short to show
+    /// weak spots (the text then says so).
+    emscripten::val svageSider(const std::string& tekst) const {
+        return SvageSiderSpoergsmaal(s_, tekst);
+    }
+    /// The student chose button `svar` of that question.
+    void svageSiderSvar(const std::string& tekst, int svar) {
+        SvageSiderSvaret(traening_, tekst, svar);
+    }
 
     // The top-ten table as the top-ten file's bytes.
 

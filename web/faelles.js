@@ -143,6 +143,37 @@ $('Spoerg-ja').addEventListener('click', () => {
 });
 $('Spoerg-nej').addEventListener('click', () => spoergsmaal.close());
 
+/**
+ * A question answered by one of the buttons `knapper`; resolves to the index
+ * of the one chosen. The first has the focus; Esc is the last. The focus
+ * returns where it was.
+ */
+export function vaelg(titel, tekst, knapper) {
+  const dialog = $('Vaelg');
+  $('Vaelg-titel').textContent = titel;
+  $('Vaelg-tekst').textContent = tekst;
+  let valgt = knapper.length - 1;
+  $('Vaelg-knapper').replaceChildren(...knapper.map((k, i) => {
+    const knap = document.createElement('button');
+    knap.type = 'button';
+    knap.id = `Vaelg-${i}`;
+    knap.textContent = k;
+    knap.addEventListener('click', () => {
+      valgt = i;
+      dialog.close();
+    });
+    return knap;
+  }));
+  const tidligere = document.activeElement;
+  return new Promise((faerdig) => {
+    visModal(dialog, () => {
+      if (tidligere instanceof HTMLElement && tidligere.offsetParent !== null) tidligere.focus();
+      faerdig(valgt);
+    });
+    $('Vaelg-0').focus();
+  });
+}
+
 // ---------------------------------------------------------------------------
 // Help: the program's own help pages, in a tab of their own.
 

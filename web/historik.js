@@ -3,7 +3,9 @@
 // holds, "Min udvikling" with its plots, and the history saved as a file,
 // read from one and deleted. The core writes, reads, merges and draws it;
 // this module only keeps the text and moves it to and from files.
-import { $, aktiver, forberedLaerred, registrerForm, spoerg, visBesked, visModal } from './faelles.js';
+import {
+  $, aktiver, forberedLaerred, registrerForm, spoerg, vaelg, visBesked, visModal,
+} from './faelles.js';
 import { hentNed } from './dialoger.js';
 
 const Lagernoegle = 'vexanomi-historik';
@@ -11,6 +13,10 @@ const Lagernoegle = 'vexanomi-historik';
  * side in a wide dialog, one below the other on a phone. */
 const MindsteBredde = 320;
 const hoejdeTil = (bredde) => (bredde >= 560 ? Math.max(520, Math.round(bredde * 0.62)) : 1080);
+/** The printed plots: drawn 1000 units wide, as the program prints them,
+ * in the proportions of an A4 page inside its margins (190 x 277 mm), at
+ * 300 dots an inch across the 190 mm. */
+const Udskrift = { bredde: 1000, hoejde: 1458, punkter: Math.round((190 / 25.4) * 300) };
 
 /**
  * Resolves once no dialog is open: a training ends where the top-ten dialog
@@ -91,6 +97,23 @@ export function lavHistorik(modul, side) {
     $('UdviklingForm-Luk').focus();
   }
   $('UdviklingForm-Luk').addEventListener('click', () => dialog.close());
+
+  // "Udskriv…": the plots on a page of their own, through the browser's
+  // print dialog; the print stylesheet shows only them while the page is
+  // printed, and the top-ten list again afterwards.
+  const udskriftLaerred = $('UdviklingUdskrift-billede');
+  function udskriv() {
+    const { bredde, hoejde, punkter } = Udskrift;
+    udskriftLaerred.width = punkter;
+    udskriftLaerred.height = Math.round((punkter * hoejde) / bredde);
+    const ctx = udskriftLaerred.getContext('2d', { alpha: false });
+    ctx.setTransform(punkter / bredde, 0, 0, punkter / bredde, 0, 0);
+    side.traening.tegnHistorik(ctx, hent(), bredde, hoejde);
+    document.body.dataset.udskrift = 'udvikling';
+    window.print();
+  }
+  window.addEventListener('afterprint', () => delete document.body.dataset.udskrift);
+  $('UdviklingForm-Udskriv').addEventListener('click', udskriv);
   registrerForm(dialog, 'udvikling', () => {});
   window.addEventListener('resize', () => {
     if (dialog.open) tegn();
@@ -142,6 +165,22 @@ export function lavHistorik(modul, side) {
       : `${u.antal} træninger er lagt til din historik.`);
   });
 
+  // "Øv mine svage sider": what the history shows as weak, and the choice
+  // between a training under it and a round without points.
+  async function oevSvageSider() {
+    const h = hent();
+    const spoergsmaal = side.traening.svageSider(h);
+    if (spoergsmaal.knapper.length === 0) {
+      await visBesked(spoergsmaal.titel, spoergsmaal.tekst);
+      return;
+    }
+    const svar = await vaelg(spoergsmaal.titel, spoergsmaal.tekst, spoergsmaal.knapper);
+    // Back in the main window before a round poses its first compound,
+    // which the return would otherwise clear.
+    aktiver('hoved');
+    side.traening.svageSiderSvar(h, svar);
+  }
+
   async function slet() {
     const ja = await spoerg('Slet min historik',
       'Vil du slette hele din historik? Alle dine gemte træninger forsvinder fra denne browser.',
@@ -153,6 +192,7 @@ export function lavHistorik(modul, side) {
     vis,
     gemFil,
     indlaes: () => vaelger.click(),
+    oevSvageSider,
     slet,
     // The main window's view hands each ended training here, through the core.
     visning: {

@@ -85,6 +85,7 @@ lavMenu({
   StStartbetingelser1: valg.vis,
   MineFejl1: fejl.vis,
   MinUdvikling1: historik.vis,
+  OevSvageSider1: historik.oevSvageSider,
   GemHistorik1: historik.gemFil,
   IndlaesHistorik1: historik.indlaes,
   SletHistorik1: historik.slet,

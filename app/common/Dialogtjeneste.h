@@ -27,6 +27,11 @@ class Dialogtjeneste {
     enum class Gemsvar { GemFoerst, Ja, Nej };
     /// A confirmation box with "Gem først", Yes and No.
     virtual Gemsvar bekraeftMedGem(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
+    /// A question answered by one of `knapper`, the first the default and
+    /// the last also Esc and the window's close button; the index of the
+    /// button chosen.
+    virtual int vaelg(QWidget* ejer, const QString& titel, const QString& tekst,
+                      const QStringList& knapper) = 0;
 
     struct FilValg {
         QString titel;

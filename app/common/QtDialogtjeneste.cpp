@@ -6,6 +6,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace vexa::app {
 
 void QtDialogtjeneste::advarsel(QWidget* ejer, const QString& titel, const QString& tekst) {
@@ -43,6 +46,22 @@ Dialogtjeneste::Gemsvar QtDialogtjeneste::bekraeftMedGem(QWidget* ejer, const QS
     default:
         return Gemsvar::Nej;
     }
+}
+
+int QtDialogtjeneste::vaelg(QWidget* ejer, const QString& titel, const QString& tekst,
+                            const QStringList& knapper) {
+    QMessageBox boks(QMessageBox::Question, titel, tekst, QMessageBox::NoButton, ejer);
+    std::vector<QPushButton*> knap;
+    for (const QString& k : knapper)
+        knap.push_back(boks.addButton(k, QMessageBox::AcceptRole));
+    if (knap.empty())
+        return -1;
+    boks.setDefaultButton(knap.front());
+    boks.setEscapeButton(knap.back());
+    boks.exec();
+    const auto fundet = std::find(knap.begin(), knap.end(), boks.clickedButton());
+    return fundet == knap.end() ? static_cast<int>(knap.size()) - 1
+                                : static_cast<int>(fundet - knap.begin());
 }
 
 namespace {

@@ -11,6 +11,8 @@ class QtDialogtjeneste final : public Dialogtjeneste {
     void fejl(QWidget* ejer, const QString& titel, const QString& tekst) override;
     bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) override;
     Gemsvar bekraeftMedGem(QWidget* ejer, const QString& titel, const QString& tekst) override;
+    int vaelg(QWidget* ejer, const QString& titel, const QString& tekst,
+              const QStringList& knapper) override;
     QString aabenFil(QWidget* ejer, const FilValg& valg) override;
     QString gemFil(QWidget* ejer, const FilValg& valg) override;
     void printeropsaetning(QWidget* ejer, QPrinter& printer) override;

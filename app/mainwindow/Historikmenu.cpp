@@ -5,8 +5,8 @@
 #include "drawing/qt/Tekstbro.h"
 #include "history/Regneark.h"
 #include "history/SvageSider.h"
+#include "history/SvageSiderTekster.h"
 #include "history/Udvikling.h"
-#include "training/Visningsposter.h"
 
 #include <QDir>
 #include <QPainter>
@@ -98,31 +98,25 @@ void Historikmenu::visMinUdvikling() {
 }
 
 void Historikmenu::oevSvageSider() {
+    using historik::SvageSiderSvar;
     const historik::Filresultat r = laes();
     const auto svage = historik::FindSvageSider(historik::LavUdvikling(r.laest.traeninger),
                                                 BetingelserI(traening_.tilstand()));
+    const QString titel = tilQString(historik::SvageSiderTitel());
     if (!svage) {
-        dialoger_.advarsel(&hovedvindue_, QStringLiteral("Øv mine svage sider"),
-                           QStringLiteral("Din historik har endnu for få besvarede opgaver til at "
-                                          "vise dine svage sider. Træn lidt mere først."));
+        dialoger_.advarsel(&hovedvindue_, titel, tilQString(historik::ForFaaOpgaver()));
         return;
     }
-    if (!dialoger_.bekraeft(&hovedvindue_, QStringLiteral("Øv mine svage sider"),
-                            QStringLiteral("Du øver: ") + tilQString(svage->beskrivelse) +
-                                QStringLiteral(".\nNiveau og tid er som før. Vil du begynde en "
-                                               "ny træning med det?")))
-        return;
-    // Through the options dialog's own rules, as if the student had set them.
-    Valgpost valg;
-    traening_.valgAktiveret(valg);
-    traening_.klasseValgt(valg, svage->klasse, true);
-    Startvalg valgt = valg.Valgt;
-    valgt.sidegrupper = svage->betingelser.TilladteSidegrupper;
-    traening_.valgOK(valg, valgt);
-    // With points earned and the same time the options dialog lets the
-    // training go on; practising the weak spots is a training of its own.
-    if (traening_.tilstand().TotalScore != 0)
-        traening_.nulstilTraening();
+    QStringList knapper;
+    for (int i = 0; i < historik::SvageSiderSvarAntal; ++i)
+        knapper << tilQString(historik::SvageSiderKnap(static_cast<SvageSiderSvar>(i)));
+    const auto svar = static_cast<SvageSiderSvar>(dialoger_.vaelg(
+        &hovedvindue_, titel, tilQString(historik::SvageSiderSpoergsmaal(*svage)), knapper));
+    if (svar == SvageSiderSvar::Traening) {
+        traening_.traenSvageSider(svage->betingelser);
+    } else if (svar == SvageSiderSvar::Oevelse) {
+        traening_.oevSvageSider(svage->betingelser, svage->emne);
+    }
 }
 
 void Historikmenu::udskriv() {

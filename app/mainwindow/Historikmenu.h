@@ -22,7 +22,7 @@ namespace vexa::app {
 class Historikmenu {
   public:
     /// Adds its items to `menu`; `hovedvindue` owns the window; "Øv mine
-    /// svage sider" starts a new `traening`.
+    /// svage sider" starts a new `traening` or a round without points in it.
     Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& dialoger, Traening& traening);
     Historikmenu(const Historikmenu&) = delete;
     Historikmenu& operator=(const Historikmenu&) = delete;
@@ -35,8 +35,9 @@ class Historikmenu {
     void gemTraening(Traeningspost post);
 
     void visMinUdvikling();
-    /// Shows the conditions aimed at the weakest class and side groups and,
-    /// when the student agrees, starts a training under them.
+    /// Shows the conditions aimed at the weakest class and side groups and
+    /// lets the student start a training under them or practise them
+    /// without points.
     void oevSvageSider();
     void gemHistorik();
     void indlaesHistorik();

@@ -1,5 +1,6 @@
 #include "Historik.h"
 
+#include "Regneark.h"
 #include "state/Windows1252.h"
 #include "training/Toptiregler.h"
 
@@ -327,6 +328,10 @@ Laest Laes(std::string_view indhold) {
     if (i == alle.size())
         return laest;
     laest.version = versionI(alle[i]);
+    if (laest.version == 0 && ErRegneark(indhold)) {
+        laest.status = Filstatus::Regneark;
+        return laest;
+    }
     if (laest.version == 0) {
         laest.status = Filstatus::Fremmed;
         return laest;
@@ -404,6 +409,10 @@ std::string Beskrivelse(const Laest& laest) {
     case Filstatus::NyereVersion:
         return "historikken er skrevet af en nyere udgave af Vexanomi (version "_w.str() +
                std::to_string(laest.version) + "), som denne udgave ikke kan læse"_w.str();
+    case Filstatus::Regneark:
+        return "filen er det regneark, \"Gem min historik…\" gemmer. Det har kun én linje "
+               "pr. træning og ikke dens opgaver, så historikken kan ikke bygges op af det. "
+               "Gem og indlæs historikfilen (.jsonl) i stedet"_w.str();
     }
     return {};
 }

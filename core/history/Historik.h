@@ -68,6 +68,9 @@ enum class Filstatus {
     Fremmed,
     /// A history of a later version than this program knows.
     NyereVersion,
+    /// The spreadsheet "Gem min historik..." writes: a row per training,
+    /// without the tasks, from which no history can be rebuilt.
+    Regneark,
 };
 
 struct Laest {

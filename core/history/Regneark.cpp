@@ -17,6 +17,10 @@ std::string decimalkomma(double v) {
     return s;
 }
 
+const std::string_view Bom = "\xEF\xBB\xBF";
+const NavneTekst Overskrift = "Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;"
+                              "Procent;Afbrudt;Opgaver;Løst første gang;Løst;Tip"_w;
+
 std::string niveauord(int niveau) {
     return niveau == 1 ? "let" : niveau == 2 ? "mellem" : "svær"_w.str();
 }
@@ -24,9 +28,8 @@ std::string niveauord(int niveau) {
 } // namespace
 
 std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
-    std::string ud = "\xEF\xBB\xBF";
-    ud += tilUtf8("Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;Procent;"
-                  "Afbrudt;Opgaver;Løst første gang;Løst;Tip"_w.str());
+    std::string ud(Bom);
+    ud += tilUtf8(Overskrift);
     ud += "\r\n";
     for (const Traeningspost& t : traeninger) {
         std::string sidegrupper;
@@ -66,6 +69,14 @@ std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
         ud += "\r\n";
     }
     return ud;
+}
+
+bool ErRegneark(std::string_view indhold) {
+    // A browser that reads the file as text has already taken its
+    // byte-order mark away.
+    if (indhold.starts_with(Bom))
+        indhold.remove_prefix(Bom.size());
+    return indhold.starts_with(tilUtf8(Overskrift));
 }
 
 std::vector<Traeningspost> Flettet(std::vector<Traeningspost> gamle,

@@ -9,12 +9,16 @@
 #include "training/Traeningspost.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexa::historik {
 
 /// The whole file, header row included.
 std::string SomRegneark(const std::vector<Traeningspost>& traeninger);
+/// `indhold` begins as a file `SomRegneark` wrote, with or without its
+/// byte-order mark.
+bool ErRegneark(std::string_view indhold);
 
 /// `ny` added to `gamle` where not already there (the same training read
 /// twice, moved back and forth between the program and the page), the

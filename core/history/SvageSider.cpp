@@ -42,14 +42,16 @@ std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbeti
             s.betingelser.TilladteSidegrupper[n] = true;
     }
 
-    std::string t = Klassenavn(s.klasse).str() + " (" +
-                    std::to_string(std::lround(klasser.front().procent())) +
-                    " % rigtigt første gang)"_w.str();
+    std::string grupper;
     for (std::size_t i = 0; i < s.sidegrupper.size(); ++i) {
-        t += i == 0 ? " med " : i + 1 == s.sidegrupper.size() ? " og " : ", ";
-        t += Sidegruppenavn(s.sidegrupper[i]).str();
+        grupper += i == 0 ? " med " : i + 1 == s.sidegrupper.size() ? " og " : ", ";
+        grupper += Sidegruppenavn(s.sidegrupper[i]).str();
     }
-    s.beskrivelse = NavneTekst(t);
+    const std::string klasse = Klassenavn(s.klasse).str();
+    s.beskrivelse =
+        NavneTekst(klasse + " (" + std::to_string(std::lround(klasser.front().procent())) +
+                   " % rigtigt første gang)"_w.str() + grupper);
+    s.emne = NavneTekst(klasse + grupper);
     return s;
 }
 

@@ -30,6 +30,9 @@ struct SvageSider {
     /// What is practised, for the student (Windows-1252):
     /// "Ketoner (31 % rigtigt første gang) med Brom og Iod".
     NavneTekst beskrivelse;
+    /// The same without the rate, for a practise round's status line:
+    /// "Ketoner med Brom og Iod".
+    NavneTekst emne;
 };
 
 /// Nothing when no class has `MindsteOpgaver` answered tasks yet.

@@ -9,6 +9,7 @@ namespace vexa {
 
 void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
     koe_.clear();
+    emne_ = NavneTekst();
     for (const UloestStof& stof : stoffer)
         koe_.push_back(stof.genereret);
     // Shuffled from the back: place i takes one of places 0..i at random,
@@ -18,15 +19,20 @@ void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
                   koe_[static_cast<std::size_t>(s.Tilfaeldig(i + 1))]);
 }
 
+void Oevelse::begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne) {
+    koe_.assign(stoffer.begin(), stoffer.end());
+    emne_ = emne;
+}
+
 void Oevelse::senere() {
     koe_.push_back(koe_.front());
     koe_.pop_front();
 }
 
-NavneTekst Oevelsesstatus(int tilbage) {
+NavneTekst Oevelsesstatus(int tilbage, const NavneTekst& emne) {
     if (tilbage <= 0)
         return {};
-    NavneTekst t("Øv dem igen: "_w);
+    NavneTekst t(emne.tom() ? "Øv dem igen: "_w : "Svage sider: "_w);
     t += std::to_string(tilbage);
     t += tilbage == 1 ? " stof tilbage" : " stoffer tilbage";
     return t;

@@ -1,7 +1,8 @@
-// "Øv dem igen": a practise round over the compounds a training left
-// unsolved. It poses them in random order until each has been named rightly
-// once; a compound answered wrongly three times, or passed over, comes again
-// after the others.
+// A practise round without points: "Øv dem igen" over the compounds a
+// training left unsolved, or "Øv mine svage sider" over compounds drawn for
+// the weak spots of the student's history. It poses them in random order
+// until each has been named rightly once; a compound answered wrongly three
+// times, or passed over, comes again after the others.
 #pragma once
 
 #include "Traeningslog.h"
@@ -14,10 +15,19 @@
 
 namespace vexa {
 
+/// How many different compounds a round of "Øv mine svage sider" poses: a
+/// round the student can see the end of, done in a few minutes, after which
+/// the training goes on (she may stop it sooner, or start another).
+inline constexpr int SvageSiderStoffer = 10;
+
 class Oevelse {
   public:
-    /// Starts a round over `stoffer`, shuffled by the random source of `s`.
+    /// Starts "Øv dem igen" over `stoffer`, shuffled by the random source of
+    /// `s`.
     void begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s);
+    /// Starts a round over `stoffer` in their order, practising `emne`
+    /// (Windows-1252, "Ketoner med Brom").
+    void begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne);
     /// A round is on while compounds are left in it.
     bool igang() const { return !koe_.empty(); }
     /// Compounds not yet named rightly in this round.
@@ -30,13 +40,19 @@ class Oevelse {
     void senere();
     /// The round ends with compounds left.
     void afbryd() { koe_.clear(); }
+    /// What a round of "Øv mine svage sider" practises; empty in "Øv dem
+    /// igen".
+    const NavneTekst& emne() const { return emne_; }
 
   private:
     std::deque<Stofpost> koe_;
+    NavneTekst emne_;
 };
 
-/// What the main window shows while a round is on ("Øv dem igen: 3 stoffer
-/// tilbage"); empty when none is.
-NavneTekst Oevelsesstatus(int tilbage);
+/// What the main window shows while a round is on: "Øv dem igen: 3 stoffer
+/// tilbage", or in a round of the weak spots (`emne` not empty) "Svage
+/// sider: 7 stoffer tilbage"; empty when none is. Short, so that it fits
+/// beside the status bar's other fields on the smallest screen.
+NavneTekst Oevelsesstatus(int tilbage, const NavneTekst& emne = {});
 
 } // namespace vexa

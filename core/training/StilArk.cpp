@@ -1,6 +1,6 @@
 #include "StilArk.h"
 
-#include "StilOpgave.h"
+#include "generator/LavStof.h"
 
 #include <string>
 #include <unordered_set>
@@ -8,12 +8,16 @@
 namespace vexa {
 
 StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet) {
+    return StilArk(s, antal, egnet, LavStof);
+}
+
+StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet, const Stofkilde& kilde) {
     StilletArk ark;
     ark.oensket = antal;
     std::unordered_set<std::string> navne;
     int gentagelser = 0;
     while (static_cast<int>(ark.opgaver.size()) < antal && gentagelser < MaksGentagelserIRaekke) {
-        const StilletOpgave opgave = StilOpgave(s);
+        const StilletOpgave opgave = StilOpgave(s, kilde);
         if ((egnet && !egnet(opgave.genereret)) || !navne.insert(s.StofNavn.str()).second) {
             ++gentagelser;
             continue;

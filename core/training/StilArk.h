@@ -4,6 +4,7 @@
 // sheets here, so a sheet's seed gives the same sheet in both.
 #pragma once
 
+#include "StilOpgave.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 #include "state/VexaAlment.h"
@@ -44,5 +45,7 @@ using Arkegnethed = std::function<bool(const Stofpost&)>;
 /// the compounds "Nyt stof" would pose in turn, leaving out every one whose
 /// name the sheet already has and every one `egnet` refuses (as generated).
 StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet = {});
+/// The same with the compounds drawn by `kilde`.
+StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet, const Stofkilde& kilde);
 
 } // namespace vexa

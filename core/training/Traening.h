@@ -169,6 +169,20 @@ class Traening {
     /// "Mine fejl" offered at a training's end is still open: the next
     /// training's countdown waits for it.
     bool venterPaaFejloversigt() const { return venterPaaFejloversigt_; }
+    /// "Øv mine svage sider" as a practise round: breaks off the task as
+    /// "Stop" does and poses `SvageSiderStoffer` different compounds drawn,
+    /// by the training's random source and without touching the student's
+    /// options, under the class choice, level and side groups of
+    /// `betingelser`, with the hints and three tries of a training but no
+    /// points and no time, as "Øv dem igen" does; `emne` (Windows-1252),
+    /// what the round practises, stands as the notice ("Du øver: Ketoner med
+    /// Brom") while it is on. Then the training goes on where it stood.
+    void oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne);
+    /// "Øv mine svage sider" as a training: the class choice and side groups
+    /// of `betingelser` take effect through the options dialog's rules, as
+    /// if the student had set them, and a new training starts under them,
+    /// also when the one going on has earned points.
+    void traenSvageSider(const Traeningsbetingelser& betingelser);
     bool oevelseIgang() const { return oevelse_.igang(); }
     /// Compounds of the round not yet named rightly.
     int oevelseTilbage() const { return oevelse_.tilbage(); }
@@ -189,6 +203,8 @@ class Traening {
     void bedoemt(Fejlkode kode);
     void stilOevelsesopgave();
     void afslutOevelse();
+    /// Takes away the notice of what an ended round practised.
+    void glemEmne();
     void begyndNytLog();
     void visOevelse();
     /// What "Stop" does, also where the button itself is disabled.

@@ -74,9 +74,11 @@ void Traening::bedoemt(Fejlkode kode) {
     if (s_.Rigtigt) {
         oevelse_.loest();
         // The praise stays; the prompt says the round is over.
-        if (!oevelse_.igang())
+        if (!oevelse_.igang()) {
             vis_.visLedetxt("Du har nu navngivet alle stofferne rigtigt - "
                             "tryk <RETUR> for at fortsætte træningen"_w);
+            glemEmne();
+        }
     } else if (s_.Forsoeg >= 3) {
         // The name was shown; the compound is asked again after the others.
         oevelse_.senere();
@@ -89,10 +91,17 @@ void Traening::afslutOevelse() {
         return;
     oevelse_.afbryd();
     visOevelse();
+    glemEmne();
+}
+
+void Traening::glemEmne() {
+    // Only the notice of a round of the weak spots is the round's own.
+    if (!oevelse_.emne().tom())
+        visMeddelelse(NavneTekst());
 }
 
 void Traening::visOevelse() {
-    vis_.visOevelse(Oevelsesstatus(oevelse_.tilbage()));
+    vis_.visOevelse(Oevelsesstatus(oevelse_.tilbage(), oevelse_.emne()));
 }
 
 } // namespace vexa

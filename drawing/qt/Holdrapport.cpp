@@ -82,9 +82,10 @@ void holdside(Canvas& c, const historik::Holdrapport& r, int hoejde) {
     const int y = hoved(c, "Holdet som helhed");
     const int del = (hoejde - y) / 2;
     TegnSoejler(c, {0, y, Bredde, del - 20}, "Sværeste stofklasser: rigtigt første gang"_w,
-                Ratesoejler(r.svagesteKlasser, false), "Ingen besvarede opgaver"_w, {20, 70, 200});
+                Ratesoejler(r.svagesteKlasser, false), "Ingen besvarede opgaver"_w, {20, 70, 200},
+                18);
     TegnSoejler(c, {0, y + del, Bredde, del - 20}, "Hyppigste tip"_w,
-                Tipsoejler(r.hold.tipsAlle, 10), "Ingen tip"_w, {130, 50, 160});
+                Tipsoejler(r.hold.tipsAlle, 10), "Ingen tip"_w, {130, 50, 160}, 18);
 }
 
 void kurveside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int hoejde) {

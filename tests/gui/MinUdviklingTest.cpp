@@ -10,6 +10,7 @@
 #include "history/Historikfil.h"
 #include "mainwindow/GrundForm.h"
 #include "mainwindow/Historikmenu.h"
+#include "state/Windows1252.h"
 
 #include <QAction>
 #include <QFile>
@@ -155,10 +156,24 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     menupunkt("IndlaesHistorik1");
     EXPECT_EQ(status(), QStringLiteral("1 træning"));
     EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
+
+    // The spreadsheet holds no tasks to rebuild the trainings from: it is
+    // named for what it is, and nothing changes.
+    d.tekster.clear();
+    d.aabn = mappe.filePath("min-historik.csv");
+    menupunkt("IndlaesHistorik1");
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0],
+              QStringLiteral("Intet er indlæst: filen er det regneark, \"Gem min historik…\" "
+                             "gemmer. Det har kun én linje pr. træning og ikke dens opgaver, så "
+                             "historikken kan ikke bygges op af det. Gem og indlæs historikfilen "
+                             "(.jsonl) i stedet"));
+    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
 }
 
-TEST_F(MinUdviklingTest, PractisingTheWeakSpotsShowsTheConditionsAndStartsATraining) {
-    // Ketones with brom went wrong three times; alkanes went right.
+/// A history in which ketones with brom went wrong three times and alkanes
+/// went right.
+void skrivSvagHistorik() {
     Traeningspost gammel;
     gammel.tidspunkt = "2026-12-14T10:00:00+01:00";
     gammel.point = 60;
@@ -175,22 +190,45 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsShowsTheConditionsAndStartsATrain
     }
     std::filesystem::create_directories(Historikmenu::historikfil().parent_path());
     ASSERT_TRUE(historik::SkrivFil(Historikmenu::historikfil(), historik::SomTekst({gammel})).ok());
+}
 
+TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoints) {
+    skrivSvagHistorik();
     // Points earned in the training going on.
     ny();
     svar("1-brom-1-methylcyclopropan");
     ASSERT_EQ(s.TotalScore, 40);
 
-    d.svarJa = false;
+    d.valg = 2; // Annuller
     menupunkt("OevSvageSider1");
     ASSERT_EQ(d.tekster.size(), 1u);
-    EXPECT_EQ(d.tekster[0], QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
-                                           "Niveau og tid er som før. Vil du begynde en ny "
-                                           "træning med det?"));
-    EXPECT_EQ(s.StofValg, 2) << "No changes nothing";
+    EXPECT_EQ(d.tekster[0],
+              QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
+                             "Niveauet er som før. En træning med point begynder forfra med din "
+                             "tid; en øvelse uden point stiller 10 stoffer uden tid, og din "
+                             "træning venter imens."));
+    EXPECT_EQ(d.knapper, (QStringList{"Træning med point", "Øvelse uden point", "Annuller"}));
+    EXPECT_EQ(s.StofValg, 2) << "Annuller changes nothing";
     EXPECT_EQ(s.TotalScore, 40);
 
-    d.svarJa = true;
+    // Without points: ketones with brom, the training and its options waiting.
+    d.valg = 1;
+    menupunkt("OevSvageSider1");
+    auto& oevelse = felt<QLabel>(*w, "Oevelsesfelt");
+    EXPECT_TRUE(oevelse.isVisible());
+    EXPECT_EQ(oevelse.text(), QStringLiteral("Svage sider: 10 stoffer tilbage"));
+    EXPECT_EQ(felt<QLabel>(*w, "Meddelelse").text(), QStringLiteral("Du øver: Ketoner med Brom"));
+    EXPECT_EQ(s.Stof.Stoftype, Klasse::Keton);
+    EXPECT_TRUE(felt<QLineEdit>(*w, "Edit1").isVisible());
+    EXPECT_EQ(s.StofValg, 2);
+    const QString foerste = QString::fromStdString(tilUtf8(s.StofNavn));
+    svar(foerste.toUtf8().constData());
+    EXPECT_EQ(oevelse.text(), QStringLiteral("Svage sider: 9 stoffer tilbage"));
+    EXPECT_EQ(s.TotalScore, 40);
+    EXPECT_EQ(s.RestTid, 300);
+
+    // With points: a new training on ketones with brom; the round ends.
+    d.valg = 0;
     menupunkt("OevSvageSider1");
     EXPECT_EQ(s.StofValg, 17 + Klasse::Keton);
     for (int n = 1; n <= 13; ++n)

@@ -48,6 +48,11 @@ class ScriptedeDialoger : public app::Dialogtjeneste {
         bokse_.push_back({Boks::Art::Bekraeft, titel, tekst});
         return Gemsvar::Nej;
     }
+    int vaelg(QWidget*, const QString& titel, const QString& tekst,
+              const QStringList& knapper) override {
+        bokse_.push_back({Boks::Art::Bekraeft, titel, tekst});
+        return static_cast<int>(knapper.size()) - 1;
+    }
     QString aabenFil(QWidget*, const FilValg& valg) override { return naeste(valg); }
     QString gemFil(QWidget*, const FilValg& valg) override { return naeste(valg); }
     void printeropsaetning(QWidget*, QPrinter&) override { ++opsaetninger_; }

@@ -27,6 +27,14 @@ class SvarendeDialoger : public app::Dialogtjeneste {
         tekster.push_back(tekst);
         return gemsvar;
     }
+    /// The button a choice is answered with; the buttons it offered.
+    int valg = 0;
+    QStringList knapper;
+    int vaelg(QWidget*, const QString&, const QString& tekst, const QStringList& k) override {
+        tekster.push_back(tekst);
+        knapper = k;
+        return valg;
+    }
     QString aabenFil(QWidget*, const FilValg&) override { return {}; }
     /// Where the save dialog saves; empty is Cancel.
     QString gemSti;

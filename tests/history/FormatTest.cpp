@@ -2,6 +2,7 @@
 // lines skipped and named, a foreign or newer file refused, the bound of
 // 1,000 trainings, and the time of day as it is written.
 #include "history/Historik.h"
+#include "history/Regneark.h"
 
 #include "state/Windows1252.h"
 
@@ -130,6 +131,16 @@ TEST(Historikformat, AForeignOrNewerFileIsNeitherReadNorOverwritten) {
          Filstatus::NyereVersion,
          "historikken er skrevet af en nyere udgave af Vexanomi (version 2), som denne udgave "
          "ikke kan læse"},
+        // The spreadsheet export has no tasks to rebuild the trainings from.
+        {SomRegneark({lilleTraening(35)}), Filstatus::Regneark,
+         "filen er det regneark, \"Gem min historik…\" gemmer. Det har kun én linje pr. "
+         "træning og ikke dens opgaver, så historikken kan ikke bygges op af det. Gem og indlæs "
+         "historikfilen (.jsonl) i stedet"},
+        // The same as a browser reads it, its byte-order mark taken away.
+        {SomRegneark({lilleTraening(35)}).substr(3), Filstatus::Regneark,
+         "filen er det regneark, \"Gem min historik…\" gemmer. Det har kun én linje pr. "
+         "træning og ikke dens opgaver, så historikken kan ikke bygges op af det. Gem og indlæs "
+         "historikfilen (.jsonl) i stedet"},
     };
     for (const auto& c : tilfaelde) {
         SCOPED_TRACE(c.tekst);

@@ -1,6 +1,7 @@
 // "Øv mine svage sider" picks the weakest class with enough answered tasks,
 // and the weakest side-group kinds that class can carry.
 #include "history/SvageSider.h"
+#include "history/SvageSiderTekster.h"
 
 #include "state/Windows1252.h"
 
@@ -40,6 +41,11 @@ TEST(SvageSider, TheWeakestClassAloneWithItsWeakestSideGroups) {
     EXPECT_EQ(s->betingelser.Tidsgraense, 600);
     EXPECT_EQ(tilUtf8(s->beskrivelse),
               "Alkoholer (25 % rigtigt første gang) med Brom, Propyl og Iod");
+    EXPECT_EQ(tilUtf8(s->emne), "Alkoholer med Brom, Propyl og Iod");
+    EXPECT_EQ(tilUtf8(SvageSiderSpoergsmaal(*s)),
+              "Du øver: Alkoholer (25 % rigtigt første gang) med Brom, Propyl og Iod.\n"
+              "Niveauet er som før. En træning med point begynder forfra med din tid; en "
+              "øvelse uden point stiller 10 stoffer uden tid, og din træning venter imens.");
 }
 
 TEST(SvageSider, SideGroupsTheClassCannotCarryOrNoneWeakKeepTheCurrentOnes) {
@@ -53,6 +59,7 @@ TEST(SvageSider, SideGroupsTheClassCannotCarryOrNoneWeakKeepTheCurrentOnes) {
     EXPECT_TRUE(s->sidegrupper.empty());
     EXPECT_EQ(s->betingelser.TilladteSidegrupper, start().TilladteSidegrupper);
     EXPECT_EQ(tilUtf8(s->beskrivelse), "Ethere (25 % rigtigt første gang)");
+    EXPECT_EQ(tilUtf8(s->emne), "Ethere");
 
     u.klasser = {{Klasse::Ether, 2, 0}};
     EXPECT_FALSE(FindSvageSider(u, start())) << "too few tasks to say anything";

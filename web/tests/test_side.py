@@ -1417,6 +1417,13 @@ class SideTest(unittest.TestCase):
         regneark = self.vent_paa_fil("min-historik.csv").read_bytes()
         self.assertTrue(regneark.startswith(b"\xef\xbb\xbf"))
         self.assertEqual(len(regneark.decode("utf-8-sig").splitlines()), 4)
+        # It holds no tasks to rebuild the trainings from: named for what it
+        # is, and nothing changes.
+        self.assertEqual(self.indlaes_historik("min-historik.csv", regneark), (
+            "Fejl", "Intet er indlæst: filen er det regneark, \"Gem min historik…\" gemmer. "
+            "Det har kun én linje pr. træning og ikke dens opgaver, så historikken kan ikke "
+            "bygges op af det. Gem og indlæs historikfilen (.jsonl) i stedet"))
+        self.assertEqual(len(self.historik()), 4)
 
     def test_slet_min_historik_spoerger_foerst(self):
         self.aabn()
@@ -1466,6 +1473,137 @@ class SideTest(unittest.TestCase):
                     self.assertEqual(maal[2], 0)
                     self.skaermbillede(f"min-udvikling-{bredde}x{hoejde}-{antal}")
                     self.e("UdviklingForm-Luk").click()
+
+    def svag_historik(self):
+        """A history in which ketones with brom on C-2 went wrong three times
+        and alkanes went right, put in the browser's storage and the page
+        loaded again."""
+        def opgave(keton):
+            pladser = ("00001000" if keton else "00000000") + "0" * 56
+            return {"navn": "3-brompentan-2-on" if keton else "pentan", "klasse": 6 if keton else 0,
+                    "stof": {"Stoftype": 6 if keton else 0, "Binding": 0, "GruppeNr": 0,
+                             "Kaedelaengde": 5, "AntalTilladte": 4, "AntalSidegrupper": 1 if keton else 0,
+                             "Startforlaengelse": 0, "Slutforlaengelse": 0, "Pladser": pladser},
+                    "tips": [], "forsoeg": 3 if keton else 1,
+                    "udfald": "tre_forkerte" if keton else "loest"}
+        traening = {"tidspunkt": "2026-12-14T10:00:00+01:00", "stofvalg": 2, "niveau": 1,
+                    "sidegrupper": [1, 2, 3, 4], "tidsgraense": 300, "point": 60,
+                    "mulige_point": 200, "procent": 30.0, "afbrudt": False,
+                    "opgaver": [opgave(i < 3) for i in range(6)]}
+        self.driver.execute_script("localStorage.setItem('vexanomi-historik', arguments[0])",
+                                   HOVEDLINJE + "\n" + json.dumps(traening) + "\n")
+        self.aabn(ryd=False)
+
+    def valg(self, svar):
+        """The open choice's title, text and buttons, answered by the button `svar`."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("Vaelg"))
+        knapper = self.driver.execute_script(
+            "return [...document.querySelectorAll('#Vaelg-knapper button')].map(k => k.textContent)")
+        titel, tekst = self.tekst("Vaelg-titel"), self.tekst("Vaelg-tekst")
+        if svar is None:
+            self.taster(Keys.ESCAPE)
+        else:
+            self.e(f"Vaelg-{knapper.index(svar)}").click()
+        self.assertFalse(self.vis("Vaelg"))
+        return titel, tekst, knapper
+
+    def test_oev_mine_svage_sider_med_eller_uden_point(self):
+        self.aabn()
+        # Too short a history says so.
+        self.menu("Resultater1", "OevSvageSider1")
+        self.assertEqual(self.besked(), (
+            "Øv mine svage sider", "Din historik har endnu for få besvarede opgaver til at vise "
+            "dine svage sider. Træn lidt mere først."))
+
+        self.svag_historik()
+        self.svar("3-iodoctan")
+        self.assertEqual(self.tekst("Label6"), "Total: 35")
+        # Esc is Annuller: nothing changes.
+        self.menu("Resultater1", "OevSvageSider1")
+        titel, tekst, knapper = self.valg(None)
+        self.assertEqual(titel, "Øv mine svage sider")
+        self.assertEqual(tekst, "Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
+                                "Niveauet er som før. En træning med point begynder forfra med "
+                                "din tid; en øvelse uden point stiller 10 stoffer uden tid, og "
+                                "din træning venter imens.")
+        self.assertEqual(knapper, ["Træning med point", "Øvelse uden point", "Annuller"])
+        self.assertEqual(self.tekst("Oevelse"), "")
+
+        # Without points: the round's first compound stands, the time waits.
+        self.e("Ny").click()
+        self.menu("Resultater1", "OevSvageSider1")
+        self.valg("Øvelse uden point")
+        self.assertEqual(self.tekst("Oevelse"), "Svage sider: 10 stoffer tilbage")
+        self.assertEqual(self.tekst("Meddelelse"), "Du øver: Ketoner med Brom")
+        self.assertTrue(self.vis("Edit1"))
+        self.assertEqual(self.fokus(), "Edit1")
+        tid = self.tekst("Panel5")
+        self.tik(5)
+        self.assertEqual(self.tekst("Panel5"), tid)
+        for forkert in ("a", "b", "c"):
+            self.svar(forkert)
+        self.assertEqual(self.tekst("Ros_Ris"), "Stoffet er")
+        self.assertRegex(self.tekst("Ledetxt"), r"on  -  tryk <RETUR> for at få en ny opgave$")
+        self.assertEqual(self.tekst("Label6"), "Total: 35")
+        self.e("Ny").click()
+        self.e("Stop_Kn").click()
+        self.assertEqual(self.tekst("Oevelse"), "")
+        self.assertFalse(self.vis("Meddelelse"))
+        self.assertEqual(self.tekst("Ledetxt"),
+                         "Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen")
+
+        # With points: a new training on ketones with brom, the one cut short
+        # kept in the history.
+        self.menu("Resultater1", "OevSvageSider1")
+        self.valg("Træning med point")
+        self.assertEqual(self.tekst("Label6"), "Total: 0")
+        self.assertEqual(self.tekst("Panel5"), "300")
+        linjer = self.historik()
+        self.assertEqual(len(linjer), 3)
+        self.assertEqual([json.loads(linjer[2])[n] for n in ("point", "afbrudt")], [35, True])
+        self.e("Ny").click()
+        for forkert in ("a", "b", "c"):
+            self.svar(forkert)
+        self.assertRegex(self.tekst("Ledetxt"), r"on  -  tryk <RETUR> for at få en ny opgave$")
+
+    def test_min_udvikling_udskrives_paa_en_side_for_sig(self):
+        self.aabn()
+        self.svag_historik()
+        self.historik_status()
+        d = self.driver
+        d.execute_script("window.udskrevet = 0; window.print = () => { window.udskrevet++; };")
+        self.e("UdviklingForm-Udskriv").click()
+        self.assertEqual(d.execute_script("return window.udskrevet"), 1)
+        d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            maal = d.execute_script("""
+                const c = document.getElementById('UdviklingUdskrift-billede');
+                return {hoved: document.getElementById('GrundForm').checkVisibility(),
+                        topti: document.getElementById('udskrift').checkVisibility(),
+                        grafer: c.checkVisibility(), cssBredde: c.getBoundingClientRect().width,
+                        cssHoejde: c.getBoundingClientRect().height};""")
+            self.skaermbillede("min-udvikling-udskrift")
+        finally:
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        self.assertEqual([maal["hoved"], maal["topti"], maal["grafer"]], [False, False, True])
+        # 190 mm at 300 dots an inch, in the proportions of the page inside
+        # its margins (190 x 277 mm).
+        pixler = d.execute_script(TAEL_PIXLER, "UdviklingUdskrift-billede")
+        self.assertEqual([pixler["bredde"], pixler["hoejde"]], [2244, 3272])
+        self.assertGreater(pixler["moerk"], 20000)
+        self.assertAlmostEqual(maal["cssHoejde"] / maal["cssBredde"], 1.458, delta=0.01)
+
+        # After the printout the browser's own printing prints the top-ten
+        # list again.
+        d.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            synlig = d.execute_script("""
+                return [document.getElementById('udskrift').checkVisibility(),
+                        document.getElementById('UdviklingUdskrift').checkVisibility()];""")
+        finally:
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        self.assertEqual(synlig, [True, False])
 
     def test_lange_filnavne_bedoemmes_hele(self):
         # The file in use is kept by its first hundred characters only; a

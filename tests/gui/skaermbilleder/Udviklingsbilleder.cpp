@@ -3,7 +3,8 @@
 //   vexanomi_udviklingsbilleder OUTDIR HISTORY...
 // writes OUTDIR/udvikling-N.png for the N-th history: the whole screen with
 // the main window and "Min udvikling" opened from its menu, as large as the
-// screen allows.
+// screen allows; svage-sider-N.png with the question "Øv mine svage sider"
+// asks, and oevelse-N.png with the round without points it starts.
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/MinUdvikling.h"
 #include "mainwindow/GrundForm.h"
@@ -14,14 +15,29 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
 
 using namespace vexa;
+
+namespace {
+
+void menupunkt(QMainWindow& w, const char* navn) {
+    for (QAction* m : w.menuBar()->actions())
+        if (m->menu() != nullptr)
+            for (QAction* a : m->menu()->actions())
+                if (a->objectName() == QLatin1String(navn))
+                    a->trigger();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -34,6 +50,11 @@ int main(int argc, char** argv) {
     }
     const QDir mappe(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(mappe.path());
+    const auto gem = [&mappe](const QString& navn) {
+        const QString sti = mappe.filePath(navn);
+        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sti))
+            std::fprintf(stderr, "could not write %s\n", qPrintable(sti));
+    };
     const std::filesystem::path fil = app::Historikmenu::historikfil();
     std::filesystem::create_directories(fil.parent_path());
 
@@ -46,20 +67,34 @@ int main(int argc, char** argv) {
         const QRect plads = QGuiApplication::primaryScreen()->availableGeometry();
         w.setGeometry(plads);
         w.show();
-        for (QAction* m : w.menuBar()->actions())
-            if (m->menu() != nullptr)
-                for (QAction* a : m->menu()->actions())
-                    if (a->objectName() == QStringLiteral("MinUdvikling1"))
-                        a->trigger();
+        menupunkt(w, "MinUdvikling1");
         auto* vindue = w.findChild<app::MinUdvikling*>(QStringLiteral("MinUdvikling"));
         if (vindue == nullptr)
             return 1;
         vindue->setGeometry(plads.adjusted(plads.width() / 20, plads.height() / 20,
                                            -plads.width() / 20, -plads.height() / 20));
         QTest::qWait(300);
-        const QString sti = mappe.filePath(QStringLiteral("udvikling-%1.png").arg(i - 1));
-        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sti))
-            std::fprintf(stderr, "could not write %s\n", qPrintable(sti));
+        gem(QStringLiteral("udvikling-%1.png").arg(i - 1));
+
+        // "Øv mine svage sider": the question in its real box, then the
+        // round without points in the main window.
+        vindue->close();
+        QTimer::singleShot(300, [&] {
+            gem(QStringLiteral("svage-sider-%1.png").arg(i - 1));
+            auto* boks = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boks == nullptr)
+                return;
+            // A history too short for weak spots says so with OK alone.
+            QAbstractButton* valgt = boks->buttons().value(0);
+            for (QAbstractButton* k : boks->buttons())
+                if (k->text() == QStringLiteral("Øvelse uden point"))
+                    valgt = k;
+            if (valgt != nullptr)
+                valgt->click();
+        });
+        menupunkt(w, "OevSvageSider1");
+        QTest::qWait(300);
+        gem(QStringLiteral("oevelse-%1.png").arg(i - 1));
     }
     std::filesystem::remove(fil);
     return 0;
