@@ -132,6 +132,14 @@ Kaedetraengsel::Kaedetraengsel(const Stregformel& f, const std::vector<bool>& iK
         const auto& c = f.atomer[static_cast<std::size_t>(b.b)];
         bindinger_.push_back({b.a, b.b, {a.x, a.y}, {c.x, c.y}});
     }
+    // From left to right, so that a group's neighbourhood is looked up.
+    std::sort(atomer_.begin(), atomer_.end(), [](const Led& a, const Led& b) {
+        return a.p.x < b.p.x || (a.p.x == b.p.x && a.atom < b.atom);
+    });
+    std::sort(bindinger_.begin(), bindinger_.end(), [](const Binding& a, const Binding& b) {
+        const double va = std::min(a.pa.x, a.pb.x), vb = std::min(b.pa.x, b.pb.x);
+        return va < vb || (va == vb && a.a < b.a);
+    });
 }
 
 bool Kaedetraengsel::spaerret(int rod, Punkt p) const {
@@ -153,8 +161,11 @@ bool Kaedetraengsel::spaerret(int rod, Punkt p) const {
 
 double Kaedetraengsel::mod(const Grenstilling& g) const {
     double straf = 0;
-    for (const auto& k : atomer_) {
-        if (k.p.x < g.boks.x1 || k.p.x > g.boks.x2 || k.p.y < g.boks.y1 || k.p.y > g.boks.y2)
+    const auto foersteAtom = std::lower_bound(atomer_.begin(), atomer_.end(), g.boks.x1,
+                                              [](const Led& k, double x) { return k.p.x < x; });
+    for (auto it = foersteAtom; it != atomer_.end() && it->p.x <= g.boks.x2; ++it) {
+        const auto& k = *it;
+        if (k.p.y < g.boks.y1 || k.p.y > g.boks.y2)
             continue;
         for (int j = 0; j < g.antal; ++j) {
             if (!synlig(g, j))
@@ -167,9 +178,16 @@ double Kaedetraengsel::mod(const Grenstilling& g) const {
             }
         }
     }
-    for (const auto& b : bindinger_) {
-        if (std::max(b.pa.x, b.pb.x) < g.boks.x1 || std::min(b.pa.x, b.pb.x) > g.boks.x2 ||
-            std::max(b.pa.y, b.pb.y) < g.boks.y1 || std::min(b.pa.y, b.pb.y) > g.boks.y2)
+    // A bond is at most about one long: none that begins further left can
+    // reach the box.
+    const auto foersteBinding =
+        std::lower_bound(bindinger_.begin(), bindinger_.end(), g.boks.x1 - 1.5,
+                         [](const Binding& b, double x) { return std::min(b.pa.x, b.pb.x) < x; });
+    for (auto it = foersteBinding;
+         it != bindinger_.end() && std::min(it->pa.x, it->pb.x) <= g.boks.x2; ++it) {
+        const auto& b = *it;
+        if (std::max(b.pa.x, b.pb.x) < g.boks.x1 || std::max(b.pa.y, b.pb.y) < g.boks.y1 ||
+            std::min(b.pa.y, b.pb.y) > g.boks.y2)
             continue;
         for (int j = 0; j < g.antal; ++j) {
             if (!synlig(g, j))

@@ -115,9 +115,9 @@ std::vector<bool> kaedeatomer(const Stregformel& f, const std::vector<Gren>& gre
 }
 
 // Looks for the arrangement of the groups with the least crowding. A group's
-// arrangements are placed, each with its cost against the chain, the first
-// time the search moves that group; the search then only adds up the
-// contacts between groups. It moves one group at a time while that helps;
+// arrangements are placed, each with its cost against the chain, as the
+// search first asks for them; the search then only adds up the contacts
+// between groups. It moves one group at a time while that helps;
 // where a bad contact is left, it moves two neighbouring groups at once, and
 // then puts a badly placed group where the chain leaves it room and lets the
 // others make way. All this within a fixed amount of work, so that even a
@@ -132,11 +132,11 @@ class Udretter {
         dele_.resize(n);
         for (std::size_t g = 0; g < n; ++g) {
             const auto& gren = grene_[g];
-            dele_[g] = {static_cast<int>(muligheder_.size()), 0, false};
-            dele_[g].valgt = dele_[g].start;
-            muligheder_.push_back(gren);
-            stillinger_.push_back(Stilling(f_, gren.rod, gren.foerste, gren.antal));
-            egen_.push_back(kaede_.mod(stillinger_.back()));
+            auto& d = dele_[g];
+            d.skabelon = Stilling(f_, gren.rod, gren.foerste, gren.antal);
+            d.vendbare = vendbare(gren.kode);
+            Enhedsvektor(gren.retning, d.grund.x, d.grund.y);
+            tilfoej(d, gren, d.skabelon);
         }
         findNaboer();
         if (samlet() == 0)
@@ -150,23 +150,35 @@ class Udretter {
                 break;
         }
         for (std::size_t g = 0; g < n; ++g) {
-            grene_[g] = muligheder_[static_cast<std::size_t>(dele_[g].valgt)];
+            grene_[g] = dele_[g].muligheder[static_cast<std::size_t>(dele_[g].valgt)];
             PlacerGren(f_, grene_[g]);
         }
     }
 
   private:
+    // A group's arrangements, made one at a time as the search asks for
+    // them, the one as placed first.
     struct Del {
-        int start = 0; // the group's arrangements: start .. start + antal - 1
-        int antal = 0; // 0 until they are made; the one as placed is at start
-        bool lagt = false;
+        Grenstilling skabelon;
+        Vektor grund; // the unit vector of the group's direction
+        unsigned vendbare = 0;
+        std::vector<Gren> muligheder;
+        std::vector<Grenstilling> stillinger;
+        std::vector<double> egen;
         int valgt = 0;
+        // The next arrangement to make: shape, turn and swung carbons.
+        bool smal = false;
+        std::size_t drejning = 0;
+        unsigned maske = 0;
+        bool faerdig = false;
     };
 
     // The work allowed for one formula, counted in contacts between two
-    // groups' arrangements; making an arrangement counts as several.
-    static constexpr long Arbejdsgraense = 3000;
-    static constexpr long ArbejdePrStilling = 6;
+    // groups' arrangements; making an arrangement counts as a few.
+    static constexpr long Arbejdsgraense = 2500;
+    static constexpr long ArbejdePrStilling = 3;
+    // The arrangements a badly placed group tries while the others make way.
+    static constexpr int MaksOmplaceringer = 6;
 
     bool opbrugt() const { return arbejde_ > Arbejdsgraense; }
 
@@ -187,66 +199,89 @@ class Udretter {
     }
 
     Del& del(int g) { return dele_[static_cast<std::size_t>(g)]; }
-    const Del& del(int g) const { return dele_[static_cast<std::size_t>(g)]; }
-    const Grenstilling& stilling(int i) const { return stillinger_[static_cast<std::size_t>(i)]; }
+    const Grenstilling& stilling(int g, int o) const {
+        return dele_[static_cast<std::size_t>(g)].stillinger[static_cast<std::size_t>(o)];
+    }
+    const Grenstilling& valgt(int h) const {
+        return stilling(h, dele_[static_cast<std::size_t>(h)].valgt);
+    }
+    int antal(int g) const {
+        return static_cast<int>(dele_[static_cast<std::size_t>(g)].muligheder.size());
+    }
 
-    // Makes all the group's arrangements, the one as placed first.
-    void laeg(int g) {
-        if (del(g).lagt)
+    void tilfoej(Del& d, const Gren& v, const Grenstilling& s) {
+        d.muligheder.push_back(v);
+        d.stillinger.push_back(s);
+        d.egen.push_back(kaede_.mod(s));
+        arbejde_ += ArbejdePrStilling;
+    }
+
+    // Moves the group's next arrangement on by one: the swung carbons
+    // first, then the turn, then the shape.
+    void videre(Del& d, int kode, bool heleDrejningen) {
+        d.maske = heleDrejningen ? 0 : (d.maske - d.vendbare) & d.vendbare;
+        if (d.maske != 0)
             return;
-        const Gren gren = grene_[static_cast<std::size_t>(g)];
-        const Grenstilling nu = stilling(del(g).start);
-        const int start = static_cast<int>(muligheder_.size());
-        const unsigned alle = vendbare(gren.kode);
-        Vektor grund;
-        Enhedsvektor(gren.retning, grund.x, grund.y);
-        for (const bool smal : {false, true}) {
-            if (smal && !HarSmalForm(gren.kode))
-                break;
-            for (const int drej : Drejninger) {
-                unsigned m = 0;
-                do {
-                    Gren v = gren;
-                    v.smal = smal;
-                    v.drej = drej;
-                    v.vend = m;
-                    placer(f_, v, grund);
-                    // A turn that puts the group's first atom on the chain
-                    // leaves it there however the rest is arranged.
-                    const auto& a = f_.atomer[static_cast<std::size_t>(v.foerste)];
-                    if (m == 0 && muligheder_.size() > static_cast<std::size_t>(start) &&
-                        kaede_.spaerret(gren.rod, {a.x, a.y}))
-                        break;
-                    Grenstilling s = nu;
-                    GenlaesStilling(f_, v.foerste, s);
-                    muligheder_.push_back(v);
-                    egen_.push_back(kaede_.mod(s));
-                    stillinger_.push_back(s);
-                    arbejde_ += ArbejdePrStilling;
-                    m = (m - alle) & alle;
-                } while (m != 0);
+        if (++d.drejning < Drejninger.size())
+            return;
+        d.drejning = 0;
+        if (!d.smal && HarSmalForm(kode))
+            d.smal = true;
+        else
+            d.faerdig = true;
+    }
+
+    // Makes the group's next arrangement; false when all are made.
+    bool naeste(int g) {
+        auto& d = del(g);
+        const Gren& gren = grene_[static_cast<std::size_t>(g)];
+        while (!d.faerdig) {
+            Gren v = gren;
+            v.smal = d.smal;
+            v.drej = Drejninger[d.drejning];
+            v.vend = d.maske;
+            if (!v.smal && v.drej == 0 && v.vend == 0) {
+                videre(d, gren.kode, false); // the one as placed, made already
+                continue;
             }
+            placer(f_, v, d.grund);
+            // A turn that puts the group's first atom on the chain leaves it
+            // there however the rest is arranged.
+            const auto& a = f_.atomer[static_cast<std::size_t>(v.foerste)];
+            if (v.vend == 0 && kaede_.spaerret(gren.rod, {a.x, a.y})) {
+                videre(d, gren.kode, true);
+                continue;
+            }
+            videre(d, gren.kode, false);
+            Grenstilling s = d.skabelon;
+            GenlaesStilling(f_, v.foerste, s);
+            tilfoej(d, v, s);
+            return true;
         }
-        PlacerGren(f_, gren);
-        del(g) = {start, static_cast<int>(muligheder_.size()) - start, true, start};
-        const std::size_t antal = static_cast<std::size_t>(del(g).antal);
-        if (kostG_.size() < antal) {
-            kostG_.resize(antal);
-            kostH_.resize(antal);
-            ordenG_.resize(antal);
-            ordenH_.resize(antal);
+        return false;
+    }
+
+    void laegAlle(int g) {
+        while (naeste(g)) {
+        }
+        const auto n = static_cast<std::size_t>(antal(g));
+        if (kostG_.size() < n) {
+            kostG_.resize(n);
+            kostH_.resize(n);
+            ordenG_.resize(n);
+            ordenH_.resize(n);
         }
     }
 
     // The cost of group g in arrangement o with the other groups as they
     // stand, leaving out group `uden`; stops adding once it reaches `loft`.
     double kost(int g, int o, int uden = -1, double loft = Haardt * 1e6) {
-        double c = egen_[static_cast<std::size_t>(o)];
+        double c = del(g).egen[static_cast<std::size_t>(o)];
         for (const int h : naboer_[static_cast<std::size_t>(g)]) {
             if (c >= loft)
                 return c;
             if (h != uden) {
-                c += Mellem(stilling(o), stilling(del(h).valgt));
+                c += Mellem(stilling(g, o), valgt(h));
                 ++arbejde_;
             }
         }
@@ -258,10 +293,12 @@ class Udretter {
     double samlet() {
         double c = 0;
         for (int g = 0; g < static_cast<int>(grene_.size()); ++g) {
-            c += egen_[static_cast<std::size_t>(del(g).valgt)];
+            c += del(g).egen[static_cast<std::size_t>(del(g).valgt)];
             for (const int h : naboer_[static_cast<std::size_t>(g)])
-                if (h > g)
-                    c += Mellem(stilling(del(g).valgt), stilling(del(h).valgt));
+                if (h > g) {
+                    c += Mellem(valgt(g), valgt(h));
+                    ++arbejde_;
+                }
         }
         return c;
     }
@@ -273,8 +310,14 @@ class Udretter {
         return false;
     }
 
-    // Each crowded group but `fast` takes its best arrangement in turn;
-    // true if one moved.
+    void rundt(int fast = -1) {
+        for (int runde = 0; runde < 8 && enAdGangen(fast); ++runde) {
+        }
+    }
+
+    // Each crowded group but `fast` takes its best arrangement in turn,
+    // making its arrangements only until one has no contacts; true if one
+    // moved.
     bool enAdGangen(int fast) {
         bool flyttet = false;
         for (int g = 0; g < static_cast<int>(grene_.size()) && !opbrugt(); ++g) {
@@ -282,11 +325,8 @@ class Udretter {
                 continue;
             const int nu = del(g).valgt;
             double bedst = kost(g, nu);
-            if (bedst == 0)
-                continue;
-            laeg(g);
             int valg = nu;
-            for (int o = del(g).start; o < del(g).start + del(g).antal && bedst > 0; ++o) {
+            for (int o = 0; bedst > 0 && !opbrugt() && (o < antal(g) || naeste(g)); ++o) {
                 const double c = kost(g, o, -1, bedst);
                 if (c < bedst - 1e-9) {
                     bedst = c;
@@ -297,11 +337,6 @@ class Udretter {
             del(g).valgt = valg;
         }
         return flyttet;
-    }
-
-    void rundt(int fast = -1) {
-        for (int runde = 0; runde < 8 && enAdGangen(fast); ++runde) {
-        }
     }
 
     // Each group left with a bad contact tries every pair of arrangements
@@ -315,31 +350,31 @@ class Udretter {
         return flyttet;
     }
 
+    // Orders arrangements by their cost in `k`, the earlier first at a tie.
+    static auto efterKost(const std::vector<double>& k) {
+        return [&k](int a, int b) {
+            return k[static_cast<std::size_t>(a)] < k[static_cast<std::size_t>(b)] ||
+                   (k[static_cast<std::size_t>(a)] == k[static_cast<std::size_t>(b)] && a < b);
+        };
+    }
+
     bool par(int g, int h) {
-        laeg(g);
-        laeg(h);
-        const int g0 = del(g).start, ng = del(g).antal;
-        const int h0 = del(h).start, nh = del(h).antal;
+        laegAlle(g);
+        laegAlle(h);
+        const int ng = antal(g), nh = antal(h);
         for (int o = 0; o < ng; ++o) {
-            kostG_[static_cast<std::size_t>(o)] = kost(g, g0 + o, h);
+            kostG_[static_cast<std::size_t>(o)] = kost(g, o, h);
             ordenG_[static_cast<std::size_t>(o)] = o;
         }
         for (int o = 0; o < nh; ++o) {
-            kostH_[static_cast<std::size_t>(o)] = kost(h, h0 + o, g);
+            kostH_[static_cast<std::size_t>(o)] = kost(h, o, g);
             ordenH_[static_cast<std::size_t>(o)] = o;
         }
-        const auto efterKost = [](const std::vector<double>& k) {
-            return [&k](int a, int b) {
-                return k[static_cast<std::size_t>(a)] < k[static_cast<std::size_t>(b)] ||
-                       (k[static_cast<std::size_t>(a)] == k[static_cast<std::size_t>(b)] && a < b);
-            };
-        };
         std::sort(ordenG_.begin(), ordenG_.begin() + ng, efterKost(kostG_));
         std::sort(ordenH_.begin(), ordenH_.begin() + nh, efterKost(kostH_));
         const int vg = del(g).valgt, vh = del(h).valgt;
-        double bedst = kostG_[static_cast<std::size_t>(vg - g0)] +
-                       kostH_[static_cast<std::size_t>(vh - h0)] +
-                       Mellem(stilling(vg), stilling(vh));
+        double bedst = kostG_[static_cast<std::size_t>(vg)] + kostH_[static_cast<std::size_t>(vh)] +
+                       Mellem(valgt(g), valgt(h));
         int bg = vg, bh = vh;
         const double mindstH = kostH_[static_cast<std::size_t>(ordenH_[0])];
         for (int i = 0; i < ng && !opbrugt(); ++i) {
@@ -352,12 +387,12 @@ class Udretter {
                 double c = kg + kostH_[static_cast<std::size_t>(p)];
                 if (c >= bedst - 1e-9)
                     break;
-                c += Mellem(stilling(g0 + o), stilling(h0 + p));
+                c += Mellem(stilling(g, o), stilling(h, p));
                 ++arbejde_;
                 if (c < bedst - 1e-9) {
                     bedst = c;
-                    bg = g0 + o;
-                    bh = h0 + p;
+                    bg = o;
+                    bh = p;
                 }
             }
         }
@@ -375,22 +410,28 @@ class Udretter {
         for (int g = 0; g < static_cast<int>(grene_.size()) && !opbrugt(); ++g) {
             if (kost(g) < Haardt)
                 continue;
-            laeg(g);
+            laegAlle(g);
+            // The arrangements the chain leaves room for, the least crowded
+            // by the other groups first.
+            int kandidater = 0;
+            for (int o = 0; o < antal(g); ++o)
+                if (del(g).egen[static_cast<std::size_t>(o)] == 0 && o != del(g).valgt) {
+                    kostG_[static_cast<std::size_t>(o)] = kost(g, o);
+                    ordenG_[static_cast<std::size_t>(kandidater++)] = o;
+                }
+            std::sort(ordenG_.begin(), ordenG_.begin() + kandidater, efterKost(kostG_));
             const double foer = samlet();
             for (std::size_t i = 0; i < dele_.size(); ++i)
                 gemt_[i] = dele_[i].valgt;
             bool bedre = false;
-            for (int o = del(g).start; o < del(g).start + del(g).antal && !bedre && !opbrugt();
-                 ++o) {
-                if (egen_[static_cast<std::size_t>(o)] > 0 ||
-                    o == gemt_[static_cast<std::size_t>(g)])
-                    continue;
-                del(g).valgt = o;
+            for (int i = 0; i < std::min(kandidater, MaksOmplaceringer) && !bedre && !opbrugt();
+                 ++i) {
+                del(g).valgt = ordenG_[static_cast<std::size_t>(i)];
                 rundt(g);
                 bedre = samlet() < foer - 1e-9;
                 if (!bedre)
-                    for (std::size_t i = 0; i < dele_.size(); ++i)
-                        dele_[i].valgt = gemt_[i];
+                    for (std::size_t j = 0; j < dele_.size(); ++j)
+                        dele_[j].valgt = gemt_[j];
             }
             flyttet = flyttet || bedre;
         }
@@ -401,11 +442,6 @@ class Udretter {
     std::vector<Gren>& grene_;
     const Kaedetraengsel kaede_;
     std::vector<Del> dele_;
-    // Every arrangement made so far, with its place and its cost against
-    // the chain.
-    std::vector<Gren> muligheder_;
-    std::vector<Grenstilling> stillinger_;
-    std::vector<double> egen_;
     // The groups that can come near each group.
     std::vector<std::vector<int>> naboer_;
     long arbejde_ = 0;
