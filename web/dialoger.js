@@ -502,10 +502,10 @@ export function lavFejldialog(side) {
     side.traening.tegnUloest(i, ctx, skaermBredde, skaermHoejde);
   };
 
-  const visStort = (i, navn, knap) => {
+  const visStort = (i, navn, billedtekst, knap) => {
     aabnetFra = knap;
     $('StofForm-titel').textContent = navn;
-    stortLaerred.setAttribute('aria-label', `Strukturformel for ${navn}`);
+    stortLaerred.setAttribute('aria-label', billedtekst);
     visModal(stort, () => {
       aabnetFra?.focus();
       aabnetFra = null;
@@ -528,7 +528,7 @@ export function lavFejldialog(side) {
     }));
     $('FejlForm-vaelg').hidden = o.uloeste.length === 0;
     const liste = $('FejlForm-uloeste');
-    liste.replaceChildren(...o.uloeste.map(({ navn, udfald: udfaldstekst }, i) => {
+    liste.replaceChildren(...o.uloeste.map(({ navn, udfald: udfaldstekst, billedtekst }, i) => {
       const li = document.createElement('li');
       const knap = document.createElement('button');
       knap.type = 'button';
@@ -541,7 +541,7 @@ export function lavFejldialog(side) {
       udfald.className = 'udfald';
       udfald.textContent = udfaldstekst;
       knap.append(laerred, navnefelt, udfald);
-      knap.addEventListener('click', () => visStort(i, navn, knap));
+      knap.addEventListener('click', () => visStort(i, navn, billedtekst, knap));
       li.append(knap);
       return li;
     }));
