@@ -143,28 +143,7 @@ double kryds(double ax, double ay, double bx, double by, double cx, double cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
-// The compound record as "vexanomi-cli draw" reads it, so that a crowded
-// layout can be drawn and looked at.
-nlohmann::json somPost(const Stofpost& stof) {
-    nlohmann::json pladser = nlohmann::json::array();
-    for (int k = 1; k <= MaksPositioner; ++k) {
-        nlohmann::json raekke = nlohmann::json::array();
-        for (int p = 1; p <= 4; ++p)
-            raekke.push_back(stof.Pladser[k][p]);
-        pladser.push_back(raekke);
-    }
-    return {{"Stoftype", stof.Stoftype},
-            {"Binding", stof.Binding},
-            {"GruppeNr", stof.GruppeNr},
-            {"Kaedelaengde", stof.Kaedelaengde},
-            {"AntalTilladte", stof.AntalTilladte},
-            {"AntalSidegrupper", stof.AntalSidegrupper},
-            {"Startforlaengelse", stof.Startforlaengelse},
-            {"Slutforlaengelse", stof.Slutforlaengelse},
-            {"Pladser", pladser}};
-}
-
-bool maal(const Stregformel& f, const std::string& navn, Maaling& m) {
+void maal(const Stregformel& f, const std::string& navn, Maaling& m) {
     const auto& at = f.atomer;
     const auto& bi = f.bindinger;
     const auto p = [&](int i) -> const tegning::Stregatom& {
@@ -271,10 +250,11 @@ bool maal(const Stregformel& f, const std::string& navn, Maaling& m) {
                 naermest = std::min(naermest, std::hypot(p(i).x - p(j).x, p(i).y - p(j).y));
     if (naermest < 1e9)
         m.naerhed.se(1.0 - naermest, navn);
-    const bool trang = krydsninger > 0 || naermest < 0.7;
-    if (trang)
+    if (krydsninger > 0 || naermest < 0.7) {
         ++m.trange;
-    return trang;
+        if (std::getenv("STREG_VIS"))
+            std::cerr << navn << "\n";
+    }
 }
 
 nlohmann::json figur(const Vaerst& v) {
@@ -306,13 +286,7 @@ int koer(int perIndstilling) {
                     std::string fejl;
                     const Molekyle navngivet = FraNavn(s.Navn, fejl);
                     const Stregformel f = tegning::LavStregformel(opgave.genereret);
-                    // STREG_VIS lists the crowded layouts' records on
-                    // standard error, one {"name", "record"} line each.
-                    if (maal(f, navn, m) && std::getenv("STREG_VIS"))
-                        std::cerr << nlohmann::json{{"name", navn},
-                                                    {"record", somPost(opgave.genereret)}}
-                                         .dump()
-                                  << '\n';
+                    maal(f, navn, m);
                     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 1024}})
                         maalBillede(f, tegning::VaelgSkaermtilpasning(w, h).geometri(), navn, m);
                     const nlohmann::json linje{{"name", navn},
