@@ -10,7 +10,10 @@
 // - A side group stands on the free side of its carbon; two groups on one
 //   carbon are splayed symmetrically about that side. Alkyl groups zigzag
 //   themselves. Where groups would come too near each other or cross, a group
-//   is mirrored or turned a little about its bond to the chain.
+//   is turned about its carbon (a splayed pair widened or narrowed, or one of
+//   the pair put on the other side of the chain), its zigzag swung to the
+//   other side at any of its own carbons, or a tert-butyl drawn narrower; the
+//   main chain never moves.
 // - Rings are regular polygons with position 1 at the top and the positions
 //   numbered clockwise, as in the condensed formula; substituents point
 //   outwards. Benzene is drawn in the Kekule form.

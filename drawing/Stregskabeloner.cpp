@@ -22,6 +22,7 @@ constexpr std::array<S, 4> isobutyl{{{"C"}, {"C", 0, -60}, {"C", 1, 60}, {"C", 1
 constexpr std::array<S, 4> secButyl{{{"C"}, {"C", 0, -60}, {"C", 0, 60}, {"C", 2, -60}}};
 // The quaternary carbon's three methyls at right angles, as textbooks draw it.
 constexpr std::array<S, 4> tertButyl{{{"C"}, {"C", 0, -90}, {"C", 0, 0}, {"C", 0, 90}}};
+constexpr std::array<S, 4> smalTertButyl{{{"C"}, {"C", 0, -60}, {"C", 0, 0}, {"C", 0, 60}}};
 constexpr std::array<S, 3> nitro{{{"N", -1, 0, 1, 1}, {"O", 0, -60, 2}, {"O", 0, 60, 1, -1}}};
 constexpr std::array<S, 1> amino{{{"N"}}};
 constexpr std::array<S, 1> hydroxy{{{"O"}}};
@@ -29,7 +30,11 @@ constexpr std::array<S, 1> oxo{{{"O", -1, 0, 2}}};
 
 } // namespace
 
-std::span<const Skabelonled> Gruppeskabelon(int kode) {
+bool HarSmalForm(int kode) {
+    return kode == Kode::TertButyl;
+}
+
+std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal) {
     switch (kode) {
     case Kode::Brom:
         return brom;
@@ -52,6 +57,8 @@ std::span<const Skabelonled> Gruppeskabelon(int kode) {
     case Kode::SecButyl:
         return secButyl;
     case Kode::TertButyl:
+        if (smal)
+            return smalTertButyl;
         return tertButyl;
     case Kode::Nitro:
         return nitro;

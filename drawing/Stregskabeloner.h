@@ -12,8 +12,8 @@ namespace vexa::tegning {
 
 struct Skabelonled {
     std::string_view grundstof;
-    int paa = -1;    ///< earlier atom of the group it is bonded to; -1: the chain atom
-    double drej = 0; ///< turn in degrees from the bond into that atom
+    int paa = -1; ///< earlier atom of the group it is bonded to; -1: the chain atom
+    int drej = 0; ///< turn in degrees from the bond into that atom (a multiple of 15)
     int orden = 1;
     int ladning = 0;
 };
@@ -22,6 +22,12 @@ struct Skabelonled {
 inline constexpr int OxoKode = 100;
 
 /// The group of a place code 1..14, or `OxoKode`; empty for any other code.
-std::span<const Skabelonled> Gruppeskabelon(int kode);
+/// `smal` asks for the group's narrow shape, for where the usual one has no
+/// room: a tert-butyl with its outer methyls at 120 degrees to its bond
+/// instead of at right angles. Groups without one have the usual shape.
+std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal = false);
+
+/// Whether the group has a narrow shape besides its usual one.
+bool HarSmalForm(int kode);
 
 } // namespace vexa::tegning

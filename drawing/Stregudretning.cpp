@@ -1,6 +1,7 @@
 #include "Stregudretning.h"
 
 #include "Stregskabeloner.h"
+#include "Stregtraengsel.h"
 
 #include <algorithm>
 #include <array>
@@ -12,125 +13,25 @@ namespace vexa::tegning {
 
 namespace {
 
-// Non-bonded atoms nearer than this, in bond lengths, are crowded; so is an
-// atom nearer than `BindingsAfstand` to a bond it is not on (its label would
-// touch the line).
-constexpr double AtomAfstand = 0.9;
-constexpr double BindingsAfstand = 0.45;
+// Every direction in a group is the group's own direction turned by a
+// multiple of 15 degrees.
+constexpr int Trin = 15;
+constexpr int TrinPerOmgang = 360 / Trin;
 
-double afstandTilStykke(double px, double py, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax, dy = by - ay;
-    const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::sqrt((px - ax - t * dx) * (px - ax - t * dx) +
-                     (py - ay - t * dy) * (py - ay - t * dy));
-}
-
-double kryds(double ax, double ay, double bx, double by, double cx, double cy) {
-    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-}
-
-bool krydser(const Stregatom& a, const Stregatom& b, const Stregatom& c, const Stregatom& d) {
-    const double d1 = kryds(a.x, a.y, b.x, b.y, c.x, c.y);
-    const double d2 = kryds(a.x, a.y, b.x, b.y, d.x, d.y);
-    const double d3 = kryds(c.x, c.y, d.x, d.y, a.x, a.y);
-    const double d4 = kryds(c.x, c.y, d.x, d.y, b.x, b.y);
-    return d1 * d2 < 0 && d3 * d4 < 0;
-}
-
-// Measures the crowding that involves the atoms first .. first + count - 1
-// and the bonds to them (everything when count is the whole formula). The
-// nitro group's oxygens are not drawn (they are in its label) and count for
-// nothing.
-class Traengsel {
-  public:
-    explicit Traengsel(const Stregformel& f) : f_(f), naboer_(f.atomer.size()) {
-        for (int i = 0; i < static_cast<int>(f.bindinger.size()); ++i) {
-            const auto& b = f.bindinger[static_cast<std::size_t>(i)];
-            naboer_[static_cast<std::size_t>(b.a)].push_back(b.b);
-            naboer_[static_cast<std::size_t>(b.b)].push_back(b.a);
-            if (!skjult(b.b))
-                synlige_.push_back(i);
-        }
-    }
-
-    double operator()(int foerste, int antal) const {
-        const auto inde = [&](int i) { return i >= foerste && i < foerste + antal; };
-        const int n = static_cast<int>(f_.atomer.size());
-        double straf = 0;
-        for (int i = foerste; i < foerste + antal; ++i) {
-            if (skjult(i))
-                continue;
-            for (int j = 0; j < n; ++j) {
-                if ((inde(j) && j <= i) || skjult(j))
-                    continue;
-                const auto& a = atom(i);
-                const auto& b = atom(j);
-                const double dx = a.x - b.x, dy = a.y - b.y;
-                if (std::abs(dx) >= AtomAfstand || std::abs(dy) >= AtomAfstand)
-                    continue;
-                const double d = std::sqrt(dx * dx + dy * dy);
-                if (d < AtomAfstand && !bundet(i, j))
-                    straf += 10.0 * (AtomAfstand - d) + 1.0;
-            }
-        }
-        for (const int bi : synlige_) {
-            const auto& b = f_.bindinger[static_cast<std::size_t>(bi)];
-            const bool bInde = inde(b.a) || inde(b.b);
-            const auto& ba = atom(b.a);
-            const auto& bb = atom(b.b);
-            const double x1 = std::min(ba.x, bb.x), x2 = std::max(ba.x, bb.x);
-            const double y1 = std::min(ba.y, bb.y), y2 = std::max(ba.y, bb.y);
-            const auto naerAtom = [&](int i) {
-                if (i == b.a || i == b.b || skjult(i))
-                    return;
-                const auto& a = atom(i);
-                if (a.x < x1 - BindingsAfstand || a.x > x2 + BindingsAfstand ||
-                    a.y < y1 - BindingsAfstand || a.y > y2 + BindingsAfstand)
-                    return;
-                const double d = afstandTilStykke(a.x, a.y, ba.x, ba.y, bb.x, bb.y);
-                if (d < BindingsAfstand)
-                    straf += 10.0 * (BindingsAfstand - d) + 1.0;
-            };
-            if (bInde) {
-                for (int i = 0; i < n; ++i)
-                    naerAtom(i);
-            } else {
-                for (int i = foerste; i < foerste + antal; ++i)
-                    naerAtom(i);
-            }
-            // A pair of bonds is counted once: by a bond of the group.
-            if (!bInde)
-                continue;
-            for (const int ci : synlige_) {
-                const auto& c = f_.bindinger[static_cast<std::size_t>(ci)];
-                if ((inde(c.a) || inde(c.b)) && ci <= bi)
-                    continue;
-                if (c.a == b.a || c.a == b.b || c.b == b.a || c.b == b.b)
-                    continue;
-                const auto& ca = atom(c.a);
-                const auto& cb = atom(c.b);
-                if (std::max(ca.x, cb.x) < x1 || std::min(ca.x, cb.x) > x2 ||
-                    std::max(ca.y, cb.y) < y1 || std::min(ca.y, cb.y) > y2)
-                    continue;
-                if (krydser(ba, bb, ca, cb))
-                    straf += 10.0;
-            }
-        }
-        return straf;
-    }
-
-  private:
-    const Stregatom& atom(int i) const { return f_.atomer[static_cast<std::size_t>(i)]; }
-    bool skjult(int i) const { return atom(i).iGruppeetiket; }
-    bool bundet(int i, int j) const {
-        const auto& mine = naboer_[static_cast<std::size_t>(i)];
-        return std::find(mine.begin(), mine.end(), j) != mine.end();
-    }
-
-    const Stregformel& f_;
-    std::vector<std::vector<int>> naboer_;
-    std::vector<int> synlige_;
+struct Vektor {
+    double x = 0, y = 0;
 };
+
+const std::array<Vektor, TrinPerOmgang>& drejninger() {
+    static const auto tabel = [] {
+        std::array<Vektor, TrinPerOmgang> t{};
+        for (int i = 0; i < TrinPerOmgang; ++i)
+            Enhedsvektor(i * Trin, t[static_cast<std::size_t>(i)].x,
+                         t[static_cast<std::size_t>(i)].y);
+        return t;
+    }();
+    return tabel;
+}
 
 } // namespace
 
@@ -140,58 +41,420 @@ void Enhedsvektor(double grader, double& x, double& y) {
     y = std::round(std::sin(r) * 1e12) / 1e12;
 }
 
-void PlacerGren(Stregformel& f, const Gren& gren) {
-    const auto skabelon = Gruppeskabelon(gren.kode);
-    std::array<double, 8> retninger{};
-    for (std::size_t j = 0; j < skabelon.size() && j < retninger.size(); ++j) {
+namespace {
+
+// Places the group whose direction has the unit vector `grund`.
+void placer(Stregformel& f, const Gren& gren, Vektor grund) {
+    const auto skabelon = Gruppeskabelon(gren.kode, gren.smal);
+    const auto& drej = drejninger();
+    // For each atom of the group: the direction of its bond, in steps from
+    // the group's direction, and the sign of the turns of what hangs on it.
+    std::array<int, 8> trin{};
+    std::array<int, 8> tegn{};
+    for (std::size_t j = 0; j < skabelon.size() && j < trin.size(); ++j) {
         const auto& led = skabelon[j];
-        const double ind =
-            led.paa < 0 ? gren.retning + gren.drej : retninger[static_cast<std::size_t>(led.paa)];
-        const double r = ind + gren.spejl * led.drej;
-        retninger[j] = r;
+        const auto paa = static_cast<std::size_t>(led.paa);
+        const int ind = led.paa < 0 ? gren.drej / Trin : trin[paa];
+        const int s = led.paa < 0 ? gren.spejl : tegn[paa];
+        trin[j] = ind + s * led.drej / Trin;
+        tegn[j] = (gren.vend >> j) & 1U ? -s : s;
+        const auto& d = drej[static_cast<std::size_t>((trin[j] % TrinPerOmgang + TrinPerOmgang) %
+                                                      TrinPerOmgang)];
         const int fra = led.paa < 0 ? gren.rod : gren.foerste + led.paa;
         const auto& start = f.atomer[static_cast<std::size_t>(fra)];
         auto& atom = f.atomer[static_cast<std::size_t>(gren.foerste) + j];
-        double ex = 0, ey = 0;
-        Enhedsvektor(r, ex, ey);
-        atom.x = start.x + ex;
-        atom.y = start.y + ey;
+        atom.x = start.x + (grund.x * d.x - grund.y * d.y);
+        atom.y = start.y + (grund.x * d.y + grund.y * d.x);
     }
 }
 
-void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
-    const int alle = static_cast<int>(f.atomer.size());
-    const Traengsel traengsel(f);
-    if (traengsel(0, alle) == 0)
-        return;
-    constexpr std::array<double, 13> drejninger{0,  15,  -15, 30,  -30, 45, -45,
-                                                60, -60, 75,  -75, 90,  -90};
-    for (int runde = 0; runde < 3; ++runde) {
-        bool bedre = false;
-        for (auto& gren : grene) {
-            double bedst = traengsel(gren.foerste, gren.antal);
-            if (bedst == 0)
+} // namespace
+
+void PlacerGren(Stregformel& f, const Gren& gren) {
+    Vektor grund;
+    Enhedsvektor(gren.retning, grund.x, grund.y);
+    placer(f, gren, grund);
+}
+
+namespace {
+
+// The turns about its atom a group may take, the smallest first: a group
+// keeps its place unless moving it helps.
+constexpr std::array<int, 24> Drejninger{0,    15,  -15,  30,  -30,  45,  -45,  60,
+                                         -60,  75,  -75,  90,  -90,  105, -105, 120,
+                                         -120, 135, -135, 150, -150, 165, -165, 180};
+
+// The atoms of a group that can swing what hangs beyond them: one with a
+// single atom beyond, or with a branch beyond that is longer on one side
+// than on the other; swinging two equal ends changes nothing.
+unsigned vendbare(int kode) {
+    const auto skabelon = Gruppeskabelon(kode);
+    unsigned bits = 0;
+    for (std::size_t j = 0; j < skabelon.size(); ++j) {
+        int boern = 0;
+        bool barnebarn = false;
+        for (std::size_t k = 0; k < skabelon.size(); ++k) {
+            if (skabelon[k].paa != static_cast<int>(j))
                 continue;
-            const Gren start = gren;
-            Gren valgt = gren;
-            for (const int spejl : {start.spejl, -start.spejl})
-                for (const double drej : drejninger) {
-                    gren.spejl = spejl;
-                    gren.drej = drej;
-                    PlacerGren(f, gren);
-                    const double straf = traengsel(gren.foerste, gren.antal);
-                    if (straf < bedst - 1e-9) {
-                        bedst = straf;
-                        valgt = gren;
-                    }
-                }
-            bedre = bedre || valgt.spejl != start.spejl || valgt.drej != start.drej;
-            gren = valgt;
-            PlacerGren(f, gren);
+            ++boern;
+            for (const auto& led : skabelon)
+                barnebarn = barnebarn || led.paa == static_cast<int>(k);
         }
-        if (!bedre || traengsel(0, alle) == 0)
-            return;
+        if (boern == 1 || barnebarn)
+            bits |= 1U << j;
     }
+    return bits;
+}
+
+std::vector<bool> kaedeatomer(const Stregformel& f, const std::vector<Gren>& grene) {
+    std::vector<bool> iKaede(f.atomer.size(), true);
+    for (const auto& g : grene)
+        for (int i = g.foerste; i < g.foerste + g.antal; ++i)
+            iKaede[static_cast<std::size_t>(i)] = false;
+    return iKaede;
+}
+
+// Looks for the arrangement of the groups with the least crowding. A group's
+// arrangements are placed, each with its cost against the chain, as the
+// search first asks for them; the search then only adds up the contacts
+// between groups. It moves one group at a time while that helps;
+// where a bad contact is left, it moves two neighbouring groups at once, and
+// then puts a badly placed group where the chain leaves it room and lets the
+// others make way. All this within a fixed amount of work, so that even a
+// formula that cannot be drawn uncrowded is laid out quickly.
+class Udretter {
+  public:
+    Udretter(Stregformel& f, std::vector<Gren>& grene)
+        : f_(f), grene_(grene), kaede_(f, kaedeatomer(f, grene)) {}
+
+    void udret() {
+        const std::size_t n = grene_.size();
+        dele_.resize(n);
+        for (std::size_t g = 0; g < n; ++g) {
+            const auto& gren = grene_[g];
+            auto& d = dele_[g];
+            d.skabelon = Stilling(f_, gren.rod, gren.foerste, gren.antal);
+            d.vendbare = vendbare(gren.kode);
+            Enhedsvektor(gren.retning, d.grund.x, d.grund.y);
+            tilfoej(d, gren, d.skabelon);
+        }
+        findNaboer();
+        if (samlet() == 0)
+            return;
+        rundt();
+        for (int forsoeg = 0; forsoeg < 4 && haardt(); ++forsoeg) {
+            bool flyttet = toAdGangen();
+            rundt();
+            flyttet = omplacer() || flyttet;
+            if (!flyttet)
+                break;
+        }
+        for (std::size_t g = 0; g < n; ++g) {
+            grene_[g] = dele_[g].muligheder[static_cast<std::size_t>(dele_[g].valgt)];
+            PlacerGren(f_, grene_[g]);
+        }
+    }
+
+  private:
+    // A group's arrangements, made one at a time as the search asks for
+    // them, the one as placed first.
+    struct Del {
+        Grenstilling skabelon;
+        Vektor grund; // the unit vector of the group's direction
+        unsigned vendbare = 0;
+        std::vector<Gren> muligheder;
+        std::vector<Grenstilling> stillinger;
+        std::vector<double> egen;
+        int valgt = 0;
+        // The next arrangement to make: shape, turn and swung carbons.
+        bool smal = false;
+        std::size_t drejning = 0;
+        unsigned maske = 0;
+        bool faerdig = false;
+    };
+
+    // The work allowed for one formula, counted in contacts between two
+    // groups' arrangements; making an arrangement counts as a few.
+    static constexpr long Arbejdsgraense = 2500;
+    static constexpr long ArbejdePrStilling = 3;
+    // The arrangements a badly placed group tries while the others make way.
+    static constexpr int MaksOmplaceringer = 6;
+
+    bool opbrugt() const { return arbejde_ > Arbejdsgraense; }
+
+    // Groups near enough to touch: within reach of each other's atoms.
+    void findNaboer() {
+        const std::size_t n = grene_.size();
+        std::vector<Boks> raekkevidde(n);
+        for (std::size_t g = 0; g < n; ++g) {
+            const auto& r = f_.atomer[static_cast<std::size_t>(grene_[g].rod)];
+            const double d = grene_[g].antal + AtomAfstand;
+            raekkevidde[g] = {r.x - d, r.y - d, r.x + d, r.y + d};
+        }
+        naboer_.assign(n, {});
+        for (std::size_t g = 0; g < n; ++g)
+            for (std::size_t h = 0; h < n; ++h)
+                if (h != g && raekkevidde[g].moeder(raekkevidde[h]))
+                    naboer_[g].push_back(static_cast<int>(h));
+    }
+
+    Del& del(int g) { return dele_[static_cast<std::size_t>(g)]; }
+    const Grenstilling& stilling(int g, int o) const {
+        return dele_[static_cast<std::size_t>(g)].stillinger[static_cast<std::size_t>(o)];
+    }
+    const Grenstilling& valgt(int h) const {
+        return stilling(h, dele_[static_cast<std::size_t>(h)].valgt);
+    }
+    int antal(int g) const {
+        return static_cast<int>(dele_[static_cast<std::size_t>(g)].muligheder.size());
+    }
+
+    void tilfoej(Del& d, const Gren& v, const Grenstilling& s) {
+        d.muligheder.push_back(v);
+        d.stillinger.push_back(s);
+        d.egen.push_back(kaede_.mod(s));
+        arbejde_ += ArbejdePrStilling;
+    }
+
+    // Moves the group's next arrangement on by one: the swung carbons
+    // first, then the turn, then the shape.
+    void videre(Del& d, int kode, bool heleDrejningen) {
+        d.maske = heleDrejningen ? 0 : (d.maske - d.vendbare) & d.vendbare;
+        if (d.maske != 0)
+            return;
+        if (++d.drejning < Drejninger.size())
+            return;
+        d.drejning = 0;
+        if (!d.smal && HarSmalForm(kode))
+            d.smal = true;
+        else
+            d.faerdig = true;
+    }
+
+    // Makes the group's next arrangement; false when all are made.
+    bool naeste(int g) {
+        auto& d = del(g);
+        const Gren& gren = grene_[static_cast<std::size_t>(g)];
+        while (!d.faerdig) {
+            Gren v = gren;
+            v.smal = d.smal;
+            v.drej = Drejninger[d.drejning];
+            v.vend = d.maske;
+            if (!v.smal && v.drej == 0 && v.vend == 0) {
+                videre(d, gren.kode, false); // the one as placed, made already
+                continue;
+            }
+            placer(f_, v, d.grund);
+            // A turn that puts the group's first atom on the chain leaves it
+            // there however the rest is arranged.
+            const auto& a = f_.atomer[static_cast<std::size_t>(v.foerste)];
+            if (v.vend == 0 && kaede_.spaerret(gren.rod, {a.x, a.y})) {
+                videre(d, gren.kode, true);
+                continue;
+            }
+            videre(d, gren.kode, false);
+            Grenstilling s = d.skabelon;
+            GenlaesStilling(f_, v.foerste, s);
+            tilfoej(d, v, s);
+            return true;
+        }
+        return false;
+    }
+
+    void laegAlle(int g) {
+        while (naeste(g)) {
+        }
+        const auto n = static_cast<std::size_t>(antal(g));
+        if (kostG_.size() < n) {
+            kostG_.resize(n);
+            kostH_.resize(n);
+            ordenG_.resize(n);
+            ordenH_.resize(n);
+        }
+    }
+
+    // The cost of group g in arrangement o with the other groups as they
+    // stand, leaving out group `uden`; stops adding once it reaches `loft`.
+    double kost(int g, int o, int uden = -1, double loft = Haardt * 1e6) {
+        double c = del(g).egen[static_cast<std::size_t>(o)];
+        for (const int h : naboer_[static_cast<std::size_t>(g)]) {
+            if (c >= loft)
+                return c;
+            if (h != uden) {
+                c += Mellem(stilling(g, o), valgt(h));
+                ++arbejde_;
+            }
+        }
+        return c;
+    }
+
+    double kost(int g) { return kost(g, del(g).valgt); }
+
+    double samlet() {
+        double c = 0;
+        for (int g = 0; g < static_cast<int>(grene_.size()); ++g) {
+            c += del(g).egen[static_cast<std::size_t>(del(g).valgt)];
+            for (const int h : naboer_[static_cast<std::size_t>(g)])
+                if (h > g) {
+                    c += Mellem(valgt(g), valgt(h));
+                    ++arbejde_;
+                }
+        }
+        return c;
+    }
+
+    bool haardt() {
+        for (int g = 0; g < static_cast<int>(grene_.size()); ++g)
+            if (kost(g) >= Haardt)
+                return true;
+        return false;
+    }
+
+    void rundt(int fast = -1) {
+        for (int runde = 0; runde < 8 && enAdGangen(fast); ++runde) {
+        }
+    }
+
+    // Each crowded group but `fast` takes its best arrangement in turn,
+    // making its arrangements only until one has no contacts; true if one
+    // moved.
+    bool enAdGangen(int fast) {
+        bool flyttet = false;
+        for (int g = 0; g < static_cast<int>(grene_.size()) && !opbrugt(); ++g) {
+            if (g == fast)
+                continue;
+            const int nu = del(g).valgt;
+            double bedst = kost(g, nu);
+            int valg = nu;
+            for (int o = 0; bedst > 0 && !opbrugt() && (o < antal(g) || naeste(g)); ++o) {
+                const double c = kost(g, o, -1, bedst);
+                if (c < bedst - 1e-9) {
+                    bedst = c;
+                    valg = o;
+                }
+            }
+            flyttet = flyttet || valg != nu;
+            del(g).valgt = valg;
+        }
+        return flyttet;
+    }
+
+    // Each group left with a bad contact tries every pair of arrangements
+    // with each neighbouring group; true if a pair moved.
+    bool toAdGangen() {
+        bool flyttet = false;
+        for (int g = 0; g < static_cast<int>(grene_.size()); ++g)
+            for (const int h : naboer_[static_cast<std::size_t>(g)])
+                if (!opbrugt() && kost(g) >= Haardt && par(g, h))
+                    flyttet = true;
+        return flyttet;
+    }
+
+    // Orders arrangements by their cost in `k`, the earlier first at a tie.
+    static auto efterKost(const std::vector<double>& k) {
+        return [&k](int a, int b) {
+            return k[static_cast<std::size_t>(a)] < k[static_cast<std::size_t>(b)] ||
+                   (k[static_cast<std::size_t>(a)] == k[static_cast<std::size_t>(b)] && a < b);
+        };
+    }
+
+    bool par(int g, int h) {
+        laegAlle(g);
+        laegAlle(h);
+        const int ng = antal(g), nh = antal(h);
+        for (int o = 0; o < ng; ++o) {
+            kostG_[static_cast<std::size_t>(o)] = kost(g, o, h);
+            ordenG_[static_cast<std::size_t>(o)] = o;
+        }
+        for (int o = 0; o < nh; ++o) {
+            kostH_[static_cast<std::size_t>(o)] = kost(h, o, g);
+            ordenH_[static_cast<std::size_t>(o)] = o;
+        }
+        std::sort(ordenG_.begin(), ordenG_.begin() + ng, efterKost(kostG_));
+        std::sort(ordenH_.begin(), ordenH_.begin() + nh, efterKost(kostH_));
+        const int vg = del(g).valgt, vh = del(h).valgt;
+        double bedst = kostG_[static_cast<std::size_t>(vg)] + kostH_[static_cast<std::size_t>(vh)] +
+                       Mellem(valgt(g), valgt(h));
+        int bg = vg, bh = vh;
+        const double mindstH = kostH_[static_cast<std::size_t>(ordenH_[0])];
+        for (int i = 0; i < ng && !opbrugt(); ++i) {
+            const int o = ordenG_[static_cast<std::size_t>(i)];
+            const double kg = kostG_[static_cast<std::size_t>(o)];
+            if (kg + mindstH >= bedst - 1e-9)
+                break;
+            for (int j = 0; j < nh; ++j) {
+                const int p = ordenH_[static_cast<std::size_t>(j)];
+                double c = kg + kostH_[static_cast<std::size_t>(p)];
+                if (c >= bedst - 1e-9)
+                    break;
+                c += Mellem(stilling(g, o), stilling(h, p));
+                ++arbejde_;
+                if (c < bedst - 1e-9) {
+                    bedst = c;
+                    bg = o;
+                    bh = p;
+                }
+            }
+        }
+        del(g).valgt = bg;
+        del(h).valgt = bh;
+        return bg != vg || bh != vh;
+    }
+
+    // A group left with a bad contact is put, in turn, in each arrangement
+    // that the chain leaves room for, the others making way around it; the
+    // first that makes the whole less crowded stays.
+    bool omplacer() {
+        bool flyttet = false;
+        gemt_.resize(dele_.size());
+        for (int g = 0; g < static_cast<int>(grene_.size()) && !opbrugt(); ++g) {
+            if (kost(g) < Haardt)
+                continue;
+            laegAlle(g);
+            // The arrangements the chain leaves room for, the least crowded
+            // by the other groups first.
+            int kandidater = 0;
+            for (int o = 0; o < antal(g); ++o)
+                if (del(g).egen[static_cast<std::size_t>(o)] == 0 && o != del(g).valgt) {
+                    kostG_[static_cast<std::size_t>(o)] = kost(g, o);
+                    ordenG_[static_cast<std::size_t>(kandidater++)] = o;
+                }
+            std::sort(ordenG_.begin(), ordenG_.begin() + kandidater, efterKost(kostG_));
+            const double foer = samlet();
+            for (std::size_t i = 0; i < dele_.size(); ++i)
+                gemt_[i] = dele_[i].valgt;
+            bool bedre = false;
+            for (int i = 0; i < std::min(kandidater, MaksOmplaceringer) && !bedre && !opbrugt();
+                 ++i) {
+                del(g).valgt = ordenG_[static_cast<std::size_t>(i)];
+                rundt(g);
+                bedre = samlet() < foer - 1e-9;
+                if (!bedre)
+                    for (std::size_t j = 0; j < dele_.size(); ++j)
+                        dele_[j].valgt = gemt_[j];
+            }
+            flyttet = flyttet || bedre;
+        }
+        return flyttet;
+    }
+
+    Stregformel& f_;
+    std::vector<Gren>& grene_;
+    const Kaedetraengsel kaede_;
+    std::vector<Del> dele_;
+    // The groups that can come near each group.
+    std::vector<std::vector<int>> naboer_;
+    long arbejde_ = 0;
+    // Scratch for trying pairs and for going back, grown as needed.
+    std::vector<double> kostG_, kostH_;
+    std::vector<int> ordenG_, ordenH_;
+    std::vector<int> gemt_;
+};
+
+} // namespace
+
+void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
+    Udretter(f, grene).udret();
 }
 
 } // namespace vexa::tegning

@@ -1,7 +1,10 @@
 // How the groups of a skeletal formula are placed about their atoms, and how
-// groups that would come too near each other or cross are moved apart: each
-// group may be mirrored about its bond and turned a little about its atom,
-// and the choice with the least crowding wins, one group at a time.
+// groups that would come too near each other or cross are moved apart. The
+// main chain or ring stays as it is; a group may be turned about its atom
+// (which widens or narrows a splayed pair), and each of its carbons may swing
+// what hangs beyond it to the other side of the bond into it, as a rotation
+// about that single bond does; the angles inside the group stay those of
+// its shape. The arrangement with the least crowding wins.
 #pragma once
 
 #include "Stregformel.h"
@@ -18,8 +21,12 @@ struct Gren {
     int kode = 0;       ///< place code (or the doubly bonded oxygen)
     int foerste = 0;
     int antal = 0;
-    int spejl = 1;   ///< +1, or -1 for the mirror image
-    double drej = 0; ///< extra turn about the atom, degrees
+    int spejl = 1; ///< +1, or -1 for the mirror image
+    /// Bit j set: what hangs beyond the group's atom j is mirrored about the
+    /// bond into that atom.
+    unsigned vend = 0;
+    int drej = 0;      ///< extra turn about the atom, degrees (a multiple of 15)
+    bool smal = false; ///< in its narrow shape (see `Gruppeskabelon`)
 };
 
 /// The unit vector in the direction (degrees), rounded to 12 decimals: the
@@ -31,8 +38,7 @@ void Enhedsvektor(double grader, double& x, double& y);
 /// mirroring and turn.
 void PlacerGren(Stregformel& f, const Gren& gren);
 
-/// Mirrors and turns groups until nothing is crowded, or no single change of
-/// one group makes it better.
+/// Moves crowded groups apart, when the layout as placed is crowded at all.
 void UdretGrene(Stregformel& f, std::vector<Gren>& grene);
 
 } // namespace vexa::tegning

@@ -144,6 +144,7 @@ val Traeningsside::fejloversigt() const {
         val stof = val::object();
         stof.set("navn", tilUtf8(u.navn));
         stof.set("udfald", tilUtf8(Udfaldstekst(u.udfald)));
+        stof.set("billedtekst", tilUtf8(Billedbeskrivelse(s_.Formel, u.navn)));
         uloeste.call<void>("push", stof);
     }
     val r = val::object();

@@ -522,10 +522,10 @@ export function lavFejldialog(modul, side) {
     side.traening.tegnUloest(i, ctx, skaermBredde, skaermHoejde);
   };
 
-  const visStort = (i, navn, knap) => {
+  const visStort = (i, navn, billedtekst, knap) => {
     aabnetFra = knap;
     $('StofForm-titel').textContent = navn;
-    stortLaerred.setAttribute('aria-label', `Strukturformel for ${navn}`);
+    stortLaerred.setAttribute('aria-label', billedtekst);
     visModal(stort, () => {
       aabnetFra?.focus();
       aabnetFra = null;
@@ -548,7 +548,7 @@ export function lavFejldialog(modul, side) {
     }));
     $('FejlForm-vaelg').hidden = o.uloeste.length === 0;
     const liste = $('FejlForm-uloeste');
-    liste.replaceChildren(...o.uloeste.map(({ navn, udfald: udfaldstekst }, i) => {
+    liste.replaceChildren(...o.uloeste.map(({ navn, udfald: udfaldstekst, billedtekst }, i) => {
       const li = document.createElement('li');
       const knap = document.createElement('button');
       knap.type = 'button';
@@ -561,7 +561,7 @@ export function lavFejldialog(modul, side) {
       udfald.className = 'udfald';
       udfald.textContent = udfaldstekst;
       knap.append(laerred, navnefelt, udfald);
-      knap.addEventListener('click', () => visStort(i, navn, knap));
+      knap.addEventListener('click', () => visStort(i, navn, billedtekst, knap));
       li.append(knap);
       return li;
     }));

@@ -22,6 +22,23 @@ NavneTekst Udfaldstekst(Opgaveudfald udfald) {
                                                : "(ikke besvaret rigtigt)"_w;
 }
 
+Tekst<NavneKapacitet + 40> Billedbeskrivelse(Formelart formel, const NavneTekst& navn) {
+    Tekst<NavneKapacitet + 40> t;
+    switch (formel) {
+    case Formelart::Struktur:
+        t = "Strukturformel for ";
+        break;
+    case Formelart::Streg:
+        t = "Stregformel for ";
+        break;
+    case Formelart::Begge:
+        t = "Strukturformel og stregformel for ";
+        break;
+    }
+    t += navn.bytes();
+    return t;
+}
+
 NavneTekst IngenFejl() {
     return "Ingen fejl."_w;
 }

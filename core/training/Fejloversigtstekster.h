@@ -4,6 +4,7 @@
 
 #include "Traeningslog.h"
 
+#include "state/Formelart.h"
 #include "state/Tekst.h"
 
 namespace vexa {
@@ -15,6 +16,11 @@ NavneTekst Oversigtsoverskrift(const Fejloversigt& oversigt);
 /// How a compound not solved ended, as shown under its name:
 /// "(tre forkerte svar)" or "(ikke besvaret rigtigt)".
 NavneTekst Udfaldstekst(Opgaveudfald udfald);
+
+/// A compound's picture in words, for a screen reader: which formula it
+/// shows and of what, "Strukturformel for propan", "Stregformel for propan"
+/// or "Strukturformel og stregformel for propan".
+Tekst<NavneKapacitet + 40> Billedbeskrivelse(Formelart formel, const NavneTekst& navn);
 
 /// What the lists show when they are empty.
 NavneTekst IngenFejl();

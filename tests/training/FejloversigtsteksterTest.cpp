@@ -37,5 +37,15 @@ TEST(Fejloversigtstekster, OutcomeLines) {
     EXPECT_EQ(tilUtf8(AlleLoest()), "Ingen - alle stoffer er løst.");
 }
 
+TEST(Fejloversigtstekster, PictureIsDescribedByTheFormulaShown) {
+    const NavneTekst navn = "2,2-dimethylpropan";
+    EXPECT_EQ(tilUtf8(Billedbeskrivelse(Formelart::Struktur, navn)),
+              "Strukturformel for 2,2-dimethylpropan");
+    EXPECT_EQ(tilUtf8(Billedbeskrivelse(Formelart::Streg, navn)),
+              "Stregformel for 2,2-dimethylpropan");
+    EXPECT_EQ(tilUtf8(Billedbeskrivelse(Formelart::Begge, navn)),
+              "Strukturformel og stregformel for 2,2-dimethylpropan");
+}
+
 } // namespace
 } // namespace vexa

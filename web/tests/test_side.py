@@ -783,11 +783,11 @@ class SideTest(unittest.TestCase):
                     "sidegrupper": [1, 2, 3, 4]})
                 self.e("Valg1-Luk").click()
 
-    def spil_to_uloeste(self, bredde=1366, hoejde=768):
+    def spil_to_uloeste(self, bredde=1366, hoejde=768, soeg=""):
         """A training in which two compounds are not solved: 3-iodoctan
         answered wrongly three times, ethan named rightly (28 points), and
         propan answered wrongly once and stopped."""
-        self.aabn(bredde, hoejde)
+        self.aabn(bredde, hoejde, soeg=soeg)
         for svar in ["", "iodoctan", "2-iodoctan"]:
             self.svar(svar)
         self.e("Ny").click()
@@ -1007,6 +1007,20 @@ class SideTest(unittest.TestCase):
                 # Esc once more closes the list too.
                 self.taster(Keys.ESCAPE)
                 self.assertFalse(self.vis("FejlForm"))
+        # The large picture is described by the formula it shows.
+        for soeg, beskrivelse in [("?formel=streg", "Stregformel for 3-iodoctan"),
+                                  ("?formel=begge",
+                                   "Strukturformel og stregformel for 3-iodoctan")]:
+            with self.subTest(soeg=soeg):
+                self.spil_to_uloeste(soeg=soeg)
+                self.menu("Resultater1", "MineFejl1")
+                self.driver.find_elements(By.CSS_SELECTOR, "#FejlForm-uloeste button")[0].click()
+                self.assertEqual(self.tekst("StofForm-titel"), "3-iodoctan")
+                self.assertEqual(self.e("StofForm-billede").get_attribute("aria-label"),
+                                 beskrivelse)
+                self.skaermbillede(f"mine-fejl-stort-{soeg[8:]}")
+                self.taster(Keys.ESCAPE)
+                self.taster(Keys.ESCAPE)
 
     # -- the end of a training and the top-ten list -------------------------
 
