@@ -25,6 +25,7 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -773,8 +774,15 @@ class SideTest(unittest.TestCase):
                 self.assertEqual(self.besked(), ("Fejl", foer + "".join(
                     f"• {linje}\n" for linje in linjer) + efter))
                 # The seed's first compound under the usual conditions, with
-                # the whole time.
-                self.assertEqual(self.status()[1:], ["300", "Mulig score: 35", "Total: 0"])
+                # the whole time; the page poses it once the box has closed,
+                # which may be a moment after the click.
+                forventet = ["300", "Mulig score: 35", "Total: 0"]
+                try:
+                    WebDriverWait(self.driver, 5).until(
+                        lambda d: self.status()[1:] == forventet)
+                except TimeoutException:
+                    pass
+                self.assertEqual(self.status()[1:], forventet)
                 self.tik(1)
                 self.assertEqual(self.tekst("Panel5"), "299")
                 self.e("StStartbetingelser1").click()
