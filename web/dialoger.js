@@ -509,6 +509,7 @@ export function lavFejldialog(modul, side) {
   $('FejlForm-Oev').textContent = tekster.oevIgen;
   $('FejlForm-Oev').title = tekster.oevIgenTip;
   $('FejlForm-Luk').textContent = tekster.luk;
+  $('StofForm-Luk').textContent = tekster.luk;
 
   // The compound's formula cut from its picture at a layout row: the list
   // draws it at the smallest row, the large view at the row of the page's

@@ -1,6 +1,8 @@
 #include "dialogs/StortStof.h"
 
 #include "common/Aktiveringsvagt.h"
+#include "drawing/qt/Tekstbro.h"
+#include "training/Fejloversigtstekster.h"
 
 #include <QPixmap>
 
@@ -25,7 +27,7 @@ StortStof::StortStof(QWidget* parent) : QDialog(parent) {
     stor.setBold(true);
     Navn.setFont(stor);
     Luk.setObjectName(QStringLiteral("Luk"));
-    Luk.setText(QStringLiteral("Luk"));
+    Luk.setText(tilQString(Fejlvinduet().luk));
     Luk.setDefault(true);
     knaplag_.addStretch(1);
     knaplag_.addWidget(&Luk);

@@ -228,7 +228,9 @@ TEST(MineFejl, ChoosingACompoundShowsItLargeUnderItsNameAndEscGoesBackToTheList)
     QTest::keyClick(stoffer, Qt::Key_Return);
     ASSERT_TRUE(stort->isVisible());
     EXPECT_EQ(stort->windowTitle(), QStringLiteral("2-methylpropan"));
-    QTest::mouseClick(stort->findChild<QPushButton*>(QStringLiteral("Luk")), Qt::LeftButton);
+    auto* luk = stort->findChild<QPushButton*>(QStringLiteral("Luk"));
+    EXPECT_EQ(luk->text(), QStringLiteral("Luk"));
+    QTest::mouseClick(luk, Qt::LeftButton);
     EXPECT_FALSE(stort->isVisible());
     EXPECT_TRUE(v.isVisible());
 

@@ -989,6 +989,7 @@ class SideTest(unittest.TestCase):
                 self.assertTrue(self.vis("StofForm"))
                 self.assertEqual(self.tekst("StofForm-titel"), "propan")
                 self.assertEqual(self.fokus(), "StofForm-Luk")
+                self.assertEqual(self.tekst("StofForm-Luk"), "Luk")
                 self.e("StofForm-Luk").click()
                 self.assertFalse(self.vis("StofForm"))
                 self.assertTrue(self.vis("FejlForm"))
