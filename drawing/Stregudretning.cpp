@@ -142,12 +142,13 @@ class Udretter {
         if (samlet() == 0)
             return;
         rundt();
-        for (int forsoeg = 0; forsoeg < 4 && haardt(); ++forsoeg) {
-            bool flyttet = toAdGangen();
-            rundt();
-            flyttet = omplacer() || flyttet;
-            if (!flyttet)
-                break;
+        soeg(4);
+        // Only a formula left with a bad contact or two gets the larger
+        // allowance: the common case keeps its speed, and so does a formula
+        // crowded all over, which more work would not mend.
+        if (const int n = haardeGrupper(); n > 0 && n <= MaksHaardeForStorSoegning) {
+            graense_ = StorArbejdsgraense;
+            soeg(12);
         }
         for (std::size_t g = 0; g < n; ++g) {
             grene_[g] = dele_[g].muligheder[static_cast<std::size_t>(dele_[g].valgt)];
@@ -156,6 +157,16 @@ class Udretter {
     }
 
   private:
+    void soeg(int forsoeg) {
+        for (int i = 0; i < forsoeg && haardt() && !opbrugt(); ++i) {
+            bool flyttet = toAdGangen();
+            rundt();
+            flyttet = omplacer() || flyttet;
+            if (!flyttet)
+                break;
+        }
+    }
+
     // A group's arrangements, made one at a time as the search asks for
     // them, the one as placed first.
     struct Del {
@@ -176,11 +187,15 @@ class Udretter {
     // The work allowed for one formula, counted in contacts between two
     // groups' arrangements; making an arrangement counts as a few.
     static constexpr long Arbejdsgraense = 2500;
+    // The work allowed, in all, to a formula still crowded after that.
+    static constexpr long StorArbejdsgraense = 25000;
+    // A bad contact is counted once for each of the two groups it joins.
+    static constexpr int MaksHaardeForStorSoegning = 4;
     static constexpr long ArbejdePrStilling = 3;
     // The arrangements a badly placed group tries while the others make way.
     static constexpr int MaksOmplaceringer = 6;
 
-    bool opbrugt() const { return arbejde_ > Arbejdsgraense; }
+    bool opbrugt() const { return arbejde_ > graense_; }
 
     // Groups near enough to touch: within reach of each other's atoms.
     void findNaboer() {
@@ -303,11 +318,14 @@ class Udretter {
         return c;
     }
 
-    bool haardt() {
+    bool haardt() { return haardeGrupper() > 0; }
+
+    int haardeGrupper() {
+        int n = 0;
         for (int g = 0; g < static_cast<int>(grene_.size()); ++g)
             if (kost(g) >= Haardt)
-                return true;
-        return false;
+                ++n;
+        return n;
     }
 
     void rundt(int fast = -1) {
@@ -445,6 +463,7 @@ class Udretter {
     // The groups that can come near each group.
     std::vector<std::vector<int>> naboer_;
     long arbejde_ = 0;
+    long graense_ = Arbejdsgraense;
     // Scratch for trying pairs and for going back, grown as needed.
     std::vector<double> kostG_, kostH_;
     std::vector<int> ordenG_, ordenH_;
