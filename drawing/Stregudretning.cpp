@@ -147,7 +147,7 @@ class Udretter {
         // allowance: the common case keeps its speed, and so does a formula
         // crowded all over, which more work would not mend.
         if (const int n = haardeGrupper(); n > 0 && n <= MaksHaardeForStorSoegning) {
-            graense_ = StorArbejdsgraense;
+            stor_ = true;
             soeg(12);
         }
         for (std::size_t g = 0; g < n; ++g) {
@@ -187,15 +187,16 @@ class Udretter {
     // The work allowed for one formula, counted in contacts between two
     // groups' arrangements; making an arrangement counts as a few.
     static constexpr long Arbejdsgraense = 2500;
-    // The work allowed, in all, to a formula still crowded after that.
-    static constexpr long StorArbejdsgraense = 25000;
+    // The work allowed, in all, to a formula with a bad contact or two
+    // left after that.
+    static constexpr long StorArbejdsgraense = 50000;
     // A bad contact is counted once for each of the two groups it joins.
     static constexpr int MaksHaardeForStorSoegning = 4;
     static constexpr long ArbejdePrStilling = 3;
     // The arrangements a badly placed group tries while the others make way.
     static constexpr int MaksOmplaceringer = 6;
 
-    bool opbrugt() const { return arbejde_ > graense_; }
+    bool opbrugt() const { return arbejde_ > (stor_ ? StorArbejdsgraense : Arbejdsgraense); }
 
     // Groups near enough to touch: within reach of each other's atoms.
     void findNaboer() {
@@ -358,12 +359,13 @@ class Udretter {
     }
 
     // Each group left with a bad contact tries every pair of arrangements
-    // with each neighbouring group; true if a pair moved.
-    bool toAdGangen() {
+    // with each neighbouring group, `fast` standing still; true if a pair
+    // moved.
+    bool toAdGangen(int fast = -1) {
         bool flyttet = false;
         for (int g = 0; g < static_cast<int>(grene_.size()); ++g)
             for (const int h : naboer_[static_cast<std::size_t>(g)])
-                if (!opbrugt() && kost(g) >= Haardt && par(g, h))
+                if (g != fast && h != fast && !opbrugt() && kost(g) >= Haardt && par(g, h))
                     flyttet = true;
         return flyttet;
     }
@@ -438,14 +440,23 @@ class Udretter {
                     ordenG_[static_cast<std::size_t>(kandidater++)] = o;
                 }
             std::sort(ordenG_.begin(), ordenG_.begin() + kandidater, efterKost(kostG_));
+            // Kept apart: trying pairs while the group stands fills the
+            // scratch anew.
+            kandidater_.assign(ordenG_.begin(), ordenG_.begin() + kandidater);
             const double foer = samlet();
             for (std::size_t i = 0; i < dele_.size(); ++i)
                 gemt_[i] = dele_[i].valgt;
             bool bedre = false;
-            for (int i = 0; i < std::min(kandidater, MaksOmplaceringer) && !bedre && !opbrugt();
-                 ++i) {
-                del(g).valgt = ordenG_[static_cast<std::size_t>(i)];
+            const int forsoeg = stor_ ? kandidater : std::min(kandidater, MaksOmplaceringer);
+            for (int i = 0; i < forsoeg && !bedre && !opbrugt(); ++i) {
+                del(g).valgt = kandidater_[static_cast<std::size_t>(i)];
                 rundt(g);
+                // In the larger search two others may also make way
+                // together: three groups moved at once.
+                if (stor_ && haardt()) {
+                    toAdGangen(g);
+                    rundt(g);
+                }
                 bedre = samlet() < foer - 1e-9;
                 if (!bedre)
                     for (std::size_t j = 0; j < dele_.size(); ++j)
@@ -463,11 +474,12 @@ class Udretter {
     // The groups that can come near each group.
     std::vector<std::vector<int>> naboer_;
     long arbejde_ = 0;
-    long graense_ = Arbejdsgraense;
+    // The larger search: more work, every arrangement tried in room.
+    bool stor_ = false;
     // Scratch for trying pairs and for going back, grown as needed.
     std::vector<double> kostG_, kostH_;
     std::vector<int> ordenG_, ordenH_;
-    std::vector<int> gemt_;
+    std::vector<int> gemt_, kandidater_;
 };
 
 } // namespace

@@ -47,7 +47,7 @@ def main():
 
     # Among the most crowded compounds of the hardest level (two tert-butyl
     # groups on one carbon and the like) a few stay crowded; at most one
-    # layout in two thousand may be.
+    # layout in two thousand five hundred may be.
     trange = summary["crowded layouts"]
     print(f"{'crowded layouts':32s} {trange} of {summary['tasks']}")
     grænser = {
@@ -71,7 +71,7 @@ def main():
         print(f"{navn:32s} worst {figur['worst']:.4f} (limit {grænse}) {figur['name']}")
         if not ok:
             dårlige.append(navn)
-    if trange * 2000 > summary["tasks"] or fejl or dårlige:
+    if trange * 2500 > summary["tasks"] or fejl or dårlige:
         sys.exit(1)
 
 
