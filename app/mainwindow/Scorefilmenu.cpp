@@ -114,13 +114,12 @@ void sletScorefil(const Traening& traening, Dialogtjeneste& dialoger, QWidget* p
         vis(Filbesked{Filbesked::Art::Advarsel, topti::IntetSlettet().str()}, dialoger, parent);
 }
 
-void vaelgPrinter(const VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent,
-                      QPrinter& printer) {
+void vaelgPrinter(const VexaAlment&, Dialogtjeneste& dialoger, QWidget* parent, QPrinter& printer) {
     dialoger.printeropsaetning(parent, printer);
 }
 
 void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
-                             QPrinter& printer) {
+                        QPrinter& printer) {
     if (!dialoger.udskrift(parent, printer))
         return;
     QPainter maler; // ends the print job when it goes out of scope
