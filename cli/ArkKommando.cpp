@@ -2,14 +2,12 @@
 // posed as "generate" poses them, without repeats.
 #include "GuiUdenSkaerm.h"
 #include "Kommando.h"
+#include "Pdfside.h"
 #include "Tilvalg.h"
 
 #include "drawing/qt/Opgaveark.h"
 #include "training/Startargumenter.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 #include <cstdio>
@@ -71,10 +69,7 @@ int KoerArk(std::span<const std::string> argumenter) {
     const StilletArk ark = tegning::StilOpgaveark(*s, static_cast<int>(*n));
     const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
     QPdfWriter pdf(fil);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    pdf.setTitle(QStringLiteral("Opgaveark"));
-    pdf.setCreator(QStringLiteral("vexanomi-cli"));
+    IndretPdf(pdf, QStringLiteral("Opgaveark"));
     if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer), s->Formel)) {
         std::fprintf(stderr, "vexanomi-cli ark: cannot write %s\n", fil.toLocal8Bit().constData());
         return UdfaldForkertTilvalg;

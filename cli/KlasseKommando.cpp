@@ -2,6 +2,7 @@
 // exported histories, as JSON lines and as a PDF file.
 #include "GuiUdenSkaerm.h"
 #include "Kommando.h"
+#include "Pdfside.h"
 #include "Tilvalg.h"
 #include "Utf8.h"
 #include "Visning.h"
@@ -11,9 +12,6 @@
 #include "history/Holdrapport.h"
 #include "state/Windows1252.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
 
@@ -154,10 +152,7 @@ int KoerKlasse(std::span<const std::string> argumenter) {
         const auto app = StartGuiUdenSkaerm();
         const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
         QPdfWriter pdf(fil);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Holdrapport"));
-        pdf.setCreator(QStringLiteral("vexanomi-cli"));
+        IndretPdf(pdf, QStringLiteral("Holdrapport"));
         if (!tegning::TegnHoldrapport(pdf, rapport)) {
             std::fprintf(stderr, "vexanomi-cli klasse: cannot write %s\n",
                          fil.toLocal8Bit().constData());
