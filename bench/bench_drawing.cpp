@@ -1,7 +1,10 @@
 // Drawing one structural formula into the picture at the 1280 x 1024 layout:
 // clearing the picture and drawing a crowded chain, and a benzene ring.
 // Goal: at most 1 ms per formula (median). The skeletal formula of the same
-// two, layout included: at most 0.5 ms (median).
+// two, layout included: at most 0.5 ms (median). Besides, the skeletal
+// formula that needs the most work of all those the tests pose (its groups
+// only find room in the layout's last resort): a picture a student waits for,
+// at most 50 ms.
 #include "drawing/Skaermtilpasning.h"
 #include "drawing/qt/TegnBillede.h"
 
@@ -45,6 +48,25 @@ Stofpost benzen() {
     return s;
 }
 
+Stofpost trangeste() {
+    // 2,3-diisopropyl-2,3,4-tritert-butyldecanoic acid as drawn: an octanoic
+    // acid with an isopropyl and a tert-butyl on each of positions 2 and 3, a
+    // tert-butyl on 4 and an ethyl on the chain's end.
+    Stofpost s;
+    s.Stoftype = Klasse::Carboxylsyre;
+    s.Kaedelaengde = 8;
+    s.Slutforlaengelse = 2;
+    for (const int p : {1, 2, 4})
+        s.Pladser[1][p] = Kode::Optaget;
+    for (const int k : {2, 3}) {
+        s.Pladser[k][1] = Kode::Isopropyl;
+        s.Pladser[k][2] = Kode::TertButyl;
+    }
+    s.Pladser[4][2] = Kode::TertButyl;
+    s.Pladser[8][1] = Kode::Ethyl;
+    return s;
+}
+
 void tegn(benchmark::State& state, const Stofpost& stof, Formelart art = Formelart::Struktur) {
     const auto geometri = tegning::VaelgSkaermtilpasning(1280, 1024).geometri();
     QImage billede(geometri.BilledBredde, geometri.BilledHoejde, QImage::Format_RGB32);
@@ -67,6 +89,9 @@ void BM_TegnStregKaede(benchmark::State& state) {
 void BM_TegnStregBenzen(benchmark::State& state) {
     tegn(state, benzen(), Formelart::Streg);
 }
+void BM_TegnStregTrangeste(benchmark::State& state) {
+    tegn(state, trangeste(), Formelart::Streg);
+}
 
 BENCHMARK(BM_TegnStregKaede)
     ->Unit(benchmark::kMicrosecond)
@@ -75,6 +100,10 @@ BENCHMARK(BM_TegnStregKaede)
 BENCHMARK(BM_TegnStregBenzen)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TegnStregTrangeste)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TegnKaede)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TegnBenzen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -13,7 +13,10 @@
 //   is turned about its carbon (a splayed pair widened or narrowed, or one of
 //   the pair put on the other side of the chain), its zigzag swung to the
 //   other side at any of its own carbons, or a tert-butyl drawn narrower; the
-//   main chain never moves.
+//   main chain never moves. Only where that leaves no room at all (bulky
+//   groups crowded on neighbouring carbons) may a group turn by less than 15
+//   degrees, or an isopropyl or sec-butyl close its two branches to a right
+//   angle, so that no two atoms stand on top of each other.
 // - Rings are regular polygons with position 1 at the top and the positions
 //   numbered clockwise, as in the condensed formula; substituents point
 //   outwards. Benzene is drawn in the Kekule form.

@@ -19,6 +19,8 @@ constexpr std::array<S, 3> propyl{{{"C"}, {"C", 0, -60}, {"C", 1, 60}}};
 constexpr std::array<S, 3> isopropyl{{{"C"}, {"C", 0, -60}, {"C", 0, 60}}};
 constexpr std::array<S, 4> butyl{{{"C"}, {"C", 0, -60}, {"C", 1, 60}, {"C", 2, -60}}};
 constexpr std::array<S, 4> isobutyl{{{"C"}, {"C", 0, -60}, {"C", 1, 60}, {"C", 1, -60}}};
+constexpr std::array<S, 3> smalIsopropyl{{{"C"}, {"C", 0, -45}, {"C", 0, 45}}};
+constexpr std::array<S, 4> smalSecButyl{{{"C"}, {"C", 0, -45}, {"C", 0, 45}, {"C", 2, -60}}};
 constexpr std::array<S, 4> secButyl{{{"C"}, {"C", 0, -60}, {"C", 0, 60}, {"C", 2, -60}}};
 // The quaternary carbon's three methyls at right angles, as textbooks draw it.
 constexpr std::array<S, 4> tertButyl{{{"C"}, {"C", 0, -90}, {"C", 0, 0}, {"C", 0, 90}}};
@@ -32,6 +34,10 @@ constexpr std::array<S, 1> oxo{{{"O", -1, 0, 2}}};
 
 bool HarSmalForm(int kode) {
     return kode == Kode::TertButyl;
+}
+
+bool HarNoedform(int kode) {
+    return kode == Kode::Isopropyl || kode == Kode::SecButyl;
 }
 
 std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal) {
@@ -49,12 +55,16 @@ std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal) {
     case Kode::Propyl:
         return propyl;
     case Kode::Isopropyl:
+        if (smal)
+            return smalIsopropyl;
         return isopropyl;
     case Kode::Butyl:
         return butyl;
     case Kode::Isobutyl:
         return isobutyl;
     case Kode::SecButyl:
+        if (smal)
+            return smalSecButyl;
         return secButyl;
     case Kode::TertButyl:
         if (smal)

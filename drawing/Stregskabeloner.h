@@ -24,10 +24,15 @@ inline constexpr int OxoKode = 100;
 /// The group of a place code 1..14, or `OxoKode`; empty for any other code.
 /// `smal` asks for the group's narrow shape, for where the usual one has no
 /// room: a tert-butyl with its outer methyls at 120 degrees to its bond
-/// instead of at right angles. Groups without one have the usual shape.
+/// instead of at right angles, an isopropyl or sec-butyl with its branches at
+/// 135 degrees to it. Groups without one have the usual shape.
 std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal = false);
 
 /// Whether the group has a narrow shape besides its usual one.
 bool HarSmalForm(int kode);
+
+/// Whether the group has a narrow shape for the layout's last resort only:
+/// an isopropyl or sec-butyl with its two branches at right angles.
+bool HarNoedform(int kode);
 
 } // namespace vexa::tegning

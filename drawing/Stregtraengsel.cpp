@@ -7,14 +7,14 @@ namespace vexa::tegning {
 
 namespace {
 
-double atompar(Punkt a, Punkt b) {
+double atompar(Punkt a, Punkt b, double taet) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     if (std::abs(dx) >= AtomAfstand || std::abs(dy) >= AtomAfstand)
         return 0;
     const double d = std::sqrt(dx * dx + dy * dy);
     if (d >= AtomAfstand)
         return 0;
-    return (d < TaetAfstand ? Haardt : 0.0) + 10.0 * (AtomAfstand - d) + 1.0;
+    return (d < taet ? Haardt : 0.0) + 10.0 * (AtomAfstand - d) + 1.0;
 }
 
 double atomVedBinding(Punkt p, Punkt a, Punkt b) {
@@ -90,7 +90,7 @@ void GenlaesStilling(const Stregformel& f, int foerste, Grenstilling& g) {
               boks.y2 + AtomAfstand};
 }
 
-double Mellem(const Grenstilling& a, const Grenstilling& b) {
+double Mellem(const Grenstilling& a, const Grenstilling& b, double taet) {
     if (!a.boks.moeder(b.boks))
         return 0;
     double straf = 0;
@@ -108,7 +108,7 @@ double Mellem(const Grenstilling& a, const Grenstilling& b) {
             if (std::abs(pa.x - pb.x) >= 2.0 || std::abs(pa.y - pb.y) >= 2.0)
                 continue;
             const Punkt fb = fraPunkt(b, j);
-            straf += atompar(pa, pb);
+            straf += atompar(pa, pb, taet);
             straf += atomVedBinding(pa, fb, pb);
             straf += atomVedBinding(pb, fa, pa);
             // Two groups on one atom meet there.
@@ -159,7 +159,7 @@ bool Kaedetraengsel::spaerret(int rod, Punkt p) const {
     return false;
 }
 
-double Kaedetraengsel::mod(const Grenstilling& g) const {
+double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
     double straf = 0;
     const auto foersteAtom = std::lower_bound(atomer_.begin(), atomer_.end(), g.boks.x1,
                                               [](const Led& k, double x) { return k.p.x < x; });
@@ -173,7 +173,7 @@ double Kaedetraengsel::mod(const Grenstilling& g) const {
             const bool fraRod = g.fra[static_cast<std::size_t>(j)] < 0;
             // The root is bonded to the group's first atom.
             if (!(fraRod && k.atom == g.rod)) {
-                straf += atompar(k.p, punkt(g, j));
+                straf += atompar(k.p, punkt(g, j), taet);
                 straf += atomVedBinding(k.p, fraPunkt(g, j), punkt(g, j));
             }
         }
@@ -208,7 +208,7 @@ double Kaedetraengsel::mod(const Grenstilling& g) const {
             const int fi = g.fra[static_cast<std::size_t>(i)];
             const int fj = g.fra[static_cast<std::size_t>(j)];
             if (fj != i && fi != j)
-                straf += atompar(punkt(g, i), punkt(g, j));
+                straf += atompar(punkt(g, i), punkt(g, j), taet);
             if (fj != i)
                 straf += atomVedBinding(punkt(g, i), fraPunkt(g, j), punkt(g, j));
             if (fi != j)

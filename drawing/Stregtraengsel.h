@@ -5,7 +5,9 @@
 // label would touch the line), and no two bonds should cross. A contact costs
 // more the nearer it is; a crossing, or two atoms nearer than `TaetAfstand`,
 // costs `Haardt` on top, so that no number of slight contacts outweighs one
-// that a reader would see as a fault.
+// that a reader would see as cramped. Asked with `FejlAfstand` instead, the
+// cost reaches `Haardt` only for what a reader would take for a fault: a
+// crossing, or two atoms so near that they could be one.
 #pragma once
 
 #include "Stregformel.h"
@@ -17,6 +19,7 @@ namespace vexa::tegning {
 
 inline constexpr double AtomAfstand = 0.9;
 inline constexpr double TaetAfstand = 0.75;
+inline constexpr double FejlAfstand = 0.7;
 inline constexpr double BindingsAfstand = 0.45;
 inline constexpr double Haardt = 1000.0;
 
@@ -57,8 +60,9 @@ Grenstilling Stilling(const Stregformel& f, int rod, int foerste, int antal);
 /// been placed anew.
 void GenlaesStilling(const Stregformel& f, int foerste, Grenstilling& g);
 
-/// The cost of the contacts between two groups' arrangements.
-double Mellem(const Grenstilling& a, const Grenstilling& b);
+/// The cost of the contacts between two groups' arrangements, two atoms
+/// nearer than `taet` counting as hard.
+double Mellem(const Grenstilling& a, const Grenstilling& b, double taet = TaetAfstand);
 
 /// The main chain or ring, which stands still while the groups move.
 class Kaedetraengsel {
@@ -71,8 +75,9 @@ class Kaedetraengsel {
     /// bond cross one of the chain's.
     bool spaerret(int rod, Punkt p) const;
 
-    /// The cost of a group's contacts with the chain and with itself.
-    double mod(const Grenstilling& g) const;
+    /// The cost of a group's contacts with the chain and with itself, two
+    /// atoms nearer than `taet` counting as hard.
+    double mod(const Grenstilling& g, double taet = TaetAfstand) const;
 
   private:
     struct Led {

@@ -1,5 +1,6 @@
 #include "Stregudretning.h"
 
+#include "Stregpladssoegning.h"
 #include "Stregskabeloner.h"
 #include "Stregtraengsel.h"
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace vexa::tegning {
@@ -14,8 +16,8 @@ namespace vexa::tegning {
 namespace {
 
 // Every direction in a group is the group's own direction turned by a
-// multiple of 15 degrees.
-constexpr int Trin = 15;
+// multiple of 5 degrees; by a multiple of 15 but in the last resort.
+constexpr int Trin = 5;
 constexpr int TrinPerOmgang = 360 / Trin;
 
 struct Vektor {
@@ -79,10 +81,17 @@ void PlacerGren(Stregformel& f, const Gren& gren) {
 namespace {
 
 // The turns about its atom a group may take, the smallest first: a group
-// keeps its place unless moving it helps.
-constexpr std::array<int, 24> Drejninger{0,    15,  -15,  30,  -30,  45,  -45,  60,
-                                         -60,  75,  -75,  90,  -90,  105, -105, 120,
-                                         -120, 135, -135, 150, -150, 165, -165, 180};
+// keeps its place unless moving it helps. The first `GrovAntal` go in
+// fifteen-degree steps; the rest, in between, only in the last resort.
+// clang-format off
+constexpr std::array<int, 72> Drejninger{
+    0, 15, -15, 30, -30, 45, -45, 60, -60, 75, -75, 90, -90,
+    105, -105, 120, -120, 135, -135, 150, -150, 165, -165, 180,
+    5, -5, 10, -10, 20, -20, 25, -25, 35, -35, 40, -40, 50, -50, 55, -55,
+    65, -65, 70, -70, 80, -80, 85, -85, 95, -95, 100, -100, 110, -110, 115, -115,
+    125, -125, 130, -130, 140, -140, 145, -145, 155, -155, 160, -160, 170, -170, 175, -175};
+// clang-format on
+constexpr std::size_t GrovAntal = 24;
 
 // The atoms of a group that can swing what hangs beyond them: one with a
 // single atom beyond, or with a branch beyond that is longer on one side
@@ -121,7 +130,10 @@ std::vector<bool> kaedeatomer(const Stregformel& f, const std::vector<Gren>& gre
 // where a bad contact is left, it moves two neighbouring groups at once, and
 // then puts a badly placed group where the chain leaves it room and lets the
 // others make way. All this within a fixed amount of work, so that even a
-// formula that cannot be drawn uncrowded is laid out quickly.
+// formula that cannot be drawn uncrowded is laid out quickly. A formula left
+// with a fault after that gets a last resort within a larger amount: a
+// search over all groups at once (`FindPlads`), first among the usual
+// arrangements, then with finer turns and narrower shapes as well.
 class Udretter {
   public:
     Udretter(Stregformel& f, std::vector<Gren>& grene)
@@ -149,6 +161,15 @@ class Udretter {
         if (const int n = haardeGrupper(); n > 0 && n <= MaksHaardeForStorSoegning) {
             stor_ = true;
             soeg(12);
+        }
+        // A formula left cramped is drawn so. One left with a fault gets the
+        // last resort, unless the faults are all over it: no search mends
+        // such a formula in the time a student waits for it.
+        if (haardt()) {
+            const int fejl = fejlGrupper();
+            if (fejl > 0 && fejl <= MaksFejlForSidsteUdvej &&
+                (fuldSoegning(false) || fuldSoegning(true)))
+                pudsAf();
         }
         for (std::size_t g = 0; g < n; ++g) {
             grene_[g] = dele_[g].muligheder[static_cast<std::size_t>(dele_[g].valgt)];
@@ -182,7 +203,23 @@ class Udretter {
         std::size_t drejning = 0;
         unsigned maske = 0;
         bool faerdig = false;
+        // The last resort's arrangements are made as well.
+        bool fin = false;
     };
+
+    // Opens a group's arrangements for the last resort, once its usual
+    // ones are all made.
+    void udvid(int g) {
+        auto& d = del(g);
+        if (d.fin)
+            return;
+        laegAlle(g);
+        d.fin = true;
+        d.faerdig = false;
+        d.smal = false;
+        d.drejning = GrovAntal;
+        d.maske = 0;
+    }
 
     // The work allowed for one formula, counted in contacts between two
     // groups' arrangements; making an arrangement counts as a few.
@@ -228,8 +265,20 @@ class Udretter {
     void tilfoej(Del& d, const Gren& v, const Grenstilling& s) {
         d.muligheder.push_back(v);
         d.stillinger.push_back(s);
-        d.egen.push_back(kaede_.mod(s));
+        d.egen.push_back(kaede_.mod(s) + formpris(v));
         arbejde_ += ArbejdePrStilling;
+    }
+
+    // What a last resort's arrangement costs for its looks: a turn off the
+    // fifteen-degree steps, or an isopropyl or sec-butyl narrowed, is taken
+    // only where it clears a contact.
+    static double formpris(const Gren& v) {
+        double pris = 0;
+        if (v.drej % 15 != 0)
+            pris += FinDrejningspris;
+        if (v.smal && HarNoedform(v.kode))
+            pris += Noedformspris;
+        return pris;
     }
 
     // Moves the group's next arrangement on by one: the swung carbons
@@ -238,12 +287,13 @@ class Udretter {
         d.maske = heleDrejningen ? 0 : (d.maske - d.vendbare) & d.vendbare;
         if (d.maske != 0)
             return;
-        if (++d.drejning < Drejninger.size())
+        const std::size_t slut = d.fin ? Drejninger.size() : GrovAntal;
+        if (++d.drejning < slut)
             return;
-        d.drejning = 0;
-        if (!d.smal && HarSmalForm(kode))
+        if (!d.smal && (HarSmalForm(kode) || (d.fin && HarNoedform(kode)))) {
             d.smal = true;
-        else
+            d.drejning = d.fin && HarSmalForm(kode) ? GrovAntal : 0;
+        } else
             d.faerdig = true;
     }
 
@@ -467,6 +517,106 @@ class Udretter {
         return flyttet;
     }
 
+    // The groups that as they stand cross a bond or hold an atom nearer
+    // than `FejlAfstand` to another: what a reader would take for a fault.
+    int fejlGrupper() const {
+        int n = 0;
+        for (int g = 0; g < static_cast<int>(grene_.size()); ++g) {
+            bool fejl = kaede_.mod(valgt(g), FejlAfstand) >= Haardt;
+            for (const int h : naboer_[static_cast<std::size_t>(g)])
+                fejl = fejl || Mellem(valgt(g), valgt(h), FejlAfstand) >= Haardt;
+            n += fejl ? 1 : 0;
+        }
+        return n;
+    }
+
+    // The last resort for a formula left with a fault: a search through the
+    // arrangements of all groups at once for one without, the usual
+    // arrangements first, then with the last resort's as well. Each group
+    // tries its arrangements as placed first, then the least crowded by the
+    // chain. True if it found one.
+    bool fuldSoegning(bool noedudveje) {
+        const std::size_t n = grene_.size();
+        std::vector<Pladsgruppe> grupper(n);
+        std::vector<std::vector<int>> ordener(n);
+        fejlfri_.resize(n);
+        for (std::size_t g = 0; g < n; ++g) {
+            if (noedudveje)
+                udvid(static_cast<int>(g));
+            laegAlle(static_cast<int>(g));
+            const auto& d = dele_[g];
+            auto& fri = fejlfri_[g];
+            for (std::size_t o = fri.size(); o < d.stillinger.size(); ++o)
+                fri.push_back(kaede_.mod(d.stillinger[o], FejlAfstand) < Haardt);
+            auto& orden = ordener[g];
+            for (int o = 0; o < static_cast<int>(fri.size()); ++o)
+                if (fri[static_cast<std::size_t>(o)])
+                    orden.push_back(o);
+            std::vector<double> kost(fri.size());
+            for (const int o : orden)
+                kost[static_cast<std::size_t>(o)] = this->kost(static_cast<int>(g), o);
+            std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+                if ((a == d.valgt) != (b == d.valgt))
+                    return a == d.valgt;
+                return kost[static_cast<std::size_t>(a)] < kost[static_cast<std::size_t>(b)];
+            });
+            for (const int o : orden)
+                grupper[g].stillinger.push_back(&d.stillinger[static_cast<std::size_t>(o)]);
+            grupper[g].naboer = naboer_[g];
+        }
+        std::vector<int> valg;
+        if (!FindPlads(grupper, valg, arbejde_, arbejde_ + FuldArbejdsgraense))
+            return false;
+        for (std::size_t g = 0; g < n; ++g)
+            dele_[g].valgt = ordener[g][static_cast<std::size_t>(valg[g])];
+        return true;
+    }
+
+    // After the last resort: each group with a contact left takes, in turn,
+    // its least crowded arrangement among those that make no fault with the
+    // chain or with the others as they stand.
+    void pudsAf() {
+        for (int runde = 0; runde < 8; ++runde) {
+            bool flyttet = false;
+            for (int g = 0; g < static_cast<int>(grene_.size()); ++g) {
+                const int nu = del(g).valgt;
+                double bedst = kost(g, nu);
+                int valg = nu;
+                const auto& fri = fejlfri_[static_cast<std::size_t>(g)];
+                for (int o = 0; bedst > 0 && o < antal(g); ++o) {
+                    if (!fri[static_cast<std::size_t>(o)])
+                        continue;
+                    const double c = kost(g, o, -1, bedst);
+                    if (c < bedst - 1e-9 && !fejlMedAndre(g, o)) {
+                        bedst = c;
+                        valg = o;
+                    }
+                }
+                flyttet = flyttet || valg != nu;
+                del(g).valgt = valg;
+            }
+            if (!flyttet)
+                return;
+        }
+    }
+
+    bool fejlMedAndre(int g, int o) const {
+        for (const int h : naboer_[static_cast<std::size_t>(g)])
+            if (Mellem(stilling(g, o), valgt(h), FejlAfstand) >= Haardt)
+                return true;
+        return false;
+    }
+
+    // The work allowed to each of the last resort's two searches (the
+    // hardest formula the tests pose needs under 60,000), and the groups
+    // with a fault it takes on.
+    static constexpr long FuldArbejdsgraense = 250000;
+    static constexpr int MaksFejlForSidsteUdvej = 6;
+    // What the last resort's arrangements cost for their looks (see
+    // `formpris`): less than the slightest contact saved.
+    static constexpr double FinDrejningspris = 0.5;
+    static constexpr double Noedformspris = 0.75;
+
     Stregformel& f_;
     std::vector<Gren>& grene_;
     const Kaedetraengsel kaede_;
@@ -480,6 +630,8 @@ class Udretter {
     std::vector<double> kostG_, kostH_;
     std::vector<int> ordenG_, ordenH_;
     std::vector<int> gemt_, kandidater_;
+    // For the last resort: each arrangement makes no fault with the chain.
+    std::vector<std::vector<char>> fejlfri_;
 };
 
 } // namespace

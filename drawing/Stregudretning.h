@@ -4,7 +4,10 @@
 // (which widens or narrows a splayed pair), and each of its carbons may swing
 // what hangs beyond it to the other side of the bond into it, as a rotation
 // about that single bond does; the angles inside the group stay those of
-// its shape. The arrangement with the least crowding wins.
+// its shape. The arrangement with the least crowding wins. A formula still
+// left with a fault (a crossing, or two atoms nearly on top of each other)
+// gets a last resort: a search over all its groups at once, with finer turns
+// and narrower shapes besides.
 #pragma once
 
 #include "Stregformel.h"
@@ -25,7 +28,7 @@ struct Gren {
     /// Bit j set: what hangs beyond the group's atom j is mirrored about the
     /// bond into that atom.
     unsigned vend = 0;
-    int drej = 0;      ///< extra turn about the atom, degrees (a multiple of 15)
+    int drej = 0;      ///< extra turn about the atom, degrees (a multiple of 5)
     bool smal = false; ///< in its narrow shape (see `Gruppeskabelon`)
 };
 

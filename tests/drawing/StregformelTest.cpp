@@ -1,12 +1,13 @@
 // The skeletal formula's layout: a few compounds written out by hand, atom by
 // atom, so that a change of the drawing conventions shows; then the labels
-// and the double bonds' second lines.
+// and the double bonds' second lines, and the most crowded compounds.
 #include "drawing/Stregformel.h"
 
 #include "evaluation/Stofbygger.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,6 +162,74 @@ TEST(Stregformel, ChainDoubleBondHasItsSecondLineOnTheSideWithoutSubstituents) {
     const auto ende = LavStregformel(lavPost(Klasse::AlkenAlkyn, 3, 1, 2));
     EXPECT_EQ(ende.bindinger[1].orden, 2);
     EXPECT_EQ(ende.bindinger[1].side, 0);
+}
+
+// Whether the bonds a-b and c-d cross, touching ends aside.
+bool krydser(const Stregatom& a, const Stregatom& b, const Stregatom& c, const Stregatom& d) {
+    const auto side = [](const Stregatom& p, const Stregatom& q, const Stregatom& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+TEST(Stregformel, TheMostCrowdedCompoundsAreDrawnWithoutAFault) {
+    // Compounds the generator poses at the hardest level, with bulky groups
+    // on neighbouring carbons, which before the groups were placed all at
+    // once were drawn with two atoms on top of each other.
+    struct Tilfaelde {
+        const char* navn;
+        Stofpost stof;
+    };
+    const Tilfaelde tabel[] = {
+        {"2,3-diisopropyl-2,3,4-tritert-butyldecansyre", lavPost(Klasse::Carboxylsyre, 8, 0, 0,
+                                                                 {{2, Kode::Isopropyl},
+                                                                  {2, Kode::TertButyl},
+                                                                  {3, Kode::Isopropyl},
+                                                                  {3, Kode::TertButyl},
+                                                                  {4, Kode::TertButyl},
+                                                                  {8, Kode::Ethyl}})},
+        {"3-butyl-4,7,8-trimethyl-7-sec-butyl-4,5,5-tritert-butyldec-1-yn",
+         lavPost(Klasse::AlkenAlkyn, 8, 1, 3,
+                 {{3, Kode::Butyl},
+                  {4, Kode::TertButyl},
+                  {4, Kode::Methyl},
+                  {5, Kode::TertButyl},
+                  {5, Kode::TertButyl},
+                  {7, Kode::SecButyl},
+                  {7, Kode::SecButyl}})},
+        {"5-ethyl-3,6-dimethyl-4-propyl-4-tert-butyloctan",
+         lavPost(Klasse::Alkan, 7, 0, 0,
+                 {{3, Kode::SecButyl}, {4, Kode::TertButyl}, {4, Kode::SecButyl}})},
+    };
+    for (const auto& t : tabel) {
+        const auto f = LavStregformel(t.stof);
+        const auto& at = f.atomer;
+        std::vector<std::pair<int, int>> bundet;
+        for (const auto& b : f.bindinger)
+            bundet.emplace_back(std::min(b.a, b.b), std::max(b.a, b.b));
+        double naermest = 1e9;
+        for (int i = 0; i < static_cast<int>(at.size()); ++i)
+            for (int j = i + 1; j < static_cast<int>(at.size()); ++j)
+                if (std::find(bundet.begin(), bundet.end(), std::pair{i, j}) == bundet.end())
+                    naermest =
+                        std::min(naermest, std::hypot(at[static_cast<std::size_t>(i)].x -
+                                                          at[static_cast<std::size_t>(j)].x,
+                                                      at[static_cast<std::size_t>(i)].y -
+                                                          at[static_cast<std::size_t>(j)].y));
+        EXPECT_GE(naermest, 0.7) << t.navn;
+        int krydsninger = 0;
+        for (std::size_t i = 0; i < f.bindinger.size(); ++i)
+            for (std::size_t j = i + 1; j < f.bindinger.size(); ++j) {
+                const auto &b = f.bindinger[i], &c = f.bindinger[j];
+                if (b.a == c.a || b.a == c.b || b.b == c.a || b.b == c.b)
+                    continue;
+                const auto p = [&](int k) -> const Stregatom& {
+                    return at[static_cast<std::size_t>(k)];
+                };
+                krydsninger += krydser(p(b.a), p(b.b), p(c.a), p(c.b)) ? 1 : 0;
+            }
+        EXPECT_EQ(krydsninger, 0) << t.navn;
+    }
 }
 
 } // namespace

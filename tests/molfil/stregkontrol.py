@@ -45,9 +45,9 @@ def main():
     for f in fejl[:20]:
         print("  " + f)
 
-    # Among the most crowded compounds of the hardest level (two tert-butyl
-    # groups on one carbon and the like) a few stay crowded; at most one
-    # layout in two thousand five hundred may be.
+    # Not even the most crowded compounds of the hardest level (two
+    # tert-butyl groups on one carbon and the like) may be drawn with a
+    # crossing or two atoms nearer than 0.7 bond lengths.
     trange = summary["crowded layouts"]
     print(f"{'crowded layouts':32s} {trange} of {summary['tasks']}")
     grænser = {
@@ -71,7 +71,7 @@ def main():
         print(f"{navn:32s} worst {figur['worst']:.4f} (limit {grænse}) {figur['name']}")
         if not ok:
             dårlige.append(navn)
-    if trange * 2500 > summary["tasks"] or fejl or dårlige:
+    if trange or fejl or dårlige:
         sys.exit(1)
 
 
