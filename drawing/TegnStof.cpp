@@ -32,7 +32,9 @@ void TegnFormel(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formela
     // Both: the condensed formula keeps its size, which fixes the upper
     // part's height; the skeletal formula is scaled into the rest. A ring's
     // condensed formula is too tall to leave room below it but narrow, so
-    // there the two stand side by side.
+    // there the two stand side by side. The two are then moved together and
+    // centred as one picture, so that a small molecule in a large picture
+    // does not stand in two halves far apart.
     Omfangsmaaler maaler(canvas);
     maaler.setFont("Arial", g.Tegnhoejde);
     TegnStof(maaler, g, StandardX0, g.Midtlinje, stof);
@@ -46,12 +48,36 @@ void TegnFormel(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formela
     } else {
         struktur.x2 = streg.x1 = std::max(o.bredde() + 2 * margen, g.BilledBredde / 2);
     }
-    const int flytX = (struktur.x1 + struktur.x2 - o.bredde()) / 2 - o.x1;
-    const int flytY = (struktur.y1 + struktur.y2 - o.hoejde()) / 2 - o.y1;
+    const Stregformel formel = LavStregformel(stof);
+    Omfangsmaaler stregmaaler(canvas);
+    TegnStregformel(stregmaaler, g, formel, streg);
+    const Omfang s = stregmaaler.omfang();
+    // The gap between the two: two letters' height, less where the picture
+    // has no room to spare.
+    const auto mellemrum = [&](int plads, int brugt) {
+        return std::clamp((plads - brugt) / 2, 0, 2 * g.Tegnhoejde);
+    };
+    int flytX = (struktur.x1 + struktur.x2 - o.bredde()) / 2 - o.x1;
+    int flytY = (struktur.y1 + struktur.y2 - o.hoejde()) / 2 - o.y1;
+    int stregX = 0, stregY = 0;
+    if (!s.tomt && oeverst) {
+        const int afstand = mellemrum(g.BilledHoejde, o.hoejde() + s.hoejde());
+        const int top = (g.BilledHoejde - o.hoejde() - afstand - s.hoejde()) / 2;
+        flytY = top - o.y1;
+        stregY = top + o.hoejde() + afstand - s.y1;
+    } else if (!s.tomt) {
+        const int afstand = mellemrum(g.BilledBredde, o.bredde() + s.bredde());
+        const int venstre = (g.BilledBredde - o.bredde() - afstand - s.bredde()) / 2;
+        flytX = venstre - o.x1;
+        stregX = venstre + o.bredde() + afstand - s.x1;
+    }
     canvas.setFont("Arial", g.Tegnhoejde);
-    FlyttetCanvas flyttet(canvas, flytX, flytY);
-    TegnStof(flyttet, g, StandardX0, g.Midtlinje, stof);
-    TegnStregformel(canvas, g, LavStregformel(stof), streg);
+    {
+        FlyttetCanvas flyttet(canvas, flytX, flytY);
+        TegnStof(flyttet, g, StandardX0, g.Midtlinje, stof);
+    }
+    FlyttetCanvas flyttet(canvas, stregX, stregY);
+    TegnStregformel(flyttet, g, formel, streg);
 }
 
 void TegnFormelbillede(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formelart art) {
