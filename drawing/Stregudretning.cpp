@@ -533,8 +533,9 @@ class Udretter {
     // The last resort for a formula left with a fault: a search through the
     // arrangements of all groups at once for one without, the usual
     // arrangements first, then with the last resort's as well. Each group
-    // tries its arrangements as placed first, then the least crowded by the
-    // chain. True if it found one.
+    // tries its arrangements as placed first, then those least crowded by
+    // the chain and the others as they stand: the way out is mostly near the
+    // picture as it is. True if it found one.
     bool fuldSoegning(bool noedudveje) {
         const std::size_t n = grene_.size();
         std::vector<Pladsgruppe> grupper(n);
