@@ -866,12 +866,15 @@ class SideTest(unittest.TestCase):
             "amin": "stofvalg=26&niveau=2",
             "nitro": "stofvalg=20&niveau=2&sidegrupper=12",
         }
-        # (viewport, density): a laptop, and a phone at its own density.
-        for (bredde, hoejde), dpr in [((1366, 768), 1), ((390, 844), 3)]:
+        # (viewport, density, touch): a laptop, a tablet, and a phone upright
+        # and on its side, each at its own density.
+        for (bredde, hoejde), dpr, touch in [((1366, 768), 1, False), ((768, 1024), 2, True),
+                                             ((390, 844), 3, True), ((844, 390), 3, True)]:
             for navn, soeg in stoffer.items():
                 for formel in ("streg", "begge"):
                     with self.subTest(stof=navn, formel=formel, viewport=(bredde, hoejde)):
-                        self.aabn(bredde, hoejde, dpr, soeg=f"?{soeg}&formel={formel}")
+                        self.aabn(bredde, hoejde, dpr, soeg=f"?{soeg}&formel={formel}",
+                                  beroering=touch)
                         self.skaermbillede(f"stregformel-{navn}-{formel}-{bredde}x{hoejde}")
                         self.assertFalse(self.vis("Besked"))
                         p = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
