@@ -5,8 +5,8 @@
 // formula that needs the most work of all those the tests pose (its groups
 // only find room in the layout's last resort): a picture a student waits for,
 // at most 50 ms.
-#include "drawing/Skaermtilpasning.h"
-#include "drawing/qt/TegnBillede.h"
+#include "drawing/canvas/qt/TegnBillede.h"
+#include "drawing/common/Skaermtilpasning.h"
 
 #include "state/Stofpost.h"
 

@@ -2,8 +2,8 @@
 // twelve tasks each: the file read and checked line by line, the numbers of
 // the plots worked out, and the plots painted at 1280 x 800 as the window
 // shows them. The goal is 100 ms at most.
-#include "drawing/Udviklingsgrafer.h"
-#include "drawing/qt/QtCanvas.h"
+#include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/charts/Udviklingsgrafer.h"
 #include "history/Historikfil.h"
 #include "history/Udvikling.h"
 

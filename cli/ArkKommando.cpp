@@ -5,7 +5,7 @@
 #include "Pdfside.h"
 #include "Tilvalg.h"
 
-#include "drawing/qt/Opgaveark.h"
+#include "drawing/sheets/qt/Opgaveark.h"
 #include "training/Startargumenter.h"
 
 #include <QPdfWriter>

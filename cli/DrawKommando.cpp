@@ -5,11 +5,11 @@
 #include "Kommando.h"
 #include "Tilvalg.h"
 
-#include "drawing/Skaermtilpasning.h"
-#include "drawing/SvgCanvas.h"
-#include "drawing/TegnStof.h"
-#include "drawing/qt/QtCanvas.h"
-#include "drawing/qt/TegnBillede.h"
+#include "drawing/canvas/SvgCanvas.h"
+#include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/canvas/qt/TegnBillede.h"
+#include "drawing/common/Skaermtilpasning.h"
+#include "drawing/condensed/TegnStof.h"
 #include "training/Startargumenter.h"
 
 #include <nlohmann/json.hpp>

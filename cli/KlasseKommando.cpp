@@ -7,7 +7,7 @@
 #include "Utf8.h"
 #include "Visning.h"
 
-#include "drawing/qt/Holdrapport.h"
+#include "drawing/sheets/qt/Holdrapport.h"
 #include "history/Historikfil.h"
 #include "history/Holdrapport.h"
 #include "state/Windows1252.h"

@@ -1,6 +1,6 @@
 #include "OpgaveUddata.h"
 
-#include "drawing/Molfil.h"
+#include "drawing/skeletal/Molfil.h"
 #include "state/Windows1252.h"
 
 namespace vexa::cli {

@@ -1,6 +1,6 @@
 #include "Historikside.h"
 
-#include "drawing/Udviklingsgrafer.h"
+#include "drawing/charts/Udviklingsgrafer.h"
 #include "history/Historik.h"
 #include "history/Regneark.h"
 #include "history/SvageSider.h"

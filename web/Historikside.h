@@ -4,7 +4,7 @@
 // and write the same.
 #pragma once
 
-#include "drawing/web/HtmlCanvas.h"
+#include "drawing/canvas/web/HtmlCanvas.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"
 

@@ -2,11 +2,11 @@
 
 #include "Historikside.h"
 
-#include "drawing/Formeludsnit.h"
-#include "drawing/Logo.h"
-#include "drawing/Oversigtsbilleder.h"
-#include "drawing/Skaermtilpasning.h"
-#include "drawing/TegnStof.h"
+#include "drawing/common/Formeludsnit.h"
+#include "drawing/common/Skaermtilpasning.h"
+#include "drawing/condensed/TegnStof.h"
+#include "drawing/overviews/Logo.h"
+#include "drawing/overviews/Oversigtsbilleder.h"
 #include "state/Windows1252.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"

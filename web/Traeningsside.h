@@ -8,7 +8,7 @@
 #include "Historikside.h"
 #include "Sidevisninger.h"
 
-#include "drawing/web/HtmlCanvas.h"
+#include "drawing/canvas/web/HtmlCanvas.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"
 

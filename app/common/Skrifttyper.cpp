@@ -1,7 +1,7 @@
 #include "common/Skrifttyper.h"
 
-#include "drawing/Skriftfamilier.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
+#include "drawing/common/Skriftfamilier.h"
 
 #include <QFontDatabase>
 

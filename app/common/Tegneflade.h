@@ -2,7 +2,7 @@
 // one drawing, so the widget never shows an image that is being painted.
 #pragma once
 
-#include "drawing/qt/QtCanvas.h"
+#include "drawing/canvas/qt/QtCanvas.h"
 
 #include <QImage>
 

@@ -4,8 +4,8 @@
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "common/Tegneflade.h"
-#include "drawing/Logo.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
+#include "drawing/overviews/Logo.h"
 #include "state/Windows1252.h"
 
 #include <QShowEvent>

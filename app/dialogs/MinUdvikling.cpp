@@ -1,8 +1,8 @@
 #include "dialogs/MinUdvikling.h"
 
 #include "common/Aktiveringsvagt.h"
-#include "drawing/Udviklingsgrafer.h"
-#include "drawing/qt/QtCanvas.h"
+#include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/charts/Udviklingsgrafer.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "dialogs/MineFejl.h"
 
 #include "common/Aktiveringsvagt.h"
-#include "drawing/qt/TegnBillede.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/TegnBillede.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "training/Fejloversigtstekster.h"
 
 #include <QHeaderView>

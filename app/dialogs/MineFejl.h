@@ -8,7 +8,7 @@
 #pragma once
 
 #include "dialogs/StortStof.h"
-#include "drawing/Skaermtilpasning.h"
+#include "drawing/common/Skaermtilpasning.h"
 #include "state/Stofpost.h"
 #include "training/Traening.h"
 

@@ -3,8 +3,8 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
-#include "drawing/qt/QtCanvas.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 
 #include <QShowEvent>
 

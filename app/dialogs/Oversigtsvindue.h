@@ -5,8 +5,8 @@
 #pragma once
 
 #include "common/Billedfelt.h"
-#include "drawing/Canvas.h"
-#include "drawing/Oversigtsbilleder.h"
+#include "drawing/canvas/Canvas.h"
+#include "drawing/overviews/Oversigtsbilleder.h"
 #include "state/VexaAlment.h"
 #include "training/Aktivering.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/ScoreForm.h"
 
 #include "common/Skrifttyper.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "state/Windows1252.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "dialogs/StortStof.h"
 
 #include "common/Aktiveringsvagt.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "training/Fejloversigtstekster.h"
 
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "training/Valgtekster.h"
 
 #include <QGuiApplication>

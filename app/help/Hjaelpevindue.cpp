@@ -1,6 +1,6 @@
 #include "help/Hjaelpevindue.h"
 
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "state/Windows1252.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "common/Billedfelt.h"
 #include "common/Dialogtjeneste.h"
 #include "common/Placering.h"
-#include "drawing/Skaermtilpasning.h"
+#include "drawing/common/Skaermtilpasning.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"

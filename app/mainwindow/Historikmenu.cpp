@@ -1,8 +1,8 @@
 #include "mainwindow/Historikmenu.h"
 
-#include "drawing/Udviklingsgrafer.h"
-#include "drawing/qt/QtCanvas.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/canvas/qt/Tekstbro.h"
+#include "drawing/charts/Udviklingsgrafer.h"
 #include "history/Regneark.h"
 #include "history/SvageSider.h"
 #include "history/SvageSiderTekster.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "common/Dialogtjeneste.h"
-#include "drawing/qt/Opgaveark.h"
+#include "drawing/sheets/qt/Opgaveark.h"
 #include "state/VexaAlment.h"
 #include "training/StilArk.h"
 #include "training/Traening.h"

@@ -8,7 +8,7 @@
 
 #include "common/Aktiveringsvagt.h"
 #include "dialogs/MineFejl.h"
-#include "drawing/Skaermtilpasning.h"
+#include "drawing/common/Skaermtilpasning.h"
 #include "training/Traening.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "mainwindow/Startbibliotek.h"
 
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 
 namespace vexa::app {
 

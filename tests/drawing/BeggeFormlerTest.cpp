@@ -3,7 +3,7 @@
 // picture is.
 #include "Tegnetest.h"
 
-#include "drawing/TegnStof.h"
+#include "drawing/condensed/TegnStof.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "drawing/Geometri.h"
-#include "drawing/Skaermtilpasning.h"
+#include "drawing/common/Geometri.h"
+#include "drawing/common/Skaermtilpasning.h"
 
 #include <gtest/gtest.h>
 

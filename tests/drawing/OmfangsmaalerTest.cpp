@@ -5,9 +5,9 @@
 // and a text as high as its font.
 #include "Tegnetest.h"
 
-#include "drawing/Formeludsnit.h"
-#include "drawing/Omfangsmaaler.h"
-#include "drawing/TegnStof.h"
+#include "drawing/canvas/Omfangsmaaler.h"
+#include "drawing/common/Formeludsnit.h"
+#include "drawing/condensed/TegnStof.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // change of a coordinate, a text, a font or the order of the calls shows here.
 #include "Oversigtsoptagelse.h"
 
-#include "drawing/Oversigtsbilleder.h"
-#include "drawing/RecordingCanvas.h"
+#include "drawing/canvas/RecordingCanvas.h"
+#include "drawing/overviews/Oversigtsbilleder.h"
 
 #include <gtest/gtest.h>
 

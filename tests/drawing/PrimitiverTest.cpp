@@ -1,6 +1,6 @@
 #include "Tegnetest.h"
 
-#include "drawing/Primitiver.h"
+#include "drawing/condensed/Primitiver.h"
 
 #include <gtest/gtest.h>
 

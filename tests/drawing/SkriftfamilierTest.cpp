@@ -1,4 +1,4 @@
-#include "drawing/Skriftfamilier.h"
+#include "drawing/common/Skriftfamilier.h"
 
 #include <gtest/gtest.h>
 

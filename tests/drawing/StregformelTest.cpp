@@ -1,7 +1,7 @@
 // The skeletal formula's layout: a few compounds written out by hand, atom by
 // atom, so that a change of the drawing conventions shows; then the labels
 // and the double bonds' second lines, and the most crowded compounds.
-#include "drawing/Stregformel.h"
+#include "drawing/skeletal/Stregformel.h"
 
 #include "evaluation/Stofbygger.h"
 

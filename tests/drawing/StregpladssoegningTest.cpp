@@ -1,7 +1,7 @@
 // The skeletal formula's last resort: the search for arrangements of all
 // groups at once in which no two groups make a fault. Each group here is one
 // atom hung on a root, its arrangements written out by hand.
-#include "drawing/Stregpladssoegning.h"
+#include "drawing/skeletal/Stregpladssoegning.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // screen layout and short ways to build compounds.
 #pragma once
 
-#include "drawing/Formeltegning.h"
-#include "drawing/RecordingCanvas.h"
-#include "drawing/Skaermtilpasning.h"
+#include "drawing/canvas/RecordingCanvas.h"
+#include "drawing/common/Skaermtilpasning.h"
+#include "drawing/condensed/Formeltegning.h"
 
 #include "state/Stofpost.h"
 

@@ -2,8 +2,8 @@
 // high as their font and half as wide a character: the legend wraps rather
 // than run out of a narrow picture, and the bars' labels are as large as the
 // curve's scale.
-#include "drawing/Udviklingsgrafer.h"
-#include "drawing/RecordingCanvas.h"
+#include "drawing/charts/Udviklingsgrafer.h"
+#include "drawing/canvas/RecordingCanvas.h"
 
 #include "state/Windows1252.h"
 

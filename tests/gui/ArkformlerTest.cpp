@@ -2,10 +2,10 @@
 // options and seeds, measured by the text boxes the sheet itself measures its
 // formulas with. Among them the sheet where two tert-butyl groups on
 // neighbouring carbons once ran into each other ("CH3-C-CH2CH3-C-CH3").
-#include "drawing/Arkformel.h"
-#include "drawing/Etiketkasser.h"
-#include "drawing/qt/Opgaveark.h"
-#include "drawing/qt/QtCanvas.h"
+#include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/sheets/Arkformel.h"
+#include "drawing/sheets/Etiketkasser.h"
+#include "drawing/sheets/qt/Opgaveark.h"
 #include "training/Startargumenter.h"
 #include "training/StilArk.h"
 

@@ -6,7 +6,7 @@
 // generator makes at the hardest level, every hint and every praise.
 #include "gui/SvarendeDialoger.h"
 
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "evaluation/VexaEvaluer.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"

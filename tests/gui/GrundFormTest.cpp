@@ -3,7 +3,7 @@
 #include "gui/SvarendeDialoger.h"
 
 #include "dialogs/ScoreForm.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

@@ -1,6 +1,6 @@
 #include "dialogs/Hjlp1.h"
 
-#include "drawing/RecordingCanvas.h"
+#include "drawing/canvas/RecordingCanvas.h"
 #include "state/VexaAlment.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "dialogs/Hjlp2.h"
 #include "dialogs/Hjlp1.h"
 
-#include "drawing/RecordingCanvas.h"
+#include "drawing/canvas/RecordingCanvas.h"
 #include "state/VexaAlment.h"
 
 #include <gtest/gtest.h>

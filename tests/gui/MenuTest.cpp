@@ -5,7 +5,7 @@
 #include "common/Billedfelt.h"
 #include "dialogs/Hjlp1.h"
 #include "dialogs/Hjlp2.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

@@ -1,6 +1,6 @@
 // The canvas's font before any is set is "Arial" 15, for measuring as for
 // drawing.
-#include "drawing/qt/QtCanvas.h"
+#include "drawing/canvas/qt/QtCanvas.h"
 
 #include <QImage>
 

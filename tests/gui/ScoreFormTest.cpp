@@ -4,7 +4,7 @@
 #include "gui/ScorefilDialoger.h"
 
 #include "dialogs/ScoreForm.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

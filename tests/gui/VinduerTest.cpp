@@ -5,7 +5,7 @@
 #include "common/Billedfelt.h"
 #include "common/Skrifttyper.h"
 #include "dialogs/AboutBox.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "help/Hjaelpevindue.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"

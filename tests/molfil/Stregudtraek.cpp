@@ -8,11 +8,11 @@
 // stregudtraek [TASKS PER SETTING]
 #include "Smiles.h"
 
-#include "drawing/Molfil.h"
-#include "drawing/RecordingCanvas.h"
-#include "drawing/Skaermtilpasning.h"
-#include "drawing/Stregformel.h"
-#include "drawing/Stregtegning.h"
+#include "drawing/canvas/RecordingCanvas.h"
+#include "drawing/common/Skaermtilpasning.h"
+#include "drawing/skeletal/Molfil.h"
+#include "drawing/skeletal/Stregformel.h"
+#include "drawing/skeletal/Stregtegning.h"
 #include "naming/Molekyle.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

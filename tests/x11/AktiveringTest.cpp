@@ -8,7 +8,7 @@
 #include "common/QtDialogtjeneste.h"
 #include "dialogs/MinUdvikling.h"
 #include "dialogs/ScoreForm.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "help/Hjaelpevindue.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"

@@ -10,7 +10,7 @@
 #include "dialogs/MineFejl.h"
 #include "dialogs/ScoreForm.h"
 #include "dialogs/StortStof.h"
-#include "drawing/qt/Tekstbro.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"

@@ -9,10 +9,10 @@
 //
 //   kerneaftryk generer N   N generated records for every class choice and level
 //   kerneaftryk maal        reads those records and prints name, points, drawings
-#include "drawing/Molfil.h"
-#include "drawing/RecordingCanvas.h"
-#include "drawing/Skaermtilpasning.h"
-#include "drawing/TegnStof.h"
+#include "drawing/canvas/RecordingCanvas.h"
+#include "drawing/common/Skaermtilpasning.h"
+#include "drawing/condensed/TegnStof.h"
+#include "drawing/skeletal/Molfil.h"
 #include "generator/BeregnScore.h"
 #include "generator/LavStof.h"
 #include "naming/LavNavn.h"

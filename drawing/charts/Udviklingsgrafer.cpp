@@ -1,0 +1,260 @@
+#include "drawing/charts/Udviklingsgrafer.h"
+
+#include "state/Windows1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace vexa::tegning {
+
+namespace {
+
+constexpr Farve Gitter{210, 210, 210};
+constexpr Farve Graa{110, 110, 110};
+constexpr Farve Blaa{20, 70, 200};
+constexpr Farve Lilla{130, 50, 160};
+constexpr const char* Skrift = "Arial";
+
+/// Text on a white picture: its background must not show.
+void tekst(Canvas& c, int x, int y, std::string_view cp1252) {
+    c.setBrush(farver::Hvid);
+    c.textOut(x, y, cp1252);
+}
+
+void linje(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+std::string heltal(double v) {
+    return std::to_string(static_cast<long long>(std::lround(v)));
+}
+
+/// The size of the texts of the plots, the scale's and the legend's of a
+/// curve `hoejde` high and the bars' beside it.
+int Grafskrift(int hoejde) {
+    return std::clamp(hoejde / 14, 11, 18);
+}
+
+/// A text cut with "..." to fit `bredde`.
+std::string tilpasset(Canvas& c, std::string t, int bredde) {
+    if (c.textWidth(t) <= bredde)
+        return t;
+    while (!t.empty() && c.textWidth(t + "...") > bredde)
+        t.pop_back();
+    return t + "...";
+}
+
+} // namespace
+
+Farve Niveaufarve(int niveau) {
+    switch (niveau) {
+    case 1:
+        return {0, 150, 60};
+    case 2:
+        return {235, 140, 0};
+    default:
+        return {205, 30, 30};
+    }
+}
+
+void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentpunkt>& punkter) {
+    const int skrift = Grafskrift(boks.h);
+    c.setFont(Skrift, skrift);
+    const int th = c.textHeight("0");
+    c.setPen(farver::Sort, 1);
+    tekst(c, boks.x, boks.y, "Procent pr. træning"_w.str());
+
+    // The legend: the levels' colours and the average's line, in as many
+    // rows as the width needs.
+    const int venstre = boks.x + c.textWidth("100 %") + 8;
+    const int hoejre = boks.x + boks.b - 4;
+    struct Forklaring {
+        Farve farve;
+        std::string tekst;
+    };
+    const Forklaring forklaringer[] = {{Niveaufarve(1), "Let"},
+                                       {Niveaufarve(2), "Mellem"},
+                                       {Niveaufarve(4), "Svær"_w.str()},
+                                       {Blaa, "Gennemsnit af 5"}};
+    int lx = venstre;
+    int ly = boks.y + th + 2;
+    for (const Forklaring& f : forklaringer) {
+        const int b = 18 + c.textWidth(f.tekst);
+        if (lx > venstre && lx + b > hoejre) {
+            lx = venstre;
+            ly += th;
+        }
+        c.setPen(f.farve, 1);
+        c.setBrush(f.farve);
+        c.rectangle(lx, ly + th / 2 - 3, lx + 14, ly + th / 2 + 3);
+        c.setPen(farver::Sort, 1);
+        tekst(c, lx + 18, ly, f.tekst);
+        lx += b + 14;
+    }
+
+    // The plot area, with room for the scale at the left, the legend on top
+    // and the numbers of the trainings below.
+    const int top = ly + th + 2;
+    const int bund = boks.y + boks.h - th - 6;
+    if (hoejre - venstre < 20 || bund - top < 20)
+        return;
+    const auto yAf = [&](double procent) {
+        return bund - static_cast<int>(
+                          std::lround((bund - top) * std::clamp(procent, 0.0, 100.0) / 100.0));
+    };
+    for (int p = 0; p <= 100; p += 25) {
+        c.setPen(p == 0 ? farver::Sort : Gitter, 1);
+        linje(c, venstre, yAf(p), hoejre, yAf(p));
+        c.setPen(farver::Sort, 1);
+        const std::string t = std::to_string(p) + " %";
+        tekst(c, venstre - 6 - c.textWidth(t), yAf(p) - th / 2, t);
+    }
+    c.setPen(farver::Sort, 1);
+    linje(c, venstre, top, venstre, bund);
+
+    if (punkter.empty()) {
+        tekst(c, venstre + 10, yAf(60), "Ingen træninger endnu"_w.str());
+        return;
+    }
+    const int n = static_cast<int>(punkter.size());
+    const auto xAf = [&](int i) {
+        return n == 1 ? (venstre + hoejre) / 2
+                      : venstre + 6 + (hoejre - venstre - 12) * i / (n - 1);
+    };
+    // The trainings' numbers under the first and the last point.
+    tekst(c, xAf(0) - c.textWidth(std::to_string(punkter.front().nummer)) / 2, bund + 4,
+          std::to_string(punkter.front().nummer));
+    if (n > 1) {
+        const std::string sidste = std::to_string(punkter.back().nummer);
+        tekst(c, xAf(n - 1) - c.textWidth(sidste), bund + 4, sidste);
+        const std::string midt = "træning nr."_w.str();
+        tekst(c, (venstre + hoejre - c.textWidth(midt)) / 2, bund + 4, midt);
+    }
+
+    c.setPen(Graa, 1);
+    for (int i = 1; i < n; ++i)
+        linje(c, xAf(i - 1), yAf(punkter[i - 1].procent), xAf(i), yAf(punkter[i].procent));
+    c.setPen(Blaa, std::max(2, skrift / 6));
+    for (int i = 1; i < n; ++i)
+        linje(c, xAf(i - 1), yAf(punkter[i - 1].gennemsnit), xAf(i), yAf(punkter[i].gennemsnit));
+    // Points as large as there is room for, at least a dot.
+    const int r = std::clamp((hoejre - venstre) / std::max(n, 1) / 3, 1, 5);
+    for (int i = 0; i < n; ++i) {
+        const Farve f = Niveaufarve(punkter[i].niveau);
+        c.setPen(f, 1);
+        c.setBrush(punkter[i].afbrudt ? farver::Hvid : f);
+        const int x = xAf(i), y = yAf(punkter[i].procent);
+        c.ellipse(x - r, y - r, x + r + 1, y + r + 1);
+    }
+}
+
+void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vector<Soejle>& soejler,
+                 const NavneTekst& tom, Farve farve, int skrift) {
+    c.setFont(Skrift, skrift);
+    const int th = c.textHeight("0");
+    c.setPen(farver::Sort, 1);
+    tekst(c, boks.x, boks.y, titel.str());
+    if (soejler.empty()) {
+        tekst(c, boks.x, boks.y + th + 6, tom.str());
+        return;
+    }
+    const int lth = th;
+    const int bh = std::max(6, lth / 2);
+    const int bredde = boks.b - 4;
+    // Short labels stand beside their bars, one bar a line; long ones (the
+    // hints) above them.
+    int etiketbredde = 0;
+    for (const Soejle& s : soejler)
+        etiketbredde = std::max(etiketbredde, c.textWidth(s.etiket.str()));
+    const bool ved = etiketbredde + 8 <= bredde * 2 / 5;
+    // A bar and room for the number beside it, which is as high as a label.
+    const int raekke = ved ? lth + 6 : lth + bh + lth / 2 + 4;
+    int y = boks.y + th + 6;
+    for (const Soejle& s : soejler) {
+        if (y + raekke > boks.y + boks.h)
+            break;
+        c.setPen(farver::Sort, 1);
+        tekst(c, boks.x, y, tilpasset(c, s.etiket.str(), bredde));
+        const int bx = ved ? boks.x + etiketbredde + 8 : boks.x;
+        const int by = ved ? y + (lth - bh) / 2 : y + lth + 1;
+        const int talbredde = c.textWidth(s.tal.str()) + 6;
+        const int plads = std::max(boks.x + bredde - bx - talbredde, 10);
+        const int laengde =
+            static_cast<int>(std::lround(plads * std::clamp(s.vaerdi / s.maks, 0.0, 1.0)));
+        c.setPen(farve, 1);
+        c.setBrush(farve);
+        if (laengde > 0)
+            c.rectangle(bx, by, bx + laengde, by + bh);
+        c.setPen(farver::Sort, 1);
+        tekst(c, bx + laengde + 4, by + bh / 2 - lth / 2, s.tal.str());
+        y += raekke;
+    }
+}
+
+std::vector<Soejle> Ratesoejler(const std::vector<historik::Rate>& rater, bool sidegrupper) {
+    std::vector<Soejle> ud;
+    for (const historik::Rate& r : rater) {
+        NavneTekst etiket =
+            sidegrupper ? historik::Sidegruppenavn(r.hvad) : historik::Klassenavn(r.hvad);
+        etiket += " (" + std::to_string(r.opgaver) + (r.opgaver == 1 ? " opgave)" : " opgaver)");
+        ud.push_back({etiket, r.procent(), 100, NavneTekst(heltal(r.procent()) + " %")});
+    }
+    return ud;
+}
+
+std::vector<Soejle> Tipsoejler(const std::vector<historik::Tipantal>& tips, std::size_t antal) {
+    std::vector<Soejle> ud;
+    const double maks = tips.empty() ? 1 : tips.front().antal;
+    for (std::size_t i = 0; i < tips.size() && i < antal; ++i)
+        ud.push_back({tips[i].tekst, static_cast<double>(tips[i].antal), maks,
+                      NavneTekst(std::to_string(tips[i].antal) +
+                                 (tips[i].antal == 1 ? " gang" : " gange"))});
+    return ud;
+}
+
+void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {
+    c.setPen(farver::Hvid, 1);
+    c.setBrush(farver::Hvid);
+    c.rectangle(0, 0, bredde, hoejde);
+    const int m = std::max(8, bredde / 60);
+    const int kurveHoejde = hoejde * 2 / 5;
+    TegnProcentkurve(c, {m, m, bredde - 2 * m, kurveHoejde - m}, u.procenter);
+    // The bars' labels as large as the curve's scale.
+    const int s = Grafskrift(kurveHoejde - m);
+
+    const int resten = hoejde - kurveHoejde - m;
+    const auto klasser = Ratesoejler(u.klasser, false);
+    const auto alle = Tipsoejler(u.tipsAlle, 6);
+    const auto sidste = Tipsoejler(u.tipsSidste, 6);
+    const NavneTekst klassetitel("Rigtigt første gang pr. stofklasse"_w);
+    const NavneTekst ingenOpgaver("Ingen besvarede opgaver endnu"_w);
+    const NavneTekst ingenTips("Ingen tip - flot!"_w);
+    const NavneTekst alleTitel("Hyppigste tip i alt"_w);
+    const NavneTekst sidsteTitel("Hyppigste tip, sidste 5 træninger"_w);
+    const int y = kurveHoejde + m;
+    if (bredde >= 1100) {
+        // Three columns side by side.
+        const int kol = (bredde - 2 * m) / 3;
+        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa, s);
+        TegnSoejler(c, {m + kol, y, kol - m, resten}, alleTitel, alle, ingenTips, Lilla, s);
+        TegnSoejler(c, {m + 2 * kol, y, kol - m, resten}, sidsteTitel, sidste, ingenTips, Lilla, s);
+    } else if (bredde >= 560) {
+        // The classes at the left, the two lists of hints above each other.
+        const int kol = (bredde - 2 * m) / 2;
+        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa, s);
+        TegnSoejler(c, {m + kol, y, kol, resten / 2 - m}, alleTitel, alle, ingenTips, Lilla, s);
+        TegnSoejler(c, {m + kol, y + resten / 2, kol, resten / 2 - m}, sidsteTitel, sidste,
+                    ingenTips, Lilla, s);
+    } else {
+        const int del = resten / 3;
+        TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, klassetitel, klasser, ingenOpgaver, Blaa,
+                    s);
+        TegnSoejler(c, {m, y + del, bredde - 2 * m, del - m}, alleTitel, alle, ingenTips, Lilla, s);
+        TegnSoejler(c, {m, y + 2 * del, bredde - 2 * m, del - m}, sidsteTitel, sidste, ingenTips,
+                    Lilla, s);
+    }
+}
+
+} // namespace vexa::tegning

@@ -1,0 +1,95 @@
+// How crowded a skeletal formula is: the close contacts of a group, in one of
+// its arrangements, with the main chain or ring and with another group. Two
+// atoms that are not bonded should stand at least `AtomAfstand` bond lengths
+// apart, an atom at least `BindingsAfstand` from a bond it is not on (its
+// label would touch the line), and no two bonds should cross. A contact costs
+// more the nearer it is; a crossing, or two atoms nearer than `TaetAfstand`,
+// costs `Haardt` on top, so that no number of slight contacts outweighs one
+// that a reader would see as cramped. Asked with `FejlAfstand` instead, the
+// cost reaches `Haardt` only for what a reader would take for a fault: a
+// crossing, or two atoms so near that they could be one.
+#pragma once
+
+#include "drawing/skeletal/Stregformel.h"
+
+#include <array>
+#include <vector>
+
+namespace vexa::tegning {
+
+inline constexpr double AtomAfstand = 0.9;
+inline constexpr double TaetAfstand = 0.75;
+inline constexpr double FejlAfstand = 0.7;
+inline constexpr double BindingsAfstand = 0.45;
+inline constexpr double Haardt = 1000.0;
+
+/// The largest group has four atoms (butyl, isobutyl, sec- and tert-butyl).
+inline constexpr int MaksLed = 4;
+
+struct Punkt {
+    double x = 0, y = 0;
+};
+
+struct Boks {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    void med(Punkt p);
+    bool moeder(const Boks& b) const {
+        return x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2;
+    }
+};
+
+/// One arrangement of a group hung on the atom `rod`: where its atoms stand.
+struct Grenstilling {
+    int rod = 0;
+    Punkt rodPunkt;
+    int antal = 0;
+    std::array<Punkt, MaksLed> p{};
+    /// The group's atom each atom is bonded to, -1 for the root.
+    std::array<int, MaksLed> fra{};
+    /// Bit j: atom j is drawn (the nitro group's oxygens are in its label).
+    unsigned synlige = 0;
+    /// Around the root and the drawn atoms, widened by `AtomAfstand`.
+    Boks boks;
+};
+
+/// The group's atoms `foerste` .. `foerste + antal - 1` of the formula as
+/// they stand now, hung on `rod`.
+Grenstilling Stilling(const Stregformel& f, int rod, int foerste, int antal);
+
+/// Reads the group's atoms, which begin at `foerste`, again after it has
+/// been placed anew.
+void GenlaesStilling(const Stregformel& f, int foerste, Grenstilling& g);
+
+/// The cost of the contacts between two groups' arrangements, two atoms
+/// nearer than `taet` counting as hard.
+double Mellem(const Grenstilling& a, const Grenstilling& b, double taet = TaetAfstand);
+
+/// The main chain or ring, which stands still while the groups move.
+class Kaedetraengsel {
+  public:
+    /// `iKaede[i]`: atom i belongs to the chain or ring.
+    Kaedetraengsel(const Stregformel& f, const std::vector<bool>& iKaede);
+
+    /// Whether an atom at `p` bonded to the chain's atom `rod` would stand
+    /// nearer than `TaetAfstand` to another of the chain's atoms, or its
+    /// bond cross one of the chain's.
+    bool spaerret(int rod, Punkt p) const;
+
+    /// The cost of a group's contacts with the chain and with itself, two
+    /// atoms nearer than `taet` counting as hard.
+    double mod(const Grenstilling& g, double taet = TaetAfstand) const;
+
+  private:
+    struct Led {
+        int atom;
+        Punkt p;
+    };
+    struct Binding {
+        int a, b;
+        Punkt pa, pb;
+    };
+    std::vector<Led> atomer_;
+    std::vector<Binding> bindinger_;
+};
+
+} // namespace vexa::tegning

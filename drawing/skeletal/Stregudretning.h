@@ -1,0 +1,47 @@
+// How the groups of a skeletal formula are placed about their atoms, and how
+// groups that would come too near each other or cross are moved apart. The
+// main chain or ring stays as it is; a group may be turned about its atom
+// (which widens or narrows a splayed pair), and each of its carbons may swing
+// what hangs beyond it to the other side of the bond into it, as a rotation
+// about that single bond does; the angles inside the group stay those of
+// its shape. The arrangement with the least crowding wins. A formula still
+// left with a fault (a crossing, or two atoms nearly on top of each other)
+// gets a last resort: a search over all its groups at once, with finer turns
+// and narrower shapes besides.
+#pragma once
+
+#include "drawing/skeletal/Stregformel.h"
+
+#include <vector>
+
+namespace vexa::tegning {
+
+/// A group hung on an atom of the chain or ring: its atoms are
+/// `foerste` .. `foerste + antal - 1` of the formula.
+struct Gren {
+    int rod = 0;        ///< the atom it hangs on
+    double retning = 0; ///< direction of its bond, degrees
+    int kode = 0;       ///< place code (or the doubly bonded oxygen)
+    int foerste = 0;
+    int antal = 0;
+    int spejl = 1; ///< +1, or -1 for the mirror image
+    /// Bit j set: what hangs beyond the group's atom j is mirrored about the
+    /// bond into that atom.
+    unsigned vend = 0;
+    int drej = 0;      ///< extra turn about the atom, degrees (a multiple of 5)
+    bool smal = false; ///< in its narrow shape (see `Gruppeskabelon`)
+};
+
+/// The unit vector in the direction (degrees), rounded to 12 decimals: the
+/// mathematical libraries of the native and the browser build may differ in
+/// the last bit of a sine, and the choice between two layouts must not.
+void Enhedsvektor(double grader, double& x, double& y);
+
+/// Sets the coordinates of the group's atoms from its shape, direction,
+/// mirroring and turn.
+void PlacerGren(Stregformel& f, const Gren& gren);
+
+/// Moves crowded groups apart, when the layout as placed is crowded at all.
+void UdretGrene(Stregformel& f, std::vector<Gren>& grene);
+
+} // namespace vexa::tegning
