@@ -3,10 +3,10 @@
 //                       setting): its name, canonical form and molfile.
 //   molekyleudtraek -   reads JSON lines {"molfile": ...} and writes
 //                       {"form": ...} or {"error": ...} for each.
+#include "drawing/skeletal/Molfil.h"
 #include "molekyle/Kanonisk.h"
 #include "molekyle/MolfilLaesning.h"
 #include "molekyle/StofMolekyle.h"
-#include "skeletal/Molfil.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
 #include "training/StilOpgave.h"
