@@ -10,6 +10,7 @@
 #include "drawing/sheets/qt/Holdrapport.h"
 #include "history/Historikfil.h"
 #include "history/Holdrapport.h"
+#include "state/Procenttal.h"
 #include "state/Windows1252.h"
 
 #include <QPdfWriter>
@@ -17,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -36,20 +37,19 @@ const char* const Beskrivelse =
     "Reads the exported histories of a class (one file per student, as the program\n"
     "and the browser page save them) and prints, as JSON Lines, one line per\n"
     "student: \"fil\", \"elev\" (the file's name without folder and extension; with\n"
-    "the folder when two files share a name), \"traeninger\" and \"gennemsnit\" (the\n"
-    "mean percentage of the trainings, one decimal; null without any); then one\n"
+    "the folder when two files share a name), \"traeninger\" and \"gennemsnit\" (all\n"
+    "the trainings' points as a percentage of all their possible points, one decimal,\n"
+    "so that each training weighs by its possible points and one cut short after a\n"
+    "task or two counts for little; null without any); then one\n"
     "line \"hold\" for the class: \"elever\", \"traeninger\", \"svageste_klasser\" (every\n"
     "class of compound that occurred, the lowest right-first-time rate first:\n"
     "\"klasse\", \"navn\", \"opgaver\" answered, \"rigtig_foerste_gang\", \"procent\")\n"
     "and \"hyppigste_tips\" (the ten hints earned most often, with \"antal\").\n"
     "With --out the same as an A4 PDF report with the plots of \"Min udvikling\".\n"
-    "A file that is missing, is not a history or is of a newer version, and a\n"
+    "A file that is missing, is not a history or is of a newer version, a file\n"
+    "given a second time (it is counted once), and a\n"
     "line of a history that cannot be read, is named on standard error and\n"
     "skipped; the rest is reported. The exit status is then 2.";
-
-double enDecimal(double v) {
-    return std::round(v * 10) / 10;
-}
 
 /// The students' names: the files' names, with their folders where two
 /// would otherwise read the same.
@@ -91,16 +91,30 @@ int KoerKlasse(std::span<const std::string> argumenter) {
         Skriv(stderr, "vexanomi-cli klasse: " + visFilnavn(sti) + ": " + tilUtf8(cp1252) + "\n");
         udfald = UdfaldLinjeAfvist;
     };
-    std::vector<historik::Elevhistorik> elever;
-    std::vector<std::string> stier;
-    const std::vector<std::string> navne = elevnavne(linje.argumenter());
-    for (std::size_t i = 0; i < linje.argumenter().size(); ++i) {
-        const std::string& sti = linje.argumenter()[i];
+    // A file given twice, by the same name or another way to it (a second
+    // glob, a link), is one student's history, counted once.
+    std::vector<std::string> givne;
+    for (const std::string& sti : linje.argumenter()) {
         std::error_code ec;
         if (!fs::exists(fs::path(sti), ec)) {
             klage(sti, "filen findes ikke"_w.str());
             continue;
         }
+        const bool igen = std::any_of(givne.begin(), givne.end(), [&](const std::string& g) {
+            std::error_code fejl;
+            return fs::equivalent(fs::path(g), fs::path(sti), fejl);
+        });
+        if (igen) {
+            klage(sti, "filen er givet før og tælles kun én gang"_w.str());
+            continue;
+        }
+        givne.push_back(sti);
+    }
+    std::vector<historik::Elevhistorik> elever;
+    std::vector<std::string> stier;
+    const std::vector<std::string> navne = elevnavne(givne);
+    for (std::size_t i = 0; i < givne.size(); ++i) {
+        const std::string& sti = givne[i];
         historik::Filresultat r = historik::LaesFil(fs::path(sti));
         if (!r.ok()) {
             klage(sti, historik::Beskrivelse(r));
@@ -123,7 +137,7 @@ int KoerKlasse(std::span<const std::string> argumenter) {
                    {"elev", tilUtf8(e.navn)},
                    {"traeninger", e.traeninger},
                    {"gennemsnit",
-                    e.udvikling.procenter.empty() ? Json(nullptr) : Json(enDecimal(e.gennemsnit))}}
+                    e.harGennemsnit() ? Json(ProcentTal(e.point, e.muligePoint)) : Json(nullptr)}}
                   .dump() +
               "\n";
     }
@@ -133,7 +147,7 @@ int KoerKlasse(std::span<const std::string> argumenter) {
                            {"navn", tilUtf8(historik::Klassenavn(r.hvad))},
                            {"opgaver", r.opgaver},
                            {"rigtig_foerste_gang", r.rigtigFoersteGang},
-                           {"procent", enDecimal(r.procent())}});
+                           {"procent", ProcentTal(r.rigtigFoersteGang, r.opgaver)}});
     Json tips = Json::array();
     for (std::size_t i = 0; i < rapport.hold.tipsAlle.size() && i < 10; ++i)
         tips.push_back({{"tekst", tilUtf8(rapport.hold.tipsAlle[i].tekst)},

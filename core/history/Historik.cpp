@@ -1,8 +1,8 @@
 #include "Historik.h"
 
 #include "Regneark.h"
+#include "state/Procenttal.h"
 #include "state/Windows1252.h"
-#include "training/Toptiregler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,7 +76,12 @@ class Leser {
         const LaestJson* v = felt(o, navn);
         if (v == nullptr)
             return lav;
-        if (!v->is_number_integer() || v->get<long long>() < lav || v->get<long long>() > hoej) {
+        // A number beyond the signed range is held unsigned, and read as
+        // signed it would wrap round: 18446744073709551516 is not -100.
+        const bool forStort = v->is_number_unsigned() &&
+                              v->get<unsigned long long>() > static_cast<unsigned long long>(hoej);
+        if (!v->is_number_integer() || forStort || v->get<long long>() < lav ||
+            v->get<long long>() > hoej) {
             saetFejl(std::string("\"") + navn + "\" skal være et helt tal fra " +
                      std::to_string(lav) + " til " + std::to_string(hoej));
             return lav;
@@ -120,15 +125,36 @@ class Leser {
     std::string fejl_;
 };
 
+/// The whole number of the digits t[fra..fra+antal), or -1 where one is no digit.
+int cifre(const std::string& t, std::size_t fra, std::size_t antal) {
+    int v = 0;
+    for (std::size_t i = fra; i < fra + antal; ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return -1;
+        v = v * 10 + (t[i] - '0');
+    }
+    return v;
+}
+
 bool erTidspunkt(const std::string& t) {
-    // "YYYY-MM-DDTHH:MM:SS" and an offset or nothing after it.
-    static constexpr const char* Moenster = "dddd-dd-ddTdd:dd:dd";
-    if (t.size() < 19 || t.size() > 40)
+    // Exactly "YYYY-MM-DDTHH:MM:SS", then nothing, "Z" or an offset "+HH:MM"
+    // as `Tidspunkt` writes it: a reader prints the text back, so nothing
+    // else may ride along with it.
+    if (t.size() != 19 && t.size() != 20 && t.size() != 25)
         return false;
-    for (std::size_t i = 0; i < 19; ++i) {
-        const char m = Moenster[i];
-        if (m == 'd' ? (t[i] < '0' || t[i] > '9') : t[i] != m)
-            return false;
+    if (t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+        return false;
+    const int aar = cifre(t, 0, 4), maaned = cifre(t, 5, 2), dag = cifre(t, 8, 2);
+    const int time = cifre(t, 11, 2), minut = cifre(t, 14, 2), sekund = cifre(t, 17, 2);
+    if (aar < 0 || maaned < 1 || maaned > 12 || dag < 1 || dag > 31 || time < 0 || time > 23 ||
+        minut < 0 || minut > 59 || sekund < 0 || sekund > 60)
+        return false;
+    if (t.size() == 20)
+        return t[19] == 'Z';
+    if (t.size() == 25) {
+        const int oh = cifre(t, 20, 2), om = cifre(t, 23, 2);
+        return (t[19] == '+' || t[19] == '-') && t[22] == ':' && oh >= 0 && oh <= 23 && om >= 0 &&
+               om <= 59;
     }
     return true;
 }
@@ -226,8 +252,12 @@ std::optional<Traeningspost> traeningFraJson(const LaestJson& o, Leser& l) {
     if (l.ok() && tid % 300 != 0)
         l.saetFejl("\"tidsgraense\" skal være 300, 600 eller 900");
     p.betingelser.Tidsgraense = static_cast<std::int32_t>(tid);
-    p.point = static_cast<std::int32_t>(l.heltal(o, "point", INT32_MIN, INT32_MAX));
+    // Points are only ever won, never taken, and never more than the tasks
+    // could give.
+    p.point = static_cast<std::int32_t>(l.heltal(o, "point", 0, INT32_MAX));
     p.muligePoint = static_cast<std::int32_t>(l.heltal(o, "mulige_point", 0, INT32_MAX));
+    if (l.ok() && p.point > p.muligePoint)
+        l.saetFejl("\"point\" er flere end \"mulige_point\"");
     p.afbrudt = l.sandhed(o, "afbrudt");
     if (const LaestJson* opgaver = l.liste(o, "opgaver"))
         for (const LaestJson& opgave : *opgaver) {
@@ -304,8 +334,7 @@ std::string TilLinje(const Traeningspost& post) {
                            {"udfald", udfaldsnavn(o.udfald)}});
     }
     // The percentage as the top-ten dialog words it, one decimal.
-    const double procent =
-        post.muligePoint > 0 ? std::stod(Procent(post.point, post.muligePoint)) : 0.0;
+    const double procent = post.muligePoint > 0 ? ProcentTal(post.point, post.muligePoint) : 0.0;
     return Json{{"tidspunkt", post.tidspunkt},
                 {"stofvalg", post.betingelser.StofValg},
                 {"niveau", post.betingelser.Niveau},

@@ -1,8 +1,19 @@
 #include "Holdrapport.h"
 
+#include "state/Procenttal.h"
+#include "state/Windows1252.h"
+
 #include <algorithm>
 
 namespace vexa::historik {
+
+std::string Elevlinje::gennemsnit() const {
+    return harGennemsnit() ? ProcentTekst(point, muligePoint) : std::string();
+}
+
+NavneTekst GennemsnitForklaring() {
+    return "Gennemsnittet vejer hver træning efter dens mulige point."_w;
+}
 
 std::vector<Rate> SvagesteFoerst(std::vector<Rate> rater) {
     // Compared as whole fractions, so that equal rates are equal.
@@ -17,13 +28,12 @@ Holdrapport LavHoldrapport(const std::vector<Elevhistorik>& elever) {
     Holdrapport r;
     std::vector<Traeningspost> alle;
     for (const Elevhistorik& elev : elever) {
-        Elevlinje linje{elev.navn, static_cast<int>(elev.traeninger.size()), 0,
+        Elevlinje linje{elev.navn, static_cast<int>(elev.traeninger.size()), 0, 0,
                         LavUdvikling(elev.traeninger)};
-        double sum = 0;
-        for (const Procentpunkt& p : linje.udvikling.procenter)
-            sum += p.procent;
-        if (!linje.udvikling.procenter.empty())
-            linje.gennemsnit = sum / static_cast<double>(linje.udvikling.procenter.size());
+        for (const Traeningspost& t : elev.traeninger) {
+            linje.point += t.point;
+            linje.muligePoint += t.muligePoint;
+        }
         r.elever.push_back(std::move(linje));
         alle.insert(alle.end(), elev.traeninger.begin(), elev.traeninger.end());
     }

@@ -21,10 +21,21 @@ struct Elevhistorik {
 struct Elevlinje {
     NavneTekst navn;
     int traeninger = 0;
-    /// The mean of the percentages of the trainings that could score.
-    double gennemsnit = 0;
+    /// The points won and possible over all the student's trainings: her
+    /// average is the one over the other, so each training weighs by its
+    /// possible points and a training cut short after one task counts for
+    /// as little as it holds.
+    long long point = 0;
+    long long muligePoint = 0;
     Udvikling udvikling;
+
+    bool harGennemsnit() const { return muligePoint > 0; }
+    /// The average as the report writes it, "59.0" (empty without one).
+    std::string gennemsnit() const;
 };
+
+/// How the report weighs the students' trainings, in its own words.
+NavneTekst GennemsnitForklaring();
 
 struct Holdrapport {
     std::vector<Elevlinje> elever;

@@ -1,21 +1,13 @@
 #include "Regneark.h"
 
+#include "state/Procenttal.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vexa::historik {
 
 namespace {
-
-std::string decimalkomma(double v) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1f", v);
-    std::string s = t;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
 
 const std::string_view Bom = "\xEF\xBB\xBF";
 const NavneTekst Overskrift = "Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;"
@@ -54,7 +46,7 @@ std::string SomRegneark(const std::vector<Traeningspost>& traeninger) {
             std::to_string(t.betingelser.Tidsgraense / 60),
             std::to_string(t.point),
             std::to_string(t.muligePoint),
-            decimalkomma(t.procent()),
+            t.muligePoint > 0 ? ProcentTekst(t.point, t.muligePoint, ',') : "0,0",
             t.afbrudt ? "ja" : "nej",
             std::to_string(t.opgaver.size()),
             std::to_string(foersteGang),

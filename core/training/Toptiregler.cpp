@@ -1,5 +1,7 @@
 #include "Toptiregler.h"
 
+#include "state/Procenttal.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,17 +22,7 @@ void IndsaetIListen(ToptiTabel& topti, std::int32_t plads, const Tekst<100>& nav
 }
 
 std::string Procent(std::int32_t total, std::int32_t mulig) {
-    // Tenths of a per cent in exact integer arithmetic, so that a percentage
-    // that lies exactly on a half (12.25) always goes up, which a binary
-    // floating-point value cannot promise.
-    const long long taeller = 1000LL * std::llabs(total);
-    const long long naevner = mulig;
-    const long long tiendedele = (2 * taeller + naevner) / (2 * naevner);
-    const bool negativ = total < 0 && tiendedele != 0;
-    char tal[32];
-    std::snprintf(tal, sizeof tal, "%s%lld.%lld", negativ ? "-" : "", tiendedele / 10,
-                  tiendedele % 10);
-    std::string ud(tal);
+    std::string ud = ProcentTekst(total, mulig);
     if (ud.size() < 5)
         ud.insert(0, 5 - ud.size(), ' ');
     return ud;

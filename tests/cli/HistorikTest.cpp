@@ -84,7 +84,18 @@ TEST(Historik, DamagedForeignAndMissingFilesAreNamedAndTheRestPrinted) {
     ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", god}, ToTraeninger).udfald,
               0);
     QByteArray tekst = laes(god);
-    tekst.insert(tekst.indexOf('\n') + 1, "{\"tidspunkt\": 5}\n");
+    // The first training's line made into what cannot be: points that
+    // overflow, more points than possible (56 of 72 is the line), and a
+    // time with markup after it.
+    const int start = tekst.indexOf('\n') + 1;
+    const QByteArray foerste = tekst.mid(start, tekst.indexOf('\n', start) + 1 - start);
+    QByteArray tidspunkt = foerste.mid(foerste.indexOf("\"tidspunkt\":"), 39);
+    QByteArray umulige =
+        QByteArray(foerste).replace("\"point\":56", "\"point\":18446744073709551516") +
+        QByteArray(foerste).replace("\"point\":56", "\"point\":73") +
+        QByteArray(foerste).replace(tidspunkt,
+                                    "\"tidspunkt\":\"2027-01-03T23:39:57<svg onload=alert(1)>\"");
+    tekst.insert(start, "{\"tidspunkt\": 5}\n" + umulige);
     {
         QFile f(god);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -107,8 +118,22 @@ TEST(Historik, DamagedForeignAndMissingFilesAreNamedAndTheRestPrinted) {
                       ": filen er ikke en historik fra Vexanomi",
                   "vexanomi-cli historik: " + god.toUtf8() +
                       QByteArray(": linje 2: \"tidspunkt\" skal være en tekst"),
+                  "vexanomi-cli historik: " + god.toUtf8() +
+                      QByteArray(": linje 3: \"point\" skal være et helt tal fra 0 til 2147483647"),
+                  "vexanomi-cli historik: " + god.toUtf8() +
+                      QByteArray(": linje 4: \"point\" er flere end \"mulige_point\""),
+                  "vexanomi-cli historik: " + god.toUtf8() +
+                      QByteArray(": linje 5: \"tidspunkt\" er ikke et tidspunkt som "
+                                 "2026-12-15T20:01:02+01:00"),
                   "vexanomi-cli historik: " + mangler.toUtf8() + ": filen findes ikke",
               }));
+    EXPECT_FALSE(k.ud.contains("<svg")) << "nothing of a refused line is printed";
+
+    // The next training recorded keeps the refused lines as they were.
+    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", god}, ToTraeninger).udfald,
+              0);
+    EXPECT_TRUE(laes(god).startsWith(tekst));
+    EXPECT_EQ(KoerVaerktoej({"historik", god}).udLinjer().size(), 4);
 }
 
 } // namespace

@@ -84,21 +84,22 @@ TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
     const QJsonObject ida = objekt(linjer[0]);
     EXPECT_EQ(ida["elev"].toString(), "ida");
     EXPECT_EQ(ida["traeninger"].toInt(), 2);
-    EXPECT_EQ(ida["gennemsnit"].toDouble(), 88.9);
+    // 56 of 72 and 28 of 28: 84 of 100, each training weighed by its
+    // possible points (the plain mean of 77.8 and 100.0 would be 88.9).
+    EXPECT_EQ(ida["gennemsnit"].toDouble(), 84.0);
 
     // Every number again from the trainings as `historik` prints them.
     const Koersel alle = KoerVaerktoej(QStringList{"historik"} + filer);
     ASSERT_EQ(alle.udfald, 0);
-    QMap<QString, QList<double>> procenter;
-    QMap<int, QPair<int, int>> klasser; // class -> tasks answered, right first time
+    QMap<QString, QPair<int, int>> point; // file -> points won, possible
+    QMap<int, QPair<int, int>> klasser;   // class -> tasks answered, right first time
     QMap<QString, int> tips;
     int antalTraeninger = 0;
     for (const QByteArray& l : alle.udLinjer()) {
         const QJsonObject t = objekt(l);
         ++antalTraeninger;
-        if (t["mulige_point"].toInt() > 0)
-            procenter[t["fil"].toString()].append(t["point"].toInt() * 100.0 /
-                                                  t["mulige_point"].toInt());
+        point[t["fil"].toString()].first += t["point"].toInt();
+        point[t["fil"].toString()].second += t["mulige_point"].toInt();
         for (const auto o : t["opgaver"].toArray()) {
             const QJsonObject opgave = o.toObject();
             if (opgave["forsoeg"].toInt() == 0)
@@ -113,12 +114,9 @@ TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
     for (int i = 0; i < 30; ++i) {
         const QJsonObject elev = objekt(linjer[i]);
         EXPECT_EQ(elev["fil"].toString(), filer[i]);
-        const QList<double> p = procenter[filer[i]];
+        const QPair<int, int> p = point[filer[i]];
         EXPECT_EQ(elev["traeninger"].toInt(), i == 0 ? 2 : 3) << i;
-        double sum = 0;
-        for (const double v : p)
-            sum += v;
-        EXPECT_DOUBLE_EQ(elev["gennemsnit"].toDouble(), enDecimal(sum / p.size())) << i;
+        EXPECT_DOUBLE_EQ(elev["gennemsnit"].toDouble(), enDecimal(p.first * 100.0 / p.second)) << i;
     }
 
     const QJsonObject hold = objekt(linjer[30])["hold"].toObject();
@@ -160,6 +158,30 @@ TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
     QFile rapport(pdf);
     ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
     EXPECT_TRUE(rapport.read(5) == "%PDF-");
+}
+
+TEST(Klasse, AFileGivenTwiceIsOneStudentCountedOnce) {
+    QTemporaryDir mappe;
+    const QString h3 = mappe.filePath("h3.jsonl");
+    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", h3}, ToTraeninger).udfald, 0);
+    // The same file by its name, again, and by another way to it.
+    const QString omvej = mappe.filePath("./h3.jsonl");
+    const Koersel k = KoerVaerktoej({"klasse", h3, h3, omvej});
+    EXPECT_EQ(k.udfald, 2);
+    EXPECT_EQ(k.fejlLinjer(), (QList<QByteArray>{
+                                  "vexanomi-cli klasse: " + h3.toUtf8() +
+                                      QByteArray(": filen er givet før og tælles kun én gang"),
+                                  "vexanomi-cli klasse: " + omvej.toUtf8() +
+                                      QByteArray(": filen er givet før og tælles kun én gang"),
+                              }));
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 2);
+    // One student under her own name (not "mappe/h3" for a name met twice),
+    // 56 of 72 and 28 of 28.
+    EXPECT_EQ(linjer[0], "{\"fil\":\"" + h3.toUtf8() +
+                             "\",\"elev\":\"h3\",\"traeninger\":2,\"gennemsnit\":84.0}");
+    EXPECT_EQ(objekt(linjer[1])["hold"].toObject()["elever"].toInt(), 1);
+    EXPECT_EQ(objekt(linjer[1])["hold"].toObject()["traeninger"].toInt(), 2);
 }
 
 } // namespace

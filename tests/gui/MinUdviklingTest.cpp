@@ -7,6 +7,7 @@
 // right at the second try (16 of 32), 56 of 72 points.
 #include "dialogs/MinUdvikling.h"
 #include "gui/SvarendeDialoger.h"
+#include "history/DanskLokale.h"
 #include "history/Historikfil.h"
 #include "mainwindow/GrundForm.h"
 #include "mainwindow/Historikmenu.h"
@@ -122,6 +123,28 @@ TEST_F(MinUdviklingTest, AnEndedTrainingIsKeptAndShown) {
         for (int x = 0; x < billede.width() && !blaa; ++x)
             blaa = billede.pixelColor(x, y) == QColor(20, 70, 200);
     EXPECT_TRUE(blaa);
+}
+
+TEST_F(MinUdviklingTest, UnderADanishLocaleTheHistoryWritesThePercentageTheDialogShows) {
+    // The program takes the C library's locale from the environment; a
+    // decimal comma there must not reach the file.
+    QTemporaryDir mappe;
+    const DanskLokale dansk(mappe.path().toStdString());
+    ASSERT_TRUE(dansk.virker()) << "no da_DK.UTF-8, and localedef could not make it";
+    traenOgSlut();
+    QFile fil(QString::fromStdString(Historikmenu::historikfil().string()));
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linjer = fil.readAll().split('\n');
+    ASSERT_EQ(linjer.size(), 3);
+    EXPECT_TRUE(linjer[1].contains(R"("point":56,"mulige_point":72,"procent":77.8,)"))
+        << linjer[1].toStdString();
+    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.at(0).point, 56);
+
+    d.gemSom = mappe.filePath("min-historik.csv");
+    menupunkt("GemHistorik1");
+    QFile csv(d.gemSom);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains(";56;72;77,8;nej;"));
 }
 
 TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -30,7 +31,8 @@ Traeningspost traening(std::int32_t point, int opgaver = 1) {
     Traeningspost p;
     p.tidspunkt = "2026-12-15T20:01:02+01:00";
     p.point = point;
-    p.muligePoint = 28 * opgaver;
+    // The points tell the trainings apart; never more than were possible.
+    p.muligePoint = std::max(28 * opgaver, point);
     for (int i = 0; i < opgaver; ++i) {
         Opgavepost o;
         o.stof.Kaedelaengde = 8;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -28,7 +29,8 @@ Traeningspost lilleTraening(std::int32_t point) {
     p.betingelser.TilladteSidegrupper[5] = true;
     p.betingelser.Tidsgraense = 600;
     p.point = point;
-    p.muligePoint = 35;
+    // The points tell the trainings apart; never more than were possible.
+    p.muligePoint = std::max(35, point);
     Opgavepost o;
     o.stof.Stoftype = 0;
     o.stof.Kaedelaengde = 3;
@@ -82,25 +84,36 @@ TEST(Historikformat, DamagedLinesAreSkippedAndNamed) {
         aendret("\"Pladser\":\"0", "\"Pladser\":\"x"),
         "[1,2]",
         aendret("\"loest\"", "\"vundet\""),
+        // Past the signed range: read as signed it would be -100.
+        aendret("\"point\":17", "\"point\":18446744073709551516"),
+        aendret("\"point\":17", "\"point\":36"), // of 35 possible
+        // A reader prints the time back: nothing may follow it.
+        aendret("+01:00\"", "<svg onload=alert(1)>\""),
+        aendret("2026-12-15T20:01:02+01:00", "2026-13-15T20:01:02+01:00"),
         Linje,
     };
+    const std::size_t n = std::size(linjer);
     // A blank line after the second is skipped without a word, and the last
     // line has no line break.
     std::string tekst = Hovedlinje() + "\n" + linjer[0] + "\n" + linjer[1] + "\n\n";
-    for (int i = 2; i < 6; ++i)
+    for (std::size_t i = 2; i + 1 < n; ++i)
         tekst += linjer[i] + "\n";
-    tekst += linjer[6];
+    tekst += linjer[n - 1];
 
     const Laest laest = Laes(tekst);
     EXPECT_EQ(laest.status, Filstatus::Ok);
     EXPECT_EQ(laest.traeninger.size(), 2u);
-    ASSERT_EQ(laest.skader.size(), 5u);
+    ASSERT_EQ(laest.skader.size(), 9u);
     const std::pair<int, const char*> forventet[] = {
         {3, "linjen er ikke gyldig JSON"},
         {5, "\"niveau\" skal være 1, 2 eller 4"},
         {6, "\"Pladser\" skal være 64 hexadecimale cifre"},
         {7, "linjen er ikke et JSON-objekt"},
         {8, "\"udfald\" skal være \"loest\", \"tre_forkerte\" eller \"afbrudt\""},
+        {9, "\"point\" skal være et helt tal fra 0 til 2147483647"},
+        {10, "\"point\" er flere end \"mulige_point\""},
+        {11, "\"tidspunkt\" er ikke et tidspunkt som 2026-12-15T20:01:02+01:00"},
+        {12, "\"tidspunkt\" er ikke et tidspunkt som 2026-12-15T20:01:02+01:00"},
     };
     for (std::size_t i = 0; i < laest.skader.size(); ++i) {
         EXPECT_EQ(laest.skader[i].linje, forventet[i].first);

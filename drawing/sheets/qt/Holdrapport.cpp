@@ -24,12 +24,6 @@ constexpr int Raekker = 40;     // students in the table per page
 constexpr int KurverPrSide = 4; // students' curves per page
 constexpr const char* Skrift = "Arial";
 
-std::string enDecimal(double v) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1f", v);
-    return t;
-}
-
 /// The heading of every page, in the exercise sheet's manner: a title in
 /// bold size and a rule under it. Returns the y below it.
 int hoved(Canvas& c, std::string_view titel) {
@@ -56,6 +50,8 @@ void tabelside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int h
         c.textOut(0, y,
                   std::to_string(r.elever.size()) + " elever, " + std::to_string(traeninger) +
                       " træninger i alt"_w.str());
+        y += th;
+        c.textOut(0, y, historik::GennemsnitForklaring().str());
         y += 2 * th;
     }
     const int kol2 = 560, kol3 = 800;
@@ -71,8 +67,7 @@ void tabelside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int h
         c.textOut(0, y, e.navn.str());
         const std::string antal = std::to_string(e.traeninger);
         c.textOut(kol2 + c.textWidth("Træninger"_w.str()) - c.textWidth(antal), y, antal);
-        const std::string procent =
-            e.udvikling.procenter.empty() ? "-" : enDecimal(e.gennemsnit) + " %";
+        const std::string procent = e.harGennemsnit() ? e.gennemsnit() + " %" : "-";
         c.textOut(kol3 + c.textWidth("Gennemsnit") - c.textWidth(procent), y, procent);
         y += th;
     }
