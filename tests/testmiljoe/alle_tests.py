@@ -37,7 +37,7 @@ def main():
         kommando = t.get("command", [])
         if not kommando or str(pathlib.Path(kommando[0]).resolve()) != launcher:
             fejl.append(f"{navn}: runs {kommando[:1]}, not through {launcher} "
-                        "(put ${VEXA_PRIVAT_MILJOE} first in its COMMAND)")
+                        "(tests/privat-miljoe.cmake was not read)")
         egenskaber = {e["name"]: e["value"] for e in t.get("properties", [])}
         graense = egenskaber.get("TIMEOUT")
         if graense is not None and not 0 < float(graense) <= STOERSTE_GRAENSE:
