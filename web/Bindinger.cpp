@@ -21,6 +21,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("stop", &Traeningsside::stop)
         .function("visTop10", &Traeningsside::visTop10)
         .function("tik", &Traeningsside::tik)
+        .function("ventendeVindue", &Traeningsside::ventendeVindue)
         .function("skiftSkrivemaade", &Traeningsside::skiftSkrivemaade)
         .function("indsaet", &Traeningsside::indsaet)
         .function("toptiAktiveret", &Traeningsside::toptiAktiveret)

@@ -44,6 +44,8 @@ class Traeningsside {
     bool stop() { return traening_.stop(); }
     void visTop10() { traening_.visTop10(); }
     void tik() { traening_.tik(); }
+    /// A window in which the countdown waits was opened or closed.
+    void ventendeVindue(bool aabent) { traening_.ventendeVindue(aabent); }
     void skiftSkrivemaade() { traening_.skiftSkrivemaade(); }
     /// The answer field inserts (true) or overwrites (false) what is typed.
     bool indsaet() const { return s_.Indsaet; }

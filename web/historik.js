@@ -91,7 +91,12 @@ export function lavHistorik(modul, side) {
   }
 
   function vis() {
-    visModal(dialog, () => aktiver('hoved'));
+    // The countdown waits while the plots are read.
+    side.traening.ventendeVindue(true);
+    visModal(dialog, () => {
+      side.traening.ventendeVindue(false);
+      aktiver('hoved');
+    });
     aktiver('udvikling');
     tegn();
     $('UdviklingForm-Luk').focus();
@@ -170,11 +175,17 @@ export function lavHistorik(modul, side) {
   async function oevSvageSider() {
     const h = hent();
     const spoergsmaal = side.traening.svageSider(h);
-    if (spoergsmaal.knapper.length === 0) {
-      await visBesked(spoergsmaal.titel, spoergsmaal.tekst);
-      return;
+    // The question is read, and the answer chosen, in no time of the training.
+    side.traening.ventendeVindue(true);
+    let svar;
+    try {
+      if (spoergsmaal.knapper.length > 0)
+        svar = await vaelg(spoergsmaal.titel, spoergsmaal.tekst, spoergsmaal.knapper);
+      else await visBesked(spoergsmaal.titel, spoergsmaal.tekst);
+    } finally {
+      side.traening.ventendeVindue(false);
     }
-    const svar = await vaelg(spoergsmaal.titel, spoergsmaal.tekst, spoergsmaal.knapper);
+    if (svar === undefined) return;
     // Back in the main window before a round poses its first compound,
     // which the return would otherwise clear.
     aktiver('hoved');

@@ -21,11 +21,11 @@ class Dialogtjeneste {
     virtual void advarsel(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
     /// An error box with an OK button.
     virtual void fejl(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
-    /// A confirmation box with Yes and No; true for Yes.
+    /// A confirmation box with "Ja" and "Nej"; true for "Ja".
     virtual bool bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
     /// The answers to a confirmation that offers to save something first.
     enum class Gemsvar { GemFoerst, Ja, Nej };
-    /// A confirmation box with "Gem først", Yes and No.
+    /// A confirmation box with "Gem først", "Ja" and "Nej".
     virtual Gemsvar bekraeftMedGem(QWidget* ejer, const QString& titel, const QString& tekst) = 0;
     /// A question answered by one of `knapper`, the first the default and
     /// the last also Esc and the window's close button; the index of the

@@ -22,11 +22,10 @@ void QtDialogtjeneste::fejl(QWidget* ejer, const QString& titel, const QString& 
 bool QtDialogtjeneste::bekraeft(QWidget* ejer, const QString& titel, const QString& tekst) {
     QMessageBox boks(QMessageBox::Question, titel, tekst, QMessageBox::Yes | QMessageBox::No, ejer);
     boks.setDefaultButton(QMessageBox::No);
-    // The program's questions name their buttons ("tryk <Yes> ... tryk <No>"),
-    // so the buttons keep those captions where Qt's Danish texts would say
-    // "Ja" and "Nej".
-    boks.button(QMessageBox::Yes)->setText(QStringLiteral("Yes"));
-    boks.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    // Everything the student reads is Danish, also where Qt's own Danish
+    // texts are not installed; the questions name these buttons ("tryk <Ja>").
+    boks.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    boks.button(QMessageBox::No)->setText(QStringLiteral("Nej"));
     return boks.exec() == QMessageBox::Yes;
 }
 
@@ -36,8 +35,8 @@ Dialogtjeneste::Gemsvar QtDialogtjeneste::bekraeftMedGem(QWidget* ejer, const QS
                      QMessageBox::Save | QMessageBox::Yes | QMessageBox::No, ejer);
     boks.setDefaultButton(QMessageBox::Save);
     boks.button(QMessageBox::Save)->setText(QStringLiteral("Gem først"));
-    boks.button(QMessageBox::Yes)->setText(QStringLiteral("Yes"));
-    boks.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    boks.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    boks.button(QMessageBox::No)->setText(QStringLiteral("Nej"));
     switch (boks.exec()) {
     case QMessageBox::Save:
         return Gemsvar::GemFoerst;

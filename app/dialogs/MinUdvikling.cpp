@@ -17,7 +17,9 @@ void Udviklingsfelt::paintEvent(QPaintEvent*) {
     tegning::TegnUdvikling(c, udvikling_, width(), height());
 }
 
-MinUdvikling::MinUdvikling(std::function<void()> udskriv, QWidget* parent) : QDialog(parent) {
+MinUdvikling::MinUdvikling(std::function<void()> udskriv, std::function<void(bool)> foran,
+                           QWidget* parent)
+    : QDialog(parent), foran_(std::move(foran)) {
     setObjectName(QStringLiteral("MinUdvikling"));
     markerSomForm(*this, Vindue::MinUdvikling);
     setWindowTitle(QStringLiteral("Min udvikling"));
@@ -37,6 +39,24 @@ MinUdvikling::MinUdvikling(std::function<void()> udskriv, QWidget* parent) : QDi
     connect(&Luk, &QPushButton::clicked, this, &QDialog::close);
     connect(&Udskriv, &QPushButton::clicked, this, [f = std::move(udskriv)] { f(); });
     resize(900, 680);
+}
+
+void MinUdvikling::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    foran_(true);
+}
+
+void MinUdvikling::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    // Minimised is no longer read; hidden by the program is closed.
+    foran_(false);
+}
+
+bool MinUdvikling::event(QEvent* e) {
+    // Come back to after the main window was used.
+    if (e->type() == QEvent::WindowActivate)
+        foran_(true);
+    return QDialog::event(e);
 }
 
 void MinUdvikling::vis(const historik::Udvikling& u, const QString& status) {

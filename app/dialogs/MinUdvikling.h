@@ -34,14 +34,22 @@ class Udviklingsfelt : public QWidget {
 
 class MinUdvikling : public QDialog {
   public:
-    /// `udskriv` prints the plots (the print dialog first).
-    MinUdvikling(std::function<void()> udskriv, QWidget* parent = nullptr);
+    /// `udskriv` prints the plots (the print dialog first); `foran` is told
+    /// when the window comes to the front (true) and when it is closed.
+    MinUdvikling(std::function<void()> udskriv, std::function<void(bool)> foran,
+                 QWidget* parent = nullptr);
 
     /// Shows `u`, and under the plots `status` (how many trainings, what
     /// could not be read).
     void vis(const historik::Udvikling& u, const QString& status);
 
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool event(QEvent* e) override;
+
   private:
+    std::function<void(bool)> foran_;
     QVBoxLayout lag_{this};
     Udviklingsfelt Felt{this};
     QWidget Knapper{this};

@@ -298,6 +298,8 @@ void GrundForm::tilpasSkaerm() {
 // Activation, the picture and the status bar
 
 void GrundForm::vedAktivering() {
+    if (historik_)
+        historik_->hovedvindueAktiveret();
     traening_.hovedvindueAktiveret();
 }
 
@@ -410,7 +412,7 @@ void GrundForm::visLedetxt(const NavneTekst& tekst) {
 void GrundForm::forladProgram() {
     const QString titel = QStringLiteral("Vexanomi32");
     const QString spoergsmaal = tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk "
-                                           "<Yes>, vil du fortsætte, tryk <No>"_w);
+                                           "<Ja>, vil du fortsætte, tryk <Nej>"_w);
     if (!s_.ToptiAendret) {
         if (dialoger_.bekraeft(this, titel, spoergsmaal))
             close();

@@ -1,5 +1,7 @@
 #include "mainwindow/Historikmenu.h"
 
+#include "common/Uretvagt.h"
+
 #include "drawing/canvas/qt/QtCanvas.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/charts/Udviklingsgrafer.h"
@@ -69,8 +71,16 @@ void Historikmenu::gemTraening(Traeningspost post) {
 
 MinUdvikling& Historikmenu::vindue() {
     if (!vindue_)
-        vindue_ = std::make_unique<MinUdvikling>([this] { udskriv(); }, &hovedvindue_);
+        vindue_ = std::make_unique<MinUdvikling>(
+            [this] { udskriv(); }, [this](bool foran) { udviklingForan(foran); }, &hovedvindue_);
     return *vindue_;
+}
+
+void Historikmenu::udviklingForan(bool foran) {
+    if (foran == uretVenter_)
+        return;
+    uretVenter_ = foran;
+    traening_.ventendeVindue(foran);
 }
 
 historik::Filresultat Historikmenu::laes() {
@@ -99,6 +109,8 @@ void Historikmenu::visMinUdvikling() {
 
 void Historikmenu::oevSvageSider() {
     using historik::SvageSiderSvar;
+    // The question is read, and the answer chosen, in no time of the training.
+    const Uretvagt uret(traening_);
     const historik::Filresultat r = laes();
     const auto svage = historik::FindSvageSider(historik::LavUdvikling(r.laest.traeninger),
                                                 BetingelserI(traening_.tilstand()));

@@ -46,7 +46,14 @@ class Historikmenu {
     /// The window, made when first asked for.
     MinUdvikling& vindue();
 
+    /// The student is back in the main window: the countdown no longer
+    /// waits for "Min udvikling", which may stay open beside it.
+    void hovedvindueAktiveret() { udviklingForan(false); }
+
   private:
+    /// "Min udvikling" came to the front (true), or was closed: the
+    /// countdown waits while it is read.
+    void udviklingForan(bool foran);
     /// Reads the history; a file that cannot be read is told in an error box.
     historik::Filresultat laes();
     void opdater();
@@ -55,6 +62,8 @@ class Historikmenu {
     QWidget& hovedvindue_;
     Dialogtjeneste& dialoger_;
     Traening& traening_;
+    /// The countdown waits for "Min udvikling".
+    bool uretVenter_ = false;
     QAction MinUdviklingPunkt{QStringLiteral("Min udvikling")};
     QAction OevSvageSiderPunkt{QStringLiteral("Øv mine svage sider")};
     QAction GemHistorikPunkt{QStringLiteral("Gem min historik…")};

@@ -1,5 +1,6 @@
 #include "mainwindow/Opgavearkmenu.h"
 
+#include "common/Uretvagt.h"
 #include "dialogs/Opgavearkvalg.h"
 #include "training/Startargumenter.h"
 
@@ -23,6 +24,8 @@ StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Fo
 
 void udskrivOpgaveark(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,
                       QPrinter& printer) {
+    // Choosing and printing a sheet costs the training no time.
+    const Uretvagt uret(traening);
     const VexaAlment& s = traening.tilstand();
     const std::uint32_t seed = traening.nytArknummer();
     const auto betingelserFor = [&s, seed](Formelart formel) {

@@ -56,8 +56,14 @@ void Traening::hovedvindueAktiveret() {
     // A practise round is posed from another window, which may still be in
     // front or come back before the main window is active again; the
     // round's compound must stand whichever window that was.
-    if (oevelse_.igang() && opgave_ == Opgavetilstand::Aaben)
+    if (oevelse_.igang() && opgave_ == Opgavetilstand::Aaben) {
         aabnOpgave(oevelse_.foran());
+    } else if (opgave_ == Opgavetilstand::Aaben && s_.RestTid > 0) {
+        // The task is still open, and OK still judges it, but its formula is
+        // gone: without a word the blank window looks like a fault. When the
+        // time is up, that notice stands instead.
+        visMeddelelse("Formlen blev skjult, da du skiftede vindue – tryk Nyt stof"_w);
+    }
 }
 
 void Traening::nytStof() {
@@ -199,7 +205,7 @@ void Traening::visTop10() {
 }
 
 void Traening::tik() {
-    if (!nedtaelling_)
+    if (!nedtaelling_ || ventendeVinduer_ > 0)
         return;
     s_.RestTid -= 1;
     visRestTid();
@@ -260,7 +266,14 @@ void Traening::visMeddelelse(const NavneTekst& tekst) {
 
 void Traening::koerNedtaelling(bool koerer) {
     nedtaelling_ = koerer;
-    vis_.koerNedtaelling(koerer);
+    vis_.koerNedtaelling(koerer && ventendeVinduer_ == 0);
+}
+
+void Traening::ventendeVindue(bool aabent) {
+    // Counted, as one such window may open another (the sheet's options,
+    // then the print dialog); a close too many is no reason to run early.
+    ventendeVinduer_ = aabent ? ventendeVinduer_ + 1 : std::max(ventendeVinduer_ - 1, 0);
+    vis_.koerNedtaelling(nedtaelling_ && ventendeVinduer_ == 0);
 }
 
 void Traening::visSkrivemaade() {

@@ -55,7 +55,9 @@ class Traening {
     void start();
     /// The main window became the active window again, back from another
     /// window of the program: the picture and the message lines are cleared
-    /// and the answer field hidden, while the task stays as it was.
+    /// and the answer field hidden, while the task stays as it was; a task
+    /// still open says so in the notice. A practise round's compound is
+    /// drawn again.
     void hovedvindueAktiveret();
 
     // The main window's buttons, keys and timer.
@@ -73,8 +75,14 @@ class Traening {
     /// "Vis top10": breaks the task off as "Stop" does, ends a practise
     /// round, and shows the top-ten dialog.
     void visTop10();
-    /// One second of the countdown; nothing while it is stopped.
+    /// One second of the countdown; nothing while it is stopped or waits.
     void tik();
+    /// A window in which the countdown waits was opened (true) or closed
+    /// (false): the "Øv mine svage sider" question, "Min udvikling", the
+    /// exercise sheet's dialogs. Reading or choosing there costs no time;
+    /// the countdown goes on where it stood when the last is closed. Only
+    /// the clock waits: a training started meanwhile starts as usual.
+    void ventendeVindue(bool aabent);
     /// The Insert key in the answer field switches between inserting and
     /// overwriting.
     void skiftSkrivemaade();
@@ -230,6 +238,8 @@ class Traening {
     bool toptiAaben_ = false;
     /// "Mine fejl" was offered at a training's end and is not closed yet.
     bool venterPaaFejloversigt_ = false;
+    /// Windows open in which the countdown waits (`ventendeVindue`).
+    int ventendeVinduer_ = 0;
     /// A notice stands in the main window.
     bool meddelelse_ = false;
     /// The training's total enters the list, as worked out when the top-ten

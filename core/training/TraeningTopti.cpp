@@ -90,12 +90,21 @@ void Traening::toptiOK(Toptivisning& topti, std::string_view navn) {
         }
         IndsaetIListen(s_.Topti, plads_, trimmet, s_.TotalScore);
         s_.ToptiAendret = true;
-        // A name entered ends the training, also when time was left.
+        // A name entered ends the training, also when time was left. Cut
+        // short so, what went wrong in it is offered as at time up (where it
+        // was offered already), and the next training waits for it.
+        const bool afkortet = s_.RestTid > 0;
+        const Fejloversigt o = afkortet ? fejloversigt() : Fejloversigt{};
+        const bool tilbyd = !o.fejl.empty() || !o.uloeste.empty();
+        if (tilbyd)
+            venterPaaFejloversigt_ = true;
         nulstilTraening();
         NavneTekst plads("Du kom på plads "_w);
         plads += std::to_string(plads_);
         plads += " på topscorerlisten"_w;
         visMeddelelse(plads);
+        if (tilbyd)
+            vis_.tilbydFejloversigt();
     } else if (s_.RestTid <= 0) {
         nulstilTraening();
     }

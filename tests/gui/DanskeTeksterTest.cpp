@@ -46,21 +46,31 @@ TEST(DanskeTekster, QtsOwnButtonsSpeakDanishWhenTheTranslationsAreInstalled) {
     QCoreApplication::removeTranslator(&oversaetter);
 }
 
-TEST(DanskeTekster, TheConfirmationKeepsTheYesAndNoItsTextNames) {
+// The exit question and "Slet min historik" answer with Danish buttons,
+// with or without Qt's Danish texts; the one with "Gem først" too.
+TEST(DanskeTekster, TheConfirmationsButtonsAreJaAndNej) {
     QTranslator oversaetter;
     const bool dansk = vexa::app::installerDanskeQtTekster(oversaetter);
     vexa::app::QtDialogtjeneste dialoger;
 
     QStringList knapper;
-    svarNaesteBoks(QStringLiteral("No"), knapper);
+    svarNaesteBoks(QStringLiteral("Nej"), knapper);
     EXPECT_FALSE(dialoger.bekraeft(nullptr, QStringLiteral("Vexanomi32"),
-                                   QStringLiteral("tryk <Yes> ... tryk <No>")));
+                                   QStringLiteral("tryk <Ja> ... tryk <Nej>")));
     knapper.sort();
-    EXPECT_EQ(knapper, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+    EXPECT_EQ(knapper, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nej")}));
 
     knapper.clear();
-    svarNaesteBoks(QStringLiteral("Yes"), knapper);
+    svarNaesteBoks(QStringLiteral("Ja"), knapper);
     EXPECT_TRUE(dialoger.bekraeft(nullptr, QStringLiteral("Vexanomi32"), QStringLiteral("?")));
+
+    knapper.clear();
+    svarNaesteBoks(QStringLiteral("Nej"), knapper);
+    EXPECT_EQ(dialoger.bekraeftMedGem(nullptr, QStringLiteral("Vexanomi32"), QStringLiteral("?")),
+              vexa::app::Dialogtjeneste::Gemsvar::Nej);
+    knapper.sort();
+    EXPECT_EQ(knapper, (QStringList{QStringLiteral("Gem først"), QStringLiteral("Ja"),
+                                    QStringLiteral("Nej")}));
     if (dansk)
         QCoreApplication::removeTranslator(&oversaetter);
 }

@@ -497,6 +497,11 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
     EXPECT_EQ(etiket("Ledetxt"), "");
     EXPECT_TRUE(knap("OK_Kn").isEnabled()); // the task stays open
     EXPECT_EQ(etiket("Label4"), "Mulig score: 35");
+    // The notice line says why the window is blank.
+    const auto& meddelelse = *w->findChild<QLabel*>(QStringLiteral("Meddelelse"));
+    EXPECT_TRUE(meddelelse.isVisible());
+    EXPECT_EQ(meddelelse.text(), tilQString("Formlen blev skjult, da du skiftede vindue – tryk "
+                                            "Nyt stof"_w));
 
     // Enter works the focused "Nyt stof": the open task is given up and a
     // new one is posed and drawn.
@@ -509,6 +514,7 @@ TEST_F(GrundFormTest, ReturnFromAnotherWindowClearsPictureAndAnswer) {
     EXPECT_FALSE(billedetErTomt());
     EXPECT_EQ(etiket("Ledetxt"),
               tilQString("Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"_w));
+    EXPECT_FALSE(meddelelse.isVisible());
 }
 
 TEST_F(GrundFormTest, ReturnFromAnotherApplicationKeepsEverything) {
@@ -584,8 +590,8 @@ TEST_F(GrundFormTest, ExitQuestion) {
     d.svarJa = false;
     QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
     ASSERT_EQ(d.tekster.size(), 1u);
-    EXPECT_EQ(d.tekster[0], tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, "
-                                       "vil du fortsætte, tryk <No>"_w));
+    EXPECT_EQ(d.tekster[0], tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Ja>, "
+                                       "vil du fortsætte, tryk <Nej>"_w));
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(knap("OK_Kn").isEnabled());
     EXPECT_TRUE(edit1().isVisible());
@@ -602,8 +608,8 @@ TEST_F(GrundFormTest, ExitAfterANameEnteredOffersToSaveTheListFirst) {
     const QString ikkeGemt =
         tilQString("Topscorerlisten er ændret og ikke gemt, og ændringen går tabt, når "
                    "programmet stopper. Vil du gemme den først, tryk <Gem først>.\n\n"
-                   "Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, vil du fortsætte, "
-                   "tryk <No>"_w);
+                   "Dette vil afbryde programmet. Vil du stoppe, tryk <Ja>, vil du fortsætte, "
+                   "tryk <Nej>"_w);
     const QString sti =
         QStringLiteral("/tmp/vexanomi-afslut-%1.org").arg(QCoreApplication::applicationPid());
     QFile::remove(sti);
@@ -645,8 +651,8 @@ TEST_F(GrundFormTest, ExitAfterTheListWasSavedOrWithYesAsksAsBefore) {
     d.svarJa = false;
     QTest::mouseClick(&knap("Button1"), Qt::LeftButton);
     ASSERT_EQ(d.tekster.size(), 1u);
-    EXPECT_EQ(d.tekster[0], tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Yes>, "
-                                       "vil du fortsætte, tryk <No>"_w));
+    EXPECT_EQ(d.tekster[0], tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk <Ja>, "
+                                       "vil du fortsætte, tryk <Nej>"_w));
     QFile::remove(sti);
 
     // Changed again, and Yes stops without saving.

@@ -14,6 +14,7 @@
 #include "state/Windows1252.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace vexa::test {
@@ -39,6 +41,12 @@ struct FilDialoger : testhjaelp::SvarendeDialoger {
     QString aabn;
     QString gemFil(QWidget*, const FilValg&) override { return gemSom; }
     QString aabenFil(QWidget*, const FilValg&) override { return aabn; }
+    /// Done while a choice is up, before it is answered.
+    std::function<void()> imens = [] {};
+    int vaelg(QWidget* e, const QString& t, const QString& x, const QStringList& k) override {
+        imens();
+        return SvarendeDialoger::vaelg(e, t, x, k);
+    }
 };
 
 class MinUdviklingTest : public ::testing::Test {
@@ -264,6 +272,55 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     ASSERT_EQ(laest.traeninger.size(), 2u);
     EXPECT_TRUE(laest.traeninger[1].afbrudt);
     EXPECT_EQ(laest.traeninger[1].point, 40);
+}
+
+// The countdown waits while "Min udvikling" is read and while the question
+// of "Øv mine svage sider" is up, and goes on where it stood: when the window
+// is closed, or when the student goes back to the main window and leaves it
+// open beside it; coming to it again makes the clock wait again.
+TEST_F(MinUdviklingTest, TheCountdownWaitsInMinUdviklingAndInTheWeakSpotsQuestion) {
+    skrivSvagHistorik();
+    ny();
+    w->tik();
+    ASSERT_EQ(s.RestTid, 299);
+
+    menupunkt("MinUdvikling1");
+    auto& vindue = felt<MinUdvikling>(*w, "MinUdvikling");
+    ASSERT_TRUE(vindue.isVisible());
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    w->tik();
+    EXPECT_EQ(s.RestTid, 299);
+    vindue.close();
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    w->tik();
+    EXPECT_EQ(s.RestTid, 298);
+
+    // Left open, back in the main window: the clock runs; to it again: it waits.
+    menupunkt("MinUdvikling1");
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    QTest::mouseClick(&felt<QPushButton>(*w, "Ny"), Qt::LeftButton);
+    EXPECT_TRUE(vindue.isVisible());
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    w->tik();
+    EXPECT_EQ(s.RestTid, 297);
+    QEvent aktiveret(QEvent::WindowActivate);
+    QApplication::sendEvent(&vindue, &aktiveret);
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    vindue.close();
+
+    // The question: thirteen seconds of reading cost nothing.
+    bool ventede = false;
+    ASSERT_TRUE(w->nedtaellingKoerer());
+    d.valg = 2; // Annuller
+    d.imens = [&] {
+        ventede = !w->nedtaellingKoerer();
+        for (int i = 0; i < 13; ++i)
+            w->tik();
+    };
+    menupunkt("OevSvageSider1");
+    EXPECT_TRUE(ventede);
+    EXPECT_EQ(s.RestTid, 297);
+    EXPECT_TRUE(w->nedtaellingKoerer());
 }
 
 } // namespace

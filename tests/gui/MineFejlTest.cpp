@@ -389,6 +389,43 @@ TEST(MineFejl, OnASmallScreenItComesWhenTheTopTenDialogIsClosed) {
     EXPECT_FALSE(v->isVisible());
 }
 
+// A training cut short by "Vis top10" and a name, after a hint and with a
+// compound left unsolved, offers "Mine fejl" as one that ran out does; the
+// new training waits while it is read.
+TEST(MineFejl, OfferedAfterATrainingCutShortByAName) {
+    ProgramFixtur p;
+    QTest::mouseClick(p.w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
+    auto* svarfelt = p.w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QTest::keyClicks(svarfelt, QStringLiteral("1-chlorhept-3-yn"));
+    QTest::keyClick(svarfelt, Qt::Key_Return);
+    QTest::keyClick(svarfelt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(svarfelt, QStringLiteral("1-chlorhept-2-yn"));
+    QTest::keyClick(svarfelt, Qt::Key_Return);
+    ASSERT_EQ(p.s.TotalScore, 18);
+    QTest::mouseClick(p.w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
+    for (int i = 0; i < 20; ++i)
+        p.w.tik();
+    QTest::mouseClick(p.w.findChild<QPushButton*>(QStringLiteral("VisTabel")), Qt::LeftButton);
+    app::ScoreForm& topti = p.w.scoreForm();
+    ASSERT_TRUE(topti.isVisible());
+    QTest::keyClicks(topti.findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("Ida"));
+    QTest::mouseClick(topti.findChild<QPushButton*>(QStringLiteral("OK_Knap")), Qt::LeftButton);
+    EXPECT_FALSE(topti.isVisible());
+    EXPECT_EQ(p.s.Topti[1].Navn, "Ida");
+
+    app::MineFejl* v = p.minefejl();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("Overskrift"))->text(),
+              QStringLiteral("Forrige træning: 2 opgaver, 1 løst."));
+    EXPECT_EQ(v->findChild<QTreeWidget*>(QStringLiteral("Fejlliste"))->topLevelItemCount(), 1);
+    EXPECT_EQ(v->findChild<QListWidget*>(QStringLiteral("Stofliste"))->count(), 1);
+    EXPECT_FALSE(p.w.nedtaellingKoerer());
+    EXPECT_EQ(p.s.RestTid, 300);
+    v->close();
+    EXPECT_TRUE(p.w.nedtaellingKoerer());
+}
+
 TEST(MineFejl, NotShownAtTheEndOfAFaultlessTraining) {
     ProgramFixtur p;
     QTest::mouseClick(p.w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);

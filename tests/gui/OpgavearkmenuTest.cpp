@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,43 @@ TEST(Opgavearkmenu, CancelInTheCountDialogPrintsNothing) {
     f.udskriv([](app::Opgavearkvalg& valg) { valg.reject(); });
     EXPECT_FALSE(QFile::exists(f.pdf));
     EXPECT_TRUE(f.d.bokse().empty());
+}
+
+// The training's countdown waits while the teacher chooses and prints a
+// sheet, through the print dialog, and goes on where it stood after it, as
+// it does when the count dialog is cancelled.
+TEST(Opgavearkmenu, TheCountdownWaitsWhileTheSheetIsChosenAndPrinted) {
+    for (const bool udskrevet : {true, false}) {
+        SCOPED_TRACE(udskrevet ? "printed" : "cancelled");
+        Fixtur f;
+        f.vindue.show();
+        QTest::mouseClick(f.vindue.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
+        ASSERT_TRUE(f.vindue.nedtaellingKoerer());
+        bool ventedeIVinduet = false;
+        bool ventedeIUdskriften = false;
+        f.d.udskriftValg = [&](QPrinter& p) {
+            ventedeIUdskriften = !f.vindue.nedtaellingKoerer();
+            f.vindue.tik();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(f.pdf);
+        };
+        f.udskriv([&](app::Opgavearkvalg& valg) {
+            ventedeIVinduet = !f.vindue.nedtaellingKoerer();
+            for (int i = 0; i < 27; ++i)
+                f.vindue.tik();
+            if (udskrevet)
+                valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            else
+                valg.reject();
+        });
+        EXPECT_TRUE(ventedeIVinduet);
+        EXPECT_EQ(ventedeIUdskriften, udskrevet);
+        EXPECT_EQ(QFile::exists(f.pdf), udskrevet);
+        EXPECT_EQ(f.s.RestTid, 300);
+        EXPECT_TRUE(f.vindue.nedtaellingKoerer());
+        f.vindue.tik();
+        EXPECT_EQ(f.s.RestTid, 299);
+    }
 }
 
 } // namespace

@@ -719,5 +719,150 @@ TEST(Laering, TheNoticeTellsTimeUpAndThePlaceOnTheList) {
     EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
 }
 
+// A training cut short by "Vis top10" and a name offers "Mine fejl" as one
+// that ran out of time does, when it left a hint or a compound unsolved; the
+// next training waits for the window. Cut short with nothing gone wrong, or
+// looked at without entering, nothing is offered.
+TEST(Laering, MineFejlIsOfferedAfterATrainingCutShortByAName) {
+    struct Tilfaelde {
+        const char* hvad;
+        bool fejl;  // a hint before the right answer
+        bool aaben; // a second task left open when "Vis top10" is pressed
+        bool navn;  // a name entered rather than "Luk"
+        bool tilbudt;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"a hint, name entered", true, false, true, true},
+        {"an unsolved compound, name entered", false, true, true, true},
+        {"nothing wrong, name entered", false, false, true, false},
+        {"a hint, closed with Luk: the training goes on", true, false, false, false},
+    };
+    for (const Tilfaelde& c : tilfaelde) {
+        SCOPED_TRACE(c.hvad);
+        Fixtur f({DimethylButan, MethylPropan});
+        f.t.nytStof();
+        if (c.fejl)
+            f.t.testSvar("2-methylbutan");
+        f.t.testSvar("2,3-dimethylbutan");
+        if (c.aaben)
+            f.t.nytStof();
+        for (int i = 0; i < 10; ++i)
+            f.t.tik();
+        f.t.visTop10();
+        Toptipost topti;
+        f.t.toptiAktiveret(topti);
+        ASSERT_TRUE(topti.NavnefeltVist);
+        if (c.navn)
+            f.t.toptiOK(topti, "Ida");
+        else
+            f.t.toptiLuk(topti);
+        EXPECT_EQ(f.h.FejloversigtTilbudt, c.tilbudt);
+        EXPECT_EQ(f.t.venterPaaFejloversigt(), c.tilbudt);
+        if (c.tilbudt) {
+            const Fejloversigt o = f.t.fejloversigt();
+            EXPECT_TRUE(o.forrigeTraening);
+            EXPECT_EQ(o.fejl.size(), c.fejl ? 1u : 0u);
+            ASSERT_EQ(o.uloeste.size(), c.aaben ? 1u : 0u);
+            if (c.aaben) {
+                EXPECT_EQ(tilUtf8(o.uloeste[0].navn), "2-methylpropan");
+            }
+        }
+        f.t.hovedvindueAktiveret();
+        for (int i = 0; i < 5; ++i)
+            f.t.tik();
+        // The new training's full time while the window is read; the old
+        // one's time, going on, after "Luk".
+        EXPECT_EQ(f.status(Statusfelt::RestTid), c.tilbudt ? "300" : c.navn ? "295" : "290");
+        f.t.fejloversigtLukket();
+        f.t.tik();
+        EXPECT_EQ(f.status(Statusfelt::RestTid), c.tilbudt ? "299" : c.navn ? "294" : "290");
+    }
+}
+
+// The windows in which the clock waits: while one is open, or two (the
+// sheet's options, then the print dialog), ticks cost nothing and the front
+// end's timer is stopped; closing the last goes on where the clock stood. A
+// clock stopped by "Stop" stays stopped, and a close too many changes nothing.
+TEST(Laering, TheCountdownWaitsWhileAWindowThatAsksForItIsOpen) {
+    Fixtur f({DimethylButan, MethylPropan});
+    f.t.nytStof();
+    f.t.tik();
+    f.t.ventendeVindue(true);
+    EXPECT_FALSE(f.h.Nedtaelling);
+    f.t.tik();
+    f.t.ventendeVindue(true);
+    f.t.tik();
+    f.t.ventendeVindue(false);
+    EXPECT_FALSE(f.h.Nedtaelling);
+    f.t.tik();
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "299");
+    f.t.ventendeVindue(false);
+    EXPECT_TRUE(f.h.Nedtaelling);
+    f.t.tik();
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "298");
+    f.t.ventendeVindue(false);
+    EXPECT_TRUE(f.h.Nedtaelling);
+
+    // "Stop", then the window: the clock stays stopped after it.
+    f.t.stop();
+    f.t.ventendeVindue(true);
+    f.t.ventendeVindue(false);
+    EXPECT_FALSE(f.h.Nedtaelling);
+    f.t.tik();
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "298");
+    // A task posed while a window waits (the practise question starts a
+    // training): its clock waits until the window is closed.
+    f.t.ventendeVindue(true);
+    f.t.nytStof();
+    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_FALSE(f.h.Nedtaelling);
+    f.t.tik();
+    f.t.ventendeVindue(false);
+    EXPECT_TRUE(f.h.Nedtaelling);
+    f.t.tik();
+    EXPECT_EQ(f.status(Statusfelt::RestTid), "297");
+}
+
+// Coming back to the main window from another of the program's windows
+// hides the formula of a task still open; the notice says why, and "Nyt stof"
+// takes it away. OK still judges the hidden task. A task already answered,
+// a time already up and a practise round (whose compound is drawn again)
+// need no such word.
+TEST(Laering, AReturnThatHidesAnOpenTaskSaysWhy) {
+    const std::string Skjult = "Formlen blev skjult, da du skiftede vindue – tryk Nyt stof";
+    Fixtur f({DimethylButan, MethylPropan, Octan});
+    f.t.nytStof();
+    f.t.hovedvindueAktiveret();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), Skjult);
+    EXPECT_FALSE(f.h.Billede);
+    EXPECT_TRUE(f.t.testSvar("2,3-dimethylbutan"));
+    EXPECT_EQ(tilUtf8(f.h.RosRis), "Fint");
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), Skjult);
+    f.t.nytStof();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
+    f.t.testSvar("2-methylpropan");
+    f.t.hovedvindueAktiveret(); // answered: nothing is lost
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
+
+    // A practise round's compound comes back, and with it no notice.
+    f.t.nytStof();
+    f.t.testSvar("heptan");
+    f.t.testSvar("hexan");
+    f.t.testSvar("nonan");
+    f.t.nytStof();
+    ASSERT_TRUE(f.t.oevIgen());
+    f.t.hovedvindueAktiveret();
+    EXPECT_TRUE(f.h.Billede);
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
+    f.t.stop();
+
+    // Time up with the task open: that notice stands.
+    f.t.nytStof();
+    for (int i = 0; i < 300; ++i)
+        f.t.tik();
+    f.t.hovedvindueAktiveret();
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Tiden er gået – tryk Nyt stof");
+}
+
 } // namespace
 } // namespace vexa::test

@@ -1592,6 +1592,46 @@ class SideTest(unittest.TestCase):
             self.svar(forkert)
         self.assertRegex(self.tekst("Ledetxt"), r"on  -  tryk <RETUR> for at få en ny opgave$")
 
+    def test_uret_venter_i_min_udvikling_og_svage_sider(self):
+        self.aabn()
+        self.svag_historik()
+        self.tik(3)
+        self.assertEqual(self.tekst("Panel5"), "297")
+        # Ten seconds of reading the plots, thirteen of the question: no time.
+        self.menu("Resultater1", "MinUdvikling1")
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("UdviklingForm"))
+        self.tik(10)
+        self.assertEqual(self.tekst("Panel5"), "297")
+        self.e("UdviklingForm-Luk").click()
+        self.tik(1)
+        self.assertEqual(self.tekst("Panel5"), "296")
+        self.menu("Resultater1", "OevSvageSider1")
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("Vaelg"))
+        self.tik(13)
+        self.valg("Annuller")
+        self.assertEqual(self.tekst("Panel5"), "296")
+        self.tik(1)
+        self.assertEqual(self.tekst("Panel5"), "295")
+
+    def test_mine_fejl_efter_en_traening_afbrudt_med_et_navn(self):
+        self.aabn()
+        # A hint, then right: 18 points, and a name with time left.
+        self.svar("2-iodoctan")
+        self.svar("3-iodoctan")
+        self.tik(20)
+        self.e("VisTabel").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("ScoreForm"))
+        self.e("ScoreForm-Edit1").send_keys("Ida" + Keys.ENTER)
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("FejlForm"))
+        self.assertFalse(self.vis("ScoreForm"))
+        self.assertEqual(self.tekst("Meddelelse"), "Du kom på plads 1 på topscorerlisten")
+        # The new training waits while it is read.
+        self.tik(5)
+        self.assertEqual(self.tekst("Panel5"), "300")
+        self.e("FejlForm-Luk").click()
+        self.tik(1)
+        self.assertEqual(self.tekst("Panel5"), "299")
+
     def test_min_udvikling_udskrives_paa_en_side_for_sig(self):
         self.aabn()
         self.svag_historik()
@@ -1705,9 +1745,14 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.tekst("Ledetxt"), "")
         self.assertTrue(self.e("OK_Kn").is_enabled())
         self.assertEqual(self.fokus(), "Ny")
+        # The notice line says why the window is blank; "Nyt stof" takes it away.
+        self.assertTrue(self.vis("Meddelelse"))
+        self.assertEqual(self.tekst("Meddelelse"),
+                         "Formlen blev skjult, da du skiftede vindue – tryk Nyt stof")
 
         # A message box is no such window: the task shown stays.
         self.e("Ny").click()
+        self.assertFalse(self.vis("Meddelelse"))
         self.upload("x.txt", b"")
         self.besked()
         self.assertTrue(self.vis("Edit1"))
