@@ -5,6 +5,7 @@
 #include "state/VexaAlment.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,7 @@ QApplication& program() {
 void NytStof(benchmark::State& state, int bredde, int hoejde) {
     program();
     vexa::VexaAlment s;
-    vexa::StartTrin(s, 12345, "/tmp");
+    vexa::StartTrin(s, 12345, QDir::tempPath().toStdString());
     s.Niveau = static_cast<std::uint8_t>(state.range(0));
     s.StofValg = 11; // every class
     for (int k = 1; k <= 13; ++k)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -50,8 +51,8 @@ void AabnMinUdvikling(benchmark::State& state) {
     std::vector<vexa::Traeningspost> tusind;
     for (int i = 0; i < 1000; ++i)
         tusind.push_back(traening(i));
-    const std::filesystem::path fil =
-        std::filesystem::temp_directory_path() / "bench-historik.jsonl";
+    const QTemporaryDir mappe;
+    const std::filesystem::path fil = mappe.filePath("historik.jsonl").toStdString();
     if (!vexa::historik::SkrivFil(fil, vexa::historik::SomTekst(tusind)).ok()) {
         state.SkipWithError("cannot write the history");
         return;
@@ -65,7 +66,6 @@ void AabnMinUdvikling(benchmark::State& state) {
         vexa::tegning::TegnUdvikling(c, u, billede.width(), billede.height());
         benchmark::DoNotOptimize(billede.constBits());
     }
-    std::filesystem::remove(fil);
 }
 BENCHMARK(AabnMinUdvikling)->Unit(benchmark::kMillisecond);
 

@@ -4,11 +4,11 @@
 
 #include "naming/Fixtur.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -246,8 +246,8 @@ TEST(Draw, SkeletalFormulaAsSvgAndBadChoicesRefused) {
     // Propan-1-ol as the page's worksheets take it: lines for the bonds, the
     // OH label, and none of the condensed formula's carbon texts.
     const Stofpost propanol = LavStofpost(Skelet{.klasse = 4, .laengde = 3, .gruppeNr = 1}, {});
-    const QString fil = QDir::temp().filePath("vexanomi-streg-test.svg");
-    QFile::remove(fil);
+    const QTemporaryDir mappe;
+    const QString fil = mappe.filePath("streg.svg");
     const Koersel k = KoerVaerktoej(
         {"draw", "--screen", "800x600", "--formel", "streg", "--format", "svg", "--out", fil},
         PostLinje(propanol));

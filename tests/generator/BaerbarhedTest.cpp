@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 using namespace vexa;
@@ -65,7 +66,8 @@ TEST(Baerbarhed, AChoiceCarriesWhatAnyOfItsClassesCarries) {
 TEST(Baerbarhed, TheGeneratorPlacesExactlyTheKindsOfTheTable) {
     for (int klasse = 0; klasse < 12; ++klasse) {
         VexaAlment s;
-        StartTrin(s, 4711u + static_cast<unsigned>(klasse), "/tmp");
+        StartTrin(s, 4711u + static_cast<unsigned>(klasse),
+                  std::filesystem::temp_directory_path().string());
         s.StofValg = static_cast<std::uint8_t>(17 + klasse);
         s.Niveau = 4;
         s.TilladteSidegrupper.fyld(true);

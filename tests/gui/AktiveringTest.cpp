@@ -3,6 +3,7 @@
 // program's own forms, but not from a message box, a file dialog or the help
 // window. (The same with clicks through a real X server: tests/x11.)
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "common/QtDialogtjeneste.h"
 #include "help/Hjaelpevindue.h"
@@ -10,6 +11,7 @@
 #include "state/VexaAlment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +29,9 @@ using namespace vexa::app;
 namespace {
 
 TEST(Aktivering, TheFirstShowingResetsTheMainWindowWithoutTheFocus) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     testhjaelp::SvarendeDialoger d;
     GrundForm w(s, d, QSize(800, 600));
     w.setAttribute(Qt::WA_ShowWithoutActivating);
@@ -40,9 +43,13 @@ TEST(Aktivering, TheFirstShowingResetsTheMainWindowWithoutTheFocus) {
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Total: 0"));
 }
 
-/// Answers the real Qt boxes and dialogs as they come up: a file dialog
-/// gets `filnavn` typed and is accepted, a message box is answered with No
-/// (or OK where it has no No). Records the message boxes' texts.
+/// Answers the real Qt boxes and dialogs as they come up: the first file
+/// dialog gets `filnavn` typed into its name field, as a user types it, and
+/// is accepted; any later one is cancelled
+/// (so that a dialog coming back, e.g. after No to overwriting a file, ends
+/// the test instead of stalling it), and a message box is answered with No
+/// (or OK where it has no No). Records the dialogs' titles and the message
+/// boxes' texts.
 class Besvarer {
   public:
     explicit Besvarer(QString filnavn) : filnavn_(std::move(filnavn)) {
@@ -60,7 +67,20 @@ class Besvarer {
             return;
         if (auto* fil = qobject_cast<QFileDialog*>(modal)) {
             dialoger << fil->windowTitle();
-            fil->selectFile(filnavn_);
+            if (dialoger.size() > 1) {
+                QMetaObject::invokeMethod(fil, "reject");
+                return;
+            }
+            // Not selectFile: it leaves the name field alone once the field
+            // has the focus, so the dialog's own suggestion would be saved.
+            auto* navn = fil->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (navn == nullptr) {
+                dialoger << QStringLiteral("(no name field)");
+                QMetaObject::invokeMethod(fil, "reject");
+                return;
+            }
+            navn->selectAll();
+            QTest::keyClicks(navn, filnavn_);
             QMetaObject::invokeMethod(fil, "accept");
         } else if (auto* boks = qobject_cast<QMessageBox*>(modal)) {
             beskeder << boks->text();
@@ -77,7 +97,7 @@ class Besvarer {
 class AktiveringMedQtsDialoger : public ::testing::Test {
   protected:
     void SetUp() override {
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         w = std::make_unique<GrundForm>(s, dialoger, QSize(800, 600));
         w->show();
         aktiver(*w);
@@ -105,6 +125,7 @@ class AktiveringMedQtsDialoger : public ::testing::Test {
         EXPECT_TRUE(tegnet) << "the formula is gone";
     }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     QtDialogtjeneste dialoger;
     std::unique_ptr<GrundForm> w;
@@ -122,11 +143,14 @@ TEST_F(AktiveringMedQtsDialoger, NoToTheExitQuestionLeavesEverythingAsItWas) {
 
 TEST_F(AktiveringMedQtsDialoger, TheSaveDialogAndItsWarningLeaveTheTask) {
     // A name with another extension: the save dialog, then the warning box.
-    Besvarer besvarer{QStringLiteral("/tmp/liste.txt")};
+    // The dialog opens in the test's own folder, where no file of that name
+    // waits to be overwritten.
+    Besvarer besvarer{QStringLiteral("liste.txt")};
     w->findChild<QAction*>(QStringLiteral("GemScorefil1"))->trigger();
     EXPECT_EQ(besvarer.dialoger, QStringList{QStringLiteral("Gem top-ti-listen")});
     ASSERT_EQ(besvarer.beskeder.size(), 1);
     EXPECT_TRUE(besvarer.beskeder[0].startsWith(QStringLiteral("Du har ændret filtypen")));
+    EXPECT_EQ(QDir(mappe.sti()).entryList(QDir::Files), QStringList()) << "nothing saved";
     aktiver(*w);
     opgavenErUroert();
 }

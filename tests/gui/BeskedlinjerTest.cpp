@@ -5,6 +5,7 @@
 // the other or into the answer field. The texts are the longest names the
 // generator makes at the hardest level, every hint and every praise.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "evaluation/VexaEvaluer.h"
@@ -41,8 +42,9 @@ std::vector<QString> genereredeNavne() {
     for (int v = 17; v <= 28; ++v)
         valg.push_back(v);
     for (const int stofvalg : valg) {
+        testhjaelp::Testmappe mappe;
         VexaAlment g;
-        StartTrin(g, 1000 + static_cast<std::uint32_t>(stofvalg), "/tmp");
+        StartTrin(g, 1000 + static_cast<std::uint32_t>(stofvalg), mappe.start());
         g.Niveau = 4;
         g.StofValg = static_cast<std::uint8_t>(stofvalg);
         for (int n = 1; n <= 13; ++n)
@@ -97,7 +99,7 @@ QSize skaerm(int bredde) {
 class Beskedlinjer : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         s.Niveau = 4;
         s.StofValg = 11;
         w = std::make_unique<GrundForm>(s, d, skaerm(GetParam()));
@@ -155,6 +157,7 @@ class Beskedlinjer : public ::testing::TestWithParam<int> {
         }
     }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     testhjaelp::SvarendeDialoger d;
     std::unique_ptr<GrundForm> w;

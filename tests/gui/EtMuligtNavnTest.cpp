@@ -1,5 +1,6 @@
 // "Nyt stof" returns even when every compound gets the same name.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
@@ -12,8 +13,9 @@ using namespace vexa;
 using namespace vexa::app;
 
 TEST(EtMuligtNavn, NytStofStillPosesATaskWhenOnlyBenzeneIsPossible) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 7, "/tmp");
+    StartTrin(s, 7, mappe.start());
     s.StofValg = 17 + Klasse::Benzen;
     for (int kode = 1; kode <= 13; ++kode)
         s.TilladteSidegrupper[kode] = false;

@@ -1,6 +1,7 @@
 // Scenarios of the main window: posing tasks, answering them, the countdown,
 // the end of a training, activation and the keys of the answer field.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "dialogs/ScoreForm.h"
 #include "drawing/canvas/qt/Tekstbro.h"
@@ -41,7 +42,7 @@ void aktiver(QWidget& vindue) {
 class GrundFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         w = std::make_unique<GrundForm>(s, d, QSize(800, 600));
         w->show();
         aktiver(*w);
@@ -115,6 +116,7 @@ class GrundFormTest : public ::testing::Test {
         return true;
     }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     testhjaelp::SvarendeDialoger d;
     std::unique_ptr<GrundForm> w;
@@ -610,9 +612,7 @@ TEST_F(GrundFormTest, ExitAfterANameEnteredOffersToSaveTheListFirst) {
                    "programmet stopper. Vil du gemme den først, tryk <Gem først>.\n\n"
                    "Dette vil afbryde programmet. Vil du stoppe, tryk <Ja>, vil du fortsætte, "
                    "tryk <Nej>"_w);
-    const QString sti =
-        QStringLiteral("/tmp/vexanomi-afslut-%1.org").arg(QCoreApplication::applicationPid());
-    QFile::remove(sti);
+    const QString sti = mappe.fil(QStringLiteral("afslut.org"));
     navnPaaListen();
     ASSERT_EQ(s.Topti[1].Navn, "Ida");
 
@@ -638,12 +638,10 @@ TEST_F(GrundFormTest, ExitAfterANameEnteredOffersToSaveTheListFirst) {
     const QByteArray bytes = fil.readAll();
     ASSERT_EQ(bytes.size(), 1188);
     EXPECT_EQ(bytes.mid(0, 4), QByteArray("\x03Ida", 4));
-    QFile::remove(sti);
 }
 
 TEST_F(GrundFormTest, ExitAfterTheListWasSavedOrWithYesAsksAsBefore) {
-    const QString sti =
-        QStringLiteral("/tmp/vexanomi-gemt-%1.org").arg(QCoreApplication::applicationPid());
+    const QString sti = mappe.fil(QStringLiteral("gemt.org"));
     navnPaaListen();
     d.gemSti = sti;
     w->findChild<QAction*>(QStringLiteral("GemScorefil1"))->trigger();

@@ -1,6 +1,7 @@
 // Help asked for from the options dialog, which runs modally, must be usable
 // while the dialog is still open.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "help/Hjaelpevindue.h"
 #include "mainwindow/GrundForm.h"
@@ -18,8 +19,9 @@ using namespace vexa;
 using namespace vexa::app;
 
 TEST(HjaelpFraDialog, TheHelpWindowTakesClicksWhileTheOptionsDialogIsOpen) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     testhjaelp::SvarendeDialoger d;
     GrundForm w(s, d, QSize(800, 600));
     w.show();

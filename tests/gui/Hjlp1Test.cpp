@@ -1,4 +1,5 @@
 #include "dialogs/Hjlp1.h"
+#include "gui/Testmappe.h"
 
 #include "drawing/canvas/RecordingCanvas.h"
 #include "state/VexaAlment.h"
@@ -145,8 +146,9 @@ TEST(Sidegruppeoversigt, EverythingAllowedFitsAndChainsDriftDownOnePixelPerMembe
 }
 
 TEST(Sidegruppeoversigt, WindowDrawsTheAllowedGroupsWhenShown) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     HjlpForm1 vindue(s);
     vindue.show();
     const QImage& v = vindue.venstreBillede();

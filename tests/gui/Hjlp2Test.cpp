@@ -1,5 +1,6 @@
 #include "dialogs/Hjlp2.h"
 #include "dialogs/Hjlp1.h"
+#include "gui/Testmappe.h"
 
 #include "drawing/canvas/RecordingCanvas.h"
 #include "state/VexaAlment.h"
@@ -106,8 +107,9 @@ TEST(Funktionsgruppeoversigt, BenzeneRingHasItsSixCornersAndCircle) {
 }
 
 TEST(Funktionsgruppeoversigt, WindowRedrawsFromTheClassChoiceWhenShown) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     HjlpForm2 vindue(s);
     vindue.show();
     const QImage& b = vindue.billede();

@@ -1,6 +1,7 @@
 // The main window's menu: the bar with its three menus is in place when the
 // window first paints, and the two overview windows open from it.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "common/Billedfelt.h"
 #include "dialogs/Hjlp1.h"
@@ -52,8 +53,9 @@ class FoersteMaling : public QObject {
 };
 
 TEST(Menu, TheBarWithItsFourMenusIsInPlaceAtTheFirstPaint) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     testhjaelp::SvarendeDialoger d;
     GrundForm w(s, d, QSize(800, 600));
     FoersteMaling maaling(w);
@@ -96,8 +98,9 @@ int tegnedePunkter(const QImage& b) {
 }
 
 TEST(Menu, TheOverviewWindowsOpenFromTheMenuAndDrawWhatTheOptionsAllow) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     testhjaelp::SvarendeDialoger d;
     GrundForm w(s, d, QSize(800, 600));
     w.show();
@@ -127,8 +130,9 @@ TEST(Menu, TheOverviewWindowsOpenFromTheMenuAndDrawWhatTheOptionsAllow) {
 } // namespace
 
 TEST(Menu, ResultaterMineFejlOpensTheWindowOfFaults) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     testhjaelp::SvarendeDialoger d;
     GrundForm w(s, d, QSize(800, 600));
     w.show();

@@ -7,6 +7,7 @@
 // right at the second try (16 of 32), 56 of 72 points.
 #include "dialogs/MinUdvikling.h"
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 #include "history/DanskLokale.h"
 #include "history/Historikfil.h"
 #include "mainwindow/GrundForm.h"
@@ -57,7 +58,7 @@ class MinUdviklingTest : public ::testing::Test {
         hjem_ = qgetenv("HOME");
         qputenv("HOME", hjem.path().toLocal8Bit());
         ASSERT_FALSE(std::filesystem::exists(Historikmenu::historikfil()));
-        StartTrin(s, 2024, "/tmp");
+        StartTrin(s, 2024, mappe.start());
         w = std::make_unique<GrundForm>(s, d, QSize(1280, 1024));
         w->show();
     }
@@ -106,6 +107,7 @@ class MinUdviklingTest : public ::testing::Test {
 
     QTemporaryDir hjem;
     QByteArray hjem_;
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     FilDialoger d;
     std::unique_ptr<GrundForm> w;

@@ -9,6 +9,7 @@
 #include "dialogs/ScoreForm.h"
 #include "dialogs/StortStof.h"
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 #include "mainwindow/GrundForm.h"
 #include "state/Windows1252.h"
 #include "training/Startstoffer.h"
@@ -323,13 +324,14 @@ TEST(MineFejl, BesideTheTopTenDialogWhereTheScreenHoldsBoth) {
 /// window side by side), through a training that runs out.
 struct ProgramFixtur {
     ProgramFixtur() {
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
     app::MineFejl* minefejl() { return w.findChild<app::MineFejl*>(QStringLiteral("MineFejl")); }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     testhjaelp::SvarendeDialoger d;
     app::GrundForm w{s, d, QSize(800, 600)};

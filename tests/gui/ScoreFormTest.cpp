@@ -2,6 +2,7 @@
 // in the main window, or from "Vis top10"; the result line, where the total
 // enters the list, the name field, and what the main window shows after it.
 #include "gui/ScorefilDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "dialogs/ScoreForm.h"
 #include "drawing/canvas/qt/Tekstbro.h"
@@ -43,7 +44,7 @@ void aktiver(QWidget& vindue) {
 class ScoreFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StartTrin(s, 1, "/tmp");
+        StartTrin(s, 1, mappe.start());
         w = std::make_unique<GrundForm>(s, d, QSize(800, 600),
                                         [](VexaAlment& st) { st.Stof = test::DimethylButan; });
         w->show();
@@ -92,6 +93,7 @@ class ScoreFormTest : public ::testing::Test {
         aktiver(f());
     }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     testhjaelp::ScriptedeDialoger d;
     std::unique_ptr<GrundForm> w;
@@ -121,8 +123,7 @@ TEST_F(ScoreFormTest, ResultLineAndTheListOfTheFileOpened) {
         liste.replace(i * 108 + 1, navn.size(), navn);
         liste[i * 108 + 104] = static_cast<char>(point[i]);
     }
-    const QString sti =
-        QStringLiteral("/tmp/vexanomi-topti-%1.org").arg(QCoreApplication::applicationPid());
+    const QString sti = mappe.fil(QStringLiteral("topti.org"));
     {
         QFile fil(sti);
         ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
@@ -203,8 +204,9 @@ TEST_F(ScoreFormTest, ComingBackFromTheMainWindowEmptiesAHalfTypedName) {
 }
 
 TEST(ScoreFormHjaelp, HelpButtonOpensTheTopTenTopic) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     Hovedpost hoved;
     Traening traening(s, hoved);
     QString hjaelp;

@@ -1,4 +1,5 @@
 #include "dialogs/Valg1.h"
+#include "gui/Testmappe.h"
 
 #include "generator/LavStof.h"
 #include "gui/SvarendeDialoger.h"
@@ -102,7 +103,7 @@ class Valg1Kontroller {
 class Valg1Test : public ::testing::Test, public Valg1Kontroller {
   protected:
     Valg1Test() {
-        StartTrin(s, 1, "/tmp");
+        StartTrin(s, 1, mappe.start());
         eget_ = std::make_unique<Valg1>(
             traening, [this](const QString& emne) { emner.push_back(emne.toStdString()); });
         dialog_ = eget_.get();
@@ -112,6 +113,7 @@ class Valg1Test : public ::testing::Test, public Valg1Kontroller {
     /// was switched on (the training itself was never started).
     bool genstartet() const { return hoved.Nedtaelling; }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     Hovedpost hoved;
     Traening traening{s, hoved};
@@ -223,7 +225,7 @@ class Valg1FraMenuen : public ::testing::Test, public Valg1Kontroller {
   protected:
     /// The tasks from the generator, or all the same compound from `kilde`.
     void aabn(Stofkilde kilde = LavStof) {
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         w = std::make_unique<GrundForm>(s, d, QSize(800, 600), std::move(kilde));
         w->show();
         w->activateWindow();
@@ -270,6 +272,7 @@ class Valg1FraMenuen : public ::testing::Test, public Valg1Kontroller {
         return linje.left(linje.indexOf(QStringLiteral("  -  tryk")));
     }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     testhjaelp::SvarendeDialoger d;
     std::unique_ptr<GrundForm> w;
@@ -413,8 +416,9 @@ namespace {
 // really gets, each radio button, check box, group box and label is at least
 // as wide as its text needs, and lies inside its page.
 TEST(Valg1Layout, EveryCaptionFitsOnItsPage) {
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
-    StartTrin(s, 1, "/tmp");
+    StartTrin(s, 1, mappe.start());
     Hovedpost hoved;
     Traening traening(s, hoved);
     Valg1 dialog(traening, nullptr);

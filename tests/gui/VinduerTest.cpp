@@ -1,6 +1,7 @@
 // The About box, the fonts, the screen adaptation of the main window and the
 // help window.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "common/Billedfelt.h"
 #include "common/Skrifttyper.h"
@@ -76,8 +77,9 @@ TEST(GrundFormSkaerm, LayoutFollowsTheScreen) {
         {{1920, 1080}, {1250, 810}, 18, 18, 890, 1250},
     };
     for (const auto& t : tilfaelde) {
+        testhjaelp::Testmappe mappe;
         VexaAlment s;
-        StartTrin(s, 1, "/tmp");
+        StartTrin(s, 1, mappe.start());
         testhjaelp::SvarendeDialoger d;
         GrundForm w(s, d, t.skaerm);
         const auto* billede = w.findChild<Billedfelt*>(QStringLiteral("Grafikfelt"));

@@ -1,5 +1,6 @@
 #include "state/Systemfejl.h"
 #include "state/Windows1252.h"
+#include "topten/Midlertidigtbibliotek.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,11 @@ TEST(Systemfejl, OtherErrorsGiveTheirNumberNotTheSystemsEnglishText) {
     // A code of another kind than the system's numbers, e.g. a stream's.
     EXPECT_EQ(systemfejlTekst(std::make_error_code(std::io_errc::stream)), "systemfejl nr. 1");
     // What the file system library reports for a loop of links.
-    std::error_code ec;
-    const auto sti = std::filesystem::temp_directory_path() / "vexa-sloejfe-systemfejl";
-    std::filesystem::remove(sti, ec);
+    const testhjaelp::MidlertidigtBibliotek mappe;
+    const auto sti = mappe / "sloejfe";
     std::filesystem::create_symlink(sti.filename(), sti);
+    std::error_code ec;
     (void)std::filesystem::canonical(sti, ec);
-    std::filesystem::remove(sti);
     ASSERT_TRUE(ec);
     EXPECT_EQ(tilUtf8(systemfejlTekst(ec)), "for mange symbolske henvisninger efter hinanden");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/QtDialogtjeneste.h"
+#include "gui/Testmappe.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 
@@ -23,7 +24,7 @@ namespace vexa::testhjaelp {
 class ProgramPaaX : public ::testing::Test {
   protected:
     void SetUp() override {
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         w = std::make_unique<app::GrundForm>(s, dialoger);
         // A window manager maximises the window; without one it gets the
         // screen the same way.
@@ -56,6 +57,7 @@ class ProgramPaaX : public ::testing::Test {
                     : std::string("no window of the program"));
         QTest::qWait(300);
     }
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     app::QtDialogtjeneste dialoger;
     std::unique_ptr<app::GrundForm> w;

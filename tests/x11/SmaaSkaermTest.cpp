@@ -3,6 +3,7 @@
 // the program opens lies wholly on the screen, frame and buttons included,
 // and "Mine fejl", taller than that screen, lets its lists scroll instead.
 #include "gui/SvarendeDialoger.h"
+#include "gui/Testmappe.h"
 
 #include "dialogs/MineFejl.h"
 #include "dialogs/ScoreForm.h"
@@ -52,7 +53,7 @@ void paaSkaermen(const QWidget& vindue) {
 struct SmaaSkaerm : ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
-        StartTrin(s, 4711, "/tmp");
+        StartTrin(s, 4711, mappe.start());
         w.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         paaSkaermen(w);
@@ -91,6 +92,7 @@ struct SmaaSkaerm : ::testing::Test {
             w.tik();
     }
 
+    testhjaelp::Testmappe mappe;
     VexaAlment s;
     testhjaelp::SvarendeDialoger d;
     app::GrundForm w{s, d};
