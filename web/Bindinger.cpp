@@ -42,6 +42,8 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("tegnUloest", &Traeningsside::tegnUloest)
         .function("tegnLogo", &Traeningsside::tegnLogo)
         .function("tegnHistorik", &Traeningsside::tegnHistorik)
+        .function("heleHistorikkensHoejde", &Traeningsside::heleHistorikkensHoejde)
+        .function("tegnHeleHistorikken", &Traeningsside::tegnHeleHistorikken)
         .function("svageSider", &Traeningsside::svageSider)
         .function("svageSiderSvar", &Traeningsside::svageSiderSvar)
         .function("visListe", &Traeningsside::visListe)

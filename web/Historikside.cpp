@@ -32,6 +32,20 @@ void TegnHistorik(val kontekst, const std::string& tekst, int bredde, int hoejde
                            hoejde);
 }
 
+int HeleHistorikkensHoejde(val kontekst, const std::string& tekst, int bredde, int hoejde,
+                           tegning::Tekstmaal& maal) {
+    tegning::HtmlCanvas c(std::move(kontekst), maal);
+    return tegning::HeleUdviklingensHoejde(
+        c, historik::LavUdvikling(historik::Laes(tekst).traeninger), bredde, hoejde);
+}
+
+void TegnHeleHistorikken(val kontekst, const std::string& tekst, int bredde, int hoejde,
+                         tegning::Tekstmaal& maal) {
+    tegning::HtmlCanvas c(std::move(kontekst), maal);
+    tegning::TegnHeleUdviklingen(c, historik::LavUdvikling(historik::Laes(tekst).traeninger),
+                                 bredde, hoejde);
+}
+
 val HistorikRegneark(const std::string& tekst) {
     const std::string bytes = historik::SomRegneark(historik::Laes(tekst).traeninger);
     // A copy, so that the page keeps nothing that points into the module's memory.

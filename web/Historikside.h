@@ -23,6 +23,13 @@ emscripten::val HistorikStatus(const std::string& tekst);
 /// `bredde` x `hoejde`, on a context whose transform maps it onto the canvas.
 void TegnHistorik(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde,
                   tegning::Tekstmaal& maal);
+/// For the dialog, which scrolls: the height of the plots with every class,
+/// on a picture `bredde` wide of which `hoejde` sizes the curve and texts.
+int HeleHistorikkensHoejde(emscripten::val kontekst, const std::string& tekst, int bredde,
+                           int hoejde, tegning::Tekstmaal& maal);
+/// Those plots, that high.
+void TegnHeleHistorikken(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde,
+                         tegning::Tekstmaal& maal);
 
 /// The history as the spreadsheet "Gem min historik..." writes, as the
 /// file's bytes (a JavaScript string would lose its byte-order mark).

@@ -230,6 +230,16 @@ void Traeningsside::tegnHistorik(val kontekst, const std::string& tekst, int bre
     TegnHistorik(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
 }
 
+int Traeningsside::heleHistorikkensHoejde(val kontekst, const std::string& tekst, int bredde,
+                                          int hoejde) {
+    return HeleHistorikkensHoejde(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
+}
+
+void Traeningsside::tegnHeleHistorikken(val kontekst, const std::string& tekst, int bredde,
+                                        int hoejde) {
+    TegnHeleHistorikken(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
+}
+
 void Traeningsside::visListe() {
     for (int i = 1; i <= 10; ++i)
         topti_.visRaekke(i, s_.Topti[i].Navn, s_.Topti[i].Point);

@@ -106,6 +106,13 @@ class Traeningsside {
     /// The plots of "Min udvikling" of the history `tekst` (JSON Lines) on a
     /// picture of `bredde` x `hoejde`.
     void tegnHistorik(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde);
+    /// For the dialog, which scrolls: the height of the plots of every class
+    /// on a picture `bredde` wide, `hoejde` sizing the curve and the texts,
+    /// and those plots drawn.
+    int heleHistorikkensHoejde(emscripten::val kontekst, const std::string& tekst, int bredde,
+                               int hoejde);
+    void tegnHeleHistorikken(emscripten::val kontekst, const std::string& tekst, int bredde,
+                             int hoejde);
     /// "Øv mine svage sider" over the history `tekst`: {titel, tekst,
     /// knapper}, the buttons empty when the history is too short to show
     /// weak spots (the text then says so).

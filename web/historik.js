@@ -85,9 +85,12 @@ export function lavHistorik(modul, side) {
     status.textContent = s.fejl ? `Historikken kan ikke læses: ${s.fejl}`
       : s.skader ? `${antal} (${s.skader} beskadigede linjer er sprunget over)` : antal;
     const bredde = Math.max(MindsteBredde, laerred.parentElement.clientWidth - 2);
-    const hoejde = hoejdeTil(bredde);
+    // As tall as the bars of every class need; the dialog scrolls.
+    const synlig = hoejdeTil(bredde);
+    const hoejde = side.traening.heleHistorikkensHoejde(laerred.getContext('2d', { alpha: false }), tekst, bredde,
+      synlig);
     const ctx = forberedLaerred(laerred, bredde, hoejde);
-    side.traening.tegnHistorik(ctx, tekst, bredde, hoejde);
+    side.traening.tegnHeleHistorikken(ctx, tekst, bredde, synlig);
   }
 
   function vis() {
@@ -99,7 +102,10 @@ export function lavHistorik(modul, side) {
     });
     aktiver('udvikling');
     tegn();
-    $('UdviklingForm-Luk').focus();
+    // Opened at the top, where the plots begin, also where the dialog
+    // scrolls (a phone): the focus on "Luk" below them does not move it.
+    $('UdviklingForm-Luk').focus({ preventScroll: true });
+    dialog.scrollTop = 0;
   }
   $('UdviklingForm-Luk').addEventListener('click', () => dialog.close());
 

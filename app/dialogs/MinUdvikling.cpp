@@ -4,17 +4,28 @@
 #include "drawing/canvas/qt/QtCanvas.h"
 #include "drawing/charts/Udviklingsgrafer.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <utility>
 
 namespace vexa::app {
 
+void Udviklingsfelt::tilpas(int bredde, int synlig) {
+    synlig_ = synlig;
+    // Measured with the fonts it is painted with.
+    QImage maal(1, 1, QImage::Format_RGB32);
+    QPainter p(&maal);
+    tegning::QtCanvas c(p);
+    resize(bredde, tegning::HeleUdviklingensHoejde(c, udvikling_, bredde, synlig));
+}
+
 void Udviklingsfelt::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     tegning::QtCanvas c(p);
-    tegning::TegnUdvikling(c, udvikling_, width(), height());
+    tegning::TegnHeleUdviklingen(c, udvikling_, width(), synlig_);
 }
 
 MinUdvikling::MinUdvikling(std::function<void()> udskriv, std::function<void(bool)> foran,
@@ -28,8 +39,14 @@ MinUdvikling::MinUdvikling(std::function<void()> udskriv, std::function<void(boo
     Statuslinje.setWordWrap(true);
     Udskriv.setObjectName(QStringLiteral("Udskriv"));
     Luk.setObjectName(QStringLiteral("Luk"));
-    Felt.setMinimumSize(360, 420);
-    lag_.addWidget(&Felt, 1);
+    Rulle.setObjectName(QStringLiteral("Rulle"));
+    Rulle.setMinimumSize(360, 300);
+    Rulle.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Rulle.setFrameShape(QFrame::NoFrame);
+    Rulle.setWidget(&Felt);
+    Rulle.installEventFilter(this);
+    Rulle.setFocusPolicy(Qt::StrongFocus);
+    lag_.addWidget(&Rulle, 1);
     lag_.addWidget(&Knapper);
     knaplag_.setContentsMargins(0, 0, 0, 0);
     knaplag_.addWidget(&Statuslinje, 1);
@@ -39,6 +56,21 @@ MinUdvikling::MinUdvikling(std::function<void()> udskriv, std::function<void(boo
     connect(&Luk, &QPushButton::clicked, this, &QDialog::close);
     connect(&Udskriv, &QPushButton::clicked, this, [f = std::move(udskriv)] { f(); });
     resize(900, 680);
+}
+
+bool MinUdvikling::eventFilter(QObject* o, QEvent* e) {
+    if (o == &Rulle && e->type() == QEvent::Resize)
+        tilpasFelt();
+    return QDialog::eventFilter(o, e);
+}
+
+void MinUdvikling::tilpasFelt() {
+    // The viewport's room without a scroll bar; the bar, where it comes,
+    // takes its width off the plots.
+    const QSize rum = Rulle.maximumViewportSize();
+    Felt.tilpas(rum.width(), rum.height());
+    if (Felt.height() > rum.height())
+        Felt.tilpas(rum.width() - Rulle.verticalScrollBar()->sizeHint().width(), rum.height());
 }
 
 void MinUdvikling::showEvent(QShowEvent* e) {
@@ -61,6 +93,7 @@ bool MinUdvikling::event(QEvent* e) {
 
 void MinUdvikling::vis(const historik::Udvikling& u, const QString& status) {
     Felt.vis(u);
+    tilpasFelt();
     Statuslinje.setText(status);
 }
 

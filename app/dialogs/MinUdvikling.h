@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -16,7 +17,8 @@
 
 namespace vexa::app {
 
-/// The plots, filling the widget.
+/// The plots, as wide as the room it is given and as high as they need to
+/// show every class; the room's height sizes the curve and the texts.
 class Udviklingsfelt : public QWidget {
   public:
     using QWidget::QWidget;
@@ -24,12 +26,15 @@ class Udviklingsfelt : public QWidget {
         udvikling_ = u;
         update();
     }
+    /// Sized for a room `bredde` x `synlig`.
+    void tilpas(int bredde, int synlig);
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
     historik::Udvikling udvikling_;
+    int synlig_ = 0;
 };
 
 class MinUdvikling : public QDialog {
@@ -45,13 +50,18 @@ class MinUdvikling : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 
   private:
+    /// The plots as wide as the room, and as high as they need.
+    void tilpasFelt();
     std::function<void(bool)> foran_;
     QVBoxLayout lag_{this};
-    Udviklingsfelt Felt{this};
+    /// The wheel, the scroll bar and the keys reach the classes below.
+    QScrollArea Rulle{this};
+    Udviklingsfelt Felt;
     QWidget Knapper{this};
     QHBoxLayout knaplag_{&Knapper};
     QLabel Statuslinje{&Knapper};

@@ -150,35 +150,60 @@ void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentp
     }
 }
 
+namespace {
+
+/// How bars are set out in a box `bredde` wide, with texts `skrift` high.
+struct Soejlemaal {
+    int th = 0; // a text's height
+    int bh = 0; // a bar's height
+    bool ved = false;
+    int etiketbredde = 0;
+    int raekke = 0; // one bar with its label
+    /// The height of the title and every bar.
+    int hoejde(std::size_t antal) const {
+        return th + 6 + static_cast<int>(std::max<std::size_t>(antal, 1)) * raekke;
+    }
+};
+
+Soejlemaal maalSoejler(Canvas& c, int bredde, const std::vector<Soejle>& soejler, int skrift) {
+    c.setFont(Skrift, skrift);
+    Soejlemaal m;
+    m.th = c.textHeight("0");
+    m.bh = std::max(6, m.th / 2);
+    // Short labels stand beside their bars, one bar a line; long ones (the
+    // hints) above them.
+    for (const Soejle& s : soejler)
+        m.etiketbredde = std::max(m.etiketbredde, c.textWidth(s.etiket.str()));
+    m.ved = m.etiketbredde + 8 <= (bredde - 4) * 2 / 5;
+    // Under its label a bar keeps clear of the descenders ("g", "y"), which
+    // reach to the text's full height; beside it, the number beside the bar
+    // is as high as a label.
+    m.raekke = m.ved ? m.th + 6 : m.th + 3 + m.bh + m.th / 2 + 4;
+    return m;
+}
+
+} // namespace
+
 void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vector<Soejle>& soejler,
                  const NavneTekst& tom, Farve farve, int skrift) {
-    c.setFont(Skrift, skrift);
-    const int th = c.textHeight("0");
+    const Soejlemaal m = maalSoejler(c, boks.b, soejler, skrift);
+    const int th = m.th;
     c.setPen(farver::Sort, 1);
     tekst(c, boks.x, boks.y, titel.str());
     if (soejler.empty()) {
         tekst(c, boks.x, boks.y + th + 6, tom.str());
         return;
     }
-    const int lth = th;
-    const int bh = std::max(6, lth / 2);
+    const int bh = m.bh;
     const int bredde = boks.b - 4;
-    // Short labels stand beside their bars, one bar a line; long ones (the
-    // hints) above them.
-    int etiketbredde = 0;
-    for (const Soejle& s : soejler)
-        etiketbredde = std::max(etiketbredde, c.textWidth(s.etiket.str()));
-    const bool ved = etiketbredde + 8 <= bredde * 2 / 5;
-    // A bar and room for the number beside it, which is as high as a label.
-    const int raekke = ved ? lth + 6 : lth + bh + lth / 2 + 4;
     int y = boks.y + th + 6;
     for (const Soejle& s : soejler) {
-        if (y + raekke > boks.y + boks.h)
+        if (y + m.raekke > boks.y + boks.h)
             break;
         c.setPen(farver::Sort, 1);
         tekst(c, boks.x, y, tilpasset(c, s.etiket.str(), bredde));
-        const int bx = ved ? boks.x + etiketbredde + 8 : boks.x;
-        const int by = ved ? y + (lth - bh) / 2 : y + lth + 1;
+        const int bx = m.ved ? boks.x + m.etiketbredde + 8 : boks.x;
+        const int by = m.ved ? y + (th - bh) / 2 : y + th + 3;
         const int talbredde = c.textWidth(s.tal.str()) + 6;
         const int plads = std::max(boks.x + bredde - bx - talbredde, 10);
         const int laengde =
@@ -188,8 +213,8 @@ void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vecto
         if (laengde > 0)
             c.rectangle(bx, by, bx + laengde, by + bh);
         c.setPen(farver::Sort, 1);
-        tekst(c, bx + laengde + 4, by + bh / 2 - lth / 2, s.tal.str());
-        y += raekke;
+        tekst(c, bx + laengde + 4, by + bh / 2 - th / 2, s.tal.str());
+        y += m.raekke;
     }
 }
 
@@ -214,47 +239,88 @@ std::vector<Soejle> Tipsoejler(const std::vector<historik::Tipantal>& tips, std:
     return ud;
 }
 
-void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {
-    c.setPen(farver::Hvid, 1);
-    c.setBrush(farver::Hvid);
-    c.rectangle(0, 0, bredde, hoejde);
+namespace {
+
+/// Where the parts of "Min udvikling" go on a picture `bredde` wide whose
+/// shown part is `hoejde` high; with `helt` every bar has room, and the
+/// picture grows below that part where they need it.
+struct Udviklingslayout {
+    Boks kurve, klasser, alle, sidste;
+    int skrift = 0;
+    int hoejde = 0;
+    std::vector<Soejle> klassesoejler, allesoejler, sidstesoejler;
+};
+
+Udviklingslayout lavLayout(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde,
+                           bool helt) {
+    Udviklingslayout l;
     const int m = std::max(8, bredde / 60);
     const int kurveHoejde = hoejde * 2 / 5;
-    TegnProcentkurve(c, {m, m, bredde - 2 * m, kurveHoejde - m}, u.procenter);
+    l.kurve = {m, m, bredde - 2 * m, kurveHoejde - m};
     // The bars' labels as large as the curve's scale.
-    const int s = Grafskrift(kurveHoejde - m);
-
+    l.skrift = Grafskrift(kurveHoejde - m);
+    l.klassesoejler = Ratesoejler(u.klasser, false);
+    l.allesoejler = Tipsoejler(u.tipsAlle, 6);
+    l.sidstesoejler = Tipsoejler(u.tipsSidste, 6);
+    // A box at least `h` high, or as high as its bars need.
+    const auto hoejdeFor = [&](int b, const std::vector<Soejle>& soejler, int h) {
+        return helt ? std::max(h, maalSoejler(c, b, soejler, l.skrift).hoejde(soejler.size())) : h;
+    };
     const int resten = hoejde - kurveHoejde - m;
-    const auto klasser = Ratesoejler(u.klasser, false);
-    const auto alle = Tipsoejler(u.tipsAlle, 6);
-    const auto sidste = Tipsoejler(u.tipsSidste, 6);
-    const NavneTekst klassetitel("Rigtigt første gang pr. stofklasse"_w);
-    const NavneTekst ingenOpgaver("Ingen besvarede opgaver endnu"_w);
-    const NavneTekst ingenTips("Ingen tip - flot!"_w);
-    const NavneTekst alleTitel("Hyppigste tip i alt"_w);
-    const NavneTekst sidsteTitel("Hyppigste tip, sidste 5 træninger"_w);
     const int y = kurveHoejde + m;
     if (bredde >= 1100) {
         // Three columns side by side.
         const int kol = (bredde - 2 * m) / 3;
-        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa, s);
-        TegnSoejler(c, {m + kol, y, kol - m, resten}, alleTitel, alle, ingenTips, Lilla, s);
-        TegnSoejler(c, {m + 2 * kol, y, kol - m, resten}, sidsteTitel, sidste, ingenTips, Lilla, s);
+        const int h = std::max({hoejdeFor(kol - m, l.klassesoejler, resten),
+                                hoejdeFor(kol - m, l.allesoejler, resten),
+                                hoejdeFor(kol - m, l.sidstesoejler, resten)});
+        l.klasser = {m, y, kol - m, h};
+        l.alle = {m + kol, y, kol - m, h};
+        l.sidste = {m + 2 * kol, y, kol - m, h};
     } else if (bredde >= 560) {
         // The classes at the left, the two lists of hints above each other.
         const int kol = (bredde - 2 * m) / 2;
-        TegnSoejler(c, {m, y, kol - m, resten}, klassetitel, klasser, ingenOpgaver, Blaa, s);
-        TegnSoejler(c, {m + kol, y, kol, resten / 2 - m}, alleTitel, alle, ingenTips, Lilla, s);
-        TegnSoejler(c, {m + kol, y + resten / 2, kol, resten / 2 - m}, sidsteTitel, sidste,
-                    ingenTips, Lilla, s);
+        l.klasser = {m, y, kol - m, hoejdeFor(kol - m, l.klassesoejler, resten)};
+        l.alle = {m + kol, y, kol, hoejdeFor(kol, l.allesoejler, resten / 2 - m)};
+        const int y2 = std::max(y + resten / 2, l.alle.y + l.alle.h + m);
+        l.sidste = {m + kol, y2, kol, hoejdeFor(kol, l.sidstesoejler, resten / 2 - m)};
     } else {
         const int del = resten / 3;
-        TegnSoejler(c, {m, y, bredde - 2 * m, del - m}, klassetitel, klasser, ingenOpgaver, Blaa,
-                    s);
-        TegnSoejler(c, {m, y + del, bredde - 2 * m, del - m}, alleTitel, alle, ingenTips, Lilla, s);
-        TegnSoejler(c, {m, y + 2 * del, bredde - 2 * m, del - m}, sidsteTitel, sidste, ingenTips,
-                    Lilla, s);
+        const int b = bredde - 2 * m;
+        l.klasser = {m, y, b, hoejdeFor(b, l.klassesoejler, del - m)};
+        l.alle = {m, l.klasser.y + l.klasser.h + m, b, hoejdeFor(b, l.allesoejler, del - m)};
+        l.sidste = {m, l.alle.y + l.alle.h + m, b, hoejdeFor(b, l.sidstesoejler, del - m)};
     }
+    l.hoejde = std::max({hoejde, l.klasser.y + l.klasser.h + m, l.alle.y + l.alle.h + m,
+                         l.sidste.y + l.sidste.h + m});
+    return l;
+}
+
+void tegn(Canvas& c, const Udviklingslayout& l, const historik::Udvikling& u, int bredde) {
+    c.setPen(farver::Hvid, 1);
+    c.setBrush(farver::Hvid);
+    c.rectangle(0, 0, bredde, l.hoejde);
+    TegnProcentkurve(c, l.kurve, u.procenter);
+    const NavneTekst ingenTips("Ingen tip - flot!"_w);
+    TegnSoejler(c, l.klasser, "Rigtigt første gang pr. stofklasse"_w, l.klassesoejler,
+                "Ingen besvarede opgaver endnu"_w, Blaa, l.skrift);
+    TegnSoejler(c, l.alle, "Hyppigste tip i alt"_w, l.allesoejler, ingenTips, Lilla, l.skrift);
+    TegnSoejler(c, l.sidste, "Hyppigste tip, sidste 5 træninger"_w, l.sidstesoejler, ingenTips,
+                Lilla, l.skrift);
+}
+
+} // namespace
+
+void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {
+    tegn(c, lavLayout(c, u, bredde, hoejde, false), u, bredde);
+}
+
+int HeleUdviklingensHoejde(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {
+    return lavLayout(c, u, bredde, hoejde, true).hoejde;
+}
+
+void TegnHeleUdviklingen(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {
+    tegn(c, lavLayout(c, u, bredde, hoejde, true), u, bredde);
 }
 
 } // namespace vexa::tegning

@@ -55,4 +55,13 @@ std::vector<Soejle> Tipsoejler(const std::vector<historik::Tipantal>& tips, std:
 /// narrow.
 void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde);
 
+/// For a window that scrolls: the height of the whole of "Min udvikling" on
+/// a picture `bredde` wide of which `hoejde` is seen at a time. The curve and
+/// the texts are sized for what is seen, as `TegnUdvikling` sizes them; the
+/// picture grows below where the bars of every class (and every hint) would
+/// not fit.
+int HeleUdviklingensHoejde(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde);
+/// Draws that whole picture, `HeleUdviklingensHoejde` high.
+void TegnHeleUdviklingen(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde);
+
 } // namespace vexa::tegning

@@ -111,5 +111,83 @@ TEST(Udviklingsgrafer, EveryTextFitsAndIsAsLargeAsTheScale) {
     }
 }
 
+/// Tasks in every one of the eleven classes.
+historik::Udvikling alleKlasser() {
+    historik::Udvikling u = udvikling();
+    u.klasser.clear();
+    for (std::uint8_t k = Klasse::Alkan; k <= Klasse::Ester; ++k)
+        u.klasser.push_back({k, 8, 4});
+    return u;
+}
+
+/// The class labels drawn, and each bar drawn in the class colour.
+struct Klassebilled {
+    std::vector<RecordingCanvas::Tekststed> etiketter;
+    std::vector<Aftryk> soejler;
+};
+
+Klassebilled klassebilled(const RecordingCanvas& c) {
+    Klassebilled b;
+    for (const auto& t : c.tekster())
+        if (t.tekst.find(" (8 opgaver)") != std::string::npos)
+            b.etiketter.push_back(t);
+    // After the title of the class bars: the legend's swatch is blue too.
+    Farve pen{};
+    bool klasser = false;
+    for (const Aftryk& a : c.aftryk()) {
+        if (a.art == Aftryk::Art::Pen)
+            pen = a.farve;
+        klasser = klasser || (a.art == Aftryk::Art::Text && a.tekst.starts_with("Rigtigt"));
+        if (klasser && a.art == Aftryk::Art::Rectangle && pen == Farve{20, 70, 200})
+            b.soejler.push_back(a);
+    }
+    return b;
+}
+
+// A window that scrolls shows every class: the whole picture is as tall as
+// the eleven bars need, with the curve and the texts sized for the part seen
+// at a time, as the fixed picture of that size has them; that picture (a
+// printout's) stops at its edge. In the program at 800 x 600 the window's
+// plots are some 700 x 470, on a phone the page's 350 wide. No bar covers
+// its label or the descenders of it ("Alkener og alkyner").
+TEST(Udviklingsgrafer, TheWholePictureHasRoomForEveryClassAndNoBarCoversItsLabel) {
+    const struct {
+        int bredde, synlig;
+    } tilfaelde[] = {{700, 470}, {350, 700}, {1000, 600}, {1200, 500}};
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(std::to_string(t.bredde) + " x " + std::to_string(t.synlig));
+        RecordingCanvas c;
+        const int hoejde = HeleUdviklingensHoejde(c, alleKlasser(), t.bredde, t.synlig);
+        EXPECT_GE(hoejde, t.synlig);
+        TegnHeleUdviklingen(c, alleKlasser(), t.bredde, t.synlig);
+        const Klassebilled hele = klassebilled(c);
+        ASSERT_EQ(hele.etiketter.size(), 11u);
+        EXPECT_EQ(hele.etiketter.front().tekst, "Alkaner (8 opgaver)");
+        EXPECT_EQ(hele.etiketter.back().tekst, "Estere (8 opgaver)");
+        ASSERT_EQ(hele.soejler.size(), 11u);
+        for (std::size_t i = 0; i < 11; ++i) {
+            const auto& etiket = hele.etiketter[i];
+            const Aftryk& soejle = hele.soejler[i];
+            EXPECT_LE(soejle.y2, hoejde);
+            // Beside its label, or below all of it with a little room where
+            // a font's descenders may reach further than its height says.
+            const bool ved =
+                soejle.x1 >= etiket.p.x + static_cast<int>(etiket.tekst.size()) * etiket.hoejde / 2;
+            EXPECT_TRUE(ved || soejle.y1 >= etiket.p.y + etiket.hoejde + 2) << etiket.tekst;
+        }
+
+        // The fixed picture of the part seen: the same sizes, fewer bars.
+        RecordingCanvas fast;
+        TegnUdvikling(fast, alleKlasser(), t.bredde, t.synlig);
+        const Klassebilled del = klassebilled(fast);
+        EXPECT_EQ(del.etiketter.front().hoejde, hele.etiketter.front().hoejde);
+        if (hoejde > t.synlig) {
+            EXPECT_LT(del.etiketter.size(), 11u);
+        }
+        for (const Aftryk& soejle : del.soejler)
+            EXPECT_LE(soejle.y2, t.synlig);
+    }
+}
+
 } // namespace
 } // namespace vexa::tegning::test

@@ -22,8 +22,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +326,53 @@ TEST_F(MinUdviklingTest, TheCountdownWaitsInMinUdviklingAndInTheWeakSpotsQuestio
     EXPECT_TRUE(ventede);
     EXPECT_EQ(s.RestTid, 297);
     EXPECT_TRUE(w->nedtaellingKoerer());
+}
+
+// With tasks in all eleven classes and the window as large as an 800 x 600
+// screen leaves it, the plots are as tall as the eleven bars need and the
+// wheel, as the help promises, scrolls down to the last of them.
+TEST_F(MinUdviklingTest, TheWheelScrollsDownToEveryClass) {
+    Traeningspost post;
+    post.tidspunkt = "2026-12-14T10:00:00+01:00";
+    post.point = 60;
+    post.muligePoint = 200;
+    for (std::uint8_t k = Klasse::Alkan; k <= Klasse::Ester; ++k) {
+        Opgavepost o;
+        o.stof.Stoftype = k;
+        o.stof.Kaedelaengde = 5;
+        o.forsoeg = 1;
+        o.udfald = Opgaveudfald::Loest;
+        post.opgaver.push_back(o);
+    }
+    std::filesystem::create_directories(Historikmenu::historikfil().parent_path());
+    ASSERT_TRUE(historik::SkrivFil(Historikmenu::historikfil(), historik::SomTekst({post})).ok());
+    menupunkt("MinUdvikling1");
+    auto& vindue = felt<MinUdvikling>(*w, "MinUdvikling");
+    vindue.resize(720, 540);
+    QApplication::processEvents();
+    auto& rulle = felt<QScrollArea>(vindue, "Rulle");
+    auto& plots = felt<QWidget>(vindue, "Felt");
+    QScrollBar& bar = *rulle.verticalScrollBar();
+    ASSERT_GT(plots.height(), rulle.viewport()->height());
+    EXPECT_EQ(plots.width() + bar.width(), rulle.width());
+    EXPECT_EQ(bar.value(), 0);
+    for (int i = 0; i < 20 && bar.value() < bar.maximum(); ++i) {
+        const QPointF midt = QRectF(rulle.viewport()->rect()).center();
+        QWheelEvent hjul(midt, rulle.viewport()->mapToGlobal(midt), {}, {0, -120}, Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(rulle.viewport(), &hjul);
+    }
+    EXPECT_EQ(bar.value(), bar.maximum());
+    // The last class's bar, blue, is in the part now seen.
+    const QImage seet = rulle.viewport()->grab().toImage();
+    int blaaRaekker = 0;
+    for (int y = 0; y < seet.height(); ++y)
+        for (int x = 0; x < seet.width() / 2; ++x)
+            if (seet.pixelColor(x, y) == QColor(20, 70, 200)) {
+                ++blaaRaekker;
+                break;
+            }
+    EXPECT_GT(blaaRaekker, 0);
 }
 
 } // namespace

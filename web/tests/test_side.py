@@ -1500,6 +1500,57 @@ class SideTest(unittest.TestCase):
                     self.skaermbillede(f"min-udvikling-{bredde}x{hoejde}-{antal}")
                     self.e("UdviklingForm-Luk").click()
 
+    def test_min_udvikling_viser_alle_klasser(self):
+        # One training with a task in each of the eleven classes.
+        def opgave(k):
+            return {"navn": "pentan", "klasse": k,
+                    "stof": {"Stoftype": k, "Binding": 0, "GruppeNr": 0, "Kaedelaengde": 5,
+                             "AntalTilladte": 4, "AntalSidegrupper": 0, "Startforlaengelse": 0,
+                             "Slutforlaengelse": 0, "Pladser": "0" * 64},
+                    "tips": [], "forsoeg": 1, "udfald": "loest"}
+        traening = {"tidspunkt": "2026-12-14T10:00:00+01:00", "stofvalg": 17, "niveau": 1,
+                    "sidegrupper": [1, 2, 3, 4], "tidsgraense": 300, "point": 60,
+                    "mulige_point": 200, "procent": 30.0, "afbrudt": False,
+                    "opgaver": [opgave(k) for k in range(11)]}
+        # The texts drawn on the plots' canvas, and where.
+        optag = """
+            const ekte = CanvasRenderingContext2D.prototype.fillText;
+            window.udviklingstekster = [];
+            CanvasRenderingContext2D.prototype.fillText = function (t, x, y, ...r) {
+              if (this.canvas.id === 'UdviklingForm-billede')
+                window.udviklingstekster.push([t, this.getTransform().transformPoint({x, y}).y]);
+              return ekte.call(this, t, x, y, ...r);
+            };"""
+        for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True), (800, 600, False)]:
+            with self.subTest(bredde=bredde):
+                self.aabn(bredde, hoejde, beroering=beroering)
+                self.driver.execute_script("localStorage.setItem('vexanomi-historik', arguments[0])",
+                                           HOVEDLINJE + "\n" + json.dumps(traening) + "\n")
+                self.aabn(bredde, hoejde, beroering=beroering, ryd=False, ekstra=optag)
+                self.driver.execute_script("window.udviklingstekster = []")
+                self.assertEqual(self.historik_status(), "1 træning")
+                # Opened at the top, every class's label on the canvas.
+                maal = self.driver.execute_script("""
+                    const d = document.getElementById('UdviklingForm');
+                    const c = document.getElementById('UdviklingForm-billede');
+                    return {top: d.scrollTop, hoejde: c.height,
+                            klasser: window.udviklingstekster.filter(([t]) => t.endsWith('(1 opgave)'))};""")
+                self.assertEqual(maal["top"], 0)
+                self.assertEqual(self.driver.execute_script(
+                    "const d = document.getElementById('UdviklingForm');"
+                    "return d.scrollWidth - d.clientWidth"), 0)
+                self.skaermbillede(f"min-udvikling-alle-klasser-{bredde}x{hoejde}")
+                klasser = [t for t, _ in maal["klasser"]]
+                self.assertEqual(len(klasser), 11, klasser)
+                self.assertEqual(klasser[-1], "Estere (1 opgave)")
+                self.assertTrue(all(y < maal["hoejde"] for _, y in maal["klasser"]))
+                # Scrolled to the end, the last bar is in view.
+                self.driver.execute_script("""
+                    const d = document.getElementById('UdviklingForm');
+                    d.scrollTop = d.scrollHeight;""")
+                self.skaermbillede(f"min-udvikling-alle-klasser-{bredde}x{hoejde}-bund")
+                self.e("UdviklingForm-Luk").click()
+
     def svag_historik(self):
         """A history in which ketones with brom on C-2 went wrong three times
         and alkanes went right, put in the browser's storage and the page
