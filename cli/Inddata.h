@@ -24,9 +24,9 @@ int BehandlLinjer(const std::function<std::string(const nlohmann::json&)>& behan
 std::string LaesHeltal(const nlohmann::json& objekt, const char* navn, std::int64_t lav,
                        std::int64_t hoej, std::int64_t& ud);
 
-/// Reads a compound record (the program's field names, "Pladser" as 16 arrays
-/// of 4 place codes) and checks every value's range and that the name builder
-/// can name it. Returns the fault, or an empty text.
+/// Reads a compound record with the core's one reader and check
+/// (`stofjson::Laes`). Returns the fault in the tool's words, or an empty
+/// text.
 std::string LaesStof(const nlohmann::json& vaerdi, Stofpost& ud);
 
 /// Reads the field "record" of an input line with `LaesStof`. Returns the

@@ -1,5 +1,6 @@
 #include "JsonSkriver.h"
 
+#include "codec/Stofjson.h"
 #include "state/Windows1252.h"
 
 #include <charconv>
@@ -84,33 +85,8 @@ void JsonSkriver::utf8(std::string_view t) {
 }
 
 void JsonSkriver::stof(const Stofpost& s) {
-    begyndObjekt();
-    noegle("Stoftype");
-    tal(s.Stoftype);
-    noegle("Binding");
-    tal(s.Binding);
-    noegle("GruppeNr");
-    tal(s.GruppeNr);
-    noegle("Kaedelaengde");
-    tal(s.Kaedelaengde);
-    noegle("AntalTilladte");
-    tal(s.AntalTilladte);
-    noegle("AntalSidegrupper");
-    tal(s.AntalSidegrupper);
-    noegle("Startforlaengelse");
-    tal(s.Startforlaengelse);
-    noegle("Slutforlaengelse");
-    tal(s.Slutforlaengelse);
-    noegle("Pladser");
-    begyndListe();
-    for (const Pladsraekke& raekke : s.Pladser) {
-        begyndListe();
-        for (const std::uint8_t kode : raekke)
-            tal(kode);
-        slutListe();
-    }
-    slutListe();
-    slutObjekt();
+    komma();
+    buffer_ += stofjson::TilJson(s).dump();
 }
 
 void JsonSkriver::linjeslut() {

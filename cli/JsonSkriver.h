@@ -53,7 +53,7 @@ class JsonSkriver {
     /// A text that already is UTF-8.
     void utf8(std::string_view t);
 
-    /// The compound record with the field names of the program.
+    /// The compound record as the core's one writer writes it.
     void stof(const Stofpost& s);
 
     // A member of the open object: its key and its value in one call.

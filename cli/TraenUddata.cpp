@@ -1,6 +1,8 @@
 #include "TraenUddata.h"
 #include "ToptiUddata.h"
 
+#include "codec/Udfaldsord.h"
+
 namespace vexa::cli {
 
 namespace {
@@ -26,20 +28,6 @@ void skrivValg(JsonSkriver& ud, const VexaAlment& s) {
     ud.talFelt("Tidsgraense", s.Tidsgraense);
 }
 
-const char* udfaldsnavn(Opgaveudfald udfald) {
-    switch (udfald) {
-    case Opgaveudfald::Aaben:
-        return "open";
-    case Opgaveudfald::Loest:
-        return "solved";
-    case Opgaveudfald::TreForkerte:
-        return "three wrong";
-    case Opgaveudfald::Afbrudt:
-        break;
-    }
-    return "broken off";
-}
-
 void skrivFejloversigt(JsonSkriver& ud, const Fejloversigt& o) {
     ud.begyndObjekt();
     ud.sandhedFelt("previous_training", o.forrigeTraening);
@@ -60,7 +48,7 @@ void skrivFejloversigt(JsonSkriver& ud, const Fejloversigt& o) {
     for (const UloestStof& u : o.uloeste) {
         ud.begyndObjekt();
         ud.tekstFelt("name", u.navn);
-        ud.utf8Felt("ended", udfaldsnavn(u.udfald));
+        ud.utf8Felt("ended", UdfaldIVaerktoejet(u.udfald));
         ud.stofFelt("record", u.genereret);
         ud.stofFelt("named", u.navngivet);
         ud.slutObjekt();

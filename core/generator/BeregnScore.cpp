@@ -2,6 +2,8 @@
 
 #include "UdvidetPraecision.h"
 
+#include "state/Stofvalg.h"
+
 #include <cassert>
 
 namespace vexa {
@@ -9,11 +11,12 @@ namespace vexa {
 int Klassepoint(int stofValg) {
     if (stofValg == 0)
         return 10;
-    if (stofValg >= 1 && stofValg <= 11)
+    if (stofValg >= 1 && stofValg < stofvalg::Klasser)
         return (stofValg + 3) * 5;
     // Only-this mode, classes 0..11.
-    static constexpr IndeksTabel<std::uint8_t, 17, 28> kunDenne{10, 15, 10, 10, 15, 10,
-                                                                15, 10, 5,  10, 20, 20};
+    static constexpr IndeksTabel<std::uint8_t, stofvalg::KunDenne,
+                                 stofvalg::KunKlassen(stofvalg::Klasser - 1)>
+        kunDenne{10, 15, 10, 10, 15, 10, 15, 10, 5, 10, 20, 20};
     assert(kunDenne.indenfor(stofValg));
     return kunDenne.indenfor(stofValg) ? kunDenne[stofValg] : 0;
 }

@@ -2,6 +2,7 @@
 // groups near the chain ends, and the alkyl groups of ethers and amines.
 #include "Baerbarhed.h"
 #include "LavStofTrin.h"
+#include "state/Stofvalg.h"
 
 #include <cassert>
 
@@ -282,10 +283,10 @@ bool KlasseKanBaere(int klasse, int kode) {
 }
 
 bool ValgKanBaere(int stofValg, int kode) {
-    // As `VaelgStoftype` draws the class: below 16 any class up to the
-    // chosen one, from 17 on that class alone.
-    if (stofValg >= 17)
-        return KlasseKanBaere(stofValg - 17, kode);
+    // As `VaelgStoftype` draws the class: any class up to the chosen one,
+    // or that class alone.
+    if (stofvalg::ErKunDenne(stofValg))
+        return KlasseKanBaere(stofvalg::KlassenAlene(stofValg), kode);
     for (int klasse = 0; klasse <= stofValg; ++klasse)
         if (KlasseKanBaere(klasse, kode))
             return true;

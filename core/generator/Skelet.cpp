@@ -1,14 +1,16 @@
 // Class, chain length and group position of a new compound.
 #include "LavStofTrin.h"
 
+#include "state/Stofvalg.h"
+
 #include <cassert>
 
 namespace vexa {
 
 std::uint8_t VaelgStoftype(VexaAlment& s) {
-    // Below 16 the option means "this class and every class before it";
-    // from 17 on it names one class only.
-    int c = s.StofValg < 16 ? s.Tilfaeldig(s.StofValg + 1) : s.StofValg - 17;
+    // A class and every class before it, or one class alone.
+    int c = stofvalg::ErKunDenne(s.StofValg) ? stofvalg::KlassenAlene(s.StofValg)
+                                             : s.Tilfaeldig(s.StofValg + 1);
     assert(c >= 0 && c <= Klasse::UmaettetAldehydSyre);
     if (c == Klasse::AlkenAlkyn || c == Klasse::UmaettetAldehydSyre)
         s.Stof.Binding = static_cast<std::uint8_t>(s.Tilfaeldig(2) + 2);

@@ -1,8 +1,11 @@
 #include "Historik.h"
 
 #include "Regneark.h"
+#include "codec/Stofjson.h"
+#include "codec/Udfaldsord.h"
 #include "state/Procenttal.h"
 #include "state/Windows1252.h"
+#include "training/Startargumenter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,36 +23,6 @@ using Json = nlohmann::ordered_json;
 using LaestJson = nlohmann::json;
 
 constexpr const char* Formatnavn = "vexanomi-historik";
-constexpr char Hex[] = "0123456789abcdef";
-
-const char* udfaldsnavn(Opgaveudfald u) {
-    switch (u) {
-    case Opgaveudfald::Loest:
-        return "loest";
-    case Opgaveudfald::TreForkerte:
-        return "tre_forkerte";
-    case Opgaveudfald::Aaben:
-    case Opgaveudfald::Afbrudt:
-        break;
-    }
-    return "afbrudt";
-}
-
-Json stofTilJson(const Stofpost& s) {
-    std::string pladser;
-    for (const Pladsraekke& raekke : s.Pladser)
-        for (const std::uint8_t kode : raekke)
-            pladser += Hex[kode & 0xFu];
-    return Json{{"Stoftype", s.Stoftype},
-                {"Binding", s.Binding},
-                {"GruppeNr", s.GruppeNr},
-                {"Kaedelaengde", s.Kaedelaengde},
-                {"AntalTilladte", s.AntalTilladte},
-                {"AntalSidegrupper", s.AntalSidegrupper},
-                {"Startforlaengelse", s.Startforlaengelse},
-                {"Slutforlaengelse", s.Slutforlaengelse},
-                {"Pladser", pladser}};
-}
 
 /// Reads the members of one line, keeping the first fault it meets; every
 /// value is checked against what the program can have written.
@@ -163,37 +136,8 @@ Stofpost stofFraJson(const LaestJson& o, Leser& l) {
     Stofpost s;
     if (!l.ok())
         return s;
-    if (!o.is_object()) {
-        l.saetFejl("\"stof\" skal være et objekt");
-        return s;
-    }
-    s.Stoftype = static_cast<std::uint8_t>(l.heltal(o, "Stoftype", 0, 10));
-    s.Binding = static_cast<std::uint8_t>(l.heltal(o, "Binding", 0, 3));
-    s.GruppeNr = static_cast<std::uint8_t>(l.heltal(o, "GruppeNr", 0, 12));
-    s.Kaedelaengde = static_cast<std::uint8_t>(l.heltal(o, "Kaedelaengde", 1, MaksKaedelaengde));
-    s.AntalTilladte = static_cast<std::uint8_t>(l.heltal(o, "AntalTilladte", 0, 13));
-    s.AntalSidegrupper =
-        static_cast<std::uint8_t>(l.heltal(o, "AntalSidegrupper", 0, MaksPositioner * 4));
-    s.Startforlaengelse = static_cast<std::int32_t>(l.heltal(o, "Startforlaengelse", -1, 11));
-    s.Slutforlaengelse = static_cast<std::int32_t>(l.heltal(o, "Slutforlaengelse", -1, 11));
-    const std::string pladser = l.tekst(o, "Pladser");
-    if (!l.ok())
-        return s;
-    if (pladser.size() != MaksPositioner * 4) {
-        l.saetFejl("\"Pladser\" skal være 64 hexadecimale cifre");
-        return s;
-    }
-    std::size_t i = 0;
-    for (Pladsraekke& raekke : s.Pladser)
-        for (std::uint8_t& kode : raekke) {
-            const char c = pladser[i++];
-            const char* fundet = std::char_traits<char>::find(Hex, 16, c);
-            if (fundet == nullptr) {
-                l.saetFejl("\"Pladser\" skal være 64 hexadecimale cifre");
-                return s;
-            }
-            kode = static_cast<std::uint8_t>(fundet - Hex);
-        }
+    if (const stofjson::Fejl fejl = stofjson::Laes(o, s); !fejl.ok())
+        l.saetFejl(tilUtf8(stofjson::PaaDansk(fejl)));
     return s;
 }
 
@@ -210,15 +154,10 @@ Opgavepost opgaveFraJson(const LaestJson& o, Leser& l) {
             p.tips.push_back({kode, NavneTekst(fraUtf8(l.tekst(tip, "tekst")))});
         }
     p.forsoeg = static_cast<int>(l.heltal(o, "forsoeg", 0, 3));
-    const std::string udfald = l.tekst(o, "udfald");
-    if (udfald == "loest")
-        p.udfald = Opgaveudfald::Loest;
-    else if (udfald == "tre_forkerte")
-        p.udfald = Opgaveudfald::TreForkerte;
-    else if (udfald == "afbrudt")
-        p.udfald = Opgaveudfald::Afbrudt;
+    if (const auto udfald = UdfaldFraHistorikken(l.tekst(o, "udfald")))
+        p.udfald = *udfald;
     else
-        l.saetFejl("\"udfald\" skal være \"loest\", \"tre_forkerte\" eller \"afbrudt\"");
+        l.saetFejl("\"udfald\" skal være " + UdfaldsordIHistorikken());
     return p;
 }
 
@@ -231,25 +170,26 @@ std::optional<Traeningspost> traeningFraJson(const LaestJson& o, Leser& l) {
     p.tidspunkt = l.tekst(o, "tidspunkt");
     if (l.ok() && !erTidspunkt(p.tidspunkt))
         l.saetFejl("\"tidspunkt\" er ikke et tidspunkt som 2026-12-15T20:01:02+01:00");
+    // The start conditions by the rules the options dialog and the start
+    // options follow; the range read first only words the message.
     const long long stofvalg = l.heltal(o, "stofvalg", 0, 28);
-    if (l.ok() && stofvalg >= 12 && stofvalg <= 16)
+    if (l.ok() && !ErStofvalg(stofvalg))
         l.saetFejl("\"stofvalg\" skal være 0..11 eller 17..28");
     p.betingelser.StofValg = static_cast<std::uint8_t>(stofvalg);
     const long long niveau = l.heltal(o, "niveau", 1, 4);
-    if (l.ok() && niveau == 3)
+    if (l.ok() && !ErNiveau(niveau))
         l.saetFejl("\"niveau\" skal være 1, 2 eller 4");
     p.betingelser.Niveau = static_cast<std::uint8_t>(niveau);
     if (const LaestJson* sidegrupper = l.liste(o, "sidegrupper"))
         for (const LaestJson& kode : *sidegrupper) {
-            if (!kode.is_number_integer() || kode.get<long long>() < 1 ||
-                kode.get<long long>() > 13) {
+            if (!kode.is_number_integer() || !ErSidegruppekode(kode.get<long long>())) {
                 l.saetFejl("\"sidegrupper\" skal være koder fra 1 til 13");
                 break;
             }
             p.betingelser.TilladteSidegrupper[static_cast<int>(kode.get<long long>())] = true;
         }
     const long long tid = l.heltal(o, "tidsgraense", 300, 900);
-    if (l.ok() && tid % 300 != 0)
+    if (l.ok() && !ErTidsgraense(tid))
         l.saetFejl("\"tidsgraense\" skal være 300, 600 eller 900");
     p.betingelser.Tidsgraense = static_cast<std::int32_t>(tid);
     // Points are only ever won, never taken, and never more than the tasks
@@ -328,10 +268,10 @@ std::string TilLinje(const Traeningspost& post) {
             tips.push_back({{"kode", static_cast<int>(tip.kode)}, {"tekst", tilUtf8(tip.tekst)}});
         opgaver.push_back({{"navn", tilUtf8(o.navn)},
                            {"klasse", o.klasse()},
-                           {"stof", stofTilJson(o.stof)},
+                           {"stof", stofjson::TilJson(o.stof, stofjson::Pladsform::Hex)},
                            {"tips", std::move(tips)},
                            {"forsoeg", o.forsoeg},
-                           {"udfald", udfaldsnavn(o.udfald)}});
+                           {"udfald", std::string(UdfaldIHistorikken(o.udfald))}});
     }
     // The percentage as the top-ten dialog words it, one decimal.
     const double procent = post.muligePoint > 0 ? ProcentTal(post.point, post.muligePoint) : 0.0;

@@ -2,6 +2,7 @@
 
 #include "Holdrapport.h"
 #include "generator/Baerbarhed.h"
+#include "state/Stofvalg.h"
 #include "state/Windows1252.h"
 
 #include <cmath>
@@ -10,9 +11,6 @@
 namespace vexa::historik {
 
 namespace {
-
-/// The class choice "only this class", as the options dialog writes it.
-constexpr int KunDenne = 17;
 
 std::vector<Rate> medNokOpgaver(const std::vector<Rate>& rater) {
     std::vector<Rate> ud;
@@ -31,7 +29,7 @@ std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbeti
     SvageSider s;
     s.betingelser = nu;
     s.klasse = klasser.front().hvad;
-    s.betingelser.StofValg = static_cast<std::uint8_t>(KunDenne + s.klasse);
+    s.betingelser.StofValg = static_cast<std::uint8_t>(stofvalg::KunKlassen(s.klasse));
     for (const Rate& r : medNokOpgaver(u.sidegrupper))
         if (static_cast<int>(s.sidegrupper.size()) < HoejstSidegrupper &&
             r.rigtigFoersteGang < r.opgaver && KlasseKanBaere(s.klasse, r.hvad))

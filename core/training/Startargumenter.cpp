@@ -1,5 +1,6 @@
 #include "training/Startargumenter.h"
 
+#include "state/Stofvalg.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>
@@ -52,9 +53,7 @@ bool ErNiveau(long long v) {
 }
 
 bool ErStofvalg(long long v) {
-    // 12..16 are the dialog's unused numbers between the single classes and
-    // the classes taken together with those before them.
-    return (v >= 0 && v <= 11) || (v >= 17 && v <= 28);
+    return stofvalg::Gyldig(v);
 }
 
 bool ErSidegruppekode(long long v) {

@@ -6,18 +6,12 @@
 #include "StilArk.h"
 #include "Traening.h"
 #include "Visningsposter.h"
+#include "state/Stofvalg.h"
 #include "state/Windows1252.h"
 
 #include <memory>
 
 namespace vexa {
-
-namespace {
-
-/// The class choice "only this class", as the options dialog writes it.
-constexpr int KunDenne = 17;
-
-} // namespace
 
 void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne) {
     // The compounds are drawn in a copy of the state that has the weak
@@ -54,8 +48,8 @@ void Traening::traenSvageSider(const Traeningsbetingelser& betingelser) {
     }
     Valgpost valg;
     valgAktiveret(valg);
-    if (betingelser.StofValg >= KunDenne)
-        klasseValgt(valg, betingelser.StofValg - KunDenne, true);
+    if (stofvalg::ErKunDenne(betingelser.StofValg))
+        klasseValgt(valg, stofvalg::KlassenAlene(betingelser.StofValg), true);
     Startvalg valgt = valg.Valgt;
     valgt.sidegrupper = betingelser.TilladteSidegrupper;
     valgOK(valg, valgt);

@@ -5,6 +5,7 @@
 
 #include "generator/Baerbarhed.h"
 #include "state/Stofpost.h"
+#include "state/Stofvalg.h"
 
 #include <algorithm>
 
@@ -12,10 +13,7 @@ namespace vexa {
 
 namespace {
 
-/// `StofValg` 0..11 means a class with every class above it in the list,
-/// 17..28 the class `StofValg` - 17 alone.
-constexpr int KunDenneForskydning = 17;
-constexpr int Klasseknapper = 12;
+constexpr int Klasseknapper = stofvalg::Klasser;
 /// Each item of the time group adds five minutes.
 constexpr std::int32_t SekunderPerTidsemne = 300;
 
@@ -40,13 +38,13 @@ std::int32_t TidFraEmne(int emne) {
 Klassevalg KlassevalgFra(int stofValg) {
     if (stofValg < Klasseknapper)
         return {stofValg, false};
-    if (stofValg >= KunDenneForskydning && stofValg < KunDenneForskydning + Klasseknapper)
-        return {stofValg - KunDenneForskydning, true};
+    if (stofvalg::Gyldig(stofValg))
+        return {stofvalg::KlassenAlene(stofValg), true};
     return {Klasseknapper - 1, true};
 }
 
 std::uint8_t StofValgFra(const Klassevalg& valg) {
-    return static_cast<std::uint8_t>(valg.kunDenne ? KunDenneForskydning + valg.k : valg.k);
+    return static_cast<std::uint8_t>(valg.kunDenne ? stofvalg::KunKlassen(valg.k) : valg.k);
 }
 
 void Traening::valgAktiveret(Valgvisning& valg) {
@@ -79,7 +77,7 @@ void Traening::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
     // generator places them; a disabled box keeps its check mark, and the
     // mark counts on OK.
     const int v = s_.StofValg;
-    if (v >= Klasseknapper && v < KunDenneForskydning) {
+    if (v >= Klasseknapper && v < stofvalg::KunDenne) {
         // Never written by the dialog: the boxes that a choice may disable
         // are enabled, the amino box is left as it was.
         for (int n :

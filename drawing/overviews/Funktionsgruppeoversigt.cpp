@@ -2,6 +2,8 @@
 #include "drawing/overviews/Oversigtsbilleder.h"
 #include "drawing/overviews/Oversigtsraekker.h"
 #include "drawing/overviews/Sekskant.h"
+#include "state/Stofpost.h"
+#include "state/Stofvalg.h"
 
 namespace vexa::tegning::hjlp {
 
@@ -123,12 +125,16 @@ Oversigtsraekke blok(int k, int trin, void (*formel)(Canvas&, int y0), Navn a, N
 } // namespace
 
 bool blokVises(int k, int v) {
+    using namespace stofvalg;
+    // Every choice poses compounds without a functional group, except one
+    // class alone other than the alkanes.
     if (k == 0)
-        return v < 18;
+        return v < KunKlassen(1);
     // Unsaturated aldehydes and acids, in either mode, pose these three.
-    if ((v == 11 || v == 28) && (k == 1 || k == 5 || k == 7))
+    const int umaettede = Klasse::UmaettetAldehydSyre;
+    if ((v == umaettede || v == KunKlassen(umaettede)) && (k == 1 || k == 5 || k == 7))
         return true;
-    return (k <= v && v <= 11) || v == 17 + k;
+    return (k <= v && v < Klasser) || v == KunKlassen(k);
 }
 
 void TegnFunktionelleGrupper(Canvas& c, int stofValg) {

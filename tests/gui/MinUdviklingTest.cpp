@@ -218,8 +218,12 @@ void skrivSvagHistorik() {
         Opgavepost o;
         o.stof.Stoftype = i < 3 ? Klasse::Keton : Klasse::Alkan;
         o.stof.Kaedelaengde = 5;
-        if (i < 3)
+        o.stof.Startforlaengelse = o.stof.Slutforlaengelse = -1;
+        if (i < 3) {
+            o.stof.GruppeNr = 3;
+            o.stof.Pladser[3][1] = o.stof.Pladser[3][2] = Kode::Optaget;
             o.stof.Pladser[2][1] = Kode::Brom;
+        }
         o.forsoeg = i < 3 ? 3 : 1;
         o.udfald = i < 3 ? Opgaveudfald::TreForkerte : Opgaveudfald::Loest;
         gammel.opgaver.push_back(o);

@@ -36,6 +36,7 @@ Traeningspost traening(std::int32_t point, int opgaver = 1) {
     for (int i = 0; i < opgaver; ++i) {
         Opgavepost o;
         o.stof.Kaedelaengde = 8;
+        o.stof.Startforlaengelse = o.stof.Slutforlaengelse = -1;
         o.navn = "octan";
         o.forsoeg = 1;
         o.udfald = Opgaveudfald::Loest;

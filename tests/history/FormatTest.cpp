@@ -36,8 +36,9 @@ Traeningspost lilleTraening(std::int32_t point) {
     o.stof.Kaedelaengde = 3;
     o.stof.AntalTilladte = 2;
     o.stof.AntalSidegrupper = 1;
+    o.stof.Startforlaengelse = -1;
+    o.stof.Slutforlaengelse = -1;
     o.stof.Pladser[2][1] = Kode::Methyl;
-    o.stof.Pladser[16][4] = Kode::Optaget;
     o.navn = "2-methylpropan";
     o.tips = {{Fejlkode::GlemtEllerGaltTal, "Glemt tal eller galt tal?"_w}};
     o.forsoeg = 2;
@@ -50,8 +51,8 @@ const std::string Linje =
     R"({"tidspunkt":"2026-12-15T20:01:02+01:00","stofvalg":21,"niveau":2,"sidegrupper":[4,5],)"
     R"("tidsgraense":600,"point":17,"mulige_point":35,"procent":48.6,"afbrudt":false,"opgaver":)"
     R"([{"navn":"2-methylpropan","klasse":0,"stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,)"
-    R"("Kaedelaengde":3,"AntalTilladte":2,"AntalSidegrupper":1,"Startforlaengelse":0,)"
-    R"("Slutforlaengelse":0,"Pladser":"000040000000000000000000000000000000000000000000000000000000000f"},)"
+    R"("Kaedelaengde":3,"AntalTilladte":2,"AntalSidegrupper":1,"Startforlaengelse":-1,)"
+    R"("Slutforlaengelse":-1,"Pladser":"0000400000000000000000000000000000000000000000000000000000000000"},)"
     R"("tips":[{"kode":13,"tekst":"Glemt tal eller galt tal?"}],"forsoeg":2,"udfald":"loest"}]})";
 
 TEST(Historikformat, ATrainingIsOneDocumentedLineAndReadsBackTheSame) {

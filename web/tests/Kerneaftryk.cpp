@@ -17,6 +17,7 @@
 #include "generator/LavStof.h"
 #include "naming/LavNavn.h"
 #include "naming/SamletNavn.h"
+#include "state/Stofvalg.h"
 #include "state/VexaAlment.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ int generer(int antal) {
     const int tider[] = {300, 600, 900};
     int n = 0;
     for (int valg = 0; valg <= 28; ++valg) {
-        if (valg > 11 && valg < 17)
+        if (!stofvalg::Gyldig(valg))
             continue;
         for (const int niveau : {1, 2, 4}) {
             StartTrin(*s, static_cast<std::uint32_t>(1000 * valg + niveau), "");

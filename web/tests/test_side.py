@@ -1556,11 +1556,12 @@ class SideTest(unittest.TestCase):
         and alkanes went right, put in the browser's storage and the page
         loaded again."""
         def opgave(keton):
-            pladser = ("00001000" if keton else "00000000") + "0" * 56
-            return {"navn": "3-brompentan-2-on" if keton else "pentan", "klasse": 6 if keton else 0,
-                    "stof": {"Stoftype": 6 if keton else 0, "Binding": 0, "GruppeNr": 0,
+            # The ketone's oxygen on C-3, brom on C-2.
+            pladser = ("00001000ff00" if keton else "000000000000") + "0" * 52
+            return {"navn": "2-brompentan-3-on" if keton else "pentan", "klasse": 6 if keton else 0,
+                    "stof": {"Stoftype": 6 if keton else 0, "Binding": 0, "GruppeNr": 3 if keton else 0,
                              "Kaedelaengde": 5, "AntalTilladte": 4, "AntalSidegrupper": 1 if keton else 0,
-                             "Startforlaengelse": 0, "Slutforlaengelse": 0, "Pladser": pladser},
+                             "Startforlaengelse": -1, "Slutforlaengelse": -1, "Pladser": pladser},
                     "tips": [], "forsoeg": 3 if keton else 1,
                     "udfald": "tre_forkerte" if keton else "loest"}
         traening = {"tidspunkt": "2026-12-14T10:00:00+01:00", "stofvalg": 2, "niveau": 1,
