@@ -27,6 +27,7 @@ Traeningspost traening(std::int32_t point, std::int32_t mulige) {
     t.muligePoint = mulige;
     Opgavepost o;
     o.stof.Kaedelaengde = 8;
+    o.stof.Startforlaengelse = o.stof.Slutforlaengelse = -1;
     o.navn = "octan";
     o.forsoeg = 1;
     o.udfald = Opgaveudfald::Loest;
