@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for 30 seconds on a copy of its
-# seed corpus. Any finding fails the run.
+# seed corpus, in surroundings of its own like the tests. Any finding fails
+# the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,6 +19,9 @@ cmake --build build-fuzz -j"$jobs" --target fuzz_evaluering
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r fuzz/corpus "$work/corpus"
+# An input that takes over 10 seconds is a finding; the whole run is cut off
+# well after its 30 seconds should it hang anyway.
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build-fuzz/fuzz/fuzz_evaluering -max_total_time=30 -print_final_stats=1 \
+  timeout --kill-after=30 300 tests/privat-miljoe.sh \
+  build-fuzz/fuzz/fuzz_evaluering -max_total_time=30 -timeout=10 -print_final_stats=1 \
   -artifact_prefix=build-fuzz/ "$work/corpus"

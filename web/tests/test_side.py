@@ -13,6 +13,7 @@ import base64
 import functools
 import http.server
 import json
+import os
 import re
 import subprocess
 import pathlib
@@ -25,7 +26,7 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -46,7 +47,8 @@ HISTORIK_SVIGTER = ("Browseren vil ikke gemme din historik (dens lager er fuldt,
                     "ikke gemme noget). Historikken findes kun, så længe siden er åben. Gem den "
                     "som fil med Resultater → Gem min historik…, så kan du indlæse den igen.")
 HOVEDLINJE = '{"format":"vexanomi-historik","version":1}'
-CLI = ROD / "build-web" / "native" / "cli" / "vexanomi-cli"
+# The native tool, from the native build (scripts/web.sh test names it).
+CLI = pathlib.Path(os.environ.get("VEXANOMI_NATIVE_CLI", ROD / "build" / "cli" / "vexanomi-cli"))
 # Seed 2024 in the native tool: 1-brom-1-methylcyclopropan (40 points) right
 # at once, 1-chlorcyclopentan (32) right at the second try after the time ran
 # out, and "Nyt stof" ends that training (56 of 72 points); then octan (28)
@@ -164,6 +166,19 @@ class StilleServer(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(krop)
 
 
+def start_chromium(valg):
+    """Chromium under chromedriver. Selenium picks chromedriver's port before
+    chromedriver takes it, so a run started at the same moment may take it
+    first; chromedriver then fails to start, and the next try gets another."""
+    for forsoeg in range(3):
+        try:
+            return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=valg)
+        except WebDriverException:
+            if forsoeg == 2:
+                raise
+            time.sleep(1)
+
+
 def start_server():
     handler = functools.partial(StilleServer, directory=str(SITE))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
@@ -181,10 +196,14 @@ class SideTest(unittest.TestCase):
         valg = webdriver.ChromeOptions()
         valg.binary_location = "/usr/bin/chromium"
         valg.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # A profile of this run's own: nothing from another run, or from a
+        # browser the user has, is seen, and nothing is left behind.
+        cls.profil = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-chromium-"))
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                  "--disable-dev-shm-usage", "--window-size=1366,768"):
+                  "--disable-dev-shm-usage", "--window-size=1366,768",
+                  f"--user-data-dir={cls.profil}"):
             valg.add_argument(a)
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=valg)
+        cls.driver = start_chromium(valg)
         cls.testscripter = {}
         cls.hentninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-hent-"))
         cls.oplaegninger = pathlib.Path(tempfile.mkdtemp(prefix="vexanomi-op-"))
@@ -198,6 +217,7 @@ class SideTest(unittest.TestCase):
         cls.server.shutdown()
         shutil.rmtree(cls.hentninger, ignore_errors=True)
         shutil.rmtree(cls.oplaegninger, ignore_errors=True)
+        shutil.rmtree(cls.profil, ignore_errors=True)
 
     # -- helpers ------------------------------------------------------------
 
