@@ -12,10 +12,6 @@ if [ $# -eq 0 ]; then
 fi
 mappe=$(mktemp -d "${TMPDIR:-/tmp}/vexanomi-test.XXXXXXXXXX")
 trap 'rm -rf "$mappe"' EXIT
-# A stop from outside still removes the folder.
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
 # Private like a real home; the test's own files keep the usual umask.
 (
     umask 077
@@ -30,6 +26,24 @@ export XDG_CACHE_HOME="$HOME/.cache"
 export XDG_RUNTIME_DIR="$mappe/koersel"
 export TMPDIR="$mappe/tmp"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+
+# The test runs beside the script, with the script's standard input, so that
+# a stop from outside is passed on to it at once and the folder still goes.
+test=
+stop() {
+    if [ -n "$test" ]; then
+        kill -TERM "$test" 2>/dev/null || true
+        wait "$test" 2>/dev/null || true
+    fi
+    exit "$1"
+}
+trap 'stop 129' HUP
+trap 'stop 130' INT
+trap 'stop 143' TERM
+exec 3<&0
+"$@" <&3 3<&- &
+test=$!
+exec 3<&-
 rc=0
-"$@" || rc=$?
+wait "$test" || rc=$?
 exit $rc

@@ -21,11 +21,12 @@ shift
 mappe=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXXXXXX")
 xvfb=
 wm=
+program=
 ryd_op() {
-    if [ -n "$wm" ]; then
-        kill "$wm" 2>/dev/null || true
-        wait "$wm" 2>/dev/null || true
-    fi
+    for p in $program $wm; do
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
@@ -68,6 +69,13 @@ if [ "$vinduer" = openbox ]; then
     done
 fi
 echo "X server $DISPLAY, window manager: $vinduer"
+# The program runs beside the script, with its standard input, so that a stop
+# from outside reaches the clean-up at once.
+exec 3<&0
+"$@" <&3 3<&- &
+program=$!
+exec 3<&-
 rc=0
-"$@" || rc=$?
+wait "$program" || rc=$?
+program=
 exit $rc
