@@ -7,6 +7,9 @@
 #include "Visning.h"
 
 #include "history/Historikfil.h"
+#ifndef __EMSCRIPTEN__
+#include "history/sqlite/SqliteLager.h"
+#endif
 #include "state/Windows1252.h"
 
 #include <nlohmann/json.hpp>
@@ -22,8 +25,9 @@ namespace {
 
 const char* const Beskrivelse =
     "vexanomi-cli historik FILE...\n\n"
-    "Prints the trainings of a student's history (kept by the program, the browser\n"
-    "page or \"traen --historik\") as JSON Lines, oldest first: \"tidspunkt\" (when the\n"
+    "Prints the trainings of a student's history (a file saved by the program or\n"
+    "the browser page, or the store of the program or \"traen --historik\") as JSON Lines, oldest "
+    "first: \"tidspunkt\" (when the\n"
     "training ended), the start conditions \"stofvalg\", \"niveau\", \"sidegrupper\",\n"
     "\"tidsgraense\", \"point\", \"mulige_point\", \"procent\", \"afbrudt\" (cut short by a\n"
     "new training) and \"opgaver\": per task the right \"navn\", \"klasse\" (0..10),\n"
@@ -62,20 +66,32 @@ int KoerHistorik(std::span<const std::string> argumenter) {
             klage(sti, "filen findes ikke"_w.str());
             continue;
         }
-        const historik::Filresultat r = historik::LaesFil(fil);
+#ifdef __EMSCRIPTEN__
+        historik::Filresultat r = historik::LaesFil(fil);
         if (!r.ok()) {
             klage(sti, historik::Beskrivelse(r));
             continue;
         }
+        const std::vector<Traeningspost>& traeninger = r.laest.traeninger;
+        const std::vector<historik::Skade>& skader = r.laest.skader;
+#else
+        const historik::Historiklaesning r = historik::LaesHistorikfil(fil);
+        if (!r.fejl.empty()) {
+            klage(sti, r.fejl);
+            continue;
+        }
+        const std::vector<Traeningspost>& traeninger = r.traeninger;
+        const std::vector<historik::Skade>& skader = r.skader;
+#endif
         std::string ud;
-        for (const Traeningspost& post : r.laest.traeninger) {
+        for (const Traeningspost& post : traeninger) {
             // The file's own line with the file's name in front.
             const std::string linjen = historik::TilLinje(post);
             ud += "{\"fil\":" + nlohmann::json(GyldigUtf8(sti)).dump() + "," + linjen.substr(1) +
                   "\n";
         }
         Skriv(stdout, ud);
-        for (const historik::Skade& skade : r.laest.skader)
+        for (const historik::Skade& skade : skader)
             klage(sti, "linje "_w.str() + std::to_string(skade.linje) + ": " + skade.grund);
     }
     return udfald;

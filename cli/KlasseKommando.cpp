@@ -8,8 +8,8 @@
 #include "Visning.h"
 
 #include "drawing/sheets/qt/Holdrapport.h"
-#include "history/Historikfil.h"
 #include "history/Holdrapport.h"
+#include "history/sqlite/SqliteLager.h"
 #include "state/Procenttal.h"
 #include "state/Windows1252.h"
 
@@ -115,15 +115,14 @@ int KoerKlasse(std::span<const std::string> argumenter) {
     const std::vector<std::string> navne = elevnavne(givne);
     for (std::size_t i = 0; i < givne.size(); ++i) {
         const std::string& sti = givne[i];
-        historik::Filresultat r = historik::LaesFil(fs::path(sti));
-        if (!r.ok()) {
-            klage(sti, historik::Beskrivelse(r));
+        historik::Historiklaesning r = historik::LaesHistorikfil(fs::path(sti));
+        if (!r.fejl.empty()) {
+            klage(sti, r.fejl);
             continue;
         }
-        for (const historik::Skade& skade : r.laest.skader)
+        for (const historik::Skade& skade : r.skader)
             klage(sti, "linje "_w.str() + std::to_string(skade.linje) + ": " + skade.grund);
-        elever.push_back(
-            {NavneTekst(fraUtf8(GyldigUtf8(navne[i]))), std::move(r.laest.traeninger)});
+        elever.push_back({NavneTekst(fraUtf8(GyldigUtf8(navne[i]))), std::move(r.traeninger)});
         stier.push_back(sti);
     }
 

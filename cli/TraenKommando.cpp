@@ -10,7 +10,10 @@
 #include "TraenUddata.h"
 #include "Visning.h"
 
-#include "history/Historikfil.h"
+#include "history/Historikmodel.h"
+#ifndef __EMSCRIPTEN__
+#include "history/sqlite/SqliteLager.h"
+#endif
 #include "state/Windows1252.h"
 #include "training/Aktivering.h"
 #include "training/Startargumenter.h"
@@ -85,9 +88,10 @@ const char* const Beskrivelse =
     "as its event has been handled, so another program can drive the replay\n"
     "through a pipe, reading what it was shown before it writes the next event.\n"
     "With --historik FILE every training that ends (its time run out and \"nyt\"\n"
-    "pressed, or cut short by a new training) is added to the history FILE, in the\n"
-    "same format and at the same moments as the program keeps the student's\n"
-    "history, stamped with the time of day; \"vexanomi-cli historik\" reads it.";
+    "pressed, or cut short by a new training) is added to the history store FILE\n"
+    "(made when missing), at the same moments and in the same kind of store as\n"
+    "the program keeps the student's history, stamped with the time of day; runs\n"
+    "at once, and the program, lose nothing. \"vexanomi-cli historik\" reads it.";
 
 /// The training and its windows as the replay drives them.
 class Afspilning {
@@ -361,9 +365,21 @@ int KoerTraen(std::span<const std::string> argumenter) {
         return *stop;
     const bool medHistorik = linje.erSat("historik");
     const std::string historikNavn = linje.vaerdi("historik");
-    const std::filesystem::path historik(historikNavn);
     if (medHistorik && historikNavn.empty())
         return ForkertTilvalg(linje, "--historik needs a file name");
+    std::unique_ptr<historik::Historiklager> lager;
+    if (medHistorik) {
+#ifdef __EMSCRIPTEN__
+        return ForkertTilvalg(linje, "--historik needs the native tool: its store is SQLite");
+#else
+        auto sqlite = std::make_unique<historik::SqliteLager>(std::filesystem::path(historikNavn));
+        if (!sqlite->fejl().empty()) {
+            Skriv(stderr, "vexanomi-cli traen: " + tilUtf8(sqlite->fejl()) + "\n");
+            return UdfaldForkertTilvalg;
+        }
+        lager = std::move(sqlite);
+#endif
+    }
 
     JsonSkriver ud;
     Afspilning afspilning(*s);
@@ -371,15 +387,14 @@ int KoerTraen(std::span<const std::string> argumenter) {
     const int udfald = BehandlLinjer([&](const Json& begivenhed) -> std::string {
         std::string fejl = afspilning.behandl(begivenhed, ud);
         for (Traeningspost& post : afspilning.afsluttede()) {
-            if (!medHistorik || !skrevet)
+            if (!lager || !skrevet)
                 continue;
-            post.tidspunkt = historik::Tidspunkt(std::time(nullptr));
-            const historik::Filresultat r = historik::TilfoejTilFil(historik, post);
-            if (!r.ok()) {
+            const std::string ikkeGemt = historik::Historikmodel(*lager).optegn(std::move(post));
+            if (!ikkeGemt.empty()) {
                 // Written before is kept; nothing more is added after a failure.
                 ud.toem();
                 Skriv(stderr, "vexanomi-cli traen: " + visFilnavn(historikNavn) + ": " +
-                                  tilUtf8(historik::Beskrivelse(r)) + "\n");
+                                  tilUtf8(ikkeGemt) + "\n");
                 skrevet = false;
             }
         }

@@ -5,7 +5,6 @@
 #include "drawing/canvas/qt/QtCanvas.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/charts/Udviklingsgrafer.h"
-#include "history/Regneark.h"
 #include "history/SvageSider.h"
 #include "history/SvageSiderTekster.h"
 #include "history/Udvikling.h"
@@ -23,11 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString Titel = QStringLiteral("Min historik");
-
-QString antalTraeninger(std::size_t n) {
-    return n == 1 ? QStringLiteral("1 træning") : QStringLiteral("%1 træninger").arg(n);
-}
+const QString Titel = tilQString(historik::HistorikTitel());
 
 } // namespace
 
@@ -51,20 +46,28 @@ Historikmenu::Historikmenu(QWidget& hovedvindue, QMenu& menu, Dialogtjeneste& di
     QObject::connect(&SletHistorikPunkt, &QAction::triggered, &menu, [this] { sletHistorik(); });
 }
 
-fs::path Historikmenu::historikfil() {
+fs::path Historikmenu::lagerfil() {
     const QString mappe = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return fs::path(QDir(mappe).filePath(QStringLiteral("historik.jsonl")).toStdString());
+    return fs::path(QDir(mappe).filePath(QStringLiteral("historik.sqlite")).toStdString());
+}
+
+fs::path Historikmenu::gammelHistorikfil() {
+    return lagerfil().parent_path() / "historik.jsonl";
+}
+
+historik::Historikmodel& Historikmenu::model() {
+    if (!lager_ || !lager_->fejl().empty()) {
+        model_.reset();
+        lager_ = std::make_unique<historik::SqliteLager>(lagerfil(), gammelHistorikfil());
+        model_ = std::make_unique<historik::Historikmodel>(*lager_);
+    }
+    return *model_;
 }
 
 void Historikmenu::gemTraening(Traeningspost post) {
-    post.tidspunkt = historik::Tidspunkt(std::time(nullptr));
-    std::error_code ec;
-    fs::create_directories(historikfil().parent_path(), ec);
-    const historik::Filresultat r = historik::TilfoejTilFil(historikfil(), post);
-    if (!r.ok())
-        dialoger_.fejl(&hovedvindue_, Titel,
-                       QStringLiteral("Træningen kunne ikke gemmes i din historik: ") +
-                           tilQString(historik::Beskrivelse(r)));
+    const std::string fejl = model().optegn(std::move(post));
+    if (!fejl.empty())
+        dialoger_.fejl(&hovedvindue_, Titel, tilQString(fejl));
     if (vindue_ && vindue_->isVisible())
         opdater();
 }
@@ -83,20 +86,9 @@ void Historikmenu::udviklingForan(bool foran) {
     traening_.ventendeVindue(foran);
 }
 
-historik::Filresultat Historikmenu::laes() {
-    return historik::LaesFil(historikfil());
-}
-
 void Historikmenu::opdater() {
-    const historik::Filresultat r = laes();
-    QString status = antalTraeninger(r.laest.traeninger.size());
-    if (!r.ok())
-        status =
-            QStringLiteral("Historikken kan ikke læses: ") + tilQString(historik::Beskrivelse(r));
-    else if (!r.laest.skader.empty())
-        status +=
-            QStringLiteral(" (%1 beskadigede linjer er sprunget over)").arg(r.laest.skader.size());
-    vindue().vis(historik::LavUdvikling(r.laest.traeninger), status);
+    const historik::Oversigt o = model().udvikling();
+    vindue().vis(o.udvikling, tilQString(o.status));
 }
 
 void Historikmenu::visMinUdvikling() {
@@ -111,9 +103,8 @@ void Historikmenu::oevSvageSider() {
     using historik::SvageSiderSvar;
     // The question is read, and the answer chosen, in no time of the training.
     const Uretvagt uret(traening_);
-    const historik::Filresultat r = laes();
-    const auto svage = historik::FindSvageSider(historik::LavUdvikling(r.laest.traeninger),
-                                                BetingelserI(traening_.tilstand()));
+    const auto svage =
+        historik::FindSvageSider(model().udvikling().udvikling, BetingelserI(traening_.tilstand()));
     const QString titel = tilQString(historik::SvageSiderTitel());
     if (!svage) {
         dialoger_.advarsel(&hovedvindue_, titel, tilQString(historik::ForFaaOpgaver()));
@@ -136,7 +127,7 @@ void Historikmenu::udskriv() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!dialoger_.udskrift(&vindue(), *printer_))
         return;
-    const historik::Filresultat r = laes();
+    const historik::Udvikling u = model().udvikling().udvikling;
     QPainter p;
     if (!p.begin(printer_.get())) {
         dialoger_.fejl(&vindue(), Titel, QStringLiteral("Printeren kunne ikke åbnes."));
@@ -146,16 +137,10 @@ void Historikmenu::udskriv() {
     const double skala = printer_->width() / 1000.0;
     p.scale(skala, skala);
     tegning::QtCanvas c(p);
-    tegning::TegnUdvikling(c, historik::LavUdvikling(r.laest.traeninger), 1000,
-                           static_cast<int>(printer_->height() / skala));
+    tegning::TegnUdvikling(c, u, 1000, static_cast<int>(printer_->height() / skala));
 }
 
 void Historikmenu::gemHistorik() {
-    const historik::Filresultat r = laes();
-    if (!r.ok()) {
-        dialoger_.fejl(&hovedvindue_, Titel, tilQString(historik::Beskrivelse(r)));
-        return;
-    }
     Dialogtjeneste::FilValg valg;
     valg.titel = QStringLiteral("Gem min historik");
     valg.filter =
@@ -167,9 +152,17 @@ void Historikmenu::gemHistorik() {
     const QString valgt = dialoger_.gemFil(&hovedvindue_, valg);
     if (valgt.isEmpty())
         return;
-    const std::string indhold = valgt.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive)
-                                    ? historik::SomTekst(r.laest.traeninger)
-                                    : historik::SomRegneark(r.laest.traeninger);
+    // Written whole the safe way, so that a failure leaves an older file as
+    // it was.
+    std::string indhold;
+    const auto skriv = [&](std::string_view del) { indhold += del; };
+    const std::string fejl = valgt.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive)
+                                 ? model().eksporter(skriv)
+                                 : model().eksporterRegneark(skriv);
+    if (!fejl.empty()) {
+        dialoger_.fejl(&hovedvindue_, Titel, tilQString(fejl));
+        return;
+    }
     const topti::Udfald u = historik::SkrivFil(fs::path(valgt.toStdString()), indhold);
     if (!u.ok())
         dialoger_.fejl(&hovedvindue_, Titel, tilQString(topti::beskrivelse(u)));
@@ -184,53 +177,32 @@ void Historikmenu::indlaesHistorik() {
     const QString valgt = dialoger_.aabenFil(&hovedvindue_, valg);
     if (valgt.isEmpty())
         return;
-    const historik::Filresultat ny = historik::LaesFil(fs::path(valgt.toStdString()));
-    if (!ny.ok()) {
-        dialoger_.fejl(&hovedvindue_, Titel,
-                       QStringLiteral("Intet er indlæst: ") +
-                           tilQString(historik::Beskrivelse(ny)));
+    const historik::Indlaesning::Udfald u =
+        historik::IndlaesFil(model().lager(), fs::path(valgt.toStdString()));
+    if (!u.ok) {
+        dialoger_.fejl(&hovedvindue_, Titel, tilQString(u.besked));
         return;
     }
-    const historik::Filresultat egen = laes();
-    if (!egen.ok()) {
-        dialoger_.fejl(&hovedvindue_, Titel,
-                       QStringLiteral("Intet er indlæst: din egen historik kan ikke læses: ") +
-                           tilQString(historik::Beskrivelse(egen)));
-        return;
-    }
-    std::error_code ec;
-    fs::create_directories(historikfil().parent_path(), ec);
-    const topti::Udfald u = historik::SkrivFil(
-        historikfil(),
-        historik::SomTekst(historik::Flettet(egen.laest.traeninger, ny.laest.traeninger)));
-    if (!u.ok()) {
-        dialoger_.fejl(&hovedvindue_, Titel,
-                       QStringLiteral("Intet er indlæst: ") + tilQString(topti::beskrivelse(u)));
-        return;
-    }
-    if (!ny.laest.skader.empty())
-        dialoger_.advarsel(&hovedvindue_, Titel,
-                           QStringLiteral("%1 beskadigede linjer i filen er sprunget over.")
-                               .arg(ny.laest.skader.size()));
+    // The window shows what the history now holds; a file with lines passed
+    // over is told so first.
+    if (u.sprungetOver > 0)
+        dialoger_.advarsel(&hovedvindue_, Titel, tilQString(u.besked));
     visMinUdvikling();
 }
 
 void Historikmenu::sletHistorik() {
-    const historik::Filresultat r = laes();
-    std::error_code ec;
-    if (!fs::exists(historikfil(), ec)) {
-        dialoger_.advarsel(&hovedvindue_, Titel, QStringLiteral("Du har ingen historik endnu."));
+    const std::size_t antal = model().antal();
+    if (antal == 0) {
+        dialoger_.advarsel(&hovedvindue_, Titel,
+                           tilQString(historik::Historikmodel::IngenHistorik()));
         return;
     }
-    if (!dialoger_.bekraeft(&hovedvindue_, QStringLiteral("Slet min historik"),
-                            QStringLiteral("Vil du slette din historik med %1? Det kan ikke "
-                                           "fortrydes.")
-                                .arg(antalTraeninger(r.laest.traeninger.size()))))
+    if (!dialoger_.bekraeft(&hovedvindue_, tilQString(historik::Historikmodel::SletTitel()),
+                            tilQString(historik::Historikmodel::SletSpoergsmaal(antal))))
         return;
-    if (!fs::remove(historikfil(), ec) && ec)
-        dialoger_.fejl(&hovedvindue_, Titel,
-                       QStringLiteral("Historikken kunne ikke slettes: ") +
-                           QString::fromStdString(ec.message()));
+    const std::string fejl = model().slet();
+    if (!fejl.empty())
+        dialoger_.fejl(&hovedvindue_, Titel, tilQString(fejl));
     if (vindue_ && vindue_->isVisible())
         opdater();
 }

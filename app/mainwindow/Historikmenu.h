@@ -1,5 +1,5 @@
 // The student's history in the menu "Resultater": every ended training kept
-// in a file in the user's data folder, "Min udvikling" with its plots,
+// in the store in the user's data folder, "Min udvikling" with its plots,
 // "Øv mine svage sider", "Gem min historik..." as a spreadsheet or as a history file the browser
 // page reads, "Indlæs historik..." from such a file, and "Slet min historik",
 // which asks first.
@@ -8,6 +8,8 @@
 #include "common/Dialogtjeneste.h"
 #include "dialogs/MinUdvikling.h"
 #include "history/Historikfil.h"
+#include "history/Historikmodel.h"
+#include "history/sqlite/SqliteLager.h"
 #include "training/Traening.h"
 
 #include <QAction>
@@ -27,9 +29,11 @@ class Historikmenu {
     Historikmenu(const Historikmenu&) = delete;
     Historikmenu& operator=(const Historikmenu&) = delete;
 
-    /// The file of the history: "historik.jsonl" in the data folder Qt's
+    /// The store of the history: "historik.sqlite" in the data folder Qt's
     /// standard paths give the program.
-    static std::filesystem::path historikfil();
+    static std::filesystem::path lagerfil();
+    /// The history file of earlier versions beside it, taken over once.
+    static std::filesystem::path gammelHistorikfil();
 
     /// A training ended: stamped with the time of day and added to the file.
     void gemTraening(Traeningspost post);
@@ -54,8 +58,9 @@ class Historikmenu {
     /// "Min udvikling" came to the front (true), or was closed: the
     /// countdown waits while it is read.
     void udviklingForan(bool foran);
-    /// Reads the history; a file that cannot be read is told in an error box.
-    historik::Filresultat laes();
+    /// The history over its store, opened when first needed and again
+    /// after a failure to open.
+    historik::Historikmodel& model();
     void opdater();
     void udskriv();
 
@@ -69,6 +74,8 @@ class Historikmenu {
     QAction GemHistorikPunkt{QStringLiteral("Gem min historik…")};
     QAction IndlaesHistorikPunkt{QStringLiteral("Indlæs historik…")};
     QAction SletHistorikPunkt{QStringLiteral("Slet min historik")};
+    std::unique_ptr<historik::SqliteLager> lager_;
+    std::unique_ptr<historik::Historikmodel> model_;
     std::unique_ptr<MinUdvikling> vindue_;
     std::unique_ptr<QPrinter> printer_;
 };

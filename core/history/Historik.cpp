@@ -312,19 +312,27 @@ Laest Laes(std::string_view indhold) {
     for (++i; i < alle.size(); ++i) {
         if (blank(alle[i]))
             continue;
-        const int nummer = static_cast<int>(i) + 1;
-        const LaestJson linje = LaestJson::parse(alle[i], nullptr, false);
-        if (linje.is_discarded()) {
-            laest.skader.push_back({nummer, "linjen er ikke gyldig JSON"_w.str()});
-            continue;
-        }
-        Leser l;
-        if (auto post = traeningFraJson(linje, l))
-            laest.traeninger.push_back(std::move(*post));
+        Linjelaesning linje = LaesTraening(alle[i]);
+        if (linje.traening)
+            laest.traeninger.push_back(std::move(*linje.traening));
         else
-            laest.skader.push_back({nummer, fraUtf8(l.fejl())});
+            laest.skader.push_back({static_cast<int>(i) + 1, std::move(linje.grund)});
     }
     return laest;
+}
+
+Linjelaesning LaesTraening(std::string_view tekst) {
+    Linjelaesning ud;
+    const LaestJson linje = LaestJson::parse(tekst, nullptr, false);
+    if (linje.is_discarded()) {
+        ud.grund = "linjen er ikke gyldig JSON"_w.str();
+        return ud;
+    }
+    Leser l;
+    ud.traening = traeningFraJson(linje, l);
+    if (!ud.traening)
+        ud.grund = fraUtf8(l.fejl());
+    return ud;
 }
 
 std::optional<std::string> MedTilfoejet(std::string_view indhold, const Traeningspost& post) {

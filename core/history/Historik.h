@@ -84,6 +84,14 @@ struct Laest {
 /// Reads a history's text.
 Laest Laes(std::string_view indhold);
 
+/// One line of a training, read on its own.
+struct Linjelaesning {
+    std::optional<Traeningspost> traening;
+    /// Why it could not be read, in Danish (Windows-1252).
+    std::string grund;
+};
+Linjelaesning LaesTraening(std::string_view linje);
+
 /// The history `indhold` with `post` added at the end and only the last
 /// `MaksTraeninger` lines of trainings kept (a damaged line counts as one).
 /// An empty text starts a new history. Nothing when `indhold` is foreign or

@@ -80,6 +80,34 @@ topti::Udfald SkrivFil(const fs::path& fil, std::string_view indhold) {
         fil, std::span(reinterpret_cast<const unsigned char*>(indhold.data()), indhold.size()));
 }
 
+Indlaesning::Udfald IndlaesFil(Historiklager& lager, const fs::path& fil) {
+    Indlaesning ind(lager);
+    topti::Udfald u;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fil, ec);
+    if (!fs::exists(status)) {
+        u.art = topti::Fejlart::Mangler;
+        return ind.afbryd(topti::beskrivelse(u));
+    }
+    // A FIFO or a device would keep the reader waiting, or never end.
+    if (!fs::is_regular_file(status)) {
+        u.art = topti::Fejlart::IkkeAlmindeligFil;
+        u.filart = fs::is_directory(status) ? topti::Filart::Bibliotek : topti::Filart::Anden;
+        return ind.afbryd(topti::beskrivelse(u));
+    }
+    std::ifstream fra(fil, std::ios::binary);
+    std::string linje;
+    while (std::getline(fra, linje))
+        if (!ind.linje(linje))
+            break;
+    if (fra.bad()) {
+        u.art = topti::Fejlart::IoFejl;
+        u.kode = std::make_error_code(std::errc::io_error);
+        return ind.afbryd(topti::beskrivelse(u));
+    }
+    return ind.afslut();
+}
+
 std::string Beskrivelse(const Filresultat& r) {
     if (!r.io.ok())
         return topti::beskrivelse(r.io);

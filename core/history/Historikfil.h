@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Historik.h"
+#include "Historikmodel.h"
 #include "topten/ToptiFil.h"
 
 #include <filesystem>
@@ -32,6 +33,9 @@ Filresultat TilfoejTilFil(const std::filesystem::path& fil, const Traeningspost&
 
 /// Replaces the history in `fil` by `indhold` (an import), the safe way.
 topti::Udfald SkrivFil(const std::filesystem::path& fil, std::string_view indhold);
+
+/// "Indlæs historik…" from `fil`, read a line at a time into `lager`.
+Indlaesning::Udfald IndlaesFil(Historiklager& lager, const std::filesystem::path& fil);
 
 /// A Danish sentence (Windows-1252) saying why the file was not read or
 /// written; empty when it was.

@@ -14,6 +14,10 @@
 
 namespace vexa::historik {
 
+/// The header row, after the byte-order mark; each training's row after it,
+/// so that a long history is written a training at a time.
+std::string RegnearkHoved();
+std::string RegnearkRaekke(const Traeningspost& t);
 /// The whole file, header row included.
 std::string SomRegneark(const std::vector<Traeningspost>& traeninger);
 /// `indhold` begins as a file `SomRegneark` wrote, with or without its

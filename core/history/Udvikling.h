@@ -5,6 +5,7 @@
 
 #include "training/Traeningspost.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,22 @@ struct Udvikling {
     std::vector<Tipantal> tipsAlle;
     std::vector<Tipantal> tipsSidste;
     int traeninger = 0;
+};
+
+/// The numbers built a training at a time, oldest first, so that a history
+/// is never held whole in memory: the page reads its trainings one by one.
+class Udviklingsbygger {
+  public:
+    Udviklingsbygger();
+    void tilfoej(const Traeningspost& post);
+    Udvikling resultat() const;
+
+  private:
+    Udvikling u_;
+    std::vector<Rate> klasser_;
+    std::vector<Rate> sidegrupper_;
+    /// The hints of the last `SidsteTraeninger` trainings, oldest first.
+    std::deque<std::vector<Tip>> sidsteTips_;
 };
 
 Udvikling LavUdvikling(const std::vector<Traeningspost>& traeninger);

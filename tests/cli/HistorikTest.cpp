@@ -1,14 +1,19 @@
-// `traen --historik` keeps the trainings it replays in a history file, as
-// the program does, and `historik` prints them; damaged, foreign and missing
-// files are named and skipped.
+// `traen --historik` keeps the trainings it replays in a history store, as
+// the program does, two runs at once losing nothing; `historik` prints them
+// from a store or an exchange file; damaged, foreign and missing files are
+// named and skipped.
 #include "ToTraeninger.h"
 #include "Vaerktoej.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +27,11 @@ QByteArray laes(const QString& fil) {
 
 TEST(Historik, TraenKeepsEveryEndedTrainingAndHistorikPrintsThem) {
     QTemporaryDir mappe;
-    const QString fil = mappe.filePath(QString::fromUtf8("Åses historik.jsonl"));
+    const QString fil = mappe.filePath(QString::fromUtf8("Åses historik"));
     const Koersel traen =
         KoerVaerktoej({"traen", "--seed", "2024", "--historik", fil}, ToTraeninger);
     ASSERT_EQ(traen.udfald, 0) << traen.fejl.toStdString();
-    const QList<QByteArray> fillinjer = laes(fil).split('\n');
-    ASSERT_EQ(fillinjer.size(), 4); // header, two trainings, and the last line break
-    EXPECT_EQ(fillinjer[0], R"({"format":"vexanomi-historik","version":1})");
+    EXPECT_TRUE(laes(fil).startsWith(QByteArray("SQLite format 3\0", 16)));
 
     const Koersel k = KoerVaerktoej({"historik", fil});
     ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
@@ -78,12 +81,26 @@ TEST(Historik, TraenKeepsEveryEndedTrainingAndHistorikPrintsThem) {
     EXPECT_EQ(KoerVaerktoej({"historik", fil}).udLinjer().size(), 4);
 }
 
+/// The exchange file of the trainings `historik` printed: its header and
+/// each line without the member "fil".
+QByteArray udvekslingsfil(const QList<QByteArray>& linjer) {
+    QByteArray ud = R"({"format":"vexanomi-historik","version":1})"
+                    "\n";
+    for (const QByteArray& l : linjer) {
+        QJsonObject o = objekt(l);
+        o.remove("fil");
+        ud += QJsonDocument(o).toJson(QJsonDocument::Compact) + "\n";
+    }
+    return ud;
+}
+
 TEST(Historik, DamagedForeignAndMissingFilesAreNamedAndTheRestPrinted) {
     QTemporaryDir mappe;
-    const QString god = mappe.filePath("god.jsonl");
-    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", god}, ToTraeninger).udfald,
+    const QString lager = mappe.filePath("lager");
+    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", lager}, ToTraeninger).udfald,
               0);
-    QByteArray tekst = laes(god);
+    const QString god = mappe.filePath("god.jsonl");
+    QByteArray tekst = udvekslingsfil(KoerVaerktoej({"historik", lager}).udLinjer());
     // The first training's line made into what cannot be: points that
     // overflow, more points than possible (56 of 72 is the line), and a
     // time with markup after it.
@@ -129,11 +146,46 @@ TEST(Historik, DamagedForeignAndMissingFilesAreNamedAndTheRestPrinted) {
               }));
     EXPECT_FALSE(k.ud.contains("<svg")) << "nothing of a refused line is printed";
 
-    // The next training recorded keeps the refused lines as they were.
-    ASSERT_EQ(KoerVaerktoej({"traen", "--seed", "2024", "--historik", god}, ToTraeninger).udfald,
-              0);
-    EXPECT_TRUE(laes(god).startsWith(tekst));
-    EXPECT_EQ(KoerVaerktoej({"historik", god}).udLinjer().size(), 4);
+    // An exchange file is not taken for a store: recording into it is
+    // refused, and the file, its refused lines included, stays as it was.
+    const Koersel traen =
+        KoerVaerktoej({"traen", "--seed", "2024", "--historik", god}, ToTraeninger);
+    EXPECT_NE(traen.udfald, 0);
+    EXPECT_TRUE(traen.fejl.contains("historik til udveksling")) << traen.fejl.toStdString();
+    EXPECT_EQ(laes(god), tekst);
+}
+
+TEST(Historik, TwoRunsEndingTrainingsAtOnceKeepThemAll) {
+    // 200 trainings each: a task posed, its time run out, "nyt" ending the
+    // training, and the top-ten list closed, which starts the next.
+    QByteArray traeninger;
+    for (int i = 0; i < 200; ++i)
+        traeninger += R"({"event": "nyt"}
+{"event": "tik", "antal": 300}
+{"event": "nyt"}
+{"event": "top10_luk"}
+)";
+    QTemporaryDir mappe;
+    const QString lager = mappe.filePath("historik.sqlite");
+    std::unique_ptr<QProcess> koersler[2];
+    int seed = 1;
+    for (auto& p : koersler) {
+        p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(VEXANOMI_CLI),
+                 {"traen", "--seed", QString::number(seed++), "--historik", lager});
+        ASSERT_TRUE(p->waitForStarted(10000));
+    }
+    for (auto& p : koersler) {
+        p->write(traeninger);
+        p->closeWriteChannel();
+    }
+    for (auto& p : koersler) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    const Koersel k = KoerVaerktoej({"historik", lager});
+    EXPECT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    EXPECT_EQ(k.udLinjer().size(), 400);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "gui/Testmappe.h"
 #include "history/DanskLokale.h"
 #include "history/Historikfil.h"
+#include "history/sqlite/SqliteLager.h"
 #include "mainwindow/GrundForm.h"
 #include "mainwindow/Historikmenu.h"
 #include "state/Windows1252.h"
@@ -53,6 +54,13 @@ struct FilDialoger : testhjaelp::SvarendeDialoger {
     }
 };
 
+/// The trainings the program's store keeps.
+std::vector<Traeningspost> gemte() {
+    const historik::Historiklaesning h = historik::LaesHistorikfil(Historikmenu::lagerfil());
+    EXPECT_EQ(h.fejl, "");
+    return h.traeninger;
+}
+
 class MinUdviklingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,7 +68,7 @@ class MinUdviklingTest : public ::testing::Test {
         // share the history (the tests' data folder lies under the home).
         hjem_ = qgetenv("HOME");
         qputenv("HOME", hjem.path().toLocal8Bit());
-        ASSERT_FALSE(std::filesystem::exists(Historikmenu::historikfil()));
+        ASSERT_FALSE(std::filesystem::exists(Historikmenu::lagerfil()));
         StartTrin(s, 2024, mappe.start());
         w = std::make_unique<GrundForm>(s, d, QSize(1280, 1024));
         w->show();
@@ -118,12 +126,11 @@ class MinUdviklingTest : public ::testing::Test {
 
 TEST_F(MinUdviklingTest, AnEndedTrainingIsKeptAndShown) {
     traenOgSlut();
-    const historik::Filresultat r = historik::LaesFil(Historikmenu::historikfil());
-    ASSERT_TRUE(r.ok());
-    ASSERT_EQ(r.laest.traeninger.size(), 1u);
-    EXPECT_EQ(r.laest.traeninger[0].point, 56);
-    EXPECT_EQ(r.laest.traeninger[0].muligePoint, 72);
-    EXPECT_EQ(r.laest.traeninger[0].tidspunkt.size(), 25u); // 2026-12-15T20:01:02+01:00
+    const std::vector<Traeningspost> t = gemte();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].point, 56);
+    EXPECT_EQ(t[0].muligePoint, 72);
+    EXPECT_EQ(t[0].tidspunkt.size(), 25u); // 2026-12-15T20:01:02+01:00
 
     menupunkt("MinUdvikling1");
     auto& vindue = felt<MinUdvikling>(*w, "MinUdvikling");
@@ -180,18 +187,22 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     menupunkt("SletHistorik1");
     ASSERT_EQ(d.tekster.size(), 1u);
     EXPECT_EQ(d.tekster[0],
-              QStringLiteral("Vil du slette din historik med 1 træning? Det kan ikke fortrydes."));
-    EXPECT_TRUE(std::filesystem::exists(Historikmenu::historikfil()));
+              QStringLiteral("Vil du slette din historik med 1 træning? Den kan ikke fås tilbage, "
+                             "medmindre du har gemt den som fil."));
+    EXPECT_EQ(gemte().size(), 1u);
     d.svarJa = true;
     menupunkt("SletHistorik1");
-    EXPECT_FALSE(std::filesystem::exists(Historikmenu::historikfil()));
+    EXPECT_TRUE(gemte().empty());
+    d.tekster.clear();
+    menupunkt("SletHistorik1");
+    EXPECT_EQ(d.tekster, std::vector<QString>{QStringLiteral("Du har ingen historik endnu.")});
 
     // The saved history comes back, and a second import adds nothing twice.
     d.aabn = d.gemSom;
     menupunkt("IndlaesHistorik1");
     menupunkt("IndlaesHistorik1");
     EXPECT_EQ(status(), QStringLiteral("1 træning"));
-    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
+    EXPECT_EQ(gemte().size(), 1u);
 
     // The spreadsheet holds no tasks to rebuild the trainings from: it is
     // named for what it is, and nothing changes.
@@ -204,11 +215,12 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
                              "gemmer. Det har kun én linje pr. træning og ikke dens opgaver, så "
                              "historikken kan ikke bygges op af det. Gem og indlæs historikfilen "
                              "(.jsonl) i stedet"));
-    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.size(), 1u);
+    EXPECT_EQ(gemte().size(), 1u);
 }
 
 /// A history in which ketones with brom went wrong three times and alkanes
-/// went right.
+/// went right, in the file of earlier versions, which the program takes
+/// over when it first opens its store.
 void skrivSvagHistorik() {
     Traeningspost gammel;
     gammel.tidspunkt = "2026-12-14T10:00:00+01:00";
@@ -228,8 +240,9 @@ void skrivSvagHistorik() {
         o.udfald = i < 3 ? Opgaveudfald::TreForkerte : Opgaveudfald::Loest;
         gammel.opgaver.push_back(o);
     }
-    std::filesystem::create_directories(Historikmenu::historikfil().parent_path());
-    ASSERT_TRUE(historik::SkrivFil(Historikmenu::historikfil(), historik::SomTekst({gammel})).ok());
+    std::filesystem::create_directories(Historikmenu::gammelHistorikfil().parent_path());
+    ASSERT_TRUE(
+        historik::SkrivFil(Historikmenu::gammelHistorikfil(), historik::SomTekst({gammel})).ok());
 }
 
 TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoints) {
@@ -277,10 +290,11 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     EXPECT_EQ(s.TotalScore, 0);
     EXPECT_EQ(s.RestTid, 300);
     // The training cut short is in the history, marked so.
-    const auto laest = historik::LaesFil(Historikmenu::historikfil()).laest;
-    ASSERT_EQ(laest.traeninger.size(), 2u);
-    EXPECT_TRUE(laest.traeninger[1].afbrudt);
-    EXPECT_EQ(laest.traeninger[1].point, 40);
+    const std::vector<Traeningspost> t = gemte();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_TRUE(t[1].afbrudt);
+    EXPECT_EQ(t[1].point, 40);
+    EXPECT_TRUE(std::filesystem::exists(Historikmenu::gammelHistorikfil())) << "left in place";
 }
 
 // The countdown waits while "Min udvikling" is read and while the question

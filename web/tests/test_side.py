@@ -1379,6 +1379,23 @@ class SideTest(unittest.TestCase):
         self.e("IndlaesHistorik").send_keys(str(fil))
         return self.besked()
 
+    def programmets_historik(self, navn):
+        """The two trainings of TO_TRAENINGER kept by `traen --historik` in its
+        store and written out as the exchange file `navn`, as the program's
+        "Gem min historik…" writes it."""
+        lager = self.oplaegninger / (navn + ".lager")
+        for endelse in ("", "-wal", "-shm"):
+            lager.with_name(lager.name + endelse).unlink(missing_ok=True)
+        self.cli("traen", "--seed", "2024", "--historik", str(lager), inddata=TO_TRAENINGER)
+        linjer = [HOVEDLINJE]
+        for linje in self.cli("historik", str(lager)).splitlines():
+            t = json.loads(linje)
+            del t["fil"]
+            linjer.append(json.dumps(t, ensure_ascii=False, separators=(",", ":")))
+        fil = self.oplaegninger / navn
+        fil.write_text("\n".join(linjer) + "\n", encoding="utf-8")
+        return fil
+
     def cli(self, *argumenter, inddata=""):
         if not CLI.exists():
             self.skipTest("the native tool is built by scripts/web.sh test")
@@ -1418,10 +1435,7 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.historik_status(), "1 træning")
 
     def test_historikken_flytter_mellem_programmet_og_siden(self):
-        programmets = self.oplaegninger / "programmets.jsonl"
-        programmets.unlink(missing_ok=True)
-        self.cli("traen", "--seed", "2024", "--historik", str(programmets),
-                 inddata=TO_TRAENINGER)
+        programmets = self.programmets_historik("programmets.jsonl")
         self.aabn()
         self.afslut_med_navn("Ida")
         # Imported into the page's own, and the same file again adds nothing.
@@ -1486,9 +1500,7 @@ class SideTest(unittest.TestCase):
     def test_min_udvikling_i_hver_stoerrelse(self):
         # A prepared history: the program's two trainings, repeated with
         # points that climb, at every level.
-        kilde = self.oplaegninger / "kilde.jsonl"
-        kilde.unlink(missing_ok=True)
-        self.cli("traen", "--seed", "2024", "--historik", str(kilde), inddata=TO_TRAENINGER)
+        kilde = self.programmets_historik("kilde.jsonl")
         skabelon = json.loads(kilde.read_text(encoding="utf-8").splitlines()[1])
         def historik(antal):
             linjer = [HOVEDLINJE]

@@ -55,10 +55,14 @@ int main(int argc, char** argv) {
         if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sti))
             std::fprintf(stderr, "could not write %s\n", qPrintable(sti));
     };
-    const std::filesystem::path fil = app::Historikmenu::historikfil();
+    // Each history is given as the file of earlier versions, which the
+    // program takes over into a store made afresh.
+    const std::filesystem::path fil = app::Historikmenu::gammelHistorikfil();
     std::filesystem::create_directories(fil.parent_path());
 
     for (int i = 2; i < argc; ++i) {
+        for (const char* endelse : {"", "-wal", "-shm"})
+            std::filesystem::remove(app::Historikmenu::lagerfil().string() + endelse);
         std::filesystem::copy_file(argv[i], fil, std::filesystem::copy_options::overwrite_existing);
         VexaAlment s;
         StartTrin(s, 20240601, "/tmp");
