@@ -152,13 +152,15 @@ TEST_F(MinUdviklingTest, UnderADanishLocaleTheHistoryWritesThePercentageTheDialo
     const DanskLokale dansk(mappe.path().toStdString());
     ASSERT_TRUE(dansk.virker()) << "no da_DK.UTF-8, and localedef could not make it";
     traenOgSlut();
-    QFile fil(QString::fromStdString(Historikmenu::historikfil().string()));
+    d.gemSom = mappe.filePath("min-historik.jsonl");
+    menupunkt("GemHistorik1");
+    QFile fil(d.gemSom);
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
     const QList<QByteArray> linjer = fil.readAll().split('\n');
     ASSERT_EQ(linjer.size(), 3);
     EXPECT_TRUE(linjer[1].contains(R"("point":56,"mulige_point":72,"procent":77.8,)"))
         << linjer[1].toStdString();
-    EXPECT_EQ(historik::LaesFil(Historikmenu::historikfil()).laest.traeninger.at(0).point, 56);
+    EXPECT_EQ(gemte().at(0).point, 56);
 
     d.gemSom = mappe.filePath("min-historik.csv");
     menupunkt("GemHistorik1");

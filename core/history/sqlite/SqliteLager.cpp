@@ -7,9 +7,11 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 namespace vexa::historik {
 
@@ -128,7 +130,19 @@ bool ErDatabase(const fs::path& fil) {
 }
 
 SqliteLager::SqliteLager(fs::path fil, std::optional<fs::path> gammel) : fil_(std::move(fil)) {
-    fejl_ = aabn(gammel);
+    // Two programs that make the database at the same moment may find it
+    // locked where SQLite does not wait by itself (switching to the log, or
+    // one of them recovering it): the other is done within moments.
+    for (int forsoeg = 0;; ++forsoeg) {
+        sidsteKode_ = SQLITE_OK;
+        fejl_ = aabn(gammel);
+        const int k = sidsteKode_ & 0xFF;
+        if ((k != SQLITE_BUSY && k != SQLITE_LOCKED) || forsoeg == 300)
+            break;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 + forsoeg % 7 * 5));
+    }
 }
 
 SqliteLager::SqliteLager(fs::path fil, KunLaes) : fil_(std::move(fil)) {
@@ -147,7 +161,8 @@ SqliteLager::~SqliteLager() {
     sqlite3_close(db_);
 }
 
-std::string SqliteLager::grund(int kode) const {
+std::string SqliteLager::grund(int kode) {
+    sidsteKode_ = kode;
     std::string g;
     switch (kode & 0xFF) {
     case SQLITE_FULL:

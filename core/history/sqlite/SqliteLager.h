@@ -47,12 +47,14 @@ class SqliteLager final : public Historiklager {
     SqliteLager(std::filesystem::path fil, KunLaes);
     std::string aabn(const std::optional<std::filesystem::path>& gammel);
     std::string overtag(const std::filesystem::path& gammel);
-    /// The sentence for SQLite's result `kode`, naming the file.
-    std::string grund(int kode) const;
+    /// The sentence for SQLite's result `kode`, naming the file; the code
+    /// is kept for the constructor to try again.
+    std::string grund(int kode);
 
     std::filesystem::path fil_;
     sqlite3* db_ = nullptr;
     std::string fejl_;
+    int sidsteKode_ = 0;
 };
 
 /// `fil` begins as an SQLite database does (the tool then reads it as a
