@@ -364,8 +364,9 @@ TEST_F(MinUdviklingTest, TheWheelScrollsDownToEveryClass) {
         o.udfald = Opgaveudfald::Loest;
         post.opgaver.push_back(o);
     }
-    std::filesystem::create_directories(Historikmenu::historikfil().parent_path());
-    ASSERT_TRUE(historik::SkrivFil(Historikmenu::historikfil(), historik::SomTekst({post})).ok());
+    std::filesystem::create_directories(Historikmenu::gammelHistorikfil().parent_path());
+    ASSERT_TRUE(
+        historik::SkrivFil(Historikmenu::gammelHistorikfil(), historik::SomTekst({post})).ok());
     menupunkt("MinUdvikling1");
     auto& vindue = felt<MinUdvikling>(*w, "MinUdvikling");
     vindue.resize(720, 540);

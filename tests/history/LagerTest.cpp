@@ -30,6 +30,7 @@ Traeningspost traening(const char* tidspunkt, std::int32_t point) {
     p.muligePoint = 28;
     Opgavepost o;
     o.stof.Kaedelaengde = 8;
+    o.stof.Startforlaengelse = o.stof.Slutforlaengelse = -1;
     o.navn = "octan";
     o.forsoeg = 1;
     o.udfald = Opgaveudfald::Loest;
