@@ -1533,12 +1533,12 @@ class SideTest(unittest.TestCase):
                     self.e("UdviklingForm-Luk").click()
 
     def test_min_udvikling_viser_alle_klasser(self):
-        # One training with a task in each of the eleven classes.
+        # One training with a task in each of the eleven classes, each a
+        # compound the generator poses for the class alone.
         def opgave(k):
-            return {"navn": "pentan", "klasse": k,
-                    "stof": {"Stoftype": k, "Binding": 0, "GruppeNr": 0, "Kaedelaengde": 5,
-                             "AntalTilladte": 4, "AntalSidegrupper": 0, "Startforlaengelse": 0,
-                             "Slutforlaengelse": 0, "Pladser": "0" * 64},
+            stof = json.loads(self.cli("generate", "--stofvalg", str(17 + k), "--count", "1",
+                                       "--seed", "1"))["named"]
+            return {"navn": "pentan", "klasse": k, "stof": stof,
                     "tips": [], "forsoeg": 1, "udfald": "loest"}
         traening = {"tidspunkt": "2026-12-14T10:00:00+01:00", "stofvalg": 17, "niveau": 1,
                     "sidegrupper": [1, 2, 3, 4], "tidsgraense": 300, "point": 60,
