@@ -97,6 +97,49 @@ std::string pladsFejl(const Stofpost& stof) {
     return {};
 }
 
+// Counts the bonds of every atom on the chain or ring from what the record
+// says: its neighbours in the chain or ring (a benzene carbon's share of the
+// ring's double bonds as well), the multiple bond, the functional group and
+// every side group on its places. The place codes the generator marks as
+// taken are not counted, so a record that omits them is judged the same.
+std::string bindingsFejl(const Stofpost& stof) {
+    const int l = stof.Kaedelaengde;
+    const int g = stof.GruppeNr;
+    const int t = stof.Stoftype;
+    const bool ring = t == Klasse::Cycloalkan || t == Klasse::Benzen;
+    for (int k = 1; k <= l; ++k) {
+        int bindinger = ring ? 2 + (t == Klasse::Benzen ? 1 : 0) : (k > 1) + (k < l);
+        if (stof.Binding != 0 && (k == g || k == g + 1))
+            bindinger += stof.Binding - 1;
+        if (t == Klasse::Alkohol && k == g)
+            bindinger += 1; // OH
+        else if ((t == Klasse::Keton || t == Klasse::Ester) && k == g)
+            bindinger += 2; // =O
+        else if (t == Klasse::Aldehyd && k == 1)
+            bindinger += 2; // =O
+        else if (t == Klasse::Carboxylsyre && k == 1)
+            bindinger += 3; // =O and OH
+        int hydroxy = 0;
+        for (int p = 1; p <= 4; ++p) {
+            if (Kode::erSidegruppe(stof.Pladser[k][p]))
+                ++bindinger;
+            hydroxy += stof.Pladser[k][p] == Kode::Hydroxy;
+        }
+        // The hydroxy code marks the alcohol's group, which is counted above.
+        if (hydroxy > (t == Klasse::Alkohol && k == g ? 1 : 0))
+            return "Pladser position " + tal(k) + ": code " + tal(Kode::Hydroxy) +
+                   " stands only once, on the alcohol's carbon";
+        // Position 1 of an ether or an amine is its oxygen or nitrogen.
+        const bool hetero = k == 1 && (t == Klasse::Ether || t == Klasse::Amin);
+        const char* atom = !hetero ? "carbon" : t == Klasse::Ether ? "oxygen" : "nitrogen";
+        const int mulige = !hetero ? 4 : t == Klasse::Ether ? 2 : 3;
+        if (bindinger > mulige)
+            return "Pladser position " + tal(k) + ": its " + atom + " would have " +
+                   tal(bindinger) + " bonds, more than its " + tal(mulige);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string StofFejl(const Stofpost& stof) {
@@ -106,6 +149,8 @@ std::string StofFejl(const Stofpost& stof) {
     if (auto f = pladsFejl(stof); !f.empty())
         return f;
     if (auto f = klasseFejl(stof); !f.empty())
+        return f;
+    if (auto f = bindingsFejl(stof); !f.empty())
         return f;
 
     const bool kaede = stof.Stoftype != Klasse::Cycloalkan && stof.Stoftype != Klasse::Benzen &&

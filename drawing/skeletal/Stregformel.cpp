@@ -264,6 +264,10 @@ class Bygger {
             return true;
         };
         for (const auto& arm : arme) {
+            // A carbon has four sides; a record that asks for more groups
+            // gets no more than fit.
+            if (frie.empty())
+                break;
             double v = frie.front();
             if (arm.fortsaetter && tag(0.0))
                 v = 0.0;

@@ -130,6 +130,28 @@ TEST(Historikformat, DamagedLinesAreSkippedAndNamed) {
     EXPECT_EQ(Laes(efter).traeninger.size(), 3u);
 }
 
+TEST(Historikformat, ACompoundNoCarbonCanHoldIsADamagedLine) {
+    // Methanoic acid with three bromine atoms on its one carbon has five
+    // bonds there; with one it is a compound the program can pose.
+    const auto medPladser = [](std::string_view pladser) {
+        std::string l = Linje;
+        l.replace(l.find("\"klasse\":0"), 10, "\"klasse\":7");
+        l.replace(l.find("\"Stoftype\":0"), 12, "\"Stoftype\":7");
+        l.replace(l.find("\"Kaedelaengde\":3"), 16, "\"Kaedelaengde\":1");
+        const std::size_t p = l.find("\"Pladser\":\"") + 11;
+        return l.replace(p, pladser.size(), pladser);
+    };
+    const Laest laest =
+        Laes(Hovedlinje() + "\n" + medPladser("11100000") + "\n" + medPladser("10000000"));
+    EXPECT_EQ(laest.status, Filstatus::Ok);
+    ASSERT_EQ(laest.skader.size(), 1u);
+    EXPECT_EQ(laest.skader[0].linje, 2);
+    EXPECT_EQ(tilUtf8(laest.skader[0].grund),
+              "\"stof\" er ikke et stof, programmet kan have stillet");
+    ASSERT_EQ(laest.traeninger.size(), 1u);
+    EXPECT_EQ(laest.traeninger[0].opgaver.at(0).stof.Pladser[1][1], Kode::Brom);
+}
+
 TEST(Historikformat, AForeignOrNewerFileIsNeitherReadNorOverwritten) {
     const struct {
         std::string tekst;
