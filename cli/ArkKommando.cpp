@@ -4,10 +4,13 @@
 #include "Kommando.h"
 #include "Pdfside.h"
 #include "Tilvalg.h"
+#include "Uddatafil.h"
 
 #include "drawing/sheets/qt/Opgaveark.h"
 #include "training/Startargumenter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPdfWriter>
 
 #include <cstdio>
@@ -67,14 +70,17 @@ int KoerArk(std::span<const std::string> argumenter) {
 
     const auto app = StartGuiUdenSkaerm();
     const StilletArk ark = tegning::StilOpgaveark(*s, static_cast<int>(*n));
-    const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
-    QPdfWriter pdf(fil);
-    IndretPdf(pdf, QStringLiteral("Opgaveark"));
-    if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer), s->Formel)) {
-        std::fprintf(stderr, "vexanomi-cli ark: cannot write %s\n", fil.toLocal8Bit().constData());
-        return UdfaldForkertTilvalg;
+    const std::string fil = linje.vaerdi("out");
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        IndretPdf(pdf, QStringLiteral("Opgaveark"));
+        if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer), s->Formel))
+            return KunneIkkeLave("ark", fil);
     }
-    return UdfaldOK;
+    return GemUddata("ark", fil, std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace vexa::cli

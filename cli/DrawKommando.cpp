@@ -4,6 +4,7 @@
 #include "Inddata.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
+#include "Uddatafil.h"
 
 #include "drawing/canvas/SvgCanvas.h"
 #include "drawing/canvas/qt/QtCanvas.h"
@@ -14,7 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -103,8 +105,7 @@ int KoerDraw(std::span<const std::string> argumenter) {
     const auto app = StartGuiUdenSkaerm();
 
     const auto tilpasning = tegning::VaelgSkaermtilpasning(skaerm->bredde, skaerm->hoejde);
-    const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
-    bool skrevet = false;
+    const std::string fil = linje.vaerdi("out");
     if (format == "svg") {
         // The texts measured in the fonts the program draws with.
         QImage maalebillede(1, 1, QImage::Format_RGB32);
@@ -112,19 +113,14 @@ int KoerDraw(std::span<const std::string> argumenter) {
         const tegning::Geometri g = tilpasning.geometri();
         tegning::SvgCanvas svg(maal, g.BilledBredde, g.BilledHoejde);
         tegning::TegnFormelbillede(svg, g, *stof, *formel);
-        QFile ud(fil);
-        const std::string tekst = svg.svg();
-        skrevet = ud.open(QIODevice::WriteOnly) &&
-                  ud.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
-                      static_cast<qint64>(tekst.size());
-    } else {
-        skrevet = tegning::tegnBillede(*stof, tilpasning, *formel).save(fil, "PNG");
+        return GemUddata("draw", fil, svg.svg());
     }
-    if (!skrevet) {
-        std::fprintf(stderr, "vexanomi-cli draw: cannot write %s\n", fil.toLocal8Bit().constData());
-        return UdfaldForkertTilvalg;
-    }
-    return UdfaldOK;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!tegning::tegnBillede(*stof, tilpasning, *formel).save(&buffer, "PNG"))
+        return KunneIkkeLave("draw", fil);
+    return GemUddata("draw", fil, std::string_view(png.constData(), png.size()));
 }
 
 } // namespace vexa::cli

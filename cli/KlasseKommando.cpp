@@ -4,6 +4,7 @@
 #include "Kommando.h"
 #include "Pdfside.h"
 #include "Tilvalg.h"
+#include "Uddatafil.h"
 #include "Utf8.h"
 #include "Visning.h"
 
@@ -13,6 +14,8 @@
 #include "state/Procenttal.h"
 #include "state/Windows1252.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPdfWriter>
 #include <QString>
 
@@ -163,14 +166,19 @@ int KoerKlasse(std::span<const std::string> argumenter) {
 
     if (linje.erSat("out")) {
         const auto app = StartGuiUdenSkaerm();
-        const QString fil = QString::fromLocal8Bit(linje.vaerdi("out"));
-        QPdfWriter pdf(fil);
-        IndretPdf(pdf, QStringLiteral("Holdrapport"));
-        if (!tegning::TegnHoldrapport(pdf, rapport)) {
-            std::fprintf(stderr, "vexanomi-cli klasse: cannot write %s\n",
-                         fil.toLocal8Bit().constData());
-            return UdfaldForkertTilvalg;
+        const std::string fil = linje.vaerdi("out");
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            IndretPdf(pdf, QStringLiteral("Holdrapport"));
+            if (!tegning::TegnHoldrapport(pdf, rapport))
+                return KunneIkkeLave("klasse", fil);
         }
+        if (const int u =
+                GemUddata("klasse", fil, std::string_view(bytes.constData(), bytes.size())))
+            return u;
     }
     return udfald;
 }

@@ -4,11 +4,13 @@
 #include "state/Windows1252.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace vexa::topti {
@@ -128,20 +130,22 @@ std::size_t navnegraense(const fs::path& mappe) {
     return graense > 0 ? static_cast<std::size_t>(graense) : 255;
 }
 
-/// A name for the temporary file next to `maal`: the target's own name with
-/// a random ending, the name shortened (at a character boundary) where the
-/// ending would take it past what the folder takes, so a target whose name
-/// already is at that limit can still be saved.
-fs::path midlertidigtNavn(const fs::path& maal, std::mt19937_64& tal) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string endelse = ".tmp-";
-    auto v = tal();
-    for (int i = 0; i < 16; ++i, v >>= 4)
-        endelse += hex[v & 0xFu];
-    const fs::path mappe = maal.has_parent_path() ? maal.parent_path() : fs::path(".");
+constexpr std::string_view Midlertidig = ".tmp-";
+constexpr std::size_t Endelseslaengde = Midlertidig.size() + 16;
+constexpr char Hex[] = "0123456789abcdef";
+
+fs::path mappeAf(const fs::path& maal) {
+    return maal.has_parent_path() ? maal.parent_path() : fs::path(".");
+}
+
+/// The name the temporary files of `maal` begin with: the target's own name,
+/// shortened (at a character boundary) where the ending would take it past
+/// what the folder takes, so a target whose name already is at that limit
+/// can still be saved.
+std::string midlertidigtGrundnavn(const fs::path& maal) {
     std::string navn = maal.filename().native();
-    const std::size_t graense = navnegraense(mappe);
-    const std::size_t plads = graense > endelse.size() ? graense - endelse.size() : 0;
+    const std::size_t graense = navnegraense(mappeAf(maal));
+    const std::size_t plads = graense > Endelseslaengde ? graense - Endelseslaengde : 0;
     if (navn.size() > plads) {
         navn.resize(plads);
         // The last character of UTF-8 may have been cut: drop it whole.
@@ -150,8 +154,39 @@ fs::path midlertidigtNavn(const fs::path& maal, std::mt19937_64& tal) {
         if (!navn.empty() && static_cast<unsigned char>(navn.back()) >= 0xC0)
             navn.pop_back();
     }
-    return maal.has_parent_path() ? maal.parent_path() / (navn + endelse)
-                                  : fs::path(navn + endelse);
+    return navn;
+}
+
+/// A name for the temporary file next to `maal`: its base name with a random
+/// ending.
+fs::path midlertidigtNavn(const fs::path& maal, std::mt19937_64& tal) {
+    std::string navn = midlertidigtGrundnavn(maal) + std::string(Midlertidig);
+    auto v = tal();
+    for (int i = 0; i < 16; ++i, v >>= 4)
+        navn += Hex[v & 0xFu];
+    return maal.has_parent_path() ? maal.parent_path() / navn : fs::path(navn);
+}
+
+/// Removes the temporary files of `maal` that saves killed midway left
+/// behind. A running save holds a lock on its file from the moment it made
+/// it, so only files nobody holds go. (A save caught between making its file
+/// and locking it would find its file gone at the rename, and report that,
+/// with the old file still whole.) Nothing here stops the save: a file that
+/// cannot be looked at or removed is left as it is.
+void fjernEfterladte(const fs::path& maal) {
+    const std::string grund = midlertidigtGrundnavn(maal) + std::string(Midlertidig);
+    std::error_code ec;
+    for (fs::directory_iterator i(mappeAf(maal), ec), slut; !ec && i != slut; i.increment(ec)) {
+        const std::string navn = i->path().filename().native();
+        if (navn.size() != grund.size() + 16 || !navn.starts_with(grund) ||
+            navn.find_first_not_of(Hex, grund.size()) != std::string::npos)
+            continue;
+        Fil f(aabn(i->path(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+        struct stat status {};
+        if (f.aaben() && ::fstat(f.fd(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(f.fd(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(i->path().c_str());
+    }
 }
 
 } // namespace
@@ -251,6 +286,8 @@ Udfald gemBytes(const fs::path& fil, std::span<const unsigned char> bytes) {
             return ioFejl(fejlnr(errno));
     }
 
+    fjernEfterladte(maal);
+
     // The temporary file is made by this call alone (O_EXCL), so a name that
     // exists already, or appears meanwhile, is never written into. A few
     // tries are plenty for random names; any other error ends the save.
@@ -266,6 +303,11 @@ Udfald gemBytes(const fs::path& fil, std::span<const unsigned char> bytes) {
     }
     if (!ud.aaben())
         return ioFejl(fejlnr(EEXIST));
+    // Held until the file has its place: it tells another save that this
+    // one is still running. A system without locks saves all the same.
+    const Fil laas(::fcntl(ud.fd(), F_DUPFD_CLOEXEC, 0));
+    if (laas.aaben())
+        (void)::flock(laas.fd(), LOCK_EX | LOCK_NB);
 
     const auto fjern = [&midlertidig](int nr) {
         ::unlink(midlertidig.c_str());
@@ -286,8 +328,7 @@ Udfald gemBytes(const fs::path& fil, std::span<const unsigned char> bytes) {
         return fjern(errno);
 
     // The rename itself reaches the disk when the folder is synced.
-    const fs::path mappe = maal.has_parent_path() ? maal.parent_path() : fs::path(".");
-    Fil mappefil(aabn(mappe, O_RDONLY | O_DIRECTORY));
+    Fil mappefil(aabn(mappeAf(maal), O_RDONLY | O_DIRECTORY));
     if (!mappefil.aaben() || (::fsync(mappefil.fd()) != 0 && errno != EINVAL)) {
         Udfald u;
         u.art = Fejlart::IkkeSikret;

@@ -19,8 +19,9 @@
 // was. Saving never destroys the old file: the records go to a temporary file
 // in the same directory, made by the save alone (no file of that name may
 // exist), synced to the disk and then renamed over the target, after which
-// the folder is synced too. Every error ends the action at once and is
-// reported; nothing is retried without end.
+// the folder is synced too. What a save killed midway left behind is removed
+// by the next save of the same file. Every error ends the action at once and
+// is reported; nothing is retried without end.
 #pragma once
 
 #include "state/ToptiRaekke.h"
@@ -90,8 +91,10 @@ Udfald gem(const std::filesystem::path& fil, const ToptiTabel& tabel);
 
 /// Writes `bytes` to `fil` the same safe way: through a temporary file in
 /// the same directory, synced and renamed over the target, so a crash or a
-/// full disk leaves the old file whole. Other files of the program that must
-/// never be half-written (the student's history) are saved with it.
+/// full disk leaves the old file whole. Every other file the program and
+/// the tool write (the student's history, sheets, reports, pictures) is
+/// saved with it. The temporary files that earlier saves of `fil` left when
+/// they were killed are removed first.
 Udfald gemBytes(const std::filesystem::path& fil, std::span<const unsigned char> bytes);
 
 /// A Danish sentence (Windows-1252) saying what went wrong, for an error box

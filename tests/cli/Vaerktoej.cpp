@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +35,8 @@ QList<QByteArray> Koersel::fejlLinjer() const {
     return linjer(fejl);
 }
 
-Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind, int fristMs) {
-    QProcess p;
+namespace {
+Koersel koer(QProcess& p, const QStringList& argumenter, const QByteArray& ind, int fristMs) {
     p.start(QStringLiteral(VEXANOMI_CLI), argumenter);
     Koersel k;
     if (!p.waitForStarted(10000))
@@ -51,6 +53,24 @@ Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind, int 
     k.ud = p.readAllStandardOutput();
     k.fejl = p.readAllStandardError();
     return k;
+}
+} // namespace
+
+Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind, int fristMs) {
+    QProcess p;
+    return koer(p, argumenter, ind, fristMs);
+}
+
+Koersel KoerVaerktoejPaaFuldDisk(const QStringList& argumenter, const QByteArray& ind,
+                                 long filgraense) {
+    QProcess p;
+    p.setChildProcessModifier([filgraense] {
+        // In the child between fork and exec: only calls that are safe there.
+        const rlimit graense{static_cast<rlim_t>(filgraense), static_cast<rlim_t>(filgraense)};
+        ::setrlimit(RLIMIT_FSIZE, &graense);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+    return koer(p, argumenter, ind, 120000);
 }
 
 Koersel KoerVaerktoejMedBytes(const std::vector<std::string>& argumenter) {

@@ -26,6 +26,12 @@ struct Koersel {
 Koersel KoerVaerktoej(const QStringList& argumenter, const QByteArray& ind = {},
                       int fristMs = 120000);
 
+/// Runs `vexanomi-cli` as `KoerVaerktoej` does, but as on a disk that is full
+/// once a file holds `filgraense` bytes: writing beyond fails with "File too
+/// large" (RLIMIT_FSIZE, its signal ignored) in the tool and what it starts.
+Koersel KoerVaerktoejPaaFuldDisk(const QStringList& argumenter, const QByteArray& ind,
+                                 long filgraense);
+
 /// Runs `vexanomi-cli` with arguments given as bytes, exactly as a shell
 /// passes them (file names need not be valid UTF-8), with no input.
 Koersel KoerVaerktoejMedBytes(const std::vector<std::string>& argumenter);

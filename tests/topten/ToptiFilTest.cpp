@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -312,4 +315,39 @@ TEST(ToptiFil, SavingThroughASymbolicLinkWritesTheFileItNames) {
     ToptiTabel t{};
     ASSERT_TRUE(topti::laes(fil, t).ok());
     EXPECT_EQ(t, blandetTabel());
+}
+
+TEST(ToptiFil, WhatAKilledSaveLeftIsRemovedByTheNextSaveButNotARunningOnesFile) {
+    // Files as a save of top.org makes them; the one another save holds
+    // locked is still being written.
+    MidlertidigtBibliotek mappe;
+    const auto fil = mappe / "top.org";
+    const char* efterladt[] = {"top.org.tmp-0123456789abcdef", "top.org.tmp-fedcba9876543210"};
+    const char* fremmede[] = {"top.org.tmp-0123", "andet.org.tmp-0123456789abcdef",
+                              "top.org.tmp-0123456789abcdeX"};
+    const char* holdt = "top.org.tmp-00000000000000ff";
+    for (const char* navn : efterladt)
+        MidlertidigtBibliotek::skrivAlt(mappe / navn, Bytes(500, 'x'));
+    for (const char* navn : fremmede)
+        MidlertidigtBibliotek::skrivAlt(mappe / navn, Bytes(5, 'x'));
+    MidlertidigtBibliotek::skrivAlt(mappe / holdt, Bytes(5, 'x'));
+    const int fd = ::open((mappe / holdt).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    const auto sorteret = [&mappe] {
+        auto navne = mappe.indhold();
+        std::sort(navne.begin(), navne.end());
+        return navne;
+    };
+    ASSERT_TRUE(topti::gem(fil, blandetTabel()).ok());
+    EXPECT_EQ(sorteret(),
+              (std::vector<std::string>{"andet.org.tmp-0123456789abcdef", "top.org",
+                                        "top.org.tmp-00000000000000ff", "top.org.tmp-0123",
+                                        "top.org.tmp-0123456789abcdeX"}));
+    ::close(fd);
+    ASSERT_TRUE(topti::gem(fil, blandetTabel()).ok());
+    EXPECT_EQ(sorteret(),
+              (std::vector<std::string>{"andet.org.tmp-0123456789abcdef", "top.org",
+                                        "top.org.tmp-0123", "top.org.tmp-0123456789abcdeX"}));
 }
