@@ -1,11 +1,12 @@
 #include "Inddata.h"
 
 #include "JsonLaesning.h"
+#include "Linjelaeser.h"
 #include "Tilvalg.h"
 #include "codec/Stofjson.h"
 
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <string>
 
 namespace vexa::cli {
@@ -37,24 +38,31 @@ std::string LaesStof(const Json& o, Stofpost& ud) {
 }
 
 int BehandlLinjer(const std::function<std::string(const Json&)>& behandl) {
-    std::ios::sync_with_stdio(false);
-    std::string linje;
-    long nummer = 0;
+    Linjelaeser laeser(0);
+    Inputlinje linje;
     bool afvist = false;
     Json dok;
-    while (std::getline(std::cin, linje)) {
-        ++nummer;
-        if (blank(linje))
+    while (laeser.naeste(linje)) {
+        std::string fejl;
+        if (linje.fejl == Inputlinje::Fejl::ForLang)
+            fejl = "the line is longer than " + std::to_string(MaksLinjelaengde / (1024 * 1024)) +
+                   " MiB";
+        else if (linje.fejl == Inputlinje::Fejl::NulTegn)
+            fejl = "the line holds a NUL byte";
+        else if (blank(linje.tekst))
             continue;
-        std::string fejl = LaesJson(linje, dok);
-        if (fejl.empty() && !dok.is_object())
+        else if (fejl = LaesJson(linje.tekst, dok); fejl.empty() && !dok.is_object())
             fejl = "the line must hold one JSON object";
         else if (fejl.empty())
             fejl = behandl(dok);
         if (!fejl.empty()) {
             afvist = true;
-            std::fprintf(stderr, "line %ld: %s\n", nummer, fejl.c_str());
+            std::fprintf(stderr, "line %ld: %s\n", linje.nummer, fejl.c_str());
         }
+    }
+    if (const int nr = laeser.laesefejl()) {
+        std::fprintf(stderr, "cannot read standard input: %s\n", std::strerror(nr));
+        return UdfaldLinjeAfvist;
     }
     return afvist ? UdfaldLinjeAfvist : UdfaldOK;
 }

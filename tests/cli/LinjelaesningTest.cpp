@@ -125,3 +125,38 @@ TEST(Linjelaesning, TheLastOfRepeatedKeysCountsAndAByteOrderMarkIsSkipped) {
 
 } // namespace
 } // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST(Linjelaesning, ALineWithANulByteOrOverOneMebibyteIsRefusedAndTheNextRead) {
+    const QByteArray ethan =
+        R"({"record":{"Stoftype":0,"Binding":0,"GruppeNr":0,"Kaedelaengde":2,"AntalTilladte":0,)"
+        R"("AntalSidegrupper":0,"Startforlaengelse":-1,"Slutforlaengelse":-1,"Pladser":[[0,0,0,0],)"
+        R"([0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],)"
+        R"([0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]},)"
+        R"("answer":"ethan"})";
+    // A line of exactly 1 MiB is read (blank, so skipped); one byte more is
+    // refused, however long it goes on.
+    const QByteArray ind = ethan + QByteArray("\0garbage\n", 9) + QByteArray(1024 * 1024, ' ') +
+                           "\n" + QByteArray(1024 * 1024 + 1, ' ') + "\n" + ethan + "\n" + ethan +
+                           QByteArray(3 * 1024 * 1024, ' ') + "\n" + ethan;
+    const Koersel k = KoerVaerktoej({"check"}, ind);
+    EXPECT_EQ(k.udfald, 2);
+    EXPECT_EQ(k.fejlLinjer(), (QList<QByteArray>{"line 1: the line holds a NUL byte",
+                                                 "line 3: the line is longer than 1 MiB",
+                                                 "line 5: the line is longer than 1 MiB"}));
+    ASSERT_EQ(k.udLinjer().size(), 2);
+    for (const QByteArray& l : k.udLinjer())
+        EXPECT_TRUE(l.contains("\"Rigtigt\":true")) << l.toStdString();
+
+    // Every command reads its input the same way.
+    for (const char* kommando : {"name", "traen"}) {
+        const Koersel n = KoerVaerktoej({kommando}, QByteArray("{}\0x\n", 5));
+        EXPECT_EQ(n.udfald, 2) << kommando;
+        EXPECT_EQ(n.fejl, "line 1: the line holds a NUL byte\n") << kommando;
+    }
+}
+
+} // namespace
+} // namespace vexa::test
