@@ -93,7 +93,7 @@ std::string Traeningsside::anvendStartbetingelser(val parametre) {
         par.push_back(Startpar{t.navn,
                                t.vaerdi ? std::optional<std::string_view>(*t.vaerdi) : std::nullopt,
                                t.skrevet});
-    const LaesteStartbetingelser laest = LaesStartbetingelser(par);
+    const LaesteStartbetingelser laest = LaesStartbetingelser(par, Startkilde::Adresse);
     if (!laest.afvist.empty())
         return tilUtf8(Adressefejlbesked(laest.afvist));
     AnvendStartbetingelser(s_, laest.betingelser);

@@ -38,6 +38,13 @@ struct Tilvalg {
     std::string_view krav;
 };
 
+/// Whether two names differ in the letter case of ASCII letters alone.
+bool sammeUdenStoerrelse(std::string_view a, std::string_view b) {
+    const auto lille = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lille(x) == lille(y); });
+}
+
 constexpr std::array<Tilvalg, 5> tilvalg{{
     {"niveau", "1, 2 eller 4"},
     {"stofvalg", "0..11 eller 17..28"},
@@ -98,8 +105,10 @@ std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst) 
 }
 
 std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst) {
+    // The range first: any larger number of minutes would overflow when
+    // counted in seconds.
     const auto v = heltal(tekst);
-    if (!v || *v > 15 || !ErTidsgraense(*v * 60))
+    if (!v || *v < 5 || *v > 15 || !ErTidsgraense(*v * 60))
         return std::nullopt;
     return static_cast<std::int32_t>(*v * 60);
 }
@@ -122,10 +131,16 @@ std::optional<Formelart> LaesFormel(std::string_view tekst) {
     return std::nullopt;
 }
 
-LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par) {
+LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par, Startkilde kilde) {
     LaesteStartbetingelser laest;
     auto& b = laest.betingelser;
-    for (const Startpar& p : par) {
+    const bool adresse = kilde == Startkilde::Adresse;
+    const auto antalGange = [&par](std::string_view navn) {
+        return std::count_if(par.begin(), par.end(),
+                             [navn](const Startpar& p) { return !p.loest && p.navn == navn; });
+    };
+    for (std::size_t i = 0; i < par.size(); ++i) {
+        const Startpar& p = par[i];
         Afvisning afvist{Afvisningsgrund::UkendtNavn, std::string(p.navn),
                          std::string(p.vaerdi.value_or("")), std::string(p.skrevet), ""};
         if (p.loest) {
@@ -138,10 +153,26 @@ LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par) {
             if (t.navn == p.navn)
                 fundet = &t;
         if (fundet == nullptr) {
-            laest.afvist.push_back(std::move(afvist));
+            if (!adresse || std::any_of(tilvalg.begin(), tilvalg.end(), [&p](const Tilvalg& t) {
+                    return sammeUdenStoerrelse(t.navn, p.navn);
+                }))
+                laest.afvist.push_back(std::move(afvist));
             continue;
         }
         afvist.krav = fraUtf8(fundet->krav);
+        if (adresse && antalGange(p.navn) > 1) {
+            // Told once, where it first stands, with every time it is given.
+            const bool foerste = std::none_of(par.begin(), par.begin() + static_cast<long>(i),
+                                              [&p](const Startpar& q) { return q.navn == p.navn; });
+            if (foerste) {
+                afvist.grund = Afvisningsgrund::Gentaget;
+                for (std::size_t j = i + 1; j < par.size(); ++j)
+                    if (par[j].navn == p.navn)
+                        afvist.skrevet.append(1, '&').append(par[j].skrevet);
+                laest.afvist.push_back(std::move(afvist));
+            }
+            continue;
+        }
         if (!p.vaerdi) {
             afvist.grund = Afvisningsgrund::ManglerVaerdi;
             laest.afvist.push_back(std::move(afvist));
@@ -174,6 +205,8 @@ std::string Tilvalgsfejl(const Afvisning& a) {
         return fraUtf8("uventet argument '") + a.skrevet + fraUtf8("' (se vexanomi --help)");
     case Afvisningsgrund::ManglerVaerdi:
         return "--" + a.navn + fraUtf8(" mangler en værdi: ") + a.krav;
+    case Afvisningsgrund::Gentaget:
+        return "--" + a.navn + fraUtf8(" må kun gives én gang");
     case Afvisningsgrund::ForkertVaerdi:
         break;
     }
@@ -188,6 +221,9 @@ std::string Adressefejl(const Afvisning& a) {
                                    "sidegrupper, tid og formel, skrevet med små bogstaver)");
     case Afvisningsgrund::ManglerVaerdi:
         return a.skrevet + ": " + a.navn + fraUtf8(" mangler en værdi: ") + a.krav;
+    case Afvisningsgrund::Gentaget:
+        return a.skrevet + ": " + a.navn +
+               fraUtf8(" står mere end én gang i adressen, så ingen af værdierne bruges");
     case Afvisningsgrund::ForkertVaerdi:
         break;
     }

@@ -78,6 +78,8 @@ enum class Afvisningsgrund : std::uint8_t {
     ForkertVaerdi,
     /// A command-line argument that is no option at all.
     LoestArgument,
+    /// A start condition an address gives more than once.
+    Gentaget,
 };
 
 /// One option or parameter refused, in the caller's own spelling
@@ -97,9 +99,23 @@ struct LaesteStartbetingelser {
     std::vector<Afvisning> afvist;
 };
 
-/// Reads options or address parameters by name. A name given twice takes
-/// the last value; every refusal is kept, so all of them can be told at once.
-LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par);
+/// Where the options or parameters come from.
+enum class Startkilde : std::uint8_t {
+    /// The program's command line: every unknown option is refused, and an
+    /// option given twice takes the last value.
+    Kommandolinje,
+    /// A link's address: messengers and learning platforms add parameters
+    /// of their own (fbclid, utm_source), which are passed over; only a name
+    /// that differs from a start condition's in letter case alone is refused
+    /// as unknown. A start condition given more than once is refused, and
+    /// none of its values is used.
+    Adresse,
+};
+
+/// Reads options or address parameters by name; every refusal is kept, so
+/// all of them can be told at once.
+LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par,
+                                            Startkilde kilde = Startkilde::Kommandolinje);
 
 /// A refusal told in the command line's words:
 /// "--niveau skal være 1, 2 eller 4, ikke '3'".

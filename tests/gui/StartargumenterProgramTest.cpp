@@ -46,6 +46,9 @@ TEST(StartargumenterProgram, EachBadValueIsRefusedAndNothingStarts) {
          "vexanomi: --sidegrupper skal være koder 1..13 adskilt af komma, f.eks. 1,2,3,4, "
          "ikke '4,14'\n"},
         {{"--tid", "20"}, "vexanomi: --tid skal være 5, 10 eller 15 (minutter), ikke '20'\n"},
+        // Five minutes, once its seconds wrap around a 64-bit number.
+        {{"--tid", "-4611686018427387899"},
+         "vexanomi: --tid skal være 5, 10 eller 15 (minutter), ikke '-4611686018427387899'\n"},
         {{"--niveau", "2", "--tid"},
          "vexanomi: --tid mangler en værdi: 5, 10 eller 15 (minutter)\n"},
         {{"--level", "2"}, "vexanomi: ukendt tilvalg '--level' (se vexanomi --help)\n"},

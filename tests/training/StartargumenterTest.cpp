@@ -146,6 +146,16 @@ TEST(Startargumenter, BadValuesAreRefusedWithTheReasonInDanish) {
         {{"--tid", "300"}, "--tid skal være 5, 10 eller 15 (minutter), ikke '300'"},
         {{"--tid", "7"}, "--tid skal være 5, 10 eller 15 (minutter), ikke '7'"},
         {{"--tid"}, "--tid mangler en værdi: 5, 10 eller 15 (minutter)"},
+        // Minutes whose seconds lie beyond a 64-bit number, or wrap to 300,
+        // 600 and 900 when multiplied unchecked.
+        {{"--tid", "-4611686018427387899"},
+         "--tid skal være 5, 10 eller 15 (minutter), ikke '-4611686018427387899'"},
+        {{"--tid", "-4611686018427387894"},
+         "--tid skal være 5, 10 eller 15 (minutter), ikke '-4611686018427387894'"},
+        {{"--tid", "-4611686018427387889"},
+         "--tid skal være 5, 10 eller 15 (minutter), ikke '-4611686018427387889'"},
+        {{"--tid", "153722867280912931"},
+         "--tid skal være 5, 10 eller 15 (minutter), ikke '153722867280912931'"},
         {{"--niveu", "2"}, "ukendt tilvalg '--niveu' (se vexanomi --help)"},
         {{"-x"}, "ukendt tilvalg '-x' (se vexanomi --help)"},
         {{"-x=1", "--niveau", "2"}, "ukendt tilvalg '-x=1' (se vexanomi --help)"},
@@ -189,7 +199,7 @@ TEST(Startargumenter, AddressParametersAreAllToldInTheirOwnWords) {
         {"sidegrupper", std::nullopt, "sidegrupper"},
         {"tid", "7", "tid=7"},
     };
-    const LaesteStartbetingelser laest = LaesStartbetingelser(par);
+    const LaesteStartbetingelser laest = LaesStartbetingelser(par, Startkilde::Adresse);
     ASSERT_EQ(laest.afvist.size(), 4u);
     EXPECT_EQ(laest.afvist[0].grund, Afvisningsgrund::ForkertVaerdi);
     EXPECT_EQ(laest.afvist[1].grund, Afvisningsgrund::UkendtNavn);
@@ -206,6 +216,71 @@ TEST(Startargumenter, AddressParametersAreAllToldInTheirOwnWords) {
         "• tid=7: tid skal være 5, 10 eller 15 (minutter)\n"
         "Træningen starter i stedet med de sædvanlige startbetingelser.");
     EXPECT_TRUE(LaesStartbetingelser(std::span<const Startpar>()).afvist.empty());
+}
+
+// What messengers and learning platforms add to a link is passed over; a
+// start condition given twice is told, and neither value is used.
+TEST(Startargumenter, AnAddressPassesOverForeignParametersAndRefusesARepeat) {
+    const struct {
+        std::vector<Startpar> par;
+        std::optional<std::uint8_t> niveau, stofvalg;
+        std::vector<std::string_view> fejl; // UTF-8
+    } tilfaelde[] = {
+        {{{"niveau", "2", "niveau=2"},
+          {"stofvalg", "21", "stofvalg=21"},
+          {"fbclid", "IwAR0abc", "fbclid=IwAR0abc"}},
+         2,
+         21,
+         {}},
+        {{{"utm_source", "moodle", "utm_source=moodle"},
+          {"utm_medium", std::nullopt, "utm_medium"},
+          {"niveau", "4", "niveau=4"},
+          {"gclid", "x", "gclid=x"}},
+         4,
+         std::nullopt,
+         {}},
+        {{{"niveau", "2", "niveau=2"},
+          {"niveau", "4", "niveau=4"},
+          {"stofvalg", "21", "stofvalg=21"}},
+         std::nullopt,
+         21,
+         {"niveau=2&niveau=4: niveau står mere end én gang i adressen, så ingen af værdierne "
+          "bruges"}},
+        {{{"tid", "10", "tid=10"},
+          {"fbclid", "a", "fbclid=a"},
+          {"tid", "10", "tid=10"},
+          {"tid", "5", "tid=5"},
+          {"NIVEAU", "2", "NIVEAU=2"}},
+         std::nullopt,
+         std::nullopt,
+         {"tid=10&tid=10&tid=5: tid står mere end én gang i adressen, så ingen af værdierne "
+          "bruges",
+          "NIVEAU=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid og "
+          "formel, skrevet med små bogstaver)"}},
+        {{{"fbclid", "a", "fbclid=a"}, {"niveau", "3", "niveau=3"}},
+         std::nullopt,
+         std::nullopt,
+         {"niveau=3: niveau skal være 1, 2 eller 4"}},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.par.front().skrevet));
+        const LaesteStartbetingelser laest = LaesStartbetingelser(t.par, Startkilde::Adresse);
+        EXPECT_EQ(laest.betingelser.niveau, t.niveau);
+        EXPECT_EQ(laest.betingelser.stofvalg, t.stofvalg);
+        EXPECT_FALSE(laest.betingelser.tidsgraense);
+        std::vector<std::string> fejl;
+        for (const Afvisning& a : laest.afvist)
+            fejl.push_back(tilUtf8(Adressefejl(a)));
+        EXPECT_EQ(fejl, std::vector<std::string>(t.fejl.begin(), t.fejl.end()));
+    }
+    // On the command line an unknown option is refused all the same, and a
+    // repeated one takes its last value.
+    const Startpar kommandolinje[] = {
+        {"niveau", "2", "--niveau"}, {"niveau", "4", "--niveau"}, {"fbclid", "a", "--fbclid"}};
+    const LaesteStartbetingelser laest = LaesStartbetingelser(kommandolinje);
+    EXPECT_EQ(laest.betingelser.niveau, 4);
+    ASSERT_EQ(laest.afvist.size(), 1u);
+    EXPECT_EQ(laest.afvist[0].grund, Afvisningsgrund::UkendtNavn);
 }
 
 } // namespace

@@ -636,14 +636,9 @@ class SideTest(unittest.TestCase):
     def test_ingen_testkontakt_i_siden(self):
         # Opened as a student opens it, with the switches the tests once had:
         # the countdown runs, and nothing of the training is reachable.
-        # The page knows neither as a parameter.
+        # The page knows neither as a parameter, and passes over both.
         self.aabn(soeg="?ur=manuelt&seed=2026", froe=None)
-        ukendt = ": ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid og formel, " \
-                 "skrevet med små bogstaver)"
-        self.assertEqual(self.besked(), ("Fejl", "Adressens startbetingelser kan ikke bruges:\n"
-                                         f"• ur=manuelt{ukendt}\n• seed=2026{ukendt}\n"
-                                         "Træningen starter i stedet med de sædvanlige "
-                                         "startbetingelser."))
+        self.assertFalse(self.vis("Besked"))
         self.assertEqual(self.driver.execute_script("return typeof window.vexanomi"),
                          "undefined")
         WebDriverWait(self.driver, 10).until(lambda d: int(self.tekst("Panel5")) < 300)
@@ -652,7 +647,6 @@ class SideTest(unittest.TestCase):
         billeder = set()
         for _ in range(3):
             self.aabn(soeg="?seed=2026", froe=None)
-            self.besked()
             billeder.add(self.driver.execute_script(
                 "return document.getElementById('Grafikfelt').toDataURL()"))
         self.assertGreater(len(billeder), 1)
@@ -773,6 +767,15 @@ class SideTest(unittest.TestCase):
         self.skaermbillede("valg-fra-adressen")
         self.e("Valg1-Luk").click()
 
+        # The same link as a messenger or a learning platform passes it on,
+        # with parameters of its own: they are passed over without a word.
+        self.aabn(soeg="?niveau=2&stofvalg=21&fbclid=IwAR0abc&utm_source=moodle&utm_medium")
+        self.assertFalse(self.vis("Besked"))
+        self.e("StStartbetingelser1").click()
+        self.assertEqual(self.valgt_i_dialogen(), {
+            "niveau": 1, "klasse": 4, "tilstand": 0, "tid": 0, "sidegrupper": [1, 2, 3, 4]})
+        self.e("Valg1-Luk").click()
+
         # Refused values: each told in the address's own words, a wrong
         # letter case as unknown, and the usual conditions, the accepted time
         # included. The countdown waits until the message is closed.
@@ -787,7 +790,18 @@ class SideTest(unittest.TestCase):
                 ("Niveau=2&tid", [
                     "Niveau=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, "
                     "tid og formel, skrevet med små bogstaver)",
-                    "tid: tid mangler en værdi: 5, 10 eller 15 (minutter)"])]:
+                    "tid: tid mangler en værdi: 5, 10 eller 15 (minutter)"]),
+                # Neither of two levels is taken.
+                ("niveau=2&fbclid=a&niveau=4", [
+                    "niveau=2&niveau=4: niveau står mere end én gang i adressen, så ingen af "
+                    "værdierne bruges"]),
+                # Minutes that were 5, 10 and 15 once their seconds wrapped.
+                ("tid=-4611686018427387899",
+                 ["tid=-4611686018427387899: tid skal være 5, 10 eller 15 (minutter)"]),
+                ("tid=-4611686018427387894",
+                 ["tid=-4611686018427387894: tid skal være 5, 10 eller 15 (minutter)"]),
+                ("tid=-4611686018427387889",
+                 ["tid=-4611686018427387889: tid skal være 5, 10 eller 15 (minutter)"])]:
             with self.subTest(soeg=soeg):
                 self.aabn(soeg="?" + soeg)
                 self.tik(5)
