@@ -44,6 +44,13 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("tegnHistorik", &Traeningsside::tegnHistorik)
         .function("heleHistorikkensHoejde", &Traeningsside::heleHistorikkensHoejde)
         .function("tegnHeleHistorikken", &Traeningsside::tegnHeleHistorikken)
+        .function("historikEksport", &Traeningsside::historikEksport)
+        .function("indlaesBegynd", &Traeningsside::indlaesBegynd)
+        .function("indlaesLinje", &Traeningsside::indlaesLinje)
+        .function("indlaesSlut", &Traeningsside::indlaesSlut)
+        .function("indlaesAfbryd", &Traeningsside::indlaesAfbryd)
+        .function("sletSpoergsmaal", &Traeningsside::sletSpoergsmaal)
+        .function("sletHistorik", &Traeningsside::sletHistorik)
         .function("svageSider", &Traeningsside::svageSider)
         .function("svageSiderSvar", &Traeningsside::svageSiderSvar)
         .function("visListe", &Traeningsside::visListe)
@@ -75,8 +82,5 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("fejlvinduetekster", &vexa::web::Fejlvinduetekster);
     emscripten::function("udskriftslayout", &vexa::web::Udskriftslayout);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
-    emscripten::function("historikHovedlinje", &vexa::historik::Hovedlinje);
-    emscripten::function("historikStatus", &vexa::web::HistorikStatus);
-    emscripten::function("historikRegneark", &vexa::web::HistorikRegneark);
-    emscripten::function("fletHistorik", &vexa::web::FletHistorik);
+    emscripten::function("historikTidspunkt", &vexa::web::HistorikTidspunkt);
 }

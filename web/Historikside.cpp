@@ -1,11 +1,8 @@
 #include "Historikside.h"
 
 #include "drawing/charts/Udviklingsgrafer.h"
-#include "history/Historik.h"
-#include "history/Regneark.h"
 #include "history/SvageSider.h"
 #include "history/SvageSiderTekster.h"
-#include "history/Udvikling.h"
 #include "state/Windows1252.h"
 
 #include <emscripten/bind.h>
@@ -16,76 +13,96 @@ namespace vexa::web {
 
 using emscripten::val;
 
-val HistorikStatus(const std::string& tekst) {
-    const historik::Laest laest = historik::Laes(tekst);
-    val r = val::object();
-    r.set("antal", static_cast<int>(laest.traeninger.size()));
-    r.set("skader", static_cast<int>(laest.skader.size()));
-    r.set("fejl", tilUtf8(historik::Beskrivelse(laest)));
-    return r;
-}
+namespace {
 
-void TegnHistorik(val kontekst, const std::string& tekst, int bredde, int hoejde,
-                  tegning::Tekstmaal& maal) {
-    tegning::HtmlCanvas c(std::move(kontekst), maal);
-    tegning::TegnUdvikling(c, historik::LavUdvikling(historik::Laes(tekst).traeninger), bredde,
-                           hoejde);
-}
-
-int HeleHistorikkensHoejde(val kontekst, const std::string& tekst, int bredde, int hoejde,
-                           tegning::Tekstmaal& maal) {
-    tegning::HtmlCanvas c(std::move(kontekst), maal);
-    return tegning::HeleUdviklingensHoejde(
-        c, historik::LavUdvikling(historik::Laes(tekst).traeninger), bredde, hoejde);
-}
-
-void TegnHeleHistorikken(val kontekst, const std::string& tekst, int bredde, int hoejde,
-                         tegning::Tekstmaal& maal) {
-    tegning::HtmlCanvas c(std::move(kontekst), maal);
-    tegning::TegnHeleUdviklingen(c, historik::LavUdvikling(historik::Laes(tekst).traeninger),
-                                 bredde, hoejde);
-}
-
-val HistorikRegneark(const std::string& tekst) {
-    const std::string bytes = historik::SomRegneark(historik::Laes(tekst).traeninger);
-    // A copy, so that the page keeps nothing that points into the module's memory.
+/// `bytes` as a Uint8Array of its own: a JavaScript string would lose the
+/// spreadsheet's byte-order mark, and a view would point into the module's
+/// memory.
+val somBytes(std::string_view bytes) {
     return val(emscripten::typed_memory_view(bytes.size(),
                                              reinterpret_cast<const unsigned char*>(bytes.data())))
         .call<val>("slice");
 }
 
-val FletHistorik(const std::string& egen, const std::string& ny) {
+} // namespace
+
+std::string Historikside::tegn(val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal) {
+    const historik::Oversigt o = model_.udvikling();
+    tegning::HtmlCanvas c(std::move(kontekst), maal);
+    tegning::TegnUdvikling(c, o.udvikling, bredde, hoejde);
+    return tilUtf8(o.status);
+}
+
+int Historikside::heleHoejde(val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal) {
+    laest_ = model_.udvikling();
+    tegning::HtmlCanvas c(std::move(kontekst), maal);
+    return tegning::HeleUdviklingensHoejde(c, laest_->udvikling, bredde, hoejde);
+}
+
+std::string Historikside::tegnHele(val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal) {
+    const historik::Oversigt o = laest_ ? std::move(*laest_) : model_.udvikling();
+    laest_.reset();
+    tegning::HtmlCanvas c(std::move(kontekst), maal);
+    tegning::TegnHeleUdviklingen(c, o.udvikling, bredde, hoejde);
+    return tilUtf8(o.status);
+}
+
+val Historikside::eksport(bool regneark) {
+    val dele = val::array();
+    const auto skriv = [&](std::string_view del) { dele.call<void>("push", somBytes(del)); };
+    const std::string fejl = regneark ? model_.eksporterRegneark(skriv) : model_.eksporter(skriv);
     val r = val::object();
-    const historik::Laest laestNy = historik::Laes(ny);
-    const historik::Laest laestEgen = historik::Laes(egen);
-    const historik::Laest& daarlig =
-        laestNy.status != historik::Filstatus::Ok ? laestNy : laestEgen;
-    if (daarlig.status != historik::Filstatus::Ok) {
-        r.set("udfald", std::string("fejl"));
-        r.set("tekst", (&daarlig == &laestNy ? std::string("Intet er indlæst: ")
-                                             : std::string("Intet er indlæst: din egen historik "
-                                                           "kan ikke læses: ")) +
-                           tilUtf8(historik::Beskrivelse(daarlig)));
-        return r;
-    }
-    const auto flettet = historik::Flettet(laestEgen.traeninger, laestNy.traeninger);
-    r.set("udfald", std::string("ok"));
-    r.set("tekst", historik::SomTekst(flettet));
-    r.set("antal", static_cast<int>(flettet.size() - laestEgen.traeninger.size()));
+    r.set("dele", dele);
+    r.set("fejl", tilUtf8(fejl));
     return r;
 }
 
-namespace {
-
-std::optional<historik::SvageSider> svageSider(const VexaAlment& s, const std::string& tekst) {
-    return historik::FindSvageSider(historik::LavUdvikling(historik::Laes(tekst).traeninger),
-                                    BetingelserI(s));
+void Historikside::indlaesBegynd() {
+    indlaesning_ = std::make_unique<historik::Indlaesning>(model_.lager());
 }
 
-} // namespace
+bool Historikside::indlaesLinje(const std::string& linje) {
+    return indlaesning_ && indlaesning_->linje(linje);
+}
 
-val SvageSiderSpoergsmaal(const VexaAlment& s, const std::string& tekst) {
-    const auto svage = svageSider(s, tekst);
+val Historikside::udfald(const historik::Indlaesning::Udfald& u) {
+    indlaesning_.reset();
+    val r = val::object();
+    r.set("ok", u.ok);
+    r.set("titel", u.ok ? std::string("Indlæs historik") : std::string("Fejl"));
+    r.set("tekst", tilUtf8(u.besked));
+    return r;
+}
+
+val Historikside::indlaesSlut() {
+    if (!indlaesning_)
+        indlaesBegynd();
+    return udfald(indlaesning_->afslut());
+}
+
+val Historikside::indlaesAfbryd(const std::string& grundUtf8) {
+    if (!indlaesning_)
+        indlaesBegynd();
+    return udfald(indlaesning_->afbryd(fraUtf8(grundUtf8)));
+}
+
+val Historikside::sletSpoergsmaal() {
+    const std::size_t antal = model_.antal();
+    val r = val::object();
+    r.set("antal", static_cast<int>(antal));
+    r.set("titel",
+          tilUtf8(antal == 0 ? historik::HistorikTitel() : historik::Historikmodel::SletTitel()));
+    r.set("tekst", tilUtf8(antal == 0 ? historik::Historikmodel::IngenHistorik()
+                                      : historik::Historikmodel::SletSpoergsmaal(antal)));
+    return r;
+}
+
+std::string Historikside::slet() {
+    return tilUtf8(model_.slet());
+}
+
+val Historikside::svageSider(const VexaAlment& s) {
+    const auto svage = historik::FindSvageSider(model_.udvikling().udvikling, BetingelserI(s));
     val r = val::object();
     val knapper = val::array();
     r.set("titel", tilUtf8(historik::SvageSiderTitel()));
@@ -101,14 +118,20 @@ val SvageSiderSpoergsmaal(const VexaAlment& s, const std::string& tekst) {
     return r;
 }
 
-void SvageSiderSvaret(Traening& t, const std::string& tekst, int svar) {
-    const auto svage = svageSider(t.tilstand(), tekst);
+void Historikside::svageSiderSvar(Traening& t, int svar) {
+    const auto svage =
+        historik::FindSvageSider(model_.udvikling().udvikling, BetingelserI(t.tilstand()));
     if (!svage)
         return;
     if (svar == static_cast<int>(historik::SvageSiderSvar::Traening))
         t.traenSvageSider(svage->betingelser);
     else if (svar == static_cast<int>(historik::SvageSiderSvar::Oevelse))
         t.oevSvageSider(svage->betingelser, svage->emne);
+}
+
+std::string HistorikTidspunkt(const std::string& linje) {
+    const historik::Linjelaesning l = historik::LaesTraening(linje);
+    return l.traening ? l.traening->tidspunkt : std::string();
 }
 
 } // namespace vexa::web

@@ -1,51 +1,69 @@
-// "Min udvikling" on the page: the history the browser keeps, as the
-// program's file holds it (JSON Lines, UTF-8), read, drawn, merged and
-// written out as a spreadsheet by the core, so the page and the program show
-// and write the same.
+// "Min udvikling" and the history's menu items on the page: the history the
+// browser keeps, read, drawn, exported, merged and deleted by the core's
+// model a training at a time, so the page and the program show and write
+// the same and a long history is never held whole.
 #pragma once
 
 #include "drawing/canvas/web/HtmlCanvas.h"
+#include "history/Historikmodel.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"
 
 #include <emscripten/val.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace vexa::web {
 
-/// What the history `tekst` holds: {antal, skader, fejl}, `fejl` being the
-/// sentence why it cannot be read ("" when it can) and `skader` the number
-/// of damaged lines skipped.
-emscripten::val HistorikStatus(const std::string& tekst);
+class Historikside {
+  public:
+    explicit Historikside(historik::Historikmodel& model) : model_(model) {}
 
-/// The plots of "Min udvikling" of the history `tekst` on a picture of
-/// `bredde` x `hoejde`, on a context whose transform maps it onto the canvas.
-void TegnHistorik(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde,
-                  tegning::Tekstmaal& maal);
-/// For the dialog, which scrolls: the height of the plots with every class,
-/// on a picture `bredde` wide of which `hoejde` sizes the curve and texts.
-int HeleHistorikkensHoejde(emscripten::val kontekst, const std::string& tekst, int bredde,
-                           int hoejde, tegning::Tekstmaal& maal);
-/// Those plots, that high.
-void TegnHeleHistorikken(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde,
+    /// The plots of "Min udvikling" on a picture of `bredde` x `hoejde`, on
+    /// a context whose transform maps it onto the canvas; the line under
+    /// them.
+    std::string tegn(emscripten::val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal);
+    /// For the dialog, which scrolls: the height of the plots with every
+    /// class on a picture `bredde` wide of which `hoejde` sizes the curve
+    /// and texts; then those plots drawn, and the line under them. The
+    /// history is read once for the two.
+    int heleHoejde(emscripten::val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal);
+    std::string tegnHele(emscripten::val kontekst, int bredde, int hoejde,
                          tegning::Tekstmaal& maal);
+    /// "Gem min historik…": {dele: the file's parts (Uint8Array), fejl}, the
+    /// exchange file or the spreadsheet.
+    emscripten::val eksport(bool regneark);
+    /// "Indlæs historik…", a line at a time: `begynd`, `linje` (false: stop
+    /// feeding), then `slut` or `afbryd`, each ending in {ok, titel, tekst}.
+    void indlaesBegynd();
+    bool indlaesLinje(const std::string& linje);
+    emscripten::val indlaesSlut();
+    emscripten::val indlaesAfbryd(const std::string& grundUtf8);
+    /// "Slet min historik": {titel, tekst, antal}, the question, or with
+    /// `antal` 0 the notice that there is none; `slet` answers the question's
+    /// "Slet" and gives the sentence of a failure ("" when deleted).
+    emscripten::val sletSpoergsmaal();
+    std::string slet();
+    /// "Øv mine svage sider" for the training in `s`: {titel, tekst,
+    /// knapper}, the buttons empty when the history is too short.
+    emscripten::val svageSider(const VexaAlment& s);
+    /// The student chose button `svar` of that question.
+    void svageSiderSvar(Traening& t, int svar);
 
-/// The history as the spreadsheet "Gem min historik..." writes, as the
-/// file's bytes (a JavaScript string would lose its byte-order mark).
-emscripten::val HistorikRegneark(const std::string& tekst);
+  private:
+    emscripten::val udfald(const historik::Indlaesning::Udfald& u);
 
-/// "Indlæs historik...": the file `ny` merged into the kept history `egen`:
-/// {udfald: "ok", tekst, antal (trainings added)}, or {udfald: "fejl",
-/// tekst} with nothing changed.
-emscripten::val FletHistorik(const std::string& egen, const std::string& ny);
+    historik::Historikmodel& model_;
+    std::unique_ptr<historik::Indlaesning> indlaesning_;
+    /// What `heleHoejde` read, for `tegnHele`.
+    std::optional<historik::Oversigt> laest_;
+};
 
-/// "Øv mine svage sider" over the history `tekst` for the training in `s`:
-/// {titel, tekst, knapper}, the buttons empty when the history is too short
-/// to show weak spots.
-emscripten::val SvageSiderSpoergsmaal(const VexaAlment& s, const std::string& tekst);
-/// The student chose button `svar` of that question: a training or a round
-/// without points under the weak spots, or nothing.
-void SvageSiderSvaret(Traening& t, const std::string& tekst, int svar);
+/// When the training of `linje` ended, "" when the line cannot be read: the
+/// order in which the history kept before in the browser's local storage is
+/// taken over.
+std::string HistorikTidspunkt(const std::string& linje);
 
 } // namespace vexa::web

@@ -86,13 +86,10 @@ void JsHovedvisning::tilbydFejloversigt() {
 }
 
 void JsHovedvisning::traeningSlut(const Traeningspost& post) {
-    Traeningspost stemplet = post;
-    stemplet.tidspunkt = historik::Tidspunkt(std::time(nullptr));
-    const std::string kept = side_.call<std::string>("hentHistorik");
-    if (const auto ny = historik::MedTilfoejet(kept, stemplet))
-        side_.call<void>("gemHistorik", *ny);
-    else
-        side_.call<void>("historikFejl", tilUtf8(historik::Beskrivelse(historik::Laes(kept))));
+    if (historik_ == nullptr)
+        return;
+    if (const std::string fejl = historik_->optegn(post); !fejl.empty())
+        side_.call<void>("historikFejl", tilUtf8(fejl));
 }
 
 void JsToptivisning::visResultat(const NavneTekst& tekst) {

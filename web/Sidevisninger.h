@@ -5,6 +5,7 @@
 // asks for it to be drawn at the size it has.
 #pragma once
 
+#include "history/Historikmodel.h"
 #include "training/Hovedvisning.h"
 #include "training/Toptivisning.h"
 #include "training/Valgvisning.h"
@@ -42,8 +43,9 @@ class JsHovedvisning final : public Hovedvisning {
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
     void visMeddelelse(const NavneTekst& tekst) override;
-    /// Stamps the training with the time of day and hands the page its history
-    /// with the training added, as the program's file would hold it.
+    /// The history an ended training is recorded in.
+    void brugHistorik(historik::Historikmodel& model) { historik_ = &model; }
+    /// Records the training in the history; a failure is told by the page.
     void traeningSlut(const Traeningspost& post) override;
 
     /// The compound the picture shows; nothing while it is blank.
@@ -52,6 +54,7 @@ class JsHovedvisning final : public Hovedvisning {
 
   private:
     emscripten::val side_;
+    historik::Historikmodel* historik_ = nullptr;
     std::optional<Stofpost> billede_;
     Formelart formel_ = Formelart::Struktur;
 };

@@ -66,8 +66,9 @@ std::vector<unsigned char> bytesFra(const val& bytes) {
 } // namespace
 
 Traeningsside::Traeningsside(std::uint32_t seed, val hoved, val topti, val valg)
-    : hoved_(std::move(hoved)), topti_(std::move(topti)), valg_(std::move(valg)),
-      traening_(s_, hoved_) {
+    : lager_(hoved["historikLager"]), model_(lager_), historik_(model_), hoved_(std::move(hoved)),
+      topti_(std::move(topti)), valg_(std::move(valg)), traening_(s_, hoved_) {
+    hoved_.brugHistorik(model_);
     // The browser's downloads have no folder of their own to be kept to.
     StartTrin(s_, seed, "");
 }
@@ -224,20 +225,6 @@ void Traeningsside::tegnFunktionelleGrupper(val kontekst) {
 void Traeningsside::tegnLogo(val kontekst) {
     tegning::HtmlCanvas c(std::move(kontekst), tekstmaal_);
     tegning::TegnLogo(c);
-}
-
-void Traeningsside::tegnHistorik(val kontekst, const std::string& tekst, int bredde, int hoejde) {
-    TegnHistorik(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
-}
-
-int Traeningsside::heleHistorikkensHoejde(val kontekst, const std::string& tekst, int bredde,
-                                          int hoejde) {
-    return HeleHistorikkensHoejde(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
-}
-
-void Traeningsside::tegnHeleHistorikken(val kontekst, const std::string& tekst, int bredde,
-                                        int hoejde) {
-    TegnHeleHistorikken(std::move(kontekst), tekst, bredde, hoejde, tekstmaal_);
 }
 
 void Traeningsside::visListe() {

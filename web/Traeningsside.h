@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Historikside.h"
+#include "IndexedDbLager.h"
 #include "Sidevisninger.h"
 
 #include "drawing/canvas/web/HtmlCanvas.h"
@@ -103,26 +104,27 @@ class Traeningsside {
     void tegnUloest(int i, emscripten::val kontekst, int skaermBredde, int skaermHoejde);
     /// The About box's logo (120 x 88).
     void tegnLogo(emscripten::val kontekst);
-    /// The plots of "Min udvikling" of the history `tekst` (JSON Lines) on a
-    /// picture of `bredde` x `hoejde`.
-    void tegnHistorik(emscripten::val kontekst, const std::string& tekst, int bredde, int hoejde);
-    /// For the dialog, which scrolls: the height of the plots of every class
-    /// on a picture `bredde` wide, `hoejde` sizing the curve and the texts,
-    /// and those plots drawn.
-    int heleHistorikkensHoejde(emscripten::val kontekst, const std::string& tekst, int bredde,
-                               int hoejde);
-    void tegnHeleHistorikken(emscripten::val kontekst, const std::string& tekst, int bredde,
-                             int hoejde);
-    /// "Øv mine svage sider" over the history `tekst`: {titel, tekst,
-    /// knapper}, the buttons empty when the history is too short to show
-    /// weak spots (the text then says so).
-    emscripten::val svageSider(const std::string& tekst) const {
-        return SvageSiderSpoergsmaal(s_, tekst);
+    // The history the browser keeps (see Historikside.h).
+    std::string tegnHistorik(emscripten::val kontekst, int bredde, int hoejde) {
+        return historik_.tegn(std::move(kontekst), bredde, hoejde, tekstmaal_);
     }
-    /// The student chose button `svar` of that question.
-    void svageSiderSvar(const std::string& tekst, int svar) {
-        SvageSiderSvaret(traening_, tekst, svar);
+    int heleHistorikkensHoejde(emscripten::val kontekst, int bredde, int hoejde) {
+        return historik_.heleHoejde(std::move(kontekst), bredde, hoejde, tekstmaal_);
     }
+    std::string tegnHeleHistorikken(emscripten::val kontekst, int bredde, int hoejde) {
+        return historik_.tegnHele(std::move(kontekst), bredde, hoejde, tekstmaal_);
+    }
+    emscripten::val historikEksport(bool regneark) { return historik_.eksport(regneark); }
+    void indlaesBegynd() { historik_.indlaesBegynd(); }
+    bool indlaesLinje(const std::string& linje) { return historik_.indlaesLinje(linje); }
+    emscripten::val indlaesSlut() { return historik_.indlaesSlut(); }
+    emscripten::val indlaesAfbryd(const std::string& grund) {
+        return historik_.indlaesAfbryd(grund);
+    }
+    emscripten::val sletSpoergsmaal() { return historik_.sletSpoergsmaal(); }
+    std::string sletHistorik() { return historik_.slet(); }
+    emscripten::val svageSider() { return historik_.svageSider(s_); }
+    void svageSiderSvar(int svar) { historik_.svageSiderSvar(traening_, svar); }
 
     // The top-ten table as the top-ten file's bytes.
 
@@ -154,6 +156,9 @@ class Traeningsside {
     bool listeHarNavne() const;
 
     VexaAlment s_;
+    IndexedDbLager lager_;
+    historik::Historikmodel model_;
+    Historikside historik_;
     JsHovedvisning hoved_;
     JsToptivisning topti_;
     JsValgvisning valg_;

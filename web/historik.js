@@ -1,14 +1,19 @@
 // The student's history on the page: every ended training kept in the
-// browser's storage as the same JSON Lines text the program's history file
-// holds, "Min udvikling" with its plots, and the history saved as a file,
-// read from one and deleted. The core writes, reads, merges and draws it;
-// this module only keeps the text and moves it to and from files.
+// browser's IndexedDB, a record per training holding its line of the
+// exchange file the program reads and writes, "Min udvikling" with its
+// plots, the history saved as a file, read from one and deleted. The core's
+// model records, reads, merges, exports and draws it a training at a time;
+// this module only keeps the records and moves bytes to and from files.
 import {
   $, aktiver, forberedLaerred, registrerForm, spoerg, vaelg, visBesked, visModal,
 } from './faelles.js';
 import { hentNed } from './dialoger.js';
 
-const Lagernoegle = 'vexanomi-historik';
+/** Where the page kept the history before, as one text in local storage;
+ * taken over into the database when that is first made. */
+const GammelNoegle = 'vexanomi-historik';
+const Database = 'vexanomi';
+const Lager = 'traeninger';
 /** The plots' least width, and the height they get, in CSS pixels: side by
  * side in a wide dialog, one below the other on a phone. */
 const MindsteBredde = 320;
@@ -31,45 +36,85 @@ async function naarFri() {
   }
 }
 
+const udfoert = (anmodning) => new Promise((ok, fejl) => {
+  anmodning.onsuccess = () => ok(anmodning.result);
+  anmodning.onerror = () => fejl(anmodning.error);
+});
+const faerdig = (t) => new Promise((ok, fejl) => {
+  t.oncomplete = ok;
+  t.onerror = () => fejl(t.error);
+  t.onabort = () => fejl(t.error);
+});
+
+/**
+ * The database, made when missing, with the history of local storage taken
+ * over in the same step (only one tab makes it, so nothing is taken twice);
+ * null where the browser has none or refuses it.
+ */
+function aabnDatabase(modul) {
+  return new Promise((ok) => {
+    let anmodning;
+    try {
+      anmodning = indexedDB.open(Database, 1);
+    } catch {
+      ok(null);
+      return;
+    }
+    let overtaget = false;
+    anmodning.onupgradeneeded = () => {
+      const lager = anmodning.result.createObjectStore(Lager, { keyPath: 'id', autoIncrement: true });
+      lager.createIndex('orden', 'tidspunkt');
+      let tekst = null;
+      try {
+        tekst = localStorage.getItem(GammelNoegle);
+      } catch {
+        // Nothing to take over.
+      }
+      if (!tekst) return;
+      // Every line after the header, unreadable ones too, each after the
+      // one before it.
+      let tidspunkt = '';
+      let hoved = true;
+      for (const linje of tekst.split('\n')) {
+        if (!linje.trim()) continue;
+        if (hoved) {
+          hoved = false;
+          continue;
+        }
+        tidspunkt = modul.historikTidspunkt(linje) || tidspunkt;
+        lager.add({ tidspunkt, linje });
+      }
+      overtaget = true;
+    };
+    anmodning.onsuccess = () => {
+      const db = anmodning.result;
+      // A newer page in another tab may need to change the database.
+      db.onversionchange = () => db.close();
+      if (overtaget) {
+        try {
+          localStorage.removeItem(GammelNoegle);
+        } catch {
+          // It stays; it is never read again.
+        }
+      }
+      ok(db);
+    };
+    anmodning.onerror = () => ok(null);
+    anmodning.onblocked = () => ok(null);
+  });
+}
+
 export function lavHistorik(modul, side) {
-  // The history while the page is open; where the browser refuses its
-  // storage it lives only here, and the student is told so once.
-  let tekst = '';
-  let lagerSvigter = false;
+  const database = aabnDatabase(modul);
+  // The records as the database held them when last read, in their order,
+  // with those added since: what the core reads. Where the browser refuses
+  // its database the history lives only here, and the student is told so
+  // once.
+  const kopi = [];
+  let skrivning = Promise.resolve();
   let fortalt = false;
-  try {
-    tekst = localStorage.getItem(Lagernoegle) ?? '';
-  } catch {
-    lagerSvigter = true;
-  }
 
-  const dialog = $('UdviklingForm');
-  const laerred = $('UdviklingForm-billede');
-  const status = $('UdviklingForm-status');
-
-  function hent() {
-    if (!lagerSvigter) {
-      try {
-        tekst = localStorage.getItem(Lagernoegle) ?? tekst;
-      } catch {
-        // The copy in memory is the history.
-      }
-    }
-    return tekst;
-  }
-
-  async function gem(ny) {
-    tekst = ny;
-    if (dialog.open) tegn();
-    if (!lagerSvigter) {
-      try {
-        if (ny) localStorage.setItem(Lagernoegle, ny);
-        else localStorage.removeItem(Lagernoegle);
-        return;
-      } catch {
-        lagerSvigter = true;
-      }
-    }
+  async function svigter() {
     if (fortalt) return;
     fortalt = true;
     await naarFri();
@@ -79,21 +124,67 @@ export function lavHistorik(modul, side) {
       + 'Resultater → Gem min historik…, så kan du indlæse den igen.');
   }
 
+  /** Writes in the order they were asked for, each in a transaction. */
+  function skriv(handling) {
+    skrivning = skrivning.then(async () => {
+      const db = await database;
+      if (!db) throw new Error('ingen database');
+      const t = db.transaction(Lager, 'readwrite');
+      handling(t.objectStore(Lager));
+      await faerdig(t);
+    }).catch(() => svigter());
+    return skrivning;
+  }
+
+  // The store the core's model reads and writes (see IndexedDbLager.h).
+  const lager = {
+    antal: () => kopi.length,
+    linje: (i) => kopi[i].linje,
+    tilfoej(poster) {
+      for (const p of poster) {
+        let i = kopi.length;
+        while (i > 0 && kopi[i - 1].tidspunkt > p.tidspunkt) i -= 1;
+        kopi.splice(i, 0, { tidspunkt: p.tidspunkt, linje: p.linje });
+      }
+      skriv((l) => poster.forEach((p) => l.add({ tidspunkt: p.tidspunkt, linje: p.linje })));
+    },
+    slet() {
+      kopi.length = 0;
+      skriv((l) => l.clear());
+    },
+  };
+
+  /** The records as the database now holds them, written by this tab or
+   * another. */
+  async function opdater() {
+    await skrivning;
+    const db = await database;
+    if (!db) return;
+    try {
+      const poster = await udfoert(db.transaction(Lager).objectStore(Lager).index('orden').getAll());
+      kopi.length = 0;
+      for (const p of poster) kopi.push({ tidspunkt: p.tidspunkt, linje: p.linje });
+    } catch {
+      // The copy is the history.
+    }
+  }
+
+  const dialog = $('UdviklingForm');
+  const laerred = $('UdviklingForm-billede');
+  const status = $('UdviklingForm-status');
+
   function tegn() {
-    const s = modul.historikStatus(hent());
-    const antal = s.antal === 1 ? '1 træning' : `${s.antal} træninger`;
-    status.textContent = s.fejl ? `Historikken kan ikke læses: ${s.fejl}`
-      : s.skader ? `${antal} (${s.skader} beskadigede linjer er sprunget over)` : antal;
     const bredde = Math.max(MindsteBredde, laerred.parentElement.clientWidth - 2);
     // As tall as the bars of every class need; the dialog scrolls.
     const synlig = hoejdeTil(bredde);
-    const hoejde = side.traening.heleHistorikkensHoejde(laerred.getContext('2d', { alpha: false }), tekst, bredde,
-      synlig);
+    const hoejde = side.traening.heleHistorikkensHoejde(laerred.getContext('2d', { alpha: false }),
+      bredde, synlig);
     const ctx = forberedLaerred(laerred, bredde, hoejde);
-    side.traening.tegnHeleHistorikken(ctx, tekst, bredde, synlig);
+    status.textContent = side.traening.tegnHeleHistorikken(ctx, bredde, synlig);
   }
 
-  function vis() {
+  async function vis() {
+    await opdater();
     // The countdown waits while the plots are read.
     side.traening.ventendeVindue(true);
     visModal(dialog, () => {
@@ -119,7 +210,7 @@ export function lavHistorik(modul, side) {
     udskriftLaerred.height = Math.round((punkter * hoejde) / bredde);
     const ctx = udskriftLaerred.getContext('2d', { alpha: false });
     ctx.setTransform(punkter / bredde, 0, 0, punkter / bredde, 0, 0);
-    side.traening.tegnHistorik(ctx, hent(), bredde, hoejde);
+    side.traening.tegnHistorik(ctx, bredde, hoejde);
     document.body.dataset.udskrift = 'udvikling';
     window.print();
   }
@@ -131,56 +222,70 @@ export function lavHistorik(modul, side) {
   });
 
   // "Gem min historik…": the history file, which the program and the page
-  // read, and the spreadsheet.
+  // read, and the spreadsheet, each written by the core a training at a time.
   const gemDialog = $('GemHistorik');
   function gemFil() {
     visModal(gemDialog);
     $('GemHistorik-jsonl').focus();
   }
-  $('GemHistorik-jsonl').addEventListener('click', () => {
+  async function eksporter(navn, regneark) {
     gemDialog.close();
-    const h = hent();
-    const s = modul.historikStatus(h);
-    if (s.fejl) {
-      visBesked('Fejl', `Historikken kan ikke læses: ${s.fejl}`);
+    await opdater();
+    const r = side.traening.historikEksport(regneark);
+    if (r.fejl) {
+      await visBesked('Fejl', r.fejl);
       return;
     }
-    hentNed('min-historik.jsonl', new TextEncoder().encode(h || `${modul.historikHovedlinje()}\n`));
-  });
-  $('GemHistorik-csv').addEventListener('click', () => {
-    gemDialog.close();
-    hentNed('min-historik.csv', modul.historikRegneark(hent()));
-  });
+    hentNed(navn, new Blob(r.dele));
+  }
+  $('GemHistorik-jsonl').addEventListener('click', () => eksporter('min-historik.jsonl', false));
+  $('GemHistorik-csv').addEventListener('click', () => eksporter('min-historik.csv', true));
   $('GemHistorik-annuller').addEventListener('click', () => gemDialog.close());
 
-  // "Indlæs historik…": a history file merged into the student's own.
+  // "Indlæs historik…": a history file merged into the student's own, read
+  // and handed to the core a line at a time, so that neither is held whole.
+  async function laesLinjer(fil, hver) {
+    const laeser = fil.stream().pipeThrough(new TextDecoderStream()).getReader();
+    let rest = '';
+    for (;;) {
+      const { value, done } = await laeser.read();
+      if (done) break;
+      const linjer = (rest + value).split('\n');
+      rest = linjer.pop();
+      for (const linje of linjer) {
+        if (!hver(linje)) {
+          await laeser.cancel();
+          return;
+        }
+      }
+    }
+    if (rest) hver(rest);
+  }
   const vaelger = $('IndlaesHistorik');
   vaelger.addEventListener('change', async () => {
     const fil = vaelger.files[0];
     vaelger.value = '';
     if (!fil) return;
-    let ny;
+    await opdater();
+    const t = side.traening;
+    t.indlaesBegynd();
+    let udfald;
     try {
-      ny = await fil.text();
+      await laesLinjer(fil, (linje) => t.indlaesLinje(linje));
+      udfald = t.indlaesSlut();
     } catch {
-      await visBesked('Fejl', `Intet er indlæst: ${fil.name} kunne ikke læses.`);
-      return;
+      udfald = t.indlaesAfbryd(`${fil.name} kunne ikke læses`);
     }
-    const u = modul.fletHistorik(hent(), ny);
-    if (u.udfald !== 'ok') {
-      await visBesked('Fejl', u.tekst);
-      return;
-    }
-    await gem(u.tekst);
-    await visBesked('Indlæs historik', u.antal === 1 ? '1 træning er lagt til din historik.'
-      : `${u.antal} træninger er lagt til din historik.`);
+    await skrivning;
+    if (dialog.open) tegn();
+    await visBesked(udfald.titel, udfald.tekst);
   });
 
   // "Øv mine svage sider": what the history shows as weak, and the choice
   // between a training under it and a round without points.
   async function oevSvageSider() {
-    const h = hent();
-    const spoergsmaal = side.traening.svageSider(h);
+    await opdater();
+    const spoergsmaal = side.traening.svageSider();
     // The question is read, and the answer chosen, in no time of the training.
     side.traening.ventendeVindue(true);
     let svar;
@@ -195,14 +300,21 @@ export function lavHistorik(modul, side) {
     // Back in the main window before a round poses its first compound,
     // which the return would otherwise clear.
     aktiver('hoved');
-    side.traening.svageSiderSvar(h, svar);
+    side.traening.svageSiderSvar(svar);
   }
 
   async function slet() {
-    const ja = await spoerg('Slet min historik',
-      'Vil du slette hele din historik? Alle dine gemte træninger forsvinder fra denne browser.',
-      'Slet', 'Annuller');
-    if (ja) await gem('');
+    await opdater();
+    const q = side.traening.sletSpoergsmaal();
+    if (q.antal === 0) {
+      await visBesked(q.titel, q.tekst);
+      return;
+    }
+    if (!(await spoerg(q.titel, q.tekst, 'Slet', 'Annuller'))) return;
+    const fejl = side.traening.sletHistorik();
+    await skrivning;
+    if (fejl) await visBesked('Fejl', fejl);
+    if (dialog.open) tegn();
   }
 
   return {
@@ -211,13 +323,12 @@ export function lavHistorik(modul, side) {
     indlaes: () => vaelger.click(),
     oevSvageSider,
     slet,
-    // The main window's view hands each ended training here, through the core.
+    // The main window's view: the core records each ended training here.
     visning: {
-      hentHistorik: hent,
-      gemHistorik: gem,
+      historikLager: lager,
       historikFejl: async (grund) => {
         await naarFri();
-        await visBesked('Fejl', `Træningen kunne ikke gemmes i din historik: ${grund}`);
+        await visBesked('Fejl', grund);
       },
     },
   };

@@ -49,6 +49,17 @@ HISTORIK_SVIGTER = ("Browseren vil ikke gemme din historik (dens lager er fuldt,
 HOVEDLINJE = '{"format":"vexanomi-historik","version":1}'
 # The native tool, from the native build (scripts/web.sh test names it).
 CLI = pathlib.Path(os.environ.get("VEXANOMI_NATIVE_CLI", ROD / "build" / "cli" / "vexanomi-cli"))
+# The lines the page's database keeps, in their order (an asynchronous script).
+LAES_HISTORIK = """
+    const svar = arguments[arguments.length - 1];
+    const a = indexedDB.open('vexanomi', 1);
+    a.onupgradeneeded = () => a.result.createObjectStore('traeninger',
+        {keyPath: 'id', autoIncrement: true}).createIndex('orden', 'tidspunkt');
+    a.onsuccess = () => {
+        const db = a.result;
+        const q = db.transaction('traeninger').objectStore('traeninger').index('orden').getAll();
+        q.onsuccess = () => { db.close(); svar(q.result.map((p) => p.linje)); };
+    };"""
 # Seed 2024 in the native tool: 1-brom-1-methylcyclopropan (40 points) right
 # at once, 1-chlorcyclopentan (32) right at the second try after the time ran
 # out, and "Nyt stof" ends that training (56 of 72 points); then octan (28)
@@ -1085,6 +1096,17 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.fokus(), "ScoreForm-Edit1")
         self.taster(navn, Keys.ENTER)
 
+    def slut_traening(self):
+        """Ends a training whatever it poses: a task, its time run out, "Nyt
+        stof", and the top-ten dialog and "Mine fejl" closed."""
+        self.e("Ny").click()
+        self.tik(300)
+        self.e("Ny").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("ScoreForm"))
+        self.e("ScoreForm-Annuller").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("FejlForm"))
+        self.e("FejlForm-Luk").click()
+
     def test_nedtaellingens_slutning_aabner_toptilisten(self):
         self.aabn()
         # A task posed in time can still be answered after the time ran out.
@@ -1349,8 +1371,12 @@ class SideTest(unittest.TestCase):
     def test_lager_der_svigter_siges_een_gang(self):
         for navn, script in [
                 ("fuldt", "Storage.prototype.setItem = function () {"
+                          " throw new DOMException('fuldt', 'QuotaExceededError'); };"
+                          "IDBObjectStore.prototype.add = function () {"
                           " throw new DOMException('fuldt', 'QuotaExceededError'); };"),
                 ("afvist", "Object.defineProperty(window, 'localStorage', {get() {"
+                           " throw new DOMException('afvist', 'SecurityError'); }});"
+                           "Object.defineProperty(window, 'indexedDB', {get() {"
                            " throw new DOMException('afvist', 'SecurityError'); }});")]:
             with self.subTest(navn):
                 (self.hentninger / "hi-score.org").unlink(missing_ok=True)
@@ -1377,9 +1403,29 @@ class SideTest(unittest.TestCase):
     # -- "Min udvikling" --------------------------------------------------------
 
     def historik(self):
-        """The history the browser keeps, as its lines."""
-        tekst = self.driver.execute_script("return localStorage.getItem('vexanomi-historik')")
-        return tekst.splitlines() if tekst else []
+        """The history the browser keeps, as the lines of its exchange file
+        (none when it keeps no training)."""
+        linjer = self.driver.execute_async_script(LAES_HISTORIK)
+        return [HOVEDLINJE] + linjer if linjer else []
+
+    def saet_historik(self, tekst, **aabn):
+        """Opens the page afresh with `tekst` (JSON Lines) as the history an
+        earlier page kept in the browser's local storage, which the page
+        takes over into its database."""
+        d = self.driver
+        # Off the page first, so that no tab of it holds the database open.
+        d.get(self.adresse + "manifest.webmanifest")
+        d.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": self.adresse.rstrip("/"), "storageTypes": "all"})
+        d.execute_async_script("""
+            const svar = arguments[arguments.length - 1];
+            const r = indexedDB.deleteDatabase('vexanomi');
+            r.onsuccess = r.onerror = () => svar(0);""")
+        d.execute_script("localStorage.setItem('vexanomi-historik', arguments[0])", tekst)
+        self.aabn(ryd=False, **aabn)
+        # Taken over, and then no longer kept there.
+        WebDriverWait(d, 10).until(
+            lambda d: d.execute_script("return localStorage.getItem('vexanomi-historik')") is None)
 
     def historik_status(self):
         self.menu("Resultater1", "MinUdvikling1")
@@ -1499,6 +1545,107 @@ class SideTest(unittest.TestCase):
             "bygges op af det. Gem og indlæs historikfilen (.jsonl) i stedet"))
         self.assertEqual(len(self.historik()), 4)
 
+    def test_to_faner_der_slutter_traeninger_samtidig_beholder_dem_alle(self):
+        d = self.driver
+        # Each tab ends 200 trainings through its buttons: a task posed, its
+        # time run out, "Nyt stof", the top-ten dialog and "Mine fejl" closed.
+        # Both run at once, yielding through message ports, which a tab in
+        # the background does not slow down as it does timers.
+        slut_200 = """
+            const ud = () => new Promise((r) => {
+                const k = new MessageChannel(); k.port1.onmessage = r; k.port2.postMessage(0); });
+            const $ = (id) => document.getElementById(id);
+            window.slutHistorik = (async () => {
+                for (let i = 0; i < 200; i++) {
+                    $('Ny').click();
+                    testUr(300000);
+                    $('Ny').click();
+                    while (!$('ScoreForm').open) await ud();
+                    $('ScoreForm-Annuller').click();
+                    while (!$('FejlForm').open) await ud();
+                    $('FejlForm-Luk').click();
+                    await ud();
+                }
+                return 'ok';
+            })().catch((e) => String(e));"""
+        faner = []
+        for ryd in (True, False):
+            if not ryd:
+                d.switch_to.new_window("tab")
+            faner.append(d.current_window_handle)
+            self.aabn(ryd=ryd)
+        try:
+            for fane in faner:
+                d.switch_to.window(fane)
+                d.execute_script(slut_200)
+            for fane in faner:
+                d.switch_to.window(fane)
+                d.set_script_timeout(120)
+                self.assertEqual(d.execute_async_script(
+                    "window.slutHistorik.then(arguments[arguments.length - 1])"), "ok")
+            # Written (the browser commits the last ones a moment later),
+            # whichever tab wrote last, and shown in both.
+            WebDriverWait(d, 30).until(lambda d: len(self.historik()) >= 1 + 400)
+            self.assertEqual(len(self.historik()), 1 + 400)
+            for fane in faner:
+                d.switch_to.window(fane)
+                self.assertEqual(self.historik_status(), "400 træninger")
+                self.e("UdviklingForm-Luk").click()
+            # Deleted in one tab, not brought back by the other's next training.
+            self.menu("Resultater1", "SletHistorik1")
+            self.spoergsmaal("Slet")
+            d.switch_to.window(faner[0])
+            self.slut_traening()
+            self.assertEqual(self.historik_status(), "1 træning")
+            self.assertEqual(len(self.historik()), 1 + 1)
+        finally:
+            d.set_script_timeout(30)
+            d.switch_to.window(faner[1])
+            d.close()
+            self.testscripter.pop(faner[1], None)
+            d.switch_to.window(faner[0])
+
+    def test_en_lang_historik_indlaeses_og_vokser_paa_en_telefon(self):
+        # 1,000 trainings of 15 minutes, some 8 MB: the program's training
+        # with its tasks repeated to 45, each with a hint, at 15 minutes.
+        kilde = self.programmets_historik("kilde.jsonl")
+        skabelon = json.loads(kilde.read_text(encoding="utf-8").splitlines()[1])
+        opgave = skabelon["opgaver"][1]
+        linjer = [HOVEDLINJE]
+        for i in range(1000):
+            t = dict(skabelon, tidsgraense=900, opgaver=[opgave] * 45,
+                     tidspunkt=f"20{20 + i // 336:02d}-{1 + i // 28 % 12:02d}-{1 + i % 28:02d}"
+                               "T10:00:00+01:00",
+                     point=16 * 45, mulige_point=32 * 45, procent=50.0)
+            linjer.append(json.dumps(t, ensure_ascii=False, separators=(",", ":")))
+        # A line cut off, and a line of the student's own that the page
+        # cannot read, kept as it is.
+        linjer.insert(500, linjer[500][:100])
+        tekst = "\n".join(linjer) + "\n"
+        self.assertGreater(len(tekst.encode()), 7_500_000)
+        self.saet_historik(HOVEDLINJE + "\n" + '{"tidspunkt":"2019-01-01T10:00:00+01:00"}\n',
+                           bredde=390, hoejde=844, beroering=True)
+        self.assertEqual(self.historik_status(), "0 træninger (1 beskadiget linje er sprunget over)")
+        self.e("UdviklingForm-Luk").click()
+        fil = self.oplaegninger / "lang.jsonl"
+        fil.write_text(tekst, encoding="utf-8")
+        self.menu("Resultater1", "IndlaesHistorik1")
+        self.e("IndlaesHistorik").send_keys(str(fil))
+        WebDriverWait(self.driver, 60).until(lambda d: self.vis("Besked"))
+        self.assertEqual(self.besked(), (
+            "Indlæs historik", "1000 træninger er lagt til din historik. 1 beskadiget linje i "
+            "filen er sprunget over: linje 501 (linjen er ikke gyldig JSON)."))
+        linjer_nu = self.historik()
+        self.assertEqual(len(linjer_nu), 1 + 1001)
+        self.assertEqual(linjer_nu[1], '{"tidspunkt":"2019-01-01T10:00:00+01:00"}')
+        # A training ended on top of it is kept, and "Min udvikling" opens.
+        self.slut_traening()
+        self.assertEqual(self.historik_status(),
+                         "1001 træninger (1 beskadiget linje er sprunget over)")
+        self.assertEqual(len(self.historik()), 1 + 1002)
+        self.skaermbillede("min-udvikling-390x844-1001")
+        self.e("UdviklingForm-Luk").click()
+
     def test_slet_min_historik_spoerger_foerst(self):
         self.aabn()
         self.afslut_med_navn("Ida")
@@ -1528,10 +1675,8 @@ class SideTest(unittest.TestCase):
         for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True)]:
             for antal in (1, 5, 60):
                 with self.subTest(bredde=bredde, antal=antal):
-                    self.aabn(bredde, hoejde, beroering=beroering)
-                    self.driver.execute_script(
-                        "localStorage.setItem('vexanomi-historik', arguments[0])", historik(antal))
-                    self.aabn(bredde, hoejde, beroering=beroering, ryd=False)
+                    self.saet_historik(historik(antal), bredde=bredde, hoejde=hoejde,
+                                       beroering=beroering)
                     forventet = "1 træning" if antal == 1 else f"{antal} træninger"
                     self.assertEqual(self.historik_status(), forventet)
                     # The plots fit the dialog, which fits the screen.
@@ -1569,10 +1714,8 @@ class SideTest(unittest.TestCase):
             };"""
         for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True), (800, 600, False)]:
             with self.subTest(bredde=bredde):
-                self.aabn(bredde, hoejde, beroering=beroering)
-                self.driver.execute_script("localStorage.setItem('vexanomi-historik', arguments[0])",
-                                           HOVEDLINJE + "\n" + json.dumps(traening) + "\n")
-                self.aabn(bredde, hoejde, beroering=beroering, ryd=False, ekstra=optag)
+                self.saet_historik(HOVEDLINJE + "\n" + json.dumps(traening) + "\n", bredde=bredde,
+                                   hoejde=hoejde, beroering=beroering, ekstra=optag)
                 self.driver.execute_script("window.udviklingstekster = []")
                 self.assertEqual(self.historik_status(), "1 træning")
                 # Opened at the top, every class's label on the canvas.
@@ -1614,9 +1757,7 @@ class SideTest(unittest.TestCase):
                     "sidegrupper": [1, 2, 3, 4], "tidsgraense": 300, "point": 60,
                     "mulige_point": 200, "procent": 30.0, "afbrudt": False,
                     "opgaver": [opgave(i < 3) for i in range(6)]}
-        self.driver.execute_script("localStorage.setItem('vexanomi-historik', arguments[0])",
-                                   HOVEDLINJE + "\n" + json.dumps(traening) + "\n")
-        self.aabn(ryd=False)
+        self.saet_historik(HOVEDLINJE + "\n" + json.dumps(traening) + "\n")
 
     def valg(self, svar):
         """The open choice's title, text and buttons, answered by the button `svar`."""
@@ -1657,6 +1798,8 @@ class SideTest(unittest.TestCase):
         self.e("Ny").click()
         self.menu("Resultater1", "OevSvageSider1")
         self.valg("Øvelse uden point")
+        # The answer is taken once the history has been read again.
+        WebDriverWait(self.driver, 5).until(lambda d: self.tekst("Oevelse"))
         self.assertEqual(self.tekst("Oevelse"), "Svage sider: 10 stoffer tilbage")
         self.assertEqual(self.tekst("Meddelelse"), "Du øver: Ketoner med Brom")
         self.assertTrue(self.vis("Edit1"))
@@ -1680,7 +1823,7 @@ class SideTest(unittest.TestCase):
         # kept in the history.
         self.menu("Resultater1", "OevSvageSider1")
         self.valg("Træning med point")
-        self.assertEqual(self.tekst("Label6"), "Total: 0")
+        WebDriverWait(self.driver, 5).until(lambda d: self.tekst("Label6") == "Total: 0")
         self.assertEqual(self.tekst("Panel5"), "300")
         linjer = self.historik()
         self.assertEqual(len(linjer), 3)
