@@ -19,6 +19,7 @@ struct Kommando {
 int KoerGenerate(std::span<const std::string> argumenter);
 int KoerName(std::span<const std::string> argumenter);
 int KoerCheck(std::span<const std::string> argumenter);
+int KoerLaes(std::span<const std::string> argumenter);
 int KoerTopti(std::span<const std::string> argumenter);
 int KoerTraen(std::span<const std::string> argumenter);
 int KoerHistorik(std::span<const std::string> argumenter);

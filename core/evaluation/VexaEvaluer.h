@@ -8,6 +8,7 @@
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 #include "state/VexaAlment.h"
+#include "state/Vokabular.h"
 
 #include <cstdint>
 #include <string_view>
@@ -48,21 +49,6 @@ template <std::size_t N> void TrimSvar(Tekst<N>& t) {
     }
     const auto sidste = b.find_last_not_of(' ');
     t = t.kopi(static_cast<int>(foerste) + 1, static_cast<int>(sidste - foerste) + 1);
-}
-
-/// The lower-case form of one character: 'A'..'Z' and the capitals Ä Å Æ Ö Ø Ü.
-constexpr unsigned char SmaaBogstav(unsigned char c) {
-    switch (c) {
-    case 0xC4: // Ä
-    case 0xC5: // Å
-    case 0xC6: // Æ
-    case 0xD6: // Ö
-    case 0xD8: // Ø
-    case 0xDC: // Ü
-        return static_cast<unsigned char>(c + 0x20);
-    default:
-        return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-    }
 }
 
 /// Lower-cases in place ('A'..'Z', 'Ä', 'Å', 'Æ', 'Ö', 'Ø', 'Ü'); all other

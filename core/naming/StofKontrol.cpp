@@ -85,14 +85,16 @@ std::string pladsFejl(const Stofpost& stof) {
     for (int k = 1; k <= MaksPositioner; ++k)
         for (int p = 1; p <= 4; ++p) {
             const int kode = stof.Pladser[k][p];
-            const std::string hvor = "Pladser position " + tal(k) + " place " + tal(p);
+            // Built only for a fault: the check runs for every record read.
+            const auto hvor = [&] { return "Pladser position " + tal(k) + " place " + tal(p); };
             if (kode > Kode::Optaget)
-                return hvor + ": code " + tal(kode) + " is outside 0..15";
+                return hvor() + ": code " + tal(kode) + " is outside 0..15";
             if (kode != Kode::Fri && k > l)
-                return hvor + ": lies beyond the chain (Kaedelaengde " + tal(l) + ") but is not 0";
+                return hvor() + ": lies beyond the chain (Kaedelaengde " + tal(l) +
+                       ") but is not 0";
             const bool sidegruppePlads = p <= 2 || (p == 3 && k == l);
             if (Kode::erSidegruppe(kode) && !sidegruppePlads)
-                return hvor + ": a side group cannot stand there";
+                return hvor() + ": a side group cannot stand there";
         }
     return {};
 }

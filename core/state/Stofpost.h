@@ -43,8 +43,16 @@ inline constexpr std::uint8_t Amino = 13;
 inline constexpr std::uint8_t Hydroxy = 14;
 inline constexpr std::uint8_t Optaget = 15;
 
-constexpr bool erSidegruppe(int kode) { return kode >= Brom && kode <= Amino; }
-constexpr bool erAlkyl(int kode) { return kode >= Methyl && kode <= TertButyl; }
+constexpr bool erSidegruppe(int kode) {
+    return kode >= Brom && kode <= Amino;
+}
+constexpr bool erAlkyl(int kode) {
+    return kode >= Methyl && kode <= TertButyl;
+}
+/// Methyl, ethyl, propyl, butyl: the alkyl kinds without a branch.
+constexpr bool erLigekaedet(int kode) {
+    return kode == Methyl || kode == Ethyl || kode == Propyl || kode == Butyl;
+}
 } // namespace Kode
 
 /// Places of one chain position: 1 above, 2 below, 3 the free end beyond the

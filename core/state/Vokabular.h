@@ -13,8 +13,8 @@ namespace vexa {
 extern const IndeksTabel<Tekst<10>, 1, 15> Sidegruppenavne;
 
 /// Side-group codes 1..13 in the order their names are cited.
-inline constexpr IndeksTabel<std::uint8_t, 1, 13> AlfabetiskOrden{13, 1, 8, 2, 5, 3, 9,
-                                                                   7,  4, 12, 6, 10, 11};
+inline constexpr IndeksTabel<std::uint8_t, 1, 13> AlfabetiskOrden{13, 1, 8,  2, 5,  3, 9,
+                                                                  7,  4, 12, 6, 10, 11};
 
 /// Chain stems by number of carbons 1..12.
 extern const IndeksTabel<Tekst<5>, 1, 12> Stammer;
@@ -70,6 +70,22 @@ constexpr Tegnmaengde lavSkilletegn() {
     return m;
 }
 } // namespace detail
+
+/// The lower-case form of one character, as the judge lower-cases an
+/// answer and the name reader a name: 'A'..'Z' and the capitals Ä Å Æ Ö Ø Ü.
+constexpr unsigned char SmaaBogstav(unsigned char c) {
+    switch (c) {
+    case 0xC4: // Ä
+    case 0xC5: // Å
+    case 0xC6: // Æ
+    case 0xD6: // Ö
+    case 0xD8: // Ø
+    case 0xDC: // Ü
+        return static_cast<unsigned char>(c + 0x20);
+    default:
+        return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+    }
+}
 
 inline constexpr Tegnmaengde Cifre = detail::lavCifre();
 inline constexpr Tegnmaengde Bogstaver = detail::lavBogstaver();
