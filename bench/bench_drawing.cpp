@@ -1,10 +1,13 @@
 // Drawing one structural formula into the picture at the 1280 x 1024 layout:
 // clearing the picture and drawing a crowded chain, and a benzene ring.
-// Goal: at most 1 ms per formula (median). The skeletal formula of the same
-// two, layout included: at most 0.5 ms (median). Besides, the skeletal
-// formula that needs the most work of all those the tests pose (its groups
-// only find room in the layout's last resort): a picture a student waits for,
-// at most 50 ms.
+// Goal: at most 1 ms per formula (median). The skeletal formula of the
+// benzene ring, layout included: at most 0.5 ms (median); the typical time
+// over all the generator poses is measured by bench_stregsweep. The skeletal
+// formula of the crowded chain (seventeen groups on eight carbons, more than
+// the generator ever poses, and no layout without a fault) spends the
+// layout's whole work budget: it shows the bound, at most 50 ms. Besides, the
+// skeletal formula that needs the most work of those the tests pose (its
+// groups only find room in the exact search): at most 50 ms.
 #include "drawing/canvas/qt/TegnBillede.h"
 #include "drawing/common/Skaermtilpasning.h"
 

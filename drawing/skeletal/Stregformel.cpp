@@ -1,5 +1,6 @@
 #include "drawing/skeletal/Stregformel.h"
 
+#include "drawing/skeletal/Nitroilt.h"
 #include "drawing/skeletal/Stregskabeloner.h"
 #include "drawing/skeletal/Stregudretning.h"
 
@@ -41,12 +42,37 @@ class Bygger {
             ring();
         else
             kaede();
+        const Stregformel foer = f_;
+        const std::vector<Gren> grene = grene_;
         UdretGrene(f_, grene_);
+        // A layout already with a fault of its own is not made again: the
+        // oxygens would only crowd it further.
+        if (!PlacerNitroilt(f_) && !HarFejl(f_, false))
+            medIlt(foer, grene);
         afslut();
         return std::move(f_);
     }
 
   private:
+    // A layout that leaves a nitro group's oxygens no room is made again
+    // with the oxygens counted as drawn atoms, and kept if it has no fault
+    // at all: the molfile holds them, and another program draws them.
+    void medIlt(const Stregformel& foer, std::vector<Gren> grene) {
+        Stregformel igen = foer;
+        std::vector<bool> ilt(igen.atomer.size());
+        for (std::size_t i = 0; i < igen.atomer.size(); ++i) {
+            ilt[i] = igen.atomer[i].iGruppeetiket;
+            igen.atomer[i].iGruppeetiket = false;
+        }
+        UdretGrene(igen, grene);
+        for (std::size_t i = 0; i < igen.atomer.size(); ++i)
+            igen.atomer[i].iGruppeetiket = ilt[i];
+        if (PlacerNitroilt(igen) && !HarFejl(igen)) {
+            f_ = std::move(igen);
+            grene_ = std::move(grene);
+        }
+    }
+
     int nytAtom(std::string_view grundstof, double x, double y, bool hoved) {
         Stregatom a;
         a.grundstof = grundstof;
@@ -231,7 +257,10 @@ class Bygger {
                 const double ind =
                     i == 0 ? retninger[0] : retninger[static_cast<std::size_t>(n - 2)];
                 const bool lige = lineaer(i);
-                const double fortsat = i == 0 ? (lige ? ind : -ind) + 180.0 : (lige ? ind : -ind);
+                // Only an sp carbon goes straight on; any other bends, also
+                // at the end of a chain that lies straight (a butyne's).
+                const double knaek = std::abs(ind) < 1e-9 ? (i == 0 ? -60.0 : 60.0) : -ind;
+                const double fortsat = i == 0 ? (lige ? ind : knaek) + 180.0 : (lige ? ind : knaek);
                 const double ud = udad(kaedebindinger[0], fortsat);
                 // A lone doubly bonded oxygen (a methanoate's carbonyl)
                 // stands up, like a ketone's, not on the chain's line.
@@ -251,11 +280,16 @@ class Bygger {
         }
     }
 
-    // Methane and the other one-carbon compounds: the functional group to
-    // the right, the doubly bonded oxygen of an acid up, side groups on the
-    // remaining sides in the order of their places (up, down, left).
+    // Methane and the other one-carbon compounds. One group stands to the
+    // right (a doubly bonded oxygen up); two or three stand at 120 degrees,
+    // the functional group down to the right and the doubly bonded oxygen
+    // up, as the end of a chain has them; four make a cross.
     void armeVedEnligtAtom(int a, const std::vector<Arm>& arme) {
-        std::vector<double> frie{0.0, 90.0, 270.0, 180.0};
+        std::vector<double> frie = arme.size() == 1 ? std::vector<double>{0.0, 90.0, 270.0, 180.0}
+                                   : arme.size() <= 3
+                                       ? std::vector<double>{-30.0, 90.0, 210.0}
+                                       : std::vector<double>{0.0, 90.0, 270.0, 180.0};
+        const double hoejre = frie[0], op = 90.0, venstre = frie.size() == 3 ? 210.0 : 180.0;
         const auto tag = [&](double v) {
             const auto it = std::find(frie.begin(), frie.end(), v);
             if (it == frie.end())
@@ -269,13 +303,13 @@ class Bygger {
             if (frie.empty())
                 break;
             double v = frie.front();
-            if (arm.fortsaetter && tag(0.0))
-                v = 0.0;
-            else if (arm.kode == OxoKode && tag(90.0))
-                v = 90.0;
-            else if (arm.plads == 3 && tag(180.0))
-                v = 180.0;
-            else if (arm.plads == 2 && tag(270.0))
+            if (arm.fortsaetter && tag(hoejre))
+                v = hoejre;
+            else if (arm.kode == OxoKode && tag(op))
+                v = op;
+            else if (arm.plads == 3 && tag(venstre))
+                v = venstre;
+            else if (arm.plads == 2 && frie.size() == 4 && tag(270.0))
                 v = 270.0;
             else
                 frie.erase(frie.begin());

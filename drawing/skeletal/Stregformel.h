@@ -15,8 +15,13 @@
 //   other side at any of its own carbons, or a tert-butyl drawn narrower; the
 //   main chain never moves. Only where that leaves no room at all (bulky
 //   groups crowded on neighbouring carbons) may a group turn by less than 15
-//   degrees, or an isopropyl or sec-butyl close its two branches to a right
-//   angle, so that no two atoms stand on top of each other.
+//   degrees, or an isopropyl, sec-butyl or isobutyl close its two branches to
+//   a right angle, so that no two atoms stand on top of each other.
+// - Only an sp carbon has two bonds in a straight line: every other carbon
+//   bends, also the CH2 beside a triple bond and a chain's end. A doubly
+//   bonded oxygen stands at about 120 degrees to its carbon's other bonds. A
+//   one-carbon compound's two or three groups stand at 120 degrees.
+// - No atom of a substituent lies inside its ring.
 // - Rings are regular polygons with position 1 at the top and the positions
 //   numbered clockwise, as in the condensed formula; substituents point
 //   outwards. Benzene is drawn in the Kekule form.

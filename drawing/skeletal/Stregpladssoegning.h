@@ -1,6 +1,7 @@
-// The last resort for a skeletal formula still crowded after its groups have
-// been moved about one or two at a time: a search through the arrangements of
-// all groups at once for one in which no two groups touch badly.
+// The exact search for a skeletal formula still with a fault after its
+// groups have been moved about one or two at a time, and for the oxygens of
+// its nitro groups: a search through the arrangements of all groups at once
+// for one in which no two groups touch badly.
 #pragma once
 
 #include "drawing/skeletal/Stregtraengsel.h"

@@ -20,6 +20,7 @@ constexpr std::array<S, 3> isopropyl{{{"C"}, {"C", 0, -60}, {"C", 0, 60}}};
 constexpr std::array<S, 4> butyl{{{"C"}, {"C", 0, -60}, {"C", 1, 60}, {"C", 2, -60}}};
 constexpr std::array<S, 4> isobutyl{{{"C"}, {"C", 0, -60}, {"C", 1, 60}, {"C", 1, -60}}};
 constexpr std::array<S, 3> smalIsopropyl{{{"C"}, {"C", 0, -45}, {"C", 0, 45}}};
+constexpr std::array<S, 4> smalIsobutyl{{{"C"}, {"C", 0, -60}, {"C", 1, 45}, {"C", 1, -45}}};
 constexpr std::array<S, 4> smalSecButyl{{{"C"}, {"C", 0, -45}, {"C", 0, 45}, {"C", 2, -60}}};
 constexpr std::array<S, 4> secButyl{{{"C"}, {"C", 0, -60}, {"C", 0, 60}, {"C", 2, -60}}};
 // The quaternary carbon's three methyls at right angles, as textbooks draw it.
@@ -37,7 +38,7 @@ bool HarSmalForm(int kode) {
 }
 
 bool HarNoedform(int kode) {
-    return kode == Kode::Isopropyl || kode == Kode::SecButyl;
+    return kode == Kode::Isopropyl || kode == Kode::SecButyl || kode == Kode::Isobutyl;
 }
 
 std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal) {
@@ -61,6 +62,8 @@ std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal) {
     case Kode::Butyl:
         return butyl;
     case Kode::Isobutyl:
+        if (smal)
+            return smalIsobutyl;
         return isobutyl;
     case Kode::SecButyl:
         if (smal)

@@ -32,7 +32,7 @@ std::span<const Skabelonled> Gruppeskabelon(int kode, bool smal = false);
 bool HarSmalForm(int kode);
 
 /// Whether the group has a narrow shape for the layout's last resort only:
-/// an isopropyl or sec-butyl with its two branches at right angles.
+/// an isopropyl, sec-butyl or isobutyl with its two branches at right angles.
 bool HarNoedform(int kode);
 
 } // namespace vexa::tegning

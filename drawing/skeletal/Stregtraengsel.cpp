@@ -51,6 +51,33 @@ Punkt punkt(const Grenstilling& g, int j) {
     return g.p[static_cast<std::size_t>(j)];
 }
 
+// An atom written in its neighbour's label (a nitro group's oxygen) and
+// another atom: only a fault counts, and it costs `SkjultPris`.
+double skjultPar(Punkt pa, Punkt fa, Punkt pb, Punkt fb) {
+    const double dx = pa.x - pb.x, dy = pa.y - pb.y;
+    double straf = dx * dx + dy * dy < FejlAfstand * FejlAfstand ? SkjultPris : 0.0;
+    if (bindingspar(fa, pa, fb, pb) > 0)
+        straf += SkjultPris;
+    return straf;
+}
+
+// The angle at `midt` between the bonds to a and b, in degrees.
+double vinkel(Punkt midt, Punkt a, Punkt b) {
+    const double ax = a.x - midt.x, ay = a.y - midt.y, bx = b.x - midt.x, by = b.y - midt.y;
+    const double c = (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+    return std::acos(std::clamp(c, -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
+}
+
+bool iPolygon(const std::vector<Punkt>& ring, Punkt p) {
+    bool inde = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Punkt a = ring[i], b = ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inde = !inde;
+    }
+    return inde;
+}
+
 } // namespace
 
 void Boks::med(Punkt p) {
@@ -60,9 +87,35 @@ void Boks::med(Punkt p) {
     y2 = std::max(y2, p.y);
 }
 
+double Rodvinkelpris(const Grenstilling& g, double v, bool andenOxo) {
+    // A straight line through an sp carbon is its shape: any other angle
+    // breaks the line of the triple bond.
+    if (g.rodSp)
+        return v < 170.0 ? Haardt : 0.0;
+    // Near a straight line a lone bend cannot be seen, and a C=O stands at
+    // 120 degrees to its neighbours or is taken for part of the chain.
+    if (v > 145.0 && (g.rodGrad <= 2 || g.oxo || andenOxo))
+        return Haardt;
+    // A hair's breadth leaves the regular shapes (a cyclopropane's 150
+    // degrees) alone.
+    if (v > 150.5 && g.rodGrad == 3)
+        return TKrydsPris;
+    if (v < 104.5 && g.rodGrad <= 3)
+        return HjoernePris;
+    return 0.0;
+}
+
 Grenstilling Stilling(const Stregformel& f, int rod, int foerste, int antal) {
     Grenstilling g;
     g.rod = rod;
+    for (const auto& b : f.bindinger)
+        if (b.a == rod || b.b == rod) {
+            ++g.rodGrad;
+            g.rodSp = g.rodSp || b.orden == 3;
+            const int andet = b.a == rod ? b.b : b.a;
+            if (andet == foerste)
+                g.oxo = b.orden == 2 && f.atomer[static_cast<std::size_t>(andet)].grundstof == "O";
+        }
     const auto& r = f.atomer[static_cast<std::size_t>(rod)];
     g.rodPunkt = {r.x, r.y};
     g.antal = std::min(antal, MaksLed);
@@ -83,8 +136,7 @@ void GenlaesStilling(const Stregformel& f, int foerste, Grenstilling& g) {
     for (int j = 0; j < g.antal; ++j) {
         const auto& a = f.atomer[static_cast<std::size_t>(foerste + j)];
         g.p[static_cast<std::size_t>(j)] = {a.x, a.y};
-        if (synlig(g, j))
-            boks.med({a.x, a.y});
+        boks.med({a.x, a.y});
     }
     g.boks = {boks.x1 - AtomAfstand, boks.y1 - AtomAfstand, boks.x2 + AtomAfstand,
               boks.y2 + AtomAfstand};
@@ -95,27 +147,29 @@ double Mellem(const Grenstilling& a, const Grenstilling& b, double taet) {
         return 0;
     double straf = 0;
     for (int i = 0; i < a.antal; ++i) {
-        if (!synlig(a, i))
-            continue;
         const Punkt pa = punkt(a, i), fa = fraPunkt(a, i);
         const bool fraRod = a.fra[static_cast<std::size_t>(i)] < 0;
         for (int j = 0; j < b.antal; ++j) {
-            if (!synlig(b, j))
-                continue;
             const Punkt pb = punkt(b, j);
             // Beyond a bond length and a contact's reach nothing of the two
             // atoms and their bonds can touch.
             if (std::abs(pa.x - pb.x) >= 2.0 || std::abs(pa.y - pb.y) >= 2.0)
                 continue;
             const Punkt fb = fraPunkt(b, j);
+            if (!synlig(a, i) || !synlig(b, j)) {
+                straf += skjultPar(pa, fa, pb, fb);
+                continue;
+            }
             straf += atompar(pa, pb, taet);
             straf += atomVedBinding(pa, fb, pb);
             straf += atomVedBinding(pb, fa, pa);
-            // Two groups on one atom meet there.
+            // Two groups on one atom meet there, at an angle.
             if (!(fraRod && b.fra[static_cast<std::size_t>(j)] < 0 && a.rod == b.rod))
                 straf += bindingspar(fa, pa, fb, pb);
         }
     }
+    if (a.rod == b.rod && a.antal > 0 && b.antal > 0)
+        straf += Rodvinkelpris(a, vinkel(a.rodPunkt, punkt(a, 0), punkt(b, 0)), b.oxo);
     return straf;
 }
 
@@ -125,13 +179,22 @@ Kaedetraengsel::Kaedetraengsel(const Stregformel& f, const std::vector<bool>& iK
             atomer_.push_back({i,
                                {f.atomer[static_cast<std::size_t>(i)].x,
                                 f.atomer[static_cast<std::size_t>(i)].y}});
+    kaedenaboer_.resize(f.atomer.size());
+    bool ring = false;
     for (const auto& b : f.bindinger) {
         if (!iKaede[static_cast<std::size_t>(b.a)] || !iKaede[static_cast<std::size_t>(b.b)])
             continue;
         const auto& a = f.atomer[static_cast<std::size_t>(b.a)];
         const auto& c = f.atomer[static_cast<std::size_t>(b.b)];
         bindinger_.push_back({b.a, b.b, {a.x, a.y}, {c.x, c.y}});
+        kaedenaboer_[static_cast<std::size_t>(b.a)].push_back({c.x, c.y});
+        kaedenaboer_[static_cast<std::size_t>(b.b)].push_back({a.x, a.y});
+        ring = ring || b.iRing;
     }
+    // A ring's corners are made first, in order round the ring.
+    if (ring)
+        for (const auto& k : atomer_)
+            ring_.push_back(k.p);
     // From left to right, so that a group's neighbourhood is looked up.
     std::sort(atomer_.begin(), atomer_.end(), [](const Led& a, const Led& b) {
         return a.p.x < b.p.x || (a.p.x == b.p.x && a.atom < b.atom);
@@ -168,9 +231,13 @@ double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
         if (k.p.y < g.boks.y1 || k.p.y > g.boks.y2)
             continue;
         for (int j = 0; j < g.antal; ++j) {
-            if (!synlig(g, j))
-                continue;
             const bool fraRod = g.fra[static_cast<std::size_t>(j)] < 0;
+            if (!synlig(g, j)) {
+                const double dx = k.p.x - punkt(g, j).x, dy = k.p.y - punkt(g, j).y;
+                if (dx * dx + dy * dy < FejlAfstand * FejlAfstand)
+                    straf += SkjultPris;
+                continue;
+            }
             // The root is bonded to the group's first atom.
             if (!(fraRod && k.atom == g.rod)) {
                 straf += atompar(k.p, punkt(g, j), taet);
@@ -190,14 +257,26 @@ double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
             std::min(b.pa.y, b.pb.y) > g.boks.y2)
             continue;
         for (int j = 0; j < g.antal; ++j) {
-            if (!synlig(g, j))
+            if (!synlig(g, j)) {
+                if (bindingspar(b.pa, b.pb, fraPunkt(g, j), punkt(g, j)) > 0)
+                    straf += SkjultPris;
                 continue;
+            }
             straf += atomVedBinding(punkt(g, j), b.pa, b.pb);
             const bool fraRod = g.fra[static_cast<std::size_t>(j)] < 0;
             if (!(fraRod && (b.a == g.rod || b.b == g.rod)))
                 straf += bindingspar(b.pa, b.pb, fraPunkt(g, j), punkt(g, j));
         }
     }
+    if (g.antal > 0)
+        for (const Punkt n : kaedenaboer_[static_cast<std::size_t>(g.rod)])
+            straf += Rodvinkelpris(g, vinkel(g.rodPunkt, punkt(g, 0), n), false);
+    // Inside its ring an atom of a group, drawn or in a label, reads as a
+    // second ring.
+    if (!ring_.empty())
+        for (int j = 0; j < g.antal; ++j)
+            if (iPolygon(ring_, punkt(g, j)))
+                straf += synlig(g, j) ? Haardt : SkjultPris;
     // The group's own atoms among themselves: a group folded back on itself.
     for (int i = 0; i < g.antal; ++i) {
         if (!synlig(g, i))

@@ -8,6 +8,21 @@
 // that a reader would see as cramped. Asked with `FejlAfstand` instead, the
 // cost reaches `Haardt` only for what a reader would take for a fault: a
 // crossing, or two atoms so near that they could be one.
+//
+// The same cost holds what a reader sees at a group's atom on the chain: a
+// carbon that is not sp with its only two bonds in a straight line cannot be
+// seen, a C=O in line with another bond of its carbon reads as a chain, and
+// an atom of a group inside its ring reads as a second ring. These cost
+// `Haardt`, as faults do. A three-bonded atom with two bonds near a straight
+// line (a T-junction), and a corner of about a right angle at an atom with
+// two or three bonds, cost `TKrydsPris` and `HjoernePris`: more than a slight
+// contact, less than a cramped one.
+//
+// The oxygens of a nitro group are written in its label, but the molfile
+// holds them: where one would make a fault, that costs `SkjultPris`, a little
+// less than a T-junction, so that the groups leave them room where that
+// costs the picture nothing (`PlacerNitroilt` then finds their places, and
+// a layout that left none is made again with them counted as drawn atoms).
 #pragma once
 
 #include "drawing/skeletal/Stregformel.h"
@@ -22,6 +37,9 @@ inline constexpr double TaetAfstand = 0.75;
 inline constexpr double FejlAfstand = 0.7;
 inline constexpr double BindingsAfstand = 0.45;
 inline constexpr double Haardt = 1000.0;
+inline constexpr double TKrydsPris = 4.0;
+inline constexpr double HjoernePris = 2.0;
+inline constexpr double SkjultPris = 3.0;
 
 /// The largest group has four atoms (butyl, isobutyl, sec- and tert-butyl).
 inline constexpr int MaksLed = 4;
@@ -50,6 +68,11 @@ struct Grenstilling {
     unsigned synlige = 0;
     /// Around the root and the drawn atoms, widened by `AtomAfstand`.
     Boks boks;
+    /// The bonds of the root, and whether it is sp (has a triple bond).
+    int rodGrad = 0;
+    bool rodSp = false;
+    /// The group is a doubly bonded oxygen.
+    bool oxo = false;
 };
 
 /// The group's atoms `foerste` .. `foerste + antal - 1` of the formula as
@@ -60,8 +83,14 @@ Grenstilling Stilling(const Stregformel& f, int rod, int foerste, int antal);
 /// been placed anew.
 void GenlaesStilling(const Stregformel& f, int foerste, Grenstilling& g);
 
+/// What the angle (degrees) at the root between the group's bond and another
+/// bond of the root costs, the other bond leading to a doubly bonded oxygen
+/// when `andenOxo`.
+double Rodvinkelpris(const Grenstilling& g, double vinkel, bool andenOxo);
+
 /// The cost of the contacts between two groups' arrangements, two atoms
-/// nearer than `taet` counting as hard.
+/// nearer than `taet` counting as hard, and of the angle between them where
+/// they hang on one atom.
 double Mellem(const Grenstilling& a, const Grenstilling& b, double taet = TaetAfstand);
 
 /// The main chain or ring, which stands still while the groups move.
@@ -76,7 +105,8 @@ class Kaedetraengsel {
     bool spaerret(int rod, Punkt p) const;
 
     /// The cost of a group's contacts with the chain and with itself, two
-    /// atoms nearer than `taet` counting as hard.
+    /// atoms nearer than `taet` counting as hard, of its angles with the
+    /// chain's bonds at its root, and of an atom of it inside the ring.
     double mod(const Grenstilling& g, double taet = TaetAfstand) const;
 
   private:
@@ -90,6 +120,10 @@ class Kaedetraengsel {
     };
     std::vector<Led> atomer_;
     std::vector<Binding> bindinger_;
+    // Each atom's neighbours on the chain, and the ring's corners in order
+    // (empty for a chain).
+    std::vector<std::vector<Punkt>> kaedenaboer_;
+    std::vector<Punkt> ring_;
 };
 
 } // namespace vexa::tegning

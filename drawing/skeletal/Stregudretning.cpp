@@ -123,17 +123,22 @@ std::vector<bool> kaedeatomer(const Stregformel& f, const std::vector<Gren>& gre
     return iKaede;
 }
 
-// Looks for the arrangement of the groups with the least crowding. A group's
-// arrangements are placed, each with its cost against the chain, as the
-// search first asks for them; the search then only adds up the contacts
-// between groups. It moves one group at a time while that helps;
-// where a bad contact is left, it moves two neighbouring groups at once, and
-// then puts a badly placed group where the chain leaves it room and lets the
-// others make way. All this within a fixed amount of work, so that even a
-// formula that cannot be drawn uncrowded is laid out quickly. A formula left
-// with a fault after that gets a last resort within a larger amount: a
-// search over all groups at once (`FindPlads`), first among the usual
-// arrangements, then with finer turns and narrower shapes as well.
+// Looks for the arrangement of the groups with the least cost: one ordered
+// search under the one cost of `Stregtraengsel.h` (faults first, then
+// contacts and looks) and one amount of work.
+//  1. Descent: each group in turn takes its least costly arrangement, the
+//     others standing, its arrangements made only as far as it asks; a
+//     group left with a fault tries every pair of arrangements with each
+//     neighbour. Repeated while anything moves.
+//  2. Where a fault is left: the exact search (`FindPlads`) through the
+//     arrangements of all groups at once for one without any, first among
+//     the usual arrangements, then with finer turns and narrower shapes as
+//     well, each group trying first what costs least as the picture stands.
+//  3. Descent again, now taking no move that makes a fault.
+// A group's arrangements are placed, each with its cost against the chain,
+// as the search first asks for them; the search then only adds up the costs
+// between groups. All of it within `Arbejdsgraense`, so that even a formula
+// that cannot be drawn without a fault is laid out in bounded time.
 class Udretter {
   public:
     Udretter(Stregformel& f, std::vector<Gren>& grene)
@@ -153,24 +158,13 @@ class Udretter {
         findNaboer();
         if (samlet() == 0)
             return;
-        rundt();
-        soeg(4);
-        // Only a formula left with a bad contact or two gets the larger
-        // allowance: the common case keeps its speed, and so does a formula
-        // crowded all over, which more work would not mend.
-        if (const int n = haardeGrupper(); n > 0 && n <= MaksHaardeForStorSoegning) {
-            stor_ = true;
-            soeg(12);
-        }
-        // A formula left cramped is drawn so. One left with a fault gets the
-        // last resort, unless the faults are all over it: no search mends
-        // such a formula in the time a student waits for it.
-        if (haardt()) {
-            const int fejl = fejlGrupper();
-            if (fejl > 0 && fejl <= MaksFejlForSidsteUdvej &&
-                (fuldSoegning(false) || fuldSoegning(true)))
-                pudsAf();
-        }
+        nedstigning();
+        // Faults all over a formula (more groups in one than any the
+        // generator poses) no search mends in the time a student waits: it
+        // is drawn as the descent left it.
+        if (const int fejl = fejlGrupper();
+            fejl > 0 && fejl <= MaksFejlgrupper && (fuldSoegning(false) || fuldSoegning(true)))
+            pudsAf();
         for (std::size_t g = 0; g < n; ++g) {
             grene_[g] = dele_[g].muligheder[static_cast<std::size_t>(dele_[g].valgt)];
             PlacerGren(f_, grene_[g]);
@@ -178,11 +172,13 @@ class Udretter {
     }
 
   private:
-    void soeg(int forsoeg) {
-        for (int i = 0; i < forsoeg && haardt() && !opbrugt(); ++i) {
-            bool flyttet = toAdGangen();
-            rundt();
-            flyttet = omplacer() || flyttet;
+    void nedstigning() {
+        for (int runde = 0; runde < 4 && !opbrugt(); ++runde) {
+            bool flyttet = false;
+            for (int i = 0; i < 8 && enAdGangen(-1); ++i)
+                flyttet = true;
+            if (haardt() && toAdGangen())
+                flyttet = true;
             if (!flyttet)
                 break;
         }
@@ -221,19 +217,15 @@ class Udretter {
         d.maske = 0;
     }
 
-    // The work allowed for one formula, counted in contacts between two
-    // groups' arrangements; making an arrangement counts as a few.
-    static constexpr long Arbejdsgraense = 2500;
-    // The work allowed, in all, to a formula with a bad contact or two
-    // left after that.
-    static constexpr long StorArbejdsgraense = 50000;
-    // A bad contact is counted once for each of the two groups it joins.
-    static constexpr int MaksHaardeForStorSoegning = 4;
+    // The work allowed for one formula, counted in costs between two
+    // groups' arrangements; making an arrangement counts as a few. The
+    // sweep over the generator's compounds in `bench/` shows what this
+    // bounds.
+    static constexpr long Arbejdsgraense = 300000;
     static constexpr long ArbejdePrStilling = 3;
-    // The arrangements a badly placed group tries while the others make way.
-    static constexpr int MaksOmplaceringer = 6;
+    static constexpr int MaksFejlgrupper = 6;
 
-    bool opbrugt() const { return arbejde_ > (stor_ ? StorArbejdsgraense : Arbejdsgraense); }
+    bool opbrugt() const { return arbejde_ > Arbejdsgraense; }
 
     // Groups near enough to touch: within reach of each other's atoms.
     void findNaboer() {
@@ -471,52 +463,6 @@ class Udretter {
         return bg != vg || bh != vh;
     }
 
-    // A group left with a bad contact is put, in turn, in each arrangement
-    // that the chain leaves room for, the others making way around it; the
-    // first that makes the whole less crowded stays.
-    bool omplacer() {
-        bool flyttet = false;
-        gemt_.resize(dele_.size());
-        for (int g = 0; g < static_cast<int>(grene_.size()) && !opbrugt(); ++g) {
-            if (kost(g) < Haardt)
-                continue;
-            laegAlle(g);
-            // The arrangements the chain leaves room for, the least crowded
-            // by the other groups first.
-            int kandidater = 0;
-            for (int o = 0; o < antal(g); ++o)
-                if (del(g).egen[static_cast<std::size_t>(o)] == 0 && o != del(g).valgt) {
-                    kostG_[static_cast<std::size_t>(o)] = kost(g, o);
-                    ordenG_[static_cast<std::size_t>(kandidater++)] = o;
-                }
-            std::sort(ordenG_.begin(), ordenG_.begin() + kandidater, efterKost(kostG_));
-            // Kept apart: trying pairs while the group stands fills the
-            // scratch anew.
-            kandidater_.assign(ordenG_.begin(), ordenG_.begin() + kandidater);
-            const double foer = samlet();
-            for (std::size_t i = 0; i < dele_.size(); ++i)
-                gemt_[i] = dele_[i].valgt;
-            bool bedre = false;
-            const int forsoeg = stor_ ? kandidater : std::min(kandidater, MaksOmplaceringer);
-            for (int i = 0; i < forsoeg && !bedre && !opbrugt(); ++i) {
-                del(g).valgt = kandidater_[static_cast<std::size_t>(i)];
-                rundt(g);
-                // In the larger search two others may also make way
-                // together: three groups moved at once.
-                if (stor_ && haardt()) {
-                    toAdGangen(g);
-                    rundt(g);
-                }
-                bedre = samlet() < foer - 1e-9;
-                if (!bedre)
-                    for (std::size_t j = 0; j < dele_.size(); ++j)
-                        dele_[j].valgt = gemt_[j];
-            }
-            flyttet = flyttet || bedre;
-        }
-        return flyttet;
-    }
-
     // The groups that as they stand cross a bond or hold an atom nearer
     // than `FejlAfstand` to another: what a reader would take for a fault.
     int fejlGrupper() const {
@@ -566,7 +512,7 @@ class Udretter {
             grupper[g].naboer = naboer_[g];
         }
         std::vector<int> valg;
-        if (!FindPlads(grupper, valg, arbejde_, arbejde_ + FuldArbejdsgraense))
+        if (!FindPlads(grupper, valg, arbejde_, Arbejdsgraense))
             return false;
         for (std::size_t g = 0; g < n; ++g)
             dele_[g].valgt = ordener[g][static_cast<std::size_t>(valg[g])];
@@ -608,11 +554,6 @@ class Udretter {
         return false;
     }
 
-    // The work allowed to each of the last resort's two searches (the
-    // hardest formula the tests pose needs under 60,000), and the groups
-    // with a fault it takes on.
-    static constexpr long FuldArbejdsgraense = 250000;
-    static constexpr int MaksFejlForSidsteUdvej = 6;
     // What the last resort's arrangements cost for their looks (see
     // `formpris`): less than the slightest contact saved.
     static constexpr double FinDrejningspris = 0.5;
@@ -625,12 +566,9 @@ class Udretter {
     // The groups that can come near each group.
     std::vector<std::vector<int>> naboer_;
     long arbejde_ = 0;
-    // The larger search: more work, every arrangement tried in room.
-    bool stor_ = false;
     // Scratch for trying pairs and for going back, grown as needed.
     std::vector<double> kostG_, kostH_;
     std::vector<int> ordenG_, ordenH_;
-    std::vector<int> gemt_, kandidater_;
     // For the last resort: each arrangement makes no fault with the chain.
     std::vector<std::vector<char>> fejlfri_;
 };

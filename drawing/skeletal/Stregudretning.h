@@ -4,10 +4,9 @@
 // (which widens or narrows a splayed pair), and each of its carbons may swing
 // what hangs beyond it to the other side of the bond into it, as a rotation
 // about that single bond does; the angles inside the group stay those of
-// its shape. The arrangement with the least crowding wins. A formula still
-// left with a fault (a crossing, or two atoms nearly on top of each other)
-// gets a last resort: a search over all its groups at once, with finer turns
-// and narrower shapes besides.
+// its shape, but for a few narrower shapes kept for where nothing else has
+// room. The arrangement of all groups with the least cost wins, found by one
+// ordered search within one amount of work (see `Stregudretning.cpp`).
 #pragma once
 
 #include "drawing/skeletal/Stregformel.h"

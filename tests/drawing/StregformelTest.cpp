@@ -2,6 +2,7 @@
 // atom, so that a change of the drawing conventions shows; then the labels
 // and the double bonds' second lines, and the most crowded compounds.
 #include "drawing/skeletal/Stregformel.h"
+#include "drawing/skeletal/Molfil.h"
 
 #include "evaluation/Stofbygger.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,7 +100,6 @@ TEST(Stregformel, TertButylEthanoateHasItsCarbonylUpAndTheQuaternaryCarbonSplaye
             {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {1, 5, 2}, {3, 6, 1}, {3, 7, 1}});
     EXPECT_EQ(f.bindinger[4].side, 0); // the C=O lines centred on the bond
 }
-
 } // namespace
 } // namespace vexa::tegning
 
@@ -229,6 +230,95 @@ TEST(Stregformel, TheMostCrowdedCompoundsAreDrawnWithoutAFault) {
                 krydsninger += krydser(p(b.a), p(b.b), p(c.a), p(c.b)) ? 1 : 0;
             }
         EXPECT_EQ(krydsninger, 0) << t.navn;
+    }
+}
+
+TEST(Stregformel, OnlyAnSpCarbonHasItsTwoBondsInLineAndAFormylOxygenStandsAt120Degrees) {
+    // 3-bromprop-1-yn lies on one straight line, but its CH2 is not sp: the
+    // bromine bends away at 120 degrees instead of going straight on, which
+    // read as 1-bromprop-1-yn. 1-iodmethanal: the oxygen and the iodine at
+    // 120 degrees, not in one line with the carbon.
+    forvent(LavStregformel(lavPost(Klasse::AlkenAlkyn, 3, 1, 3, {{3, Kode::Brom}})),
+            {{"C", 0, 0}, {"C", 1, 0}, {"C", 2, 0}, {"Br", -0.5, 0.8660}},
+            {{0, 1, 1}, {1, 2, 3}, {0, 3, 1}});
+    forvent(LavStregformel(lavPost(Klasse::Aldehyd, 1, 0, 0, {{1, Kode::Iod}})),
+            {{"C", 0, 0}, {"O", 0.8660, -0.5}, {"I", -0.8660, -0.5}}, {{0, 1, 2}, {0, 2, 1}});
+}
+
+// Whether p lies inside the polygon.
+bool inde(const std::vector<Stregatom>& ring, const Stregatom& p) {
+    bool i = false;
+    for (std::size_t a = 0, b = ring.size() - 1; a < ring.size(); b = a++)
+        if ((ring[a].y > p.y) != (ring[b].y > p.y) &&
+            p.x < (ring[b].x - ring[a].x) * (p.y - ring[a].y) / (ring[b].y - ring[a].y) + ring[a].x)
+            i = !i;
+    return i;
+}
+
+TEST(Stregformel, NoAtomOfASubstituentStandsInsideItsRing) {
+    // A methyl at the hexagon's centre is a bond length from every corner,
+    // so no contact kept it out; it read as a bicycle.
+    const auto f = LavStregformel(lavPost(Klasse::Cycloalkan, 6, 0, 0,
+                                          {{1, Kode::Isobutyl},
+                                           {3, Kode::Isopropyl},
+                                           {3, Kode::Methyl},
+                                           {4, Kode::Methyl},
+                                           {4, Kode::Methyl}}));
+    std::vector<Stregatom> ring;
+    for (const auto& a : f.atomer)
+        if (a.hovedkaede)
+            ring.push_back(a);
+    ASSERT_EQ(ring.size(), 6u);
+    for (std::size_t i = 0; i < f.atomer.size(); ++i) {
+        if (!f.atomer[i].hovedkaede) {
+            EXPECT_FALSE(inde(ring, f.atomer[i])) << "atom " << i;
+        }
+    }
+}
+
+TEST(Stregformel, TheMolfileHoldsTheNitroOxygensClearOfTheOtherAtoms) {
+    // The picture writes a nitro group as one label, but its oxygens stood
+    // in the file on or beside other atoms (two nitro groups on one carbon
+    // put an oxygen of each at the same place), and another program drew
+    // them on top of each other. Read back from the file's atom block as
+    // that program does.
+    struct Tilfaelde {
+        const char* navn;
+        Stofpost stof;
+    };
+    const Tilfaelde tabel[] = {
+        {"3-methyl-3-nitrohexan",
+         lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Nitro}, {2, Kode::Propyl}})},
+        {"4,4-dinitroheptan",
+         lavPost(Klasse::Alkan, 7, 0, 0, {{4, Kode::Nitro}, {4, Kode::Nitro}})},
+        {"1,5,5-trinitroheptan",
+         lavPost(Klasse::Alkan, 7, 0, 0, {{1, Kode::Nitro}, {5, Kode::Nitro}, {5, Kode::Nitro}})},
+    };
+    for (const auto& t : tabel) {
+        const auto f = LavStregformel(t.stof);
+        std::istringstream fil(Molfil(f, t.navn));
+        std::string linje;
+        for (int i = 0; i < 4; ++i)
+            std::getline(fil, linje);
+        const int antal = std::stoi(linje.substr(0, 3));
+        ASSERT_EQ(antal, static_cast<int>(f.atomer.size())) << t.navn;
+        std::vector<std::pair<double, double>> sted;
+        for (int i = 0; i < antal; ++i) {
+            std::getline(fil, linje);
+            sted.emplace_back(std::stod(linje.substr(0, 10)), std::stod(linje.substr(10, 10)));
+        }
+        std::vector<std::pair<int, int>> bundet;
+        for (const auto& b : f.bindinger)
+            bundet.emplace_back(std::min(b.a, b.b), std::max(b.a, b.b));
+        for (int i = 0; i < antal; ++i)
+            for (int j = i + 1; j < antal; ++j) {
+                if (std::find(bundet.begin(), bundet.end(), std::pair{i, j}) != bundet.end())
+                    continue;
+                const auto& [xi, yi] = sted[static_cast<std::size_t>(i)];
+                const auto& [xj, yj] = sted[static_cast<std::size_t>(j)];
+                EXPECT_GE(std::hypot(xi - xj, yi - yj), 0.7 * MolfilBindingslaengde)
+                    << t.navn << ": atoms " << i + 1 << " and " << j + 1;
+            }
     }
 }
 

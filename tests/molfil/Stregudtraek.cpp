@@ -7,6 +7,7 @@
 //
 // stregudtraek [TASKS PER SETTING]
 #include "Smiles.h"
+#include "Stofrum.h"
 
 #include "drawing/canvas/RecordingCanvas.h"
 #include "drawing/common/Skaermtilpasning.h"
@@ -14,9 +15,7 @@
 #include "drawing/skeletal/Stregformel.h"
 #include "drawing/skeletal/Stregtegning.h"
 #include "naming/Molekyle.h"
-#include "state/VexaAlment.h"
 #include "state/Windows1252.h"
-#include "training/StilOpgave.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,19 +35,6 @@ namespace {
 
 using tegning::Stregformel;
 
-struct Sidegruppesaet {
-    const char* hvad;
-    std::vector<int> koder;
-};
-
-const std::vector<Sidegruppesaet> saet{
-    {"start", {1, 2, 3, 4}},
-    {"alkyls", {4, 5, 6, 7, 8, 9, 10, 11}},
-    {"nitro and amino", {12, 13}},
-    {"all", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-    {"none", {}},
-};
-
 // The worst figures over all layouts, and the task that gave each.
 struct Vaerst {
     double vaerdi = 0;
@@ -58,6 +44,19 @@ struct Vaerst {
             vaerdi = v;
             navn = n;
         }
+    }
+};
+
+// The layouts with a fault of one kind: how many, and the first few names.
+struct Anfald {
+    long antal = 0;
+    std::vector<std::string> navne;
+    void se(bool fundet, const std::string& n) {
+        if (!fundet)
+            return;
+        ++antal;
+        if (navne.size() < 5)
+            navne.push_back(n);
     }
 };
 
@@ -74,6 +73,16 @@ struct Maaling {
     Vaerst udenfor;         // pixels a label or atom reaches beyond the picture
     Vaerst etiketOverlap;   // pixels two labels overlap
     Vaerst stregIEtiket;    // pixels a bond runs into a label not its own
+    // What a student counts or a teacher would redraw, in layouts that
+    // have it: a carbon that is not sp with its two bonds near a straight
+    // line (it cannot be seen), an atom of a substituent inside its ring, a
+    // C=O in line with a bond of its carbon, a three-bonded atom with two of
+    // its bonds near a straight line (a T-junction or a straight-through),
+    // and a corner of about a right angle between two bonds outside a ring.
+    Anfald skjultKulstof, iRingen, coILinje, tKryds, retVinkel;
+    // The molfile as another program reads it, the nitro group's oxygens
+    // included: two atoms nearer than 0.7 bond lengths, two bonds crossing.
+    Anfald molfilNaerhed, molfilKrydsning;
 };
 
 // The picture's part a label covers, and how far a segment runs inside it.
@@ -143,7 +152,115 @@ double kryds(double ax, double ay, double bx, double by, double cx, double cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
+bool krydser(const tegning::Stregatom& a, const tegning::Stregatom& b, const tegning::Stregatom& c,
+             const tegning::Stregatom& d) {
+    return kryds(a.x, a.y, b.x, b.y, c.x, c.y) * kryds(a.x, a.y, b.x, b.y, d.x, d.y) < 0 &&
+           kryds(c.x, c.y, d.x, d.y, a.x, a.y) * kryds(c.x, c.y, d.x, d.y, b.x, b.y) < 0;
+}
+
+// Whether p lies inside the polygon of the ring's atoms (in order).
+bool iPolygon(const std::vector<const tegning::Stregatom*>& ring, const tegning::Stregatom& p) {
+    bool inde = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const auto &a = *ring[i], &b = *ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inde = !inde;
+    }
+    return inde;
+}
+
+// The figures a student or a teacher would see first, and the molfile's.
+void maalUdseende(const Stregformel& f, const std::string& navn, Maaling& m) {
+    const auto& at = f.atomer;
+    const std::size_t n = at.size();
+    struct Nabo {
+        int atom;
+        int orden;
+        bool iRing;
+    };
+    std::vector<std::vector<Nabo>> synlige(n), alle(n);
+    std::vector<int> tripel(n, 0), dobbelt(n, 0);
+    for (const auto& b : f.bindinger) {
+        const auto a = static_cast<std::size_t>(b.a), c = static_cast<std::size_t>(b.b);
+        alle[a].push_back({b.b, b.orden, b.iRing});
+        alle[c].push_back({b.a, b.orden, b.iRing});
+        if (!at[a].iGruppeetiket && !at[c].iGruppeetiket) {
+            synlige[a].push_back({b.b, b.orden, b.iRing});
+            synlige[c].push_back({b.a, b.orden, b.iRing});
+        }
+        for (const auto i : {a, c}) {
+            tripel[i] += b.orden == 3;
+            dobbelt[i] += b.orden == 2;
+        }
+    }
+    bool skjult = false, tk = false, ret = false, co = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& mine = synlige[i];
+        const bool sp = tripel[i] > 0 || dobbelt[i] >= 2;
+        for (std::size_t x = 0; x < mine.size(); ++x)
+            for (std::size_t y = x + 1; y < mine.size(); ++y) {
+                const double v = vinkel(at[i], at[static_cast<std::size_t>(mine[x].atom)],
+                                        at[static_cast<std::size_t>(mine[y].atom)]);
+                if (mine.size() == 2 && at[i].grundstof == "C" && !sp && v > 150.0)
+                    skjult = true;
+                if (mine.size() == 3 && v > 150.5)
+                    tk = true;
+                if (mine.size() == 2 && v < 105.0 && !(mine[x].iRing && mine[y].iRing))
+                    ret = true;
+                // A carbonyl oxygen and another bond of its carbon.
+                for (const auto& [o, andet] :
+                     {std::pair{mine[x], mine[y]}, std::pair{mine[y], mine[x]}})
+                    if (o.orden == 2 && at[static_cast<std::size_t>(o.atom)].grundstof == "O" &&
+                        at[i].grundstof == "C" && v > 150.0)
+                        co = true;
+            }
+    }
+    m.skjultKulstof.se(skjult, navn);
+    m.tKryds.se(tk, navn);
+    m.retVinkel.se(ret, navn);
+    m.coILinje.se(co, navn);
+
+    std::vector<const tegning::Stregatom*> ring;
+    bool erRing = false;
+    for (const auto& b : f.bindinger)
+        erRing = erRing || b.iRing;
+    if (erRing)
+        for (const auto& a : at)
+            if (a.hovedkaede)
+                ring.push_back(&a);
+    bool inde = false;
+    for (const auto& a : at)
+        if (erRing && !a.hovedkaede && iPolygon(ring, a))
+            inde = true;
+    m.iRingen.se(inde, navn);
+
+    bool naer = false, kryd = false;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const bool bundet = std::any_of(alle[i].begin(), alle[i].end(), [&](const Nabo& b) {
+                return b.atom == static_cast<int>(j);
+            });
+            if (!bundet && std::hypot(at[i].x - at[j].x, at[i].y - at[j].y) < 0.7)
+                naer = true;
+        }
+    const auto& bi = f.bindinger;
+    for (std::size_t i = 0; i < bi.size(); ++i)
+        for (std::size_t j = i + 1; j < bi.size(); ++j) {
+            const auto &b = bi[i], &c = bi[j];
+            if (b.a == c.a || b.a == c.b || b.b == c.a || b.b == c.b)
+                continue;
+            const auto p = [&](int k) -> const tegning::Stregatom& {
+                return at[static_cast<std::size_t>(k)];
+            };
+            if (krydser(p(b.a), p(b.b), p(c.a), p(c.b)))
+                kryd = true;
+        }
+    m.molfilNaerhed.se(naer, navn);
+    m.molfilKrydsning.se(kryd, navn);
+}
+
 void maal(const Stregformel& f, const std::string& navn, Maaling& m) {
+    maalUdseende(f, navn, m);
     const auto& at = f.atomer;
     const auto& bi = f.bindinger;
     const auto p = [&](int i) -> const tegning::Stregatom& {
@@ -257,45 +374,32 @@ void maal(const Stregformel& f, const std::string& navn, Maaling& m) {
     }
 }
 
+nlohmann::json figur(const Anfald& a) {
+    return {{"layouts", a.antal}, {"names", a.navne}};
+}
+
 nlohmann::json figur(const Vaerst& v) {
     return {{"worst", v.vaerdi}, {"name", v.navn}};
 }
 
 int koer(int perIndstilling) {
     Maaling m;
-    std::uint32_t seed = 1;
     long opgaver = 0;
-    std::vector<int> valg;
-    for (int i = 0; i <= 11; ++i)
-        valg.push_back(i);
-    for (int i = 17; i <= 28; ++i)
-        valg.push_back(i);
-    for (const int v : valg)
-        for (const int niveau : {1, 2, 4})
-            for (const auto& sg : saet) {
-                VexaAlment s;
-                StartTrin(s, seed++, "");
-                s.StofValg = static_cast<std::uint8_t>(v);
-                s.Niveau = static_cast<std::uint8_t>(niveau);
-                for (int kode = 1; kode <= 13; ++kode)
-                    s.TilladteSidegrupper[kode] =
-                        std::find(sg.koder.begin(), sg.koder.end(), kode) != sg.koder.end();
-                for (int i = 0; i < perIndstilling; ++i, ++opgaver) {
-                    const StilletOpgave opgave = StilOpgave(s);
-                    const std::string navn = tilUtf8(s.StofNavn);
-                    std::string fejl;
-                    const Molekyle navngivet = FraNavn(s.Navn, fejl);
-                    const Stregformel f = tegning::LavStregformel(opgave.genereret);
-                    maal(f, navn, m);
-                    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 1024}})
-                        maalBillede(f, tegning::VaelgSkaermtilpasning(w, h).geometri(), navn, m);
-                    const nlohmann::json linje{{"name", navn},
-                                               {"molfile", tegning::Molfil(f, navn)},
-                                               {"smiles", fejl.empty() ? Smiles(navngivet) : ""},
-                                               {"fault", fejl}};
-                    std::cout << linje.dump() << '\n';
-                }
-            }
+    GennemStofrummet(perIndstilling, [&](const StilletOpgave& opgave, const VexaAlment& s) {
+        ++opgaver;
+        const std::string navn = tilUtf8(s.StofNavn);
+        std::string fejl;
+        const Molekyle navngivet = FraNavn(s.Navn, fejl);
+        const Stregformel f = tegning::LavStregformel(opgave.genereret);
+        maal(f, navn, m);
+        for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 1024}})
+            maalBillede(f, tegning::VaelgSkaermtilpasning(w, h).geometri(), navn, m);
+        const nlohmann::json linje{{"name", navn},
+                                   {"molfile", tegning::Molfil(f, navn)},
+                                   {"smiles", fejl.empty() ? Smiles(navngivet) : ""},
+                                   {"fault", fejl}};
+        std::cout << linje.dump() << '\n';
+    });
     const nlohmann::json summary{{"tasks", opgaver},
                                  {"crowded layouts", m.trange},
                                  {"bond length spread %", figur(m.bindingslaengde)},
@@ -307,7 +411,14 @@ int koer(int perIndstilling) {
                                  {"1 - nearest unbonded atoms", figur(m.naerhed)},
                                  {"pixels beyond the picture", figur(m.udenfor)},
                                  {"pixels two labels overlap", figur(m.etiketOverlap)},
-                                 {"pixels a bond runs into a label", figur(m.stregIEtiket)}};
+                                 {"pixels a bond runs into a label", figur(m.stregIEtiket)},
+                                 {"hidden carbons", figur(m.skjultKulstof)},
+                                 {"substituents inside their ring", figur(m.iRingen)},
+                                 {"C=O in line", figur(m.coILinje)},
+                                 {"T-junctions", figur(m.tKryds)},
+                                 {"right-angle corners", figur(m.retVinkel)},
+                                 {"molfile atoms nearer than 0.7", figur(m.molfilNaerhed)},
+                                 {"molfile crossing bonds", figur(m.molfilKrydsning)}};
     std::cout << nlohmann::json{{"summary", summary}}.dump() << '\n';
     return 0;
 }

@@ -65,6 +65,27 @@ def main():
         figur = summary[navn]
         print(f"{navn:32s} worst {figur['worst']:.4f} {figur['name']}")
     dårlige = []
+    # Counted over layouts: what must not be there at all, and what should
+    # be rare (a T-junction is sometimes the only room left in a crowded
+    # molecule).
+    tællinger = {
+        "hidden carbons": 0,
+        "substituents inside their ring": 0,
+        "C=O in line": 0,
+        "T-junctions": 195,
+        "right-angle corners": 0,
+        # The compounds with a dozen nitro groups on eight carbons, where
+        # not every oxygen finds a place.
+        "molfile atoms nearer than 0.7": 5,
+        "molfile crossing bonds": 0,
+    }
+    for navn, grænse in tællinger.items():
+        figur = summary[navn]
+        eksempler = ", ".join(figur["names"][:3])
+        loft = "" if grænse is None else f" (limit {grænse})"
+        print(f"{navn:32s} {figur['layouts']} layouts{loft} {eksempler}")
+        if grænse is not None and figur["layouts"] > grænse:
+            dårlige.append(navn)
     for navn, grænse in grænser.items():
         figur = summary[navn]
         ok = figur["worst"] <= grænse + 1e-9
