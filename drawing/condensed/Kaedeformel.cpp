@@ -204,7 +204,7 @@ bool Formeltegning::TegnAtomgruppe(int kode) {
         Tekst(0, 0, "Cl");
         return true;
     case Kode::Iod:
-        Tekst(0, 0, "I");
+        Iod();
         return true;
     case Kode::Methyl:
         Methyl();

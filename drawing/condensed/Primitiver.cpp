@@ -1,5 +1,7 @@
 #include "drawing/condensed/Primitiver.h"
 
+#include "drawing/common/Iodserifer.h"
+
 #include "state/Vokabular.h"
 
 #include <string>
@@ -65,6 +67,13 @@ void Primitiver::Kulstof(int n) {
 void Primitiver::Methyl() {
     Tekst(0, 0, "CH");
     Tekst(0, 6, "3");
+}
+
+void Primitiver::Iod() {
+    const Punkt p = canvas_.currentPoint();
+    Tekst(0, 0, "I");
+    const Punkt slut = canvas_.currentPoint();
+    TegnIodserifer(canvas_, p.x, p.y, slut.x - p.x, g_.Tegnhoejde, 1);
 }
 
 void Primitiver::Nitro() {

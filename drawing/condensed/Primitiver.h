@@ -37,6 +37,9 @@ class Primitiver {
     /// below the text top, as after every subscript.
     void Kulstof(int n);
     void Methyl();
+    /// "I" with its serifs, so that it is not read as a bond; the pen ends at
+    /// its top right.
+    void Iod();
     void Nitro();
     void Amino();
 

@@ -2,6 +2,8 @@
 #include "drawing/overviews/Oversigtsbilleder.h"
 #include "drawing/overviews/Oversigtsraekker.h"
 
+#include "drawing/common/Iodserifer.h"
+
 #include <cstddef>
 #include <span>
 
@@ -45,6 +47,8 @@ struct Atomgruppe {
 
 void tegnAtomgruppe(Canvas& c, int y0, const Atomgruppe& a) {
     c.textOut(a.x, y0 + 10, a.tegn);
+    if (a.tegn == "I")
+        TegnIodserifer(c, a.x, y0 + 10, c.currentPoint().x - a.x, Normal, 2);
     int afstand = 5;
     if (a.medIndeks) {
         c.setFont("Arial", Indeks);

@@ -1,5 +1,7 @@
 #include "drawing/skeletal/Stregtegning.h"
 
+#include "drawing/common/Iodserifer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -248,6 +250,8 @@ void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ra
         for (const auto& stykke : e.stykker) {
             canvas.setFont(Skrift, stykke.hoejde);
             canvas.textOut(stykke.x, stykke.y, stykke.tekst);
+            if (stykke.tekst == "I")
+                TegnIodserifer(canvas, stykke.x, stykke.y, stykke.bredde, stykke.hoejde, 1);
         }
 }
 

@@ -27,6 +27,13 @@ line 77 51 105 51
 text 155 40 22 : Chlor
 move 0 60
 text 60 70 22 I
+pen 0 0 0 2
+move 63 75
+line 63 75 70 75
+move 63 86
+line 63 86 70 86
+pen 0 0 0 2
+move 71 70
 move 76 81
 line 76 81 105 81
 text 155 70 22 : Iod
@@ -68,6 +75,13 @@ line 77 51 105 51
 text 155 40 22 : Chlor
 move 0 60
 text 60 70 22 I
+pen 0 0 0 2
+move 63 75
+line 63 75 70 75
+move 63 86
+line 63 86 70 86
+pen 0 0 0 2
+move 71 70
 move 76 81
 line 76 81 105 81
 text 155 70 22 : Iod
