@@ -41,32 +41,31 @@ void TegnFormel(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formela
     const Omfang o = maaler.omfang();
     const int margen = g.Tegnhoejde / 2;
     const bool oeverst = o.hoejde() + 2 * margen <= g.BilledHoejde * 60 / 100;
+    // Two letters' height between the two, kept out of the skeletal
+    // formula's part, so that however large it is drawn it does not run on
+    // from the condensed formula as one chain.
+    const int afstand = 2 * g.Tegnhoejde;
     Ramme struktur{0, 0, g.BilledBredde, g.BilledHoejde};
     Ramme streg = struktur;
     if (oeverst) {
-        struktur.y2 = streg.y1 = std::max(o.hoejde() + 2 * margen, g.BilledHoejde * 35 / 100);
+        struktur.y2 = std::max(o.hoejde() + 2 * margen, g.BilledHoejde * 35 / 100);
+        streg.y1 = std::max(struktur.y2, o.hoejde() + afstand);
     } else {
-        struktur.x2 = streg.x1 = std::max(o.bredde() + 2 * margen, g.BilledBredde / 2);
+        struktur.x2 = std::max(o.bredde() + 2 * margen, g.BilledBredde / 2);
+        streg.x1 = std::max(struktur.x2, o.bredde() + afstand);
     }
     const Stregformel formel = LavStregformel(stof);
     Omfangsmaaler stregmaaler(canvas);
     TegnStregformel(stregmaaler, g, formel, streg);
     const Omfang s = stregmaaler.omfang();
-    // The gap between the two: two letters' height, less where the picture
-    // has no room to spare.
-    const auto mellemrum = [&](int plads, int brugt) {
-        return std::clamp((plads - brugt) / 2, 0, 2 * g.Tegnhoejde);
-    };
     int flytX = (struktur.x1 + struktur.x2 - o.bredde()) / 2 - o.x1;
     int flytY = (struktur.y1 + struktur.y2 - o.hoejde()) / 2 - o.y1;
     int stregX = 0, stregY = 0;
     if (!s.tomt && oeverst) {
-        const int afstand = mellemrum(g.BilledHoejde, o.hoejde() + s.hoejde());
         const int top = (g.BilledHoejde - o.hoejde() - afstand - s.hoejde()) / 2;
         flytY = top - o.y1;
         stregY = top + o.hoejde() + afstand - s.y1;
     } else if (!s.tomt) {
-        const int afstand = mellemrum(g.BilledBredde, o.bredde() + s.bredde());
         const int venstre = (g.BilledBredde - o.bredde() - afstand - s.bredde()) / 2;
         flytX = venstre - o.x1;
         stregX = venstre + o.bredde() + afstand - s.x1;

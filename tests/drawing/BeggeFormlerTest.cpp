@@ -35,5 +35,44 @@ TEST(BeggeFormler, ASmallMoleculeInALargePictureStandsTogetherInTheMiddle) {
     EXPECT_NEAR(strukturTop, 810 - stregBund, 2);
 }
 
+TEST(BeggeFormler, TwoLettersHeightSeparateTheTwoFormulasAtEverySize) {
+    // Where the skeletal formula filled the rest of the picture, the gap
+    // shrank to what was left: at 800 x 600 a crowded acid's "COOH" stood
+    // 15 pixels from the skeletal formula, and the two read as one chain.
+    // The condensed formula is drawn first; the skeletal formula begins by
+    // setting its pen.
+    Stofpost syre = test::stof(Klasse::Carboxylsyre, 8);
+    for (const int p : {1, 2, 4})
+        test::saet(syre, 1, p, Kode::Optaget);
+    test::saet(syre, 2, 1, Kode::Isopropyl);
+    test::saet(syre, 2, 2, Kode::TertButyl);
+    test::saet(syre, 3, 1, Kode::Isopropyl);
+    test::saet(syre, 3, 2, Kode::TertButyl);
+    test::saet(syre, 4, 2, Kode::TertButyl);
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 1024}, std::pair{640, 480}}) {
+        const Geometri g = VaelgSkaermtilpasning(w, h).geometri();
+        for (const auto& stof : {syre, test::stof(Klasse::Alkan, 4)}) {
+            RecordingCanvas c;
+            c.setFont("Arial", g.Tegnhoejde);
+            TegnFormel(c, g, stof, Formelart::Begge);
+            int strukturBund = -(1 << 20), stregTop = 1 << 20;
+            bool streg = false;
+            for (const auto& a : c.aftryk()) {
+                streg = streg || a.art == Aftryk::Art::Pen;
+                const bool tekst = a.art == Aftryk::Art::Text;
+                if (!tekst && a.art != Aftryk::Art::LineTo)
+                    continue;
+                const int top = tekst ? a.y1 : std::min(a.y1, a.y2);
+                const int bund = tekst ? a.y1 + a.stoerrelse : std::max(a.y1, a.y2);
+                if (streg)
+                    stregTop = std::min(stregTop, top);
+                else
+                    strukturBund = std::max(strukturBund, bund);
+            }
+            EXPECT_GE(stregTop - strukturBund, 2 * g.Tegnhoejde) << w << "x" << h;
+        }
+    }
+}
+
 } // namespace
 } // namespace vexa::tegning
