@@ -24,6 +24,14 @@ using LaestJson = nlohmann::json;
 
 constexpr const char* Formatnavn = "vexanomi-historik";
 
+Json sidegruppeliste(const Traeningsbetingelser& b) {
+    Json ud = Json::array();
+    for (int n = 1; n <= 13; ++n)
+        if (b.TilladteSidegrupper[n])
+            ud.push_back(n);
+    return ud;
+}
+
 /// Reads the members of one line, keeping the first fault it meets; every
 /// value is checked against what the program can have written.
 class Leser {
@@ -141,8 +149,47 @@ Stofpost stofFraJson(const LaestJson& o, Leser& l) {
     return s;
 }
 
-Opgavepost opgaveFraJson(const LaestJson& o, Leser& l) {
+/// The class choice, level and side groups of a training, or of a task
+/// (`traening` given): a task of a file from before they were kept per
+/// task has its training's.
+Traeningsbetingelser betingelserFraJson(const LaestJson& o, Leser& l,
+                                        const Traeningsbetingelser* traening) {
+    Traeningsbetingelser b = traening != nullptr ? *traening : Traeningsbetingelser{};
+    if (!l.ok() || !o.is_object())
+        return b;
+    const bool alle = traening == nullptr;
+    if (alle || o.contains("stofvalg")) {
+        const long long stofvalg = l.heltal(o, "stofvalg", 0, 28);
+        if (l.ok() && !ErStofvalg(stofvalg))
+            l.saetFejl("\"stofvalg\" skal være 0..11 eller 17..28");
+        b.StofValg = static_cast<std::uint8_t>(stofvalg);
+    }
+    if (alle || o.contains("niveau")) {
+        const long long niveau = l.heltal(o, "niveau", 1, 4);
+        if (l.ok() && !ErNiveau(niveau))
+            l.saetFejl("\"niveau\" skal være 1, 2 eller 4");
+        b.Niveau = static_cast<std::uint8_t>(niveau);
+    }
+    if (alle || o.contains("sidegrupper")) {
+        b.TilladteSidegrupper = {};
+        if (const LaestJson* sidegrupper = l.liste(o, "sidegrupper"))
+            for (const LaestJson& kode : *sidegrupper) {
+                const bool forStor =
+                    kode.is_number_unsigned() && kode.get<unsigned long long>() > 13;
+                if (!kode.is_number_integer() || forStor ||
+                    !ErSidegruppekode(kode.get<long long>())) {
+                    l.saetFejl("\"sidegrupper\" skal være koder fra 1 til 13");
+                    break;
+                }
+                b.TilladteSidegrupper[static_cast<int>(kode.get<long long>())] = true;
+            }
+    }
+    return b;
+}
+
+Opgavepost opgaveFraJson(const LaestJson& o, Leser& l, const Traeningsbetingelser& traening) {
     Opgavepost p;
+    p.betingelser = betingelserFraJson(o, l, &traening);
     p.navn = NavneTekst(fraUtf8(l.tekst(o, "navn")));
     if (const LaestJson* stof = l.felt(o, "stof"))
         p.stof = stofFraJson(*stof, l);
@@ -170,24 +217,7 @@ std::optional<Traeningspost> traeningFraJson(const LaestJson& o, Leser& l) {
     p.tidspunkt = l.tekst(o, "tidspunkt");
     if (l.ok() && !erTidspunkt(p.tidspunkt))
         l.saetFejl("\"tidspunkt\" er ikke et tidspunkt som 2026-12-15T20:01:02+01:00");
-    // The start conditions by the rules the options dialog and the start
-    // options follow; the range read first only words the message.
-    const long long stofvalg = l.heltal(o, "stofvalg", 0, 28);
-    if (l.ok() && !ErStofvalg(stofvalg))
-        l.saetFejl("\"stofvalg\" skal være 0..11 eller 17..28");
-    p.betingelser.StofValg = static_cast<std::uint8_t>(stofvalg);
-    const long long niveau = l.heltal(o, "niveau", 1, 4);
-    if (l.ok() && !ErNiveau(niveau))
-        l.saetFejl("\"niveau\" skal være 1, 2 eller 4");
-    p.betingelser.Niveau = static_cast<std::uint8_t>(niveau);
-    if (const LaestJson* sidegrupper = l.liste(o, "sidegrupper"))
-        for (const LaestJson& kode : *sidegrupper) {
-            if (!kode.is_number_integer() || !ErSidegruppekode(kode.get<long long>())) {
-                l.saetFejl("\"sidegrupper\" skal være koder fra 1 til 13");
-                break;
-            }
-            p.betingelser.TilladteSidegrupper[static_cast<int>(kode.get<long long>())] = true;
-        }
+    p.betingelser = betingelserFraJson(o, l, nullptr);
     const long long tid = l.heltal(o, "tidsgraense", 300, 900);
     if (l.ok() && !ErTidsgraense(tid))
         l.saetFejl("\"tidsgraense\" skal være 300, 600 eller 900");
@@ -201,10 +231,16 @@ std::optional<Traeningspost> traeningFraJson(const LaestJson& o, Leser& l) {
     p.afbrudt = l.sandhed(o, "afbrudt");
     if (const LaestJson* opgaver = l.liste(o, "opgaver"))
         for (const LaestJson& opgave : *opgaver) {
-            p.opgaver.push_back(opgaveFraJson(opgave, l));
+            p.opgaver.push_back(opgaveFraJson(opgave, l, p.betingelser));
             if (!l.ok())
                 break;
         }
+    // Files from before the tasks kept their options say nothing of a
+    // change; the tasks' own options tell it as well as the mark.
+    if (o.contains("betingelser_skiftet"))
+        p.betingelserSkiftet = l.sandhed(o, "betingelser_skiftet");
+    for (const Opgavepost& opgave : p.opgaver)
+        p.betingelserSkiftet |= AndreBetingelser(opgave.betingelser, p.betingelser);
     if (!l.ok())
         return std::nullopt;
     return p;
@@ -257,10 +293,6 @@ std::string Hovedlinje() {
 }
 
 std::string TilLinje(const Traeningspost& post) {
-    Json sidegrupper = Json::array();
-    for (int n = 1; n <= 13; ++n)
-        if (post.betingelser.TilladteSidegrupper[n])
-            sidegrupper.push_back(n);
     Json opgaver = Json::array();
     for (const Opgavepost& o : post.opgaver) {
         Json tips = Json::array();
@@ -268,6 +300,9 @@ std::string TilLinje(const Traeningspost& post) {
             tips.push_back({{"kode", static_cast<int>(tip.kode)}, {"tekst", tilUtf8(tip.tekst)}});
         opgaver.push_back({{"navn", tilUtf8(o.navn)},
                            {"klasse", o.klasse()},
+                           {"stofvalg", o.betingelser.StofValg},
+                           {"niveau", o.betingelser.Niveau},
+                           {"sidegrupper", sidegruppeliste(o.betingelser)},
                            {"stof", stofjson::TilJson(o.stof, stofjson::Pladsform::Hex)},
                            {"tips", std::move(tips)},
                            {"forsoeg", o.forsoeg},
@@ -278,12 +313,13 @@ std::string TilLinje(const Traeningspost& post) {
     return Json{{"tidspunkt", post.tidspunkt},
                 {"stofvalg", post.betingelser.StofValg},
                 {"niveau", post.betingelser.Niveau},
-                {"sidegrupper", std::move(sidegrupper)},
+                {"sidegrupper", sidegruppeliste(post.betingelser)},
                 {"tidsgraense", post.betingelser.Tidsgraense},
                 {"point", post.point},
                 {"mulige_point", post.muligePoint},
                 {"procent", procent},
                 {"afbrudt", post.afbrudt},
+                {"betingelser_skiftet", post.betingelserSkiftet},
                 {"opgaver", std::move(opgaver)}}
         .dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -4,6 +4,7 @@
 #include "state/Windows1252.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vexa::historik {
 
@@ -12,22 +13,64 @@ namespace {
 const std::string_view Bom = "\xEF\xBB\xBF";
 const NavneTekst Overskrift = "Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;"
                               "Procent;Afbrudt;Opgaver;Løst første gang;Løst;Tip"_w;
+// A later column, so that a sheet saved before it is still known by the
+// columns above.
+const NavneTekst SkiftetKolonne = ";Valg skiftet"_w;
 
 std::string niveauord(int niveau) {
     return niveau == 1 ? "let" : niveau == 2 ? "mellem" : "svær"_w.str();
 }
 
+/// Each value of `felt` the training's tasks were posed under, in the order
+/// they came, joined by "/": "let/mellem" for a training whose level went
+/// up; the start's for one without tasks.
+template <class Felt, class Tekst>
+std::string hverVaerdi(const Traeningspost& t, Felt felt, Tekst tekst) {
+    std::vector<int> vaerdier;
+    for (const Opgavepost& o : t.opgaver)
+        if (std::find(vaerdier.begin(), vaerdier.end(), felt(o.betingelser)) == vaerdier.end())
+            vaerdier.push_back(felt(o.betingelser));
+    if (vaerdier.empty())
+        vaerdier.push_back(felt(t.betingelser));
+    std::string ud;
+    for (const int v : vaerdier) {
+        if (!ud.empty())
+            ud += '/';
+        ud += tekst(v);
+    }
+    return ud;
+}
+
+std::string niveauer(const Traeningspost& t) {
+    return hverVaerdi(
+        t, [](const Traeningsbetingelser& b) { return static_cast<int>(b.Niveau); },
+        [](int n) { return tilUtf8(niveauord(n)); });
+}
+
+std::string stofvalg(const Traeningspost& t) {
+    return hverVaerdi(
+        t, [](const Traeningsbetingelser& b) { return static_cast<int>(b.StofValg); },
+        [](int v) { return std::to_string(v); });
+}
+
 } // namespace
 
 std::string RegnearkHoved() {
-    return std::string(Bom) + tilUtf8(Overskrift) + "\r\n";
+    return std::string(Bom) + tilUtf8(Overskrift) + tilUtf8(SkiftetKolonne) + "\r\n";
 }
 
 std::string RegnearkRaekke(const Traeningspost& t) {
     std::string ud;
+    // The side groups allowed for any of its tasks (the start's without
+    // tasks).
+    IndeksTabel<bool, 1, 13> tilladte =
+        t.opgaver.empty() ? t.betingelser.TilladteSidegrupper : IndeksTabel<bool, 1, 13>{};
+    for (const Opgavepost& o : t.opgaver)
+        for (int n = 1; n <= 13; ++n)
+            tilladte[n] = tilladte[n] || o.betingelser.TilladteSidegrupper[n];
     std::string sidegrupper;
     for (int n = 1; n <= 13; ++n)
-        if (t.betingelser.TilladteSidegrupper[n]) {
+        if (tilladte[n]) {
             if (!sidegrupper.empty())
                 sidegrupper += ',';
             sidegrupper += std::to_string(n);
@@ -41,8 +84,8 @@ std::string RegnearkRaekke(const Traeningspost& t) {
     // The list of side groups is quoted: unquoted, "1,2" would be read as a number.
     const std::string felter[] = {
         t.tidspunkt.substr(0, 10) + " " + t.tidspunkt.substr(11, 8),
-        tilUtf8(niveauord(t.betingelser.Niveau)),
-        std::to_string(t.betingelser.StofValg),
+        niveauer(t),
+        stofvalg(t),
         "\"" + sidegrupper + "\"",
         std::to_string(t.betingelser.Tidsgraense / 60),
         std::to_string(t.point),
@@ -53,6 +96,7 @@ std::string RegnearkRaekke(const Traeningspost& t) {
         std::to_string(foersteGang),
         std::to_string(loest),
         std::to_string(tips),
+        t.betingelserSkiftet ? "ja" : "nej",
     };
     for (std::size_t i = 0; i < std::size(felter); ++i) {
         if (i > 0)

@@ -46,8 +46,8 @@ Udviklingsbygger::Udviklingsbygger() : klasser_(11), sidegrupper_(14) {
 void Udviklingsbygger::tilfoej(const Traeningspost& post) {
     ++u_.traeninger;
     if (post.muligePoint > 0) {
-        Procentpunkt p{u_.traeninger, post.tidspunkt, post.procent(), post.betingelser.Niveau, 0,
-                       post.afbrudt};
+        Procentpunkt p{u_.traeninger, post.tidspunkt,         post.procent(), post.hovedniveau(), 0,
+                       post.afbrudt,  post.betingelserSkiftet};
         const std::size_t foer = std::min<std::size_t>(u_.procenter.size(), GennemsnitOver - 1);
         double sum = p.procent;
         for (std::size_t k = u_.procenter.size() - foer; k < u_.procenter.size(); ++k)

@@ -22,12 +22,14 @@ struct Procentpunkt {
     int nummer = 0;
     std::string tidspunkt;
     double procent = 0;
-    /// 1, 2 or 4, as the training started.
+    /// 1, 2 or 4: the level most of its tasks were posed under.
     int niveau = 1;
     /// The mean of this training's percentage and those of up to
     /// `GennemsnitOver` - 1 trainings before it.
     double gennemsnit = 0;
     bool afbrudt = false;
+    /// Its level, side groups or class choice changed while it went on.
+    bool skiftet = false;
 };
 
 /// How often tasks of one kind were named rightly at the first try.

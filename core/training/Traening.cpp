@@ -224,6 +224,15 @@ void Traening::skiftSkrivemaade() {
 
 void Traening::nulstilTraening() {
     const bool tidTilbage = s_.RestTid > 0;
+    // A task still open belongs to the training that posed it: it is broken
+    // off there and recorded with it, and its formula goes, so that nothing
+    // of it is answered in the new training, which starts with no task.
+    if (opgave_ == Opgavetilstand::Aaben && !oevelse_.igang()) {
+        afbrydOpgave();
+        vis_.rydBillede();
+        vis_.visRosRis(NavneTekst());
+        vis_.visLedetxt("Tryk <RETUR> for at få en ny opgave"_w);
+    }
     s_.RestTid = s_.Tidsgraense;
     // A practise round goes on; the new training's countdown waits for it
     // to end, as it waits after "Stop", and for "Mine fejl" to be read.
@@ -235,7 +244,7 @@ void Traening::nulstilTraening() {
     betingelser_ = BetingelserI(s_);
     s_.TotalScore = 0;
     s_.MuligTotal = 0;
-    // A task still open wins nothing in the new training.
+    // An open task of a practise round plays for no points anyway.
     s_.MuligScore = 0;
     visRestTid();
     visMuligScore();

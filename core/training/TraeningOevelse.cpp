@@ -27,15 +27,8 @@ Fejloversigt Traening::fejloversigt() const {
 }
 
 void Traening::begyndNytLog() {
-    // The options dialog may start a new training with a task still open; the
-    // task goes on in the new training, and so do the answers to it.
-    const bool medAaben =
-        opgave_ == Opgavetilstand::Aaben && !oevelse_.igang() && !log_.opgaver.empty();
+    // A training's tasks stay with it: one still open was broken off before.
     forrigeLog_ = std::exchange(log_, Traeningslog{});
-    if (medAaben) {
-        log_.opgaver.push_back(std::move(forrigeLog_.opgaver.back()));
-        forrigeLog_.opgaver.pop_back();
-    }
 }
 
 bool Traening::oevIgen() {

@@ -15,7 +15,7 @@ Opgaveudfald LoggetOpgave::udfald(bool aaben) const {
 }
 
 void NoterOpgave(Traeningslog& log, const Stofpost& genereret, const VexaAlment& s) {
-    log.opgaver.push_back({genereret, s.Stof, s.Navn, s.StofNavn, {}});
+    log.opgaver.push_back({genereret, s.Stof, s.Navn, s.StofNavn, {}, BetingelserI(s)});
 }
 
 void NoterSvar(Traeningslog& log, const VexaAlment& s, Fejlkode kode) {

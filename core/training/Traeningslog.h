@@ -4,6 +4,7 @@
 // program, the browser page and the tool show the same.
 #pragma once
 
+#include "Traeningsbetingelser.h"
 #include "evaluation/Fejlkode.h"
 #include "state/Navnedele.h"
 #include "state/Stofpost.h"
@@ -51,6 +52,8 @@ struct LoggetOpgave {
     /// The right name.
     NavneTekst navn;
     std::vector<BedoemtSvar> svar;
+    /// The options in force when it was posed.
+    Traeningsbetingelser betingelser;
 
     /// How the task ended; `aaben` says the training still has it open.
     Opgaveudfald udfald(bool aaben) const;

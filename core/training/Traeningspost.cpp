@@ -8,6 +8,26 @@ Traeningsbetingelser BetingelserI(const VexaAlment& s) {
     return {s.StofValg, s.Niveau, s.TilladteSidegrupper, s.Tidsgraense};
 }
 
+int Traeningspost::hovedniveau() const {
+    int antal[5] = {};
+    int niveau = betingelser.Niveau;
+    for (const Opgavepost& o : opgaver) {
+        const int n = o.betingelser.Niveau;
+        if (n < 1 || n > 4)
+            continue;
+        ++antal[n];
+        if (antal[n] >= antal[niveau])
+            niveau = n;
+    }
+    return niveau;
+}
+
+bool AndreBetingelser(const Traeningsbetingelser& opgave, const Traeningsbetingelser& start) {
+    // The time cannot change without a new training.
+    return opgave.StofValg != start.StofValg || opgave.Niveau != start.Niveau ||
+           opgave.TilladteSidegrupper != start.TilladteSidegrupper;
+}
+
 double Traeningspost::procent() const {
     return muligePoint > 0 ? point * 100.0 / muligePoint : 0.0;
 }
@@ -28,6 +48,8 @@ Traeningspost LavTraeningspost(const Traeningslog& log, const VexaAlment& s,
                 o.tips.push_back({svar.kode, FejlTekst(opgave.navnedele, svar.kode)});
         o.forsoeg = static_cast<int>(opgave.svar.size());
         o.udfald = opgave.udfald(false);
+        o.betingelser = opgave.betingelser;
+        post.betingelserSkiftet |= AndreBetingelser(o.betingelser, betingelser);
         post.opgaver.push_back(std::move(o));
     }
     return post;

@@ -6,6 +6,7 @@
 // keeps it.
 #pragma once
 
+#include "Traeningsbetingelser.h"
 #include "Traeningslog.h"
 #include "evaluation/Fejlkode.h"
 #include "state/IndeksTabel.h"
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace vexa {
-
-/// The options a training started under.
-struct Traeningsbetingelser {
-    std::uint8_t StofValg = 0;
-    std::uint8_t Niveau = 1;
-    IndeksTabel<bool, 1, 13> TilladteSidegrupper{};
-    std::int32_t Tidsgraense = 300;
-
-    friend bool operator==(const Traeningsbetingelser&, const Traeningsbetingelser&) = default;
-};
-
-Traeningsbetingelser BetingelserI(const VexaAlment& s);
 
 /// A hint earned by a wrong answer, as the student read it.
 struct Tip {
@@ -51,6 +40,9 @@ struct Opgavepost {
     int forsoeg = 0;
     /// `Loest`, `TreForkerte` or `Afbrudt`.
     Opgaveudfald udfald = Opgaveudfald::Afbrudt;
+    /// The class choice, level and side groups in force when it was posed
+    /// (the time is the training's).
+    Traeningsbetingelser betingelser;
 
     /// The class of the compound, `Stoftype` 0..10.
     int klasse() const { return stof.Stoftype; }
@@ -67,7 +59,14 @@ struct Traeningspost {
     /// Cut short by a new training (the options dialog, or a name entered in
     /// the top-ten list) while time was left; otherwise its time ran out.
     bool afbrudt = false;
+    /// Level, side groups or class choice changed while it went on: some of
+    /// its tasks were posed under other options than it started under.
+    bool betingelserSkiftet = false;
     std::vector<Opgavepost> opgaver;
+
+    /// The level most of its tasks were posed under (the later on a tie),
+    /// which is what it practised; the start level without tasks.
+    int hovedniveau() const;
 
     /// point * 100 / muligePoint, 0 when nothing was possible.
     double procent() const;

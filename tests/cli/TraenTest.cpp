@@ -159,7 +159,7 @@ TEST(Traen, LinesTheWindowsWouldNotTakeAreRefusedAndChangeNothing) {
 
 TEST(Traen, AnAnswerCannotBeTypedIntoTheHiddenFieldButEnterChecksItEmpty) {
     const QByteArray ind = R"({"event": "nyt"}
-{"event": "valg"}
+{"event": "valg", "luk": true}
 {"event": "svar", "tekst": "propan"}
 {"event": "svar", "tekst": ""}
 )";
@@ -169,17 +169,18 @@ TEST(Traen, AnAnswerCannotBeTypedIntoTheHiddenFieldButEnterChecksItEmpty) {
     EXPECT_TRUE(k.fejlLinjer()[0].startsWith("line 3: the answer field is hidden"));
     const auto linjer = k.udLinjer();
     ASSERT_EQ(linjer.size(), 3);
-    // Back from the options dialog: a new training (no points yet), the task
-    // still open behind a hidden field, its points zeroed with the training.
+    // Back from the options dialog closed with Luk: the same training, the
+    // task still open behind a hidden field and its picture cleared.
     const QJsonObject valg = objekt(linjer[1]);
     EXPECT_TRUE(valg["OK_Kn"].toBool());
     EXPECT_FALSE(valg["Edit1"].toBool());
     EXPECT_TRUE(valg["record"].isNull());
-    EXPECT_EQ(tekst(valg, "Label4"), "Mulig score: 0");
-    EXPECT_EQ(valg["MuligTotal"].toInt(), 0);
+    EXPECT_EQ(tekst(valg, "Label4"), "Mulig score: 40");
+    EXPECT_EQ(valg["MuligTotal"].toInt(), 40);
     const QJsonObject tomt = objekt(linjer[2]);
     EXPECT_EQ(tekst(tomt, "Ros_Ris"), "Ingen pjat!");
     EXPECT_EQ(tomt["Forsoeg"].toInt(), 1);
+    EXPECT_EQ(tekst(tomt, "Label4"), "Mulig score: 20");
 }
 
 TEST(Traen, MineFejlListsTheFaultsAndOevIgenPractisesTheUnsolved) {

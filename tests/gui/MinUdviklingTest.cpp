@@ -179,7 +179,7 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     const QList<QByteArray> linjer = csv.readAll().split('\n');
     ASSERT_EQ(linjer.size(), 3);
     EXPECT_TRUE(linjer[0].startsWith("\xEF\xBB\xBFTidspunkt;Niveau;"));
-    EXPECT_TRUE(linjer[1].endsWith(";let;2;\"1,2,3,4\";5;56;72;77,8;nej;2;1;2;1\r"))
+    EXPECT_TRUE(linjer[1].endsWith(";let;2;\"1,2,3,4\";5;56;72;77,8;nej;2;1;2;1;nej\r"))
         << linjer[1].toStdString();
 
     d.gemSom = mappe.filePath("min-historik.jsonl");

@@ -43,14 +43,16 @@ Traeningspost lilleTraening(std::int32_t point) {
     o.tips = {{Fejlkode::GlemtEllerGaltTal, "Glemt tal eller galt tal?"_w}};
     o.forsoeg = 2;
     o.udfald = Opgaveudfald::Loest;
+    o.betingelser = p.betingelser;
     p.opgaver.push_back(o);
     return p;
 }
 
 const std::string Linje =
     R"({"tidspunkt":"2026-12-15T20:01:02+01:00","stofvalg":21,"niveau":2,"sidegrupper":[4,5],)"
-    R"("tidsgraense":600,"point":17,"mulige_point":35,"procent":48.6,"afbrudt":false,"opgaver":)"
-    R"([{"navn":"2-methylpropan","klasse":0,"stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,)"
+    R"("tidsgraense":600,"point":17,"mulige_point":35,"procent":48.6,"afbrudt":false,)"
+    R"("betingelser_skiftet":false,"opgaver":[{"navn":"2-methylpropan","klasse":0,)"
+    R"("stofvalg":21,"niveau":2,"sidegrupper":[4,5],"stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,)"
     R"("Kaedelaengde":3,"AntalTilladte":2,"AntalSidegrupper":1,"Startforlaengelse":-1,)"
     R"("Slutforlaengelse":-1,"Pladser":"0000400000000000000000000000000000000000000000000000000000000000"},)"
     R"("tips":[{"kode":13,"tekst":"Glemt tal eller galt tal?"}],"forsoeg":2,"udfald":"loest"}]})";
@@ -71,6 +73,31 @@ TEST(Historikformat, ATrainingIsOneDocumentedLineAndReadsBackTheSame) {
     const std::string linje = TilLinje(dansk);
     EXPECT_NE(linje.find("længste kæde"), std::string::npos);
     EXPECT_EQ(Laes(Hovedlinje() + "\n" + linje).traeninger.at(0), dansk);
+
+    // A line written before the tasks kept their options: each task has its
+    // training's, and nothing changed.
+    const std::string gammel =
+        R"({"tidspunkt":"2026-12-15T20:01:02+01:00","stofvalg":21,"niveau":2,"sidegrupper":[4,5],)"
+        R"("tidsgraense":600,"point":17,"mulige_point":35,"procent":48.6,"afbrudt":false,"opgaver":)"
+        R"([{"navn":"2-methylpropan","klasse":0,"stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,)"
+        R"("Kaedelaengde":3,"AntalTilladte":2,"AntalSidegrupper":1,"Startforlaengelse":-1,)"
+        R"("Slutforlaengelse":-1,"Pladser":"0000400000000000000000000000000000000000000000000000000000000000"},)"
+        R"("tips":[{"kode":13,"tekst":"Glemt tal eller galt tal?"}],"forsoeg":2,"udfald":"loest"}]})";
+    EXPECT_EQ(Laes(Hovedlinje() + "\n" + gammel).traeninger.at(0), lilleTraening(17));
+
+    // A task posed at another level and with iodo allowed: kept per task,
+    // and the training marked, also when a script left the mark out.
+    Traeningspost skiftet = lilleTraening(17);
+    skiftet.opgaver[0].betingelser.Niveau = 4;
+    skiftet.opgaver[0].betingelser.TilladteSidegrupper[6] = true;
+    skiftet.betingelserSkiftet = true;
+    std::string skiftetLinje = TilLinje(skiftet);
+    EXPECT_NE(skiftetLinje.find(R"("betingelser_skiftet":true,)"), std::string::npos);
+    EXPECT_NE(skiftetLinje.find(R"("klasse":0,"stofvalg":21,"niveau":4,"sidegrupper":[4,5,6],)"),
+              std::string::npos);
+    EXPECT_EQ(Laes(Hovedlinje() + "\n" + skiftetLinje).traeninger.at(0), skiftet);
+    skiftetLinje.replace(skiftetLinje.find(R"("betingelser_skiftet":true,)"), 27, "");
+    EXPECT_EQ(Laes(Hovedlinje() + "\n" + skiftetLinje).traeninger.at(0), skiftet);
 }
 
 TEST(Historikformat, DamagedLinesAreSkippedAndNamed) {

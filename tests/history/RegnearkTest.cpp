@@ -22,6 +22,7 @@ Traeningspost traening(const char* tidspunkt, int point, int mulige, bool afbrud
     t.muligePoint = mulige;
     t.afbrudt = afbrudt;
     Opgavepost loest;
+    loest.betingelser = t.betingelser;
     loest.forsoeg = 1;
     loest.udfald = Opgaveudfald::Loest;
     Opgavepost sent = loest;
@@ -32,13 +33,23 @@ Traeningspost traening(const char* tidspunkt, int point, int mulige, bool afbrud
 }
 
 TEST(Regneark, OneRowPerTrainingInTheDanishSpreadsheetForm) {
+    // Started hard under 21 with bromo and chloro; the second task was posed
+    // at the easy level with iodo allowed too.
+    Traeningspost skiftet = traening("2026-12-17T09:00:00+01:00", 1, 16, false);
+    skiftet.opgaver[1].betingelser.Niveau = 1;
+    skiftet.opgaver[1].betingelser.TilladteSidegrupper[6] = true;
+    skiftet.betingelserSkiftet = true;
     EXPECT_EQ(SomRegneark({traening("2026-12-15T20:01:02+01:00", 56, 72, false),
-                           traening("2026-12-16T08:15:00+01:00", 28, 28, true)}),
+                           traening("2026-12-16T08:15:00+01:00", 28, 28, true), skiftet}),
               "\xEF\xBB\xBF"
               "Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;Procent;"
-              "Afbrudt;Opgaver;Løst første gang;Løst;Tip\r\n"
-              "2026-12-15 20:01:02;svær;21;\"4,5\";10;56;72;77,8;nej;2;1;2;1\r\n"
-              "2026-12-16 08:15:00;svær;21;\"4,5\";10;28;28;100,0;ja;2;1;2;1\r\n");
+              "Afbrudt;Opgaver;Løst første gang;Løst;Tip;Valg skiftet\r\n"
+              "2026-12-15 20:01:02;svær;21;\"4,5\";10;56;72;77,8;nej;2;1;2;1;nej\r\n"
+              "2026-12-16 08:15:00;svær;21;\"4,5\";10;28;28;100,0;ja;2;1;2;1;nej\r\n"
+              "2026-12-17 09:00:00;svær/let;21;\"4,5,6\";10;1;16;6,3;nej;2;1;2;1;ja\r\n");
+    // A sheet saved before the last column is still known for what it is.
+    EXPECT_TRUE(ErRegneark("Tidspunkt;Niveau;Stofvalg;Sidegrupper;Minutter;Point;Mulige point;"
+                           "Procent;Afbrudt;Opgaver;Løst første gang;Løst;Tip\r\n"));
 }
 
 TEST(Regneark, AnImportAddsOnlyTrainingsNotThereInTheOrderTheyEnded) {

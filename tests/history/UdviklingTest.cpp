@@ -35,6 +35,8 @@ Traeningspost traening(int point, int mulige, int niveau, std::vector<Opgavepost
     p.muligePoint = mulige;
     p.betingelser.Niveau = static_cast<std::uint8_t>(niveau);
     p.opgaver = std::move(opgaver);
+    for (Opgavepost& o : p.opgaver)
+        o.betingelser = p.betingelser;
     return p;
 }
 
@@ -78,6 +80,29 @@ TEST(Udvikling, PercentagesWithLevelAndRollingAverageOfFive) {
         EXPECT_EQ(u.procenter[i].niveau, forventet[i].niveau);
         EXPECT_DOUBLE_EQ(u.procenter[i].gennemsnit, forventet[i].gennemsnit);
     }
+}
+
+TEST(Udvikling, ATrainingWhoseLevelChangedStandsAtTheLevelMostOfItsTasksHad) {
+    // Started easy and switched to medium after the first task: it practised
+    // medium, and it is marked as changed. A training at one level is not.
+    Traeningspost skiftet =
+        traening(30, 100, 1,
+                 {opgave(Klasse::Alkan, {}, 1, Loest), opgave(Klasse::Alkan, {}, 1, Loest),
+                  opgave(Klasse::Alkan, {}, 2, Loest)});
+    skiftet.opgaver[1].betingelser.Niveau = 2;
+    skiftet.opgaver[2].betingelser.Niveau = 2;
+    skiftet.betingelserSkiftet = true;
+    // One task at each level: the later counts.
+    Traeningspost lige = skiftet;
+    lige.opgaver.pop_back();
+    const Udvikling u =
+        LavUdvikling({skiftet, lige, traening(10, 100, 4, {opgave(0, {}, 1, Loest)})});
+    ASSERT_EQ(u.procenter.size(), 3u);
+    EXPECT_EQ(u.procenter[0].niveau, 2);
+    EXPECT_TRUE(u.procenter[0].skiftet);
+    EXPECT_EQ(u.procenter[1].niveau, 2);
+    EXPECT_EQ(u.procenter[2].niveau, 4);
+    EXPECT_FALSE(u.procenter[2].skiftet);
 }
 
 TEST(Udvikling, RightFirstTimePerClassAndSideGroupCountsEachAnsweredTaskOnce) {

@@ -333,7 +333,7 @@ TEST(Laering, AnOpenTaskIsNotDecidedYet) {
     }
 }
 
-TEST(Laering, ATaskOpenWhenTheOptionsStartANewTrainingGoesOnInTheNewRecord) {
+TEST(Laering, ATaskOpenWhenTheOptionsStartANewTrainingStaysWithTheTrainingThatPosedIt) {
     Fixtur f({DimethylButan, MethylPropan});
     f.t.nytStof();
     f.t.testSvar("2-methylbutan");
@@ -342,13 +342,24 @@ TEST(Laering, ATaskOpenWhenTheOptionsStartANewTrainingGoesOnInTheNewRecord) {
     Startvalg valgt = v.Valgt;
     valgt.tidEmne = 1; // another time: a new training
     f.t.valgOK(v, valgt);
+    // Broken off where it was posed; its formula is gone and nothing of it
+    // can be answered in the new training.
+    EXPECT_TRUE(f.t.log().opgaver.empty());
+    EXPECT_FALSE(f.h.Billede.has_value());
+    EXPECT_FALSE(f.t.testSvar("2,3-dimethylbutan"));
+    ASSERT_EQ(f.h.Traeninger.size(), 1u);
+    ASSERT_EQ(f.h.Traeninger[0].opgaver.size(), 1u);
+    EXPECT_EQ(f.h.Traeninger[0].opgaver[0].forsoeg, 1);
+    EXPECT_EQ(f.h.Traeninger[0].opgaver[0].udfald, Opgaveudfald::Afbrudt);
+    // "Mine fejl" of the ended training lists it as not solved.
+    const Fejloversigt o = f.t.fejloversigt();
+    EXPECT_TRUE(o.forrigeTraening);
+    ASSERT_EQ(o.uloeste.size(), 1u);
+    EXPECT_EQ(tilUtf8(o.uloeste[0].navn), "2,3-dimethylbutan");
+    // The new training's first task is a fresh one.
+    f.t.nytStof();
     ASSERT_EQ(f.t.log().opgaver.size(), 1u);
-    f.t.testSvar("2,3-dimethylbutan");
-    const LoggetOpgave& o = f.t.log().opgaver[0];
-    ASSERT_EQ(o.svar.size(), 2u);
-    EXPECT_EQ(o.svar[1].forsoeg, 2);
-    EXPECT_EQ(o.udfald(false), Opgaveudfald::Loest);
-    EXPECT_TRUE(f.t.fejloversigt().uloeste.empty());
+    EXPECT_EQ(tilUtf8(f.t.log().opgaver[0].navn), "2-methylpropan");
 }
 
 // ---------------------------------------------------------------------------
