@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace vexa::tegning {
 
@@ -74,10 +75,16 @@ void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentp
         Farve farve;
         std::string tekst;
     };
-    const Forklaring forklaringer[] = {{Niveaufarve(1), "Let"},
-                                       {Niveaufarve(2), "Mellem"},
-                                       {Niveaufarve(4), "Svær"_w.str()},
-                                       {Blaa, "Gennemsnit af 5"}};
+    std::vector<Forklaring> forklaringer = {{Niveaufarve(1), "Let"},
+                                            {Niveaufarve(2), "Mellem"},
+                                            {Niveaufarve(4), "Svær"_w.str()},
+                                            {Blaa, "Gennemsnit af 5"}};
+    // A training whose options changed on the way has a black ring round its
+    // point, which stands at the level most of its tasks were posed at.
+    const bool skiftet = std::any_of(punkter.begin(), punkter.end(),
+                                     [](const historik::Procentpunkt& p) { return p.skiftet; });
+    if (skiftet)
+        forklaringer.push_back({farver::Sort, "Valg skiftet undervejs"});
     int lx = venstre;
     int ly = boks.y + th + 2;
     for (const Forklaring& f : forklaringer) {
@@ -143,9 +150,14 @@ void TegnProcentkurve(Canvas& c, Boks boks, const std::vector<historik::Procentp
     const int r = std::clamp((hoejre - venstre) / std::max(n, 1) / 3, 1, 5);
     for (int i = 0; i < n; ++i) {
         const Farve f = Niveaufarve(punkter[i].niveau);
+        const int x = xAf(i), y = yAf(punkter[i].procent);
+        if (punkter[i].skiftet) {
+            c.setPen(farver::Sort, 1);
+            c.setBrush(farver::Sort);
+            c.ellipse(x - r - 2, y - r - 2, x + r + 3, y + r + 3);
+        }
         c.setPen(f, 1);
         c.setBrush(punkter[i].afbrudt ? farver::Hvid : f);
-        const int x = xAf(i), y = yAf(punkter[i].procent);
         c.ellipse(x - r, y - r, x + r + 1, y + r + 1);
     }
 }

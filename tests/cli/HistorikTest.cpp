@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -92,6 +93,104 @@ QByteArray udvekslingsfil(const QList<QByteArray>& linjer) {
         ud += QJsonDocument(o).toJson(QJsonDocument::Compact) + "\n";
     }
     return ud;
+}
+
+TEST(Historik, ATaskOpenWhenTheOptionsRestartTheTrainingStaysInTheTrainingThatPosedIt) {
+    // Seed 5 poses cycloheptan (26 points), cyclohexan (26) and eth-1-yn
+    // (14). Cyclohexan is open when the options dialog's OK with another
+    // time starts a new training: it is broken off and recorded in the first
+    // training, whose possible points are the sum of its two tasks; nothing
+    // of it can be answered in the second, which starts with no task.
+    QTemporaryDir mappe;
+    const QString fil = mappe.filePath("h.jsonl");
+    const QByteArray ind = R"({"event":"nyt"}
+{"event":"svar","tekst":"cycloheptan"}
+{"event":"nyt"}
+{"event":"valg","tidsgraense":600}
+{"event":"svar","tekst":"cyclohexan"}
+{"event":"nyt"}
+{"event":"svar","tekst":"eth-1-yn"}
+{"event":"tik","antal":600}
+{"event":"nyt"}
+)";
+    const Koersel k = KoerVaerktoej({"traen", "--seed", "5", "--historik", fil}, ind);
+    EXPECT_EQ(k.udfald, 2);
+    EXPECT_EQ(k.fejlLinjer(), QList<QByteArray>{"line 5: OK is disabled: no task is open"});
+    const auto linjer = k.udLinjer();
+    ASSERT_EQ(linjer.size(), 8);
+    const QJsonObject efterValg = objekt(linjer[3]);
+    EXPECT_FALSE(efterValg["OK_Kn"].toBool());
+    EXPECT_TRUE(efterValg["record"].isNull()) << "the broken-off task's formula is gone";
+    EXPECT_EQ(efterValg["MuligTotal"].toInt(), 0);
+
+    // The lines as recorded, with the time of day left out.
+    const Koersel h = KoerVaerktoej({"historik", fil});
+    ASSERT_EQ(h.udfald, 0) << h.fejl.toStdString();
+    // Each line as the file holds it: "historik" only puts "fil" in front.
+    QString tekst = QStringLiteral(R"({"format":"vexanomi-historik","version":1})") + "\n";
+    for (const QByteArray& l : h.udLinjer())
+        tekst += "{" + QString::fromUtf8(l.mid(l.indexOf(R"("tidspunkt")"))) + "\n";
+    tekst.replace(QRegularExpression(R"("tidspunkt":"[^"]*")"), R"("tidspunkt":"T")");
+    const QStringList optegnet = tekst.split('\n');
+    const QString cycloheptan =
+        R"("stof":{"Stoftype":2,"Binding":0,"GruppeNr":0,"Kaedelaengde":7,"AntalTilladte":4,)"
+        R"("AntalSidegrupper":0,"Startforlaengelse":-1,"Slutforlaengelse":-1,)"
+        R"("Pladser":"000f0000000000000000000000ff000000000000000000000000000000000000"})";
+    const QString cyclohexan =
+        R"("stof":{"Stoftype":2,"Binding":0,"GruppeNr":0,"Kaedelaengde":6,"AntalTilladte":4,)"
+        R"("AntalSidegrupper":0,"Startforlaengelse":-1,"Slutforlaengelse":-1,)"
+        R"("Pladser":"000f000000000000000000ff0000000000000000000000000000000000000000"})";
+    const QString ethyn =
+        R"("stof":{"Stoftype":1,"Binding":3,"GruppeNr":1,"Kaedelaengde":2,"AntalTilladte":4,)"
+        R"("AntalSidegrupper":0,"Startforlaengelse":-1,"Slutforlaengelse":-1,)"
+        R"("Pladser":"ff00ff0000000000000000000000000000000000000000000000000000000000"})";
+    const QString betingelser = R"("stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],)";
+    EXPECT_EQ(optegnet,
+              (QStringList{
+                  R"({"format":"vexanomi-historik","version":1})",
+                  R"({"tidspunkt":"T",)" + betingelser +
+                      R"("tidsgraense":300,"point":26,"mulige_point":52,"procent":50.0,)"
+                      R"("afbrudt":true,"betingelser_skiftet":false,"opgaver":[)"
+                      R"({"navn":"cycloheptan","klasse":2,)" +
+                      betingelser + cycloheptan +
+                      R"(,"tips":[],"forsoeg":1,"udfald":"loest"},)"
+                      R"({"navn":"cyclohexan","klasse":2,)" +
+                      betingelser + cyclohexan + R"(,"tips":[],"forsoeg":0,"udfald":"afbrudt"}]})",
+                  R"({"tidspunkt":"T",)" + betingelser +
+                      R"("tidsgraense":600,"point":14,"mulige_point":14,"procent":100.0,)"
+                      R"("afbrudt":false,"betingelser_skiftet":false,"opgaver":[)"
+                      R"({"navn":"eth-1-yn","klasse":1,)" +
+                      betingelser + ethyn + R"(,"tips":[],"forsoeg":1,"udfald":"loest"}]})",
+                  "",
+              }));
+}
+
+TEST(Historik, OptionsChangedWithPointsEarnedAreKeptPerTaskAndTheTrainingMarked) {
+    // One point earned at the easy level, then the medium level with the
+    // same time: the training goes on, and its second task is posed at
+    // level 2 without the methyl group.
+    QTemporaryDir mappe;
+    const QString fil = mappe.filePath("h.jsonl");
+    const QByteArray ind = R"({"event":"nyt"}
+{"event":"svar","tekst":"cycloheptan"}
+{"event":"valg","niveau":2,"sidegrupper":[2,3,4]}
+{"event":"nyt"}
+{"event":"tik","antal":300}
+{"event":"nyt"}
+)";
+    const Koersel k = KoerVaerktoej({"traen", "--seed", "5", "--historik", fil}, ind);
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    const Koersel h = KoerVaerktoej({"historik", fil});
+    ASSERT_EQ(h.udLinjer().size(), 1);
+    const QJsonObject t = objekt(h.udLinjer()[0]);
+    EXPECT_EQ(t["niveau"].toInt(), 1) << "the training started easy";
+    EXPECT_TRUE(t["betingelser_skiftet"].toBool());
+    const QJsonArray opgaver = t["opgaver"].toArray();
+    ASSERT_EQ(opgaver.size(), 2);
+    EXPECT_EQ(opgaver[0].toObject()["niveau"].toInt(), 1);
+    EXPECT_EQ(opgaver[0].toObject()["sidegrupper"].toArray(), (QJsonArray{1, 2, 3, 4}));
+    EXPECT_EQ(opgaver[1].toObject()["niveau"].toInt(), 2);
+    EXPECT_EQ(opgaver[1].toObject()["sidegrupper"].toArray(), (QJsonArray{2, 3, 4}));
 }
 
 TEST(Historik, DamagedForeignAndMissingFilesAreNamedAndTheRestPrinted) {

@@ -85,6 +85,48 @@ TEST(Udviklingsgrafer, TheLegendWrapsWhereThePictureIsNarrow) {
     }
 }
 
+// A training whose options changed stands at its main level with a black
+// ring round its point, and the legend says what the ring means; without
+// such a training the legend has no entry for it.
+TEST(Udviklingsgrafer, ATrainingWhoseOptionsChangedIsRingedAndExplained) {
+    const auto ellipser = [](const RecordingCanvas& c) {
+        std::vector<Aftryk> ud;
+        Farve pensel{};
+        for (const Aftryk& a : c.aftryk()) {
+            if (a.art == Aftryk::Art::Brush)
+                pensel = a.farve;
+            if (a.art == Aftryk::Art::Ellipse) {
+                ud.push_back(a);
+                ud.back().farve = pensel;
+            }
+        }
+        return ud;
+    };
+    const auto harTekst = [](const RecordingCanvas& c, const std::string& t) {
+        for (const auto& tekst : c.tekster())
+            if (tekst.tekst == t)
+                return true;
+        return false;
+    };
+    RecordingCanvas uden;
+    TegnProcentkurve(uden, {0, 0, 1000, 300}, udvikling().procenter);
+    EXPECT_EQ(ellipser(uden).size(), 6u);
+    EXPECT_FALSE(harTekst(uden, "Valg skiftet undervejs"));
+
+    auto punkter = udvikling().procenter;
+    punkter[3].skiftet = true;
+    RecordingCanvas med;
+    TegnProcentkurve(med, {0, 0, 1000, 300}, punkter);
+    const auto e = ellipser(med);
+    ASSERT_EQ(e.size(), 7u);
+    // The ring, 2 wider all round, then the point in its level's colour.
+    EXPECT_EQ(e[3].farve, farver::Sort);
+    EXPECT_EQ(e[4].farve, Niveaufarve(2));
+    EXPECT_EQ(e[3].x1, e[4].x1 - 2);
+    EXPECT_EQ(e[3].y2, e[4].y2 + 2);
+    EXPECT_TRUE(harTekst(med, "Valg skiftet undervejs"));
+}
+
 // At the sizes the program and the page draw, no text runs out of the
 // picture, and every text is as high as the curve's scale: at 1000 x 600 the
 // curve's box is 240 - 16 = 224 high (16 a text), on a phone's 350 x 1080

@@ -6,6 +6,7 @@
 // known: 1-brom-1-methylcyclopropan right (40 of 40) and 1-chlorcyclopentan
 // right at the second try (16 of 32), 56 of 72 points.
 #include "dialogs/MinUdvikling.h"
+#include "common/Billedfelt.h"
 #include "gui/SvarendeDialoger.h"
 #include "gui/Testmappe.h"
 #include "history/DanskLokale.h"
@@ -394,6 +395,55 @@ TEST_F(MinUdviklingTest, TheWheelScrollsDownToEveryClass) {
                 break;
             }
     EXPECT_GT(blaaRaekker, 0);
+}
+
+TEST_F(MinUdviklingTest, ATrainingOfTheWeakSpotsStartedWithATaskOpenLeavesItWhereItWasPosed) {
+    skrivSvagHistorik();
+    // 1-brom-1-methylcyclopropan (40 points) open after a wrong answer, no
+    // points yet: the training with points starts anew at once.
+    ny();
+    svar("1-brommethylcyclopropan");
+    d.valg = 0; // Træning med point
+    menupunkt("OevSvageSider1");
+    EXPECT_EQ(s.StofValg, 17 + Klasse::Keton);
+
+    // The task is broken off: no field to answer it in, no OK, no formula.
+    EXPECT_FALSE(felt<QLineEdit>(*w, "Edit1").isVisible());
+    EXPECT_FALSE(felt<QPushButton>(*w, "OK_Kn").isEnabled());
+    const QImage billede = felt<Billedfelt>(*w, "Grafikfelt").billede();
+    bool ens = true;
+    for (int y = 0; y < billede.height() && ens; ++y)
+        for (int x = 0; x < billede.width() && ens; ++x)
+            ens = billede.pixel(x, y) == billede.pixel(0, 0);
+    EXPECT_TRUE(ens) << "the old formula is gone";
+
+    // Recorded in the training that posed it, as it stood.
+    const auto laest = historik::LaesFil(Historikmenu::historikfil()).laest;
+    ASSERT_EQ(laest.traeninger.size(), 2u);
+    std::string linje = historik::TilLinje(laest.traeninger[1]);
+    linje.replace(0, linje.find(",\"stofvalg\""), "{\"tidspunkt\":\"T\"");
+    EXPECT_EQ(linje,
+              R"({"tidspunkt":"T","stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],)"
+              R"("tidsgraense":300,"point":0,"mulige_point":40,"procent":0.0,"afbrudt":true,)"
+              R"("betingelser_skiftet":false,"opgaver":[{"navn":"1-brom-1-methylcyclopropan",)"
+              R"("klasse":2,"stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],"stof":{"Stoftype":2,)"
+              R"("Binding":0,"GruppeNr":0,"Kaedelaengde":3,"AntalTilladte":4,"AntalSidegrupper":2,)"
+              R"("Startforlaengelse":-1,"Slutforlaengelse":-1,)"
+              R"("Pladser":"140f000000ff0000000000000000000000000000000000000000000000000000"},)"
+              R"("tips":[{"kode":15,"tekst":"Stavefejl eller glemt nummer"}],)"
+              R"("forsoeg":1,"udfald":"afbrudt"}]})");
+
+    // The new training's first task is its own: a ketone with brom.
+    ny();
+    EXPECT_EQ(s.Stof.Stoftype, Klasse::Keton);
+    for (int i = 0; i < 300; ++i)
+        w->tik();
+    ny();
+    const auto efter = historik::LaesFil(Historikmenu::historikfil()).laest;
+    ASSERT_EQ(efter.traeninger.size(), 3u);
+    ASSERT_EQ(efter.traeninger[2].opgaver.size(), 1u);
+    EXPECT_EQ(efter.traeninger[2].opgaver[0].klasse(), Klasse::Keton);
+    EXPECT_EQ(efter.traeninger[2].muligePoint, s.MuligTotal);
 }
 
 } // namespace
