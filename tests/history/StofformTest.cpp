@@ -17,8 +17,9 @@ using namespace historik;
 std::string linjeMed(const std::string& stof) {
     return R"({"tidspunkt":"2026-12-15T20:01:02+01:00","stofvalg":2,"niveau":1,)"
            R"("sidegrupper":[1,2,3,4],"tidsgraense":300,"point":10,"mulige_point":10,)"
-           R"("procent":100.0,"afbrudt":false,"opgaver":[{"navn":"2-methylpropan",)"
-           R"("klasse":0,"stof":)" +
+           R"("procent":100.0,"afbrudt":false,"betingelser_skiftet":false,)"
+           R"("opgaver":[{"navn":"2-methylpropan","klasse":0,"stofvalg":2,"niveau":1,)"
+           R"("sidegrupper":[1,2,3,4],"stof":)" +
            stof + R"(,"tips":[],"forsoeg":1,"udfald":"loest"}]})";
 }
 
