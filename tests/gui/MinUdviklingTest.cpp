@@ -418,9 +418,9 @@ TEST_F(MinUdviklingTest, ATrainingOfTheWeakSpotsStartedWithATaskOpenLeavesItWher
     EXPECT_TRUE(ens) << "the old formula is gone";
 
     // Recorded in the training that posed it, as it stood.
-    const auto laest = historik::LaesFil(Historikmenu::historikfil()).laest;
-    ASSERT_EQ(laest.traeninger.size(), 2u);
-    std::string linje = historik::TilLinje(laest.traeninger[1]);
+    const std::vector<Traeningspost> laest = gemte();
+    ASSERT_EQ(laest.size(), 2u);
+    std::string linje = historik::TilLinje(laest[1]);
     linje.replace(0, linje.find(",\"stofvalg\""), "{\"tidspunkt\":\"T\"");
     EXPECT_EQ(linje,
               R"({"tidspunkt":"T","stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],)"
@@ -439,11 +439,11 @@ TEST_F(MinUdviklingTest, ATrainingOfTheWeakSpotsStartedWithATaskOpenLeavesItWher
     for (int i = 0; i < 300; ++i)
         w->tik();
     ny();
-    const auto efter = historik::LaesFil(Historikmenu::historikfil()).laest;
-    ASSERT_EQ(efter.traeninger.size(), 3u);
-    ASSERT_EQ(efter.traeninger[2].opgaver.size(), 1u);
-    EXPECT_EQ(efter.traeninger[2].opgaver[0].klasse(), Klasse::Keton);
-    EXPECT_EQ(efter.traeninger[2].muligePoint, s.MuligTotal);
+    const std::vector<Traeningspost> efter = gemte();
+    ASSERT_EQ(efter.size(), 3u);
+    ASSERT_EQ(efter[2].opgaver.size(), 1u);
+    EXPECT_EQ(efter[2].opgaver[0].klasse(), Klasse::Keton);
+    EXPECT_EQ(efter[2].muligePoint, s.MuligTotal);
 }
 
 } // namespace
