@@ -3,8 +3,8 @@
 #include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
-#include "Utf8.h"
 #include "Visning.h"
+#include "state/Utf8.h"
 
 #include "history/Historikfil.h"
 #ifndef __EMSCRIPTEN__

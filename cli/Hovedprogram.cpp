@@ -1,6 +1,6 @@
 #include "Kommando.h"
 #include "Tilvalg.h"
-#include "Utf8.h"
+#include "state/Utf8.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "JsonLaesning.h"
 
-#include "Utf8.h"
+#include "state/Utf8.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 #include "Pdfside.h"
 #include "Tilvalg.h"
 #include "Uddatafil.h"
-#include "Utf8.h"
 #include "Visning.h"
+#include "state/Utf8.h"
 
 #include "drawing/sheets/qt/Holdrapport.h"
 #include "history/Holdrapport.h"

@@ -1,6 +1,6 @@
 #include "Kommandolinje.h"
 
-#include "Utf8.h"
+#include "state/Utf8.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,7 +54,7 @@ bool Kommandolinje::fortolk(std::span<const std::string> argumenter) {
         // Letters, one character at a time; an option with a value takes the
         // rest of the word (after an optional '='), or else the next argument.
         for (std::size_t pos = 0; pos < ord.size();) {
-            unsigned long kodepunkt = 0;
+            std::uint32_t kodepunkt = 0;
             const std::size_t n = std::max<std::size_t>(1, Utf8Sekvens(ord.substr(pos), kodepunkt));
             const std::string_view bogstav = ord.substr(pos, n);
             pos += n;

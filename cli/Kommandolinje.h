@@ -4,6 +4,15 @@
 // them: "--name value" and "--name=value" alike, "--" ends the options, a
 // lone "-" is an argument, an option given twice keeps its last value, and
 // every unknown option is named in one message.
+//
+// Debian's CLI11 (2.1) and cxxopts (3.1) were weighed against it and not
+// taken: neither reads a word after one dash as one option's name
+// ("-niveau 2", which the program's own start options take as well), both
+// stop at the first unknown option instead of naming them all, and both word
+// their faults and lay out their help their own way. Keeping the tool's rules
+// and messages on either would take a pass that rewrites the arguments
+// before it and a translation of its exceptions after it: more code than
+// this reader, with the rules then written twice.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Tegnekommando.h"
 
 #include "Tilvalg.h"
-#include "Utf8.h"
+#include "state/Utf8.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #include "Tilvalg.h"
 
-#include "Utf8.h"
+#include "state/Utf8.h"
 
 #include "training/Startargumenter.h"
 
@@ -77,50 +77,28 @@ std::optional<int> Forbered(Kommandolinje& linje, std::span<const std::string> a
         StartTrin(s);
     }
 
-    // The values the program's own start options take, checked by the same
+    // The program's own start options, read and put in force by the same
     // rules; the tool also passes over white space that a shell may carry.
-    if (linje.erSat(stofvalgNavn)) {
-        const std::string vaerdi = linje.vaerdi(stofvalgNavn);
-        const auto v = LaesStofvalg(UdenOmgivendeBlanktegn(vaerdi));
-        if (!v)
-            return ForkertTilvalg(linje, "--stofvalg must be 0..11 or 17..28");
-        s.StofValg = *v;
-    }
-    if (linje.erSat(niveauNavn)) {
-        const std::string vaerdi = linje.vaerdi(niveauNavn);
-        const auto v = LaesNiveau(UdenOmgivendeBlanktegn(vaerdi));
-        if (!v)
-            return ForkertTilvalg(linje, "--niveau must be 1, 2 or 4");
-        s.Niveau = *v;
-    }
-    if (linje.erSat(tidsgraenseNavn)) {
-        const auto v = LaesTidISekunder(linje.vaerdi(tidsgraenseNavn));
-        if (!v)
-            return ForkertTilvalg(linje, "--tidsgraense must be 300, 600 or 900");
-        s.Tidsgraense = static_cast<std::int32_t>(*v);
-        s.RestTid = s.Tidsgraense;
-    }
+    const auto vaerdi = [&linje](const char* navn) {
+        return std::string(UdenOmgivendeBlanktegn(linje.vaerdi(navn)));
+    };
+    Startbetingelser b;
+    if (linje.erSat(stofvalgNavn) && !(b.stofvalg = LaesStofvalg(vaerdi(stofvalgNavn))))
+        return ForkertTilvalg(linje, "--stofvalg must be 0..11 or 17..28");
+    if (linje.erSat(niveauNavn) && !(b.niveau = LaesNiveau(vaerdi(niveauNavn))))
+        return ForkertTilvalg(linje, "--niveau must be 1, 2 or 4");
+    if (linje.erSat(tidsgraenseNavn) &&
+        !(b.tidsgraense = LaesTidISekunder(vaerdi(tidsgraenseNavn))))
+        return ForkertTilvalg(linje, "--tidsgraense must be 300, 600 or 900");
     if (linje.erSat(sidegrupperNavn)) {
-        for (int kode = 1; kode <= 13; ++kode)
-            s.TilladteSidegrupper[kode] = false;
-        const std::string vaerdi = linje.vaerdi(sidegrupperNavn);
-        const std::string_view liste = UdenOmgivendeBlanktegn(vaerdi);
-        // Each piece between commas is a code; an empty piece is refused.
-        for (std::size_t start = 0; !liste.empty();) {
-            const std::size_t komma = liste.find(',', start);
-            const std::string_view del =
-                liste.substr(start, komma == std::string_view::npos ? komma : komma - start);
-            const auto kode = HeltalFraTekst(del);
-            if (!kode || !ErSidegruppekode(*kode))
-                return ForkertTilvalg(linje, "--sidegrupper takes codes 1..13 separated by "
-                                             "commas, not '" +
-                                                 GyldigUtf8(del) + "'");
-            s.TilladteSidegrupper[static_cast<int>(*kode)] = true;
-            if (komma == std::string_view::npos)
-                break;
-            start = komma + 1;
-        }
+        const std::string liste = vaerdi(sidegrupperNavn);
+        std::string_view forkert;
+        if (!(b.sidegrupper = LaesSidegrupper(liste, &forkert)))
+            return ForkertTilvalg(linje, "--sidegrupper takes codes 1..13 separated by "
+                                         "commas, not '" +
+                                             GyldigUtf8(forkert) + "'");
     }
+    AnvendStartbetingelser(s, b);
     return std::nullopt;
 }
 

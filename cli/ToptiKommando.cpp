@@ -7,8 +7,8 @@
 #include "Kommando.h"
 #include "Tilvalg.h"
 #include "ToptiUddata.h"
-#include "Utf8.h"
 #include "Visning.h"
+#include "state/Utf8.h"
 
 #include "state/Windows1252.h"
 #include "topten/ToptiFil.h"

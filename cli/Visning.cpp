@@ -1,6 +1,6 @@
 #include "Visning.h"
 
-#include "Utf8.h"
+#include "state/Utf8.h"
 
 #include "state/Windows1252.h"
 
@@ -17,7 +17,7 @@ void hex(std::string& ud, unsigned char b, const char* forled = "\\x") {
 }
 
 /// C0 controls, DEL and the C1 controls U+0080..U+009F.
-bool erStyretegn(unsigned long kodepunkt) {
+bool erStyretegn(std::uint32_t kodepunkt) {
     return kodepunkt < 0x20 || (kodepunkt >= 0x7F && kodepunkt <= 0x9F);
 }
 
@@ -44,7 +44,7 @@ std::string visNavn(std::string_view cp1252) {
 std::string visFilnavn(std::string_view bytes) {
     std::string ud;
     while (!bytes.empty()) {
-        unsigned long kodepunkt = 0;
+        std::uint32_t kodepunkt = 0;
         const std::size_t laengde = Utf8Sekvens(bytes, kodepunkt);
         if (laengde == 0) {
             hex(ud, static_cast<unsigned char>(bytes[0]));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Tekst.h"
+#include "Utf8.h"
 
 #include <cstdint>
 #include <string>
@@ -38,46 +39,21 @@ constexpr unsigned char fraKodepunkt(std::uint32_t cp) {
     return UkendtTegn;
 }
 
-/// Decodes UTF-8 into Windows-1252 bytes, calling `ud` for each byte.
-/// Malformed sequences become `UkendtTegn`.
+/// Decodes UTF-8 into Windows-1252 bytes, calling `ud` for each byte. The
+/// lenient mode of the one decoder: each byte that starts no character
+/// becomes `UkendtTegn`, so an overlong or cut sequence never turns into
+/// the character it imitates.
 template <class Ud> constexpr void afkodUtf8(std::string_view utf8, Ud&& ud) {
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
+    while (!utf8.empty()) {
         std::uint32_t cp = 0;
-        std::size_t laengde = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-            laengde = 1;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            laengde = 2;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            laengde = 3;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            cp = b0 & 0x07;
-            laengde = 4;
-        } else {
+        const std::size_t laengde = Utf8Sekvens(utf8, cp);
+        if (laengde == 0) {
             ud(UkendtTegn);
-            ++i;
-            continue;
-        }
-        bool gyldig = i + laengde <= utf8.size();
-        for (std::size_t j = 1; gyldig && j < laengde; ++j) {
-            const auto b = static_cast<unsigned char>(utf8[i + j]);
-            if ((b & 0xC0) != 0x80)
-                gyldig = false;
-            else
-                cp = (cp << 6) | (b & 0x3F);
-        }
-        if (!gyldig) {
-            ud(UkendtTegn);
-            ++i;
+            utf8.remove_prefix(1);
             continue;
         }
         ud(fraKodepunkt(cp));
-        i += laengde;
+        utf8.remove_prefix(laengde);
     }
 }
 } // namespace detail
@@ -86,13 +62,16 @@ template <class Ud> constexpr void afkodUtf8(std::string_view utf8, Ud&& ud) {
 std::string fraUtf8(std::string_view utf8);
 /// Windows-1252 bytes → UTF-8.
 std::string tilUtf8(std::string_view cp1252);
-template <std::size_t N> std::string tilUtf8(const Tekst<N>& t) { return tilUtf8(t.bytes()); }
+template <std::size_t N> std::string tilUtf8(const Tekst<N>& t) {
+    return tilUtf8(t.bytes());
+}
 
 /// A Danish literal written in UTF-8 in the source, held as Windows-1252:
 /// `"Forkert endelse på navnet"_w`.
 constexpr NavneTekst operator""_w(const char* s, std::size_t n) {
     NavneTekst ud;
-    detail::afkodUtf8(std::string_view(s, n), [&ud](unsigned char c) { ud += static_cast<char>(c); });
+    detail::afkodUtf8(std::string_view(s, n),
+                      [&ud](unsigned char c) { ud += static_cast<char>(c); });
     return ud;
 }
 

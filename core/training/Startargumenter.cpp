@@ -85,7 +85,8 @@ std::optional<std::uint8_t> LaesStofvalg(std::string_view tekst) {
     return static_cast<std::uint8_t>(*v);
 }
 
-std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst) {
+std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst,
+                                                        std::string_view* forkert) {
     IndeksTabel<bool, 1, 13> valgt{};
     for (int kode = 1; kode <= 13; ++kode)
         valgt[kode] = false;
@@ -95,8 +96,11 @@ std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst) 
     while (true) {
         const auto komma = tekst.find(',');
         const auto kode = heltal(tekst.substr(0, komma));
-        if (!kode || !ErSidegruppekode(*kode))
+        if (!kode || !ErSidegruppekode(*kode)) {
+            if (forkert != nullptr)
+                *forkert = tekst.substr(0, komma);
             return std::nullopt;
+        }
         valgt[static_cast<int>(*kode)] = true;
         if (komma == std::string_view::npos)
             return valgt;

@@ -46,8 +46,11 @@ bool ErTidsgraense(long long sekunder);
 /// nothing when it is not one the option takes.
 std::optional<std::uint8_t> LaesNiveau(std::string_view tekst);
 std::optional<std::uint8_t> LaesStofvalg(std::string_view tekst);
-/// Codes separated by commas; an empty list allows no side groups.
-std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst);
+/// Codes separated by commas; an empty list allows no side groups. When the
+/// list is refused, `forkert` (if given) is set to the first piece between
+/// commas that is no code, as written.
+std::optional<IndeksTabel<bool, 1, 13>> LaesSidegrupper(std::string_view tekst,
+                                                        std::string_view* forkert = nullptr);
 /// Minutes 5, 10 or 15, as the options dialog offers them; in seconds.
 std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst);
 /// The same length written in seconds (300, 600 or 900), as the tool takes it.

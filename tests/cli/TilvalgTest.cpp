@@ -35,6 +35,10 @@ TEST(Tilvalg, BadOptionsGetTheirOwnMessage) {
          "vexanomi-cli: --sidegrupper takes codes 1..13 separated by commas, not ''"},
         {{"generate", "--sidegrupper", "4, 14"},
          "vexanomi-cli: --sidegrupper takes codes 1..13 separated by commas, not ' 14'"},
+        // Inside the list the blanks the program takes, space and tab; other
+        // white space only around the whole value.
+        {{"generate", "--sidegrupper", "4,\u00a05"},
+         "vexanomi-cli: --sidegrupper takes codes 1..13 separated by commas, not '\u00a05'"},
         {{"generate", "--seed", "4294967296"},
          "vexanomi-cli: --seed must be a whole number 0..4294967295"},
         {{"generate", "--seed", "1e3"},

@@ -1,4 +1,5 @@
 #include "state/Tekst.h"
+#include "state/Utf8.h"
 #include "state/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,23 @@ TEST(Windows1252, ConvertsTheDanishLettersAndTheHighTable) {
 TEST(Windows1252, CharactersItCannotHoldBecomeOneOutsideTheAnswerAlphabet) {
     EXPECT_EQ(fraUtf8("a→b"), "a?b");
     EXPECT_EQ(fraUtf8("😀"), "?");
-    EXPECT_EQ(fraUtf8("\xC3"), "?");       // truncated sequence
-    EXPECT_EQ(fraUtf8("\xFFx"), "?x");     // invalid lead byte
-    EXPECT_EQ(fraUtf8("\xC3" "a"), "?a");  // continuation missing
+    EXPECT_EQ(fraUtf8("\xC3"), "?");   // truncated sequence
+    EXPECT_EQ(fraUtf8("\xFFx"), "?x"); // invalid lead byte
+    EXPECT_EQ(fraUtf8("\xC3"
+                      "a"),
+              "?a"); // continuation missing
+    // Sequences that imitate a character are no character: an overlong NUL
+    // or slash, a surrogate, a code point beyond U+10FFFF; each byte is one
+    // '?', as the tool's messages show each as a replacement character.
+    EXPECT_EQ(fraUtf8(std::string("a\xC0\x80"
+                                  "b",
+                                  4)),
+              "a??b");
+    EXPECT_EQ(fraUtf8("\xE0\x80\xAF"), "???");
+    EXPECT_EQ(fraUtf8("\xED\xA0\x80"), "???");
+    EXPECT_EQ(fraUtf8("\xF4\x90\x80\x80"), "????");
+    EXPECT_EQ(GyldigUtf8(std::string("a\xC0\x80"
+                                     "b",
+                                     4)),
+              "a\uFFFD\uFFFDb");
 }
