@@ -73,21 +73,27 @@ class Runs:
         env["LC_ALL"] = "C.UTF-8"
         return env
 
-    def compare(self, what, args, stdin=b"", mask=None, files=()):
+    def compare(self, what, args, stdin=b"", mask=None, files=(), after=None):
         """Runs both builds; `files` are written by the run (relative to a
-        fresh folder each) and compared too, masked by `mask`."""
+        fresh folder each) and compared too, masked by `mask`; `after` is a
+        command of the same build run in the same folder afterwards (to read
+        a store the run wrote), whose output is compared too."""
         results = []
         for folder in (self.old, self.new):
             cwd = tempfile.mkdtemp(dir=self.work)
             rc, out, err = self.run(folder, args, stdin, cwd=cwd)
             written = []
+            if after:
+                written.append(self.run(folder, after, cwd=cwd))
             for f in files:
                 path = os.path.join(cwd, f)
                 written.append(open(path, "rb").read() if os.path.exists(path) else None)
             shutil.rmtree(cwd)
             if mask:
                 out, err = mask(out), mask(err)
-                written = [mask(w) if w is not None else None for w in written]
+                written = [mask(w) if isinstance(w, bytes) else
+                           tuple(mask(x) if isinstance(x, bytes) else x for x in w)
+                           if w is not None else None for w in written]
             results.append((rc, out, err, written))
         self.compared += 1
         if results[0] != results[1]:
@@ -251,10 +257,22 @@ def main():
         drive_training(runs.old, 300 + t, rng, events, rng.choice([40, 150, 400]), hist)
         stdin = "".join(events).encode()
         runs.compare("traen", ["traen", "--seed", str(300 + t)], stdin)
+        # The history a replay keeps is the program's store; "historik"
+        # prints it as the lines of the exchange file.
         runs.compare("traen --historik", ["traen", "--seed", str(300 + t), "--historik",
-                                          "h.jsonl"], stdin, mask=mask_time, files=["h.jsonl"])
+                                          "h.db"], stdin, mask=mask_time,
+                     after=["historik", "h.db"])
         if os.path.exists(hist):
-            histories.append(hist)
+            rc, out, _ = runs.run(runs.old, ["historik", hist])
+            lines = out.decode().splitlines()
+            if lines:
+                # Each line is the file's own with "fil" put in front.
+                exchange = os.path.join(work, f"h{t}-export.jsonl")
+                with open(exchange, "w") as f:
+                    f.write('{"format":"vexanomi-historik","version":1}\n')
+                    for l in lines:
+                        f.write("{" + l[l.index('",') + 2:] + "\n")
+                histories.append(exchange)
     print(f"traen: {a.trainings} replays, {len(histories)} histories", flush=True)
 
     # historik and klasse, also on damaged histories
