@@ -341,7 +341,7 @@ class SideTest(unittest.TestCase):
         """The open message box's title and text; closed with OK."""
         WebDriverWait(self.driver, 5).until(lambda d: self.vis("Besked"))
         titel, tekst = self.tekst("Besked-titel"), self.tekst("Besked-tekst")
-        self.e("Besked-OK").click()
+        self.lukket("Besked", self.e("Besked-OK").click)
         return titel, tekst
 
     # -- the page at each size ----------------------------------------------
@@ -1766,11 +1766,22 @@ class SideTest(unittest.TestCase):
             "return [...document.querySelectorAll('#Vaelg-knapper button')].map(k => k.textContent)")
         titel, tekst = self.tekst("Vaelg-titel"), self.tekst("Vaelg-tekst")
         if svar is None:
-            self.taster(Keys.ESCAPE)
+            self.lukket("Vaelg", lambda: self.taster(Keys.ESCAPE))
         else:
-            self.e(f"Vaelg-{knapper.index(svar)}").click()
+            self.lukket("Vaelg", self.e(f"Vaelg-{knapper.index(svar)}").click)
         self.assertFalse(self.vis("Vaelg"))
         return titel, tekst, knapper
+
+    def lukket(self, dialog, handling):
+        """Does `handling`, which closes the dialog `dialog`, and waits until
+        the page has acted on it: that comes with the dialog's close event, a
+        task after the click, and a listener added after the page's own
+        runs after it."""
+        self.driver.execute_script(
+            "window.testLukket = false; document.getElementById(arguments[0]).addEventListener("
+            "'close', () => { window.testLukket = true; }, {once: true});", dialog)
+        handling()
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.testLukket"))
 
     def test_oev_mine_svage_sider_med_eller_uden_point(self):
         self.aabn()
