@@ -37,7 +37,7 @@ inline constexpr double TaetAfstand = 0.75;
 inline constexpr double FejlAfstand = 0.7;
 inline constexpr double BindingsAfstand = 0.45;
 inline constexpr double Haardt = 1000.0;
-inline constexpr double TKrydsPris = 4.0;
+inline constexpr double TKrydsPris = 8.0;
 inline constexpr double HjoernePris = 2.0;
 inline constexpr double SkjultPris = 3.0;
 

@@ -72,7 +72,7 @@ def main():
         "hidden carbons": 0,
         "substituents inside their ring": 0,
         "C=O in line": 0,
-        "T-junctions": 195,
+        "T-junctions": 177,
         "right-angle corners": 0,
         # The compounds with a dozen nitro groups on eight carbons, where
         # not every oxygen finds a place.
