@@ -1,5 +1,6 @@
 #include "help/Hjaelpevindue.h"
 
+#include "common/Udskriftsmaal.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "state/Windows1252.h"
 
@@ -92,8 +93,12 @@ bool Hjaelpevindue::soeg() {
 
 void Hjaelpevindue::udskriv() {
     QPrinter printer;
-    if (dialoger_.udskrift(this, printer))
-        browser_.print(&printer);
+    if (!dialoger_.udskrift(this, printer))
+        return;
+    Udskriftsmaal maal(printer);
+    browser_.print(&maal.enhed());
+    if (const QString fejl = maal.gem(); !fejl.isEmpty())
+        dialoger_.fejl(this, windowTitle(), fejl);
 }
 
 } // namespace vexa::app

@@ -1,5 +1,6 @@
 #include "mainwindow/Historikmenu.h"
 
+#include "common/Udskriftsmaal.h"
 #include "common/Uretvagt.h"
 
 #include "drawing/canvas/qt/QtCanvas.h"
@@ -128,16 +129,21 @@ void Historikmenu::udskriv() {
     if (!dialoger_.udskrift(&vindue(), *printer_))
         return;
     const historik::Udvikling u = model().udvikling().udvikling;
-    QPainter p;
-    if (!p.begin(printer_.get())) {
-        dialoger_.fejl(&vindue(), Titel, QStringLiteral("Printeren kunne ikke åbnes."));
-        return;
+    Udskriftsmaal maal(*printer_);
+    {
+        QPainter p;
+        if (!p.begin(&maal.enhed())) {
+            dialoger_.fejl(&vindue(), Titel, QStringLiteral("Printeren kunne ikke åbnes."));
+            return;
+        }
+        // The page is drawn 1000 units wide, as the teacher's report is.
+        const double skala = maal.enhed().width() / 1000.0;
+        p.scale(skala, skala);
+        tegning::QtCanvas c(p);
+        tegning::TegnUdvikling(c, u, 1000, static_cast<int>(maal.enhed().height() / skala));
     }
-    // The page is drawn 1000 units wide, as the teacher's report is.
-    const double skala = printer_->width() / 1000.0;
-    p.scale(skala, skala);
-    tegning::QtCanvas c(p);
-    tegning::TegnUdvikling(c, u, 1000, static_cast<int>(printer_->height() / skala));
+    if (const QString fejl = maal.gem(); !fejl.isEmpty())
+        dialoger_.fejl(&vindue(), Titel, fejl);
 }
 
 void Historikmenu::gemHistorik() {

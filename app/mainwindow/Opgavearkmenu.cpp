@@ -1,5 +1,6 @@
 #include "mainwindow/Opgavearkmenu.h"
 
+#include "common/Udskriftsmaal.h"
 #include "common/Uretvagt.h"
 #include "dialogs/Opgavearkvalg.h"
 #include "training/Startargumenter.h"
@@ -46,10 +47,15 @@ void udskrivOpgaveark(Traening& traening, Dialogtjeneste& dialoger, QWidget* par
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (!dialoger.udskrift(parent, printer))
         return;
-    if (!tegning::TegnOpgaveark(printer, StilArkopgaver(s, seed, antal, formel), betingelser,
-                                formel))
+    Udskriftsmaal maal(printer);
+    if (!tegning::TegnOpgaveark(maal.enhed(), StilArkopgaver(s, seed, antal, formel), betingelser,
+                                formel)) {
         dialoger.fejl(parent, QStringLiteral("Fejl"),
                       QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
+        return;
+    }
+    if (const QString fejl = maal.gem(); !fejl.isEmpty())
+        dialoger.fejl(parent, QStringLiteral("Fejl"), fejl);
 }
 
 } // namespace vexa::app

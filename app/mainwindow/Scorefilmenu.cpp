@@ -1,5 +1,7 @@
 #include "mainwindow/Scorefilmenu.h"
 
+#include "common/Udskriftsmaal.h"
+
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/common/Skriftfamilier.h"
 #include "topten/ToptiFil.h"
@@ -122,13 +124,18 @@ void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* 
                         QPrinter& printer) {
     if (!dialoger.udskrift(parent, printer))
         return;
-    QPainter maler; // ends the print job when it goes out of scope
-    if (!maler.begin(&printer)) {
-        dialoger.fejl(parent, fejlTitel(),
-                      QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
-        return;
+    Udskriftsmaal maal(printer);
+    {
+        QPainter maler; // ends the print job when it goes out of scope
+        if (!maler.begin(&maal.enhed())) {
+            dialoger.fejl(parent, fejlTitel(),
+                          QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
+            return;
+        }
+        tegnToptiliste(maler, s.Topti);
     }
-    tegnToptiliste(maler, s.Topti);
+    if (const QString fejl = maal.gem(); !fejl.isEmpty())
+        dialoger.fejl(parent, fejlTitel(), fejl);
 }
 
 void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {

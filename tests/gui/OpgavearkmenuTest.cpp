@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -22,6 +23,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <optional>
@@ -232,6 +236,61 @@ TEST(Opgavearkmenu, TheCountdownWaitsWhileTheSheetIsChosenAndPrinted) {
         f.vindue.tik();
         EXPECT_EQ(f.s.RestTid, 299);
     }
+}
+
+/// For its lifetime, a file above `bytes` cannot be written, as on a full
+/// disk: the write fails with "File too large" instead of ending the test.
+class FuldDisk {
+  public:
+    explicit FuldDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &foer_);
+        signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lav{bytes, foer_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &lav);
+    }
+    ~FuldDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &foer_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    FuldDisk(const FuldDisk&) = delete;
+    FuldDisk& operator=(const FuldDisk&) = delete;
+
+  private:
+    rlimit foer_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+TEST(Opgavearkmenu, APdfThatCannotBeWrittenKeepsTheOldOneAndIsTold) {
+    Fixtur f;
+    f.vindue.show();
+    const QByteArray gammel = QByteArray("the good old sheet\n").repeated(200);
+    {
+        QFile fil(f.pdf);
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(gammel);
+    }
+    const auto ok = [](app::Opgavearkvalg& valg) {
+        valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    {
+        const FuldDisk fuld(2000);
+        f.udskriv(ok);
+    }
+    ASSERT_EQ(f.d.bokse().size(), 1u);
+    EXPECT_EQ(f.d.bokse()[0].art, ScriptedeDialoger::Boks::Art::Fejl);
+    EXPECT_TRUE(f.d.bokse()[0].tekst.startsWith(f.pdf + QStringLiteral(" kunne ikke gemmes: ")))
+        << f.d.bokse()[0].tekst.toStdString();
+    QFile fil(f.pdf);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fil.readAll(), gammel);
+    fil.close();
+    EXPECT_EQ(QDir(f.mappe.path()).entryList(QDir::Files), QStringList{"ark.pdf"});
+
+    // With room on the disk the same print replaces it.
+    f.udskriv(ok);
+    EXPECT_EQ(f.d.bokse().size(), 1u);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fil.readAll().startsWith("%PDF-"));
 }
 
 } // namespace
