@@ -3,6 +3,7 @@
 // its nitro group written either way gives one text, and compounds that
 // differ give different texts.
 #include "molekyle/Kanonisk.h"
+#include "molekyle/Navnegraf.h"
 #include "molekyle/StofMolekyle.h"
 #include "naming/Fixtur.h"
 #include "state/VexaAlment.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <numeric>
 #include <random>
@@ -193,6 +195,57 @@ TEST(Kanonisk, ARecordBecomesTheMoleculeItDescribes) {
         ladning += a.ladning;
     EXPECT_EQ(ladning, 0);
     EXPECT_EQ(nm.antal(), 6);
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// The name builder the other way round: the molecule of every generated
+// compound, handed over as a molecule, gets back a record the program names
+// as it named the compound, and that record is the same molecule.
+TEST(Navnegraf, AGeneratedCompoundsMoleculeGetsItsOwnName) {
+    int opgaver = 0, afvist = 0, andetNavn = 0;
+    std::uint32_t seed = 101;
+    for (int valg = 0; valg <= 28; ++valg) {
+        if (valg > 11 && valg < 17)
+            continue;
+        for (const int niveau : {1, 2, 4}) {
+            VexaAlment s;
+            StartTrin(s, seed++, "");
+            s.StofValg = static_cast<std::uint8_t>(valg);
+            s.Niveau = static_cast<std::uint8_t>(niveau);
+            for (int kode = 1; kode <= 13; ++kode)
+                s.TilladteSidegrupper[kode] = true;
+            for (int i = 0; i < 150; ++i, ++opgaver) {
+                const StilletOpgave opgave = StilOpgave(s);
+                const std::string navn(s.StofNavn.bytes());
+                const Molekyle m = molekyle::MolekyleAf(opgave.genereret).molekyle;
+                const auto omsat = molekyle::StofAfMolekyle(m);
+                // Where the program names two records of one molecule
+                // differently, the task's own name is one of them.
+                const auto foretrukket = molekyle::StofAfMolekyle(m, navn);
+                if (std::string(omsat.navn.bytes()) != navn)
+                    ++andetNavn;
+                if (!omsat.ok) {
+                    ++afvist;
+                    ADD_FAILURE() << navn << ": " << omsat.grund.bytes();
+                    continue;
+                }
+                EXPECT_EQ(std::string(foretrukket.navn.bytes()), navn);
+                EXPECT_EQ(KanoniskForm(molekyle::MolekyleAf(omsat.stof).molekyle), KanoniskForm(m))
+                    << navn;
+            }
+        }
+    }
+    EXPECT_GE(opgaver, 10000);
+    EXPECT_EQ(afvist, 0);
+    // Rings with many groups and esters with branched alcohol parts only.
+    EXPECT_LT(andetNavn * 100, opgaver);
+    std::cout << opgaver << " compounds, " << andetNavn
+              << " named otherwise from another record of the molecule\n";
 }
 
 } // namespace
