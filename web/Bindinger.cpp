@@ -24,6 +24,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("ventendeVindue", &Traeningsside::ventendeVindue)
         .function("skiftSkrivemaade", &Traeningsside::skiftSkrivemaade)
         .function("indsaet", &Traeningsside::indsaet)
+        .function("overskrivning", &Traeningsside::overskrivning)
         .function("toptiAktiveret", &Traeningsside::toptiAktiveret)
         .function("toptiOK", &Traeningsside::toptiOK)
         .function("toptiLuk", &Traeningsside::toptiLuk)

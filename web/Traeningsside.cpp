@@ -11,6 +11,7 @@
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
 #include "training/Fejloversigtstekster.h"
+#include "training/Overskrivning.h"
 #include "training/Startargumenter.h"
 #include "training/Toptiregler.h"
 #include "training/Valgtekster.h"
@@ -35,28 +36,11 @@ val udfald(const char* art, const std::string& tekstCp1252 = {}) {
     return u;
 }
 
-// The page's own refusals: a download and an upload are not the program's
-// file dialogs, so their words are the page's.
-constexpr const char* KunOrgFiler = "Kun top-ti-filer (.org), som programmet eller siden har "
-                                    "gemt, kan åbnes. Vælg en .org-fil.";
-constexpr const char* ForLangtNavn = "Navnet er for langt til en fil - højst 150 tegn. Om igen";
-/// The longest name a download is given: longer ones are cut or refused by
-/// the browsers and the students' file systems, without a word.
-constexpr std::size_t LaengsteFilnavn = 150;
-
-/// The browser's file names: no folders of their own, case not told apart,
-/// and either slash taken for a folder, as students type them on any system.
-constexpr topti::Stiregler Browsernavne{false, false, true};
-
 /// A box of the file menu for the page: its kind, title and text.
 val somUdfald(const Filbesked& besked) {
     val u = udfald(besked.art == Filbesked::Art::Advarsel ? "advarsel" : "fejl", besked.tekst);
     u.set("titel", tilUtf8(besked.titel()));
     return u;
-}
-
-val advarsel(const char* tekstUtf8) {
-    return somUdfald(Filbesked{Filbesked::Art::Advarsel, fraUtf8(tekstUtf8)});
 }
 
 std::vector<unsigned char> bytesFra(const val& bytes) {
@@ -99,6 +83,17 @@ std::string Traeningsside::anvendStartbetingelser(val parametre) {
         return tilUtf8(Adressefejlbesked(laest.afvist));
     AnvendStartbetingelser(s_, laest.betingelser);
     return {};
+}
+
+val Traeningsside::overskrivning(bool tilbage, int markoer, int laengde, bool markering) const {
+    const auto omraade = Overskrivning(s_, tilbage ? Svarfelttast::Tilbage : Svarfelttast::Tegn,
+                                       markoer, laengde, markering);
+    if (!omraade)
+        return val::null();
+    val r = val::object();
+    r.set("fra", omraade->fra);
+    r.set("til", omraade->til);
+    return r;
 }
 
 bool Traeningsside::testSvar(const std::string& svarUtf8) {
@@ -248,52 +243,29 @@ bool Traeningsside::indlaesGemtTopti(val bytes) {
 }
 
 std::string Traeningsside::foreslaaetFilnavn() const {
-    return tilUtf8(traening_.foreslaaetFilnavn(Browsernavne));
+    return tilUtf8(traening_.foreslaaetFilnavn(topti::Browsernavne));
 }
 
 val Traeningsside::gemScorefil(const std::string& navnUtf8) {
-    // The name as typed is judged and downloaded; the state keeps only its
-    // first hundred characters, which may have lost the ending.
-    const std::string valgt = topti::MedStandardEndelse(navnUtf8);
-    if (fraUtf8(valgt).size() > LaengsteFilnavn)
-        return advarsel(ForLangtNavn);
-    if (const Filsvar afvist = traening_.gemmestedValgt(valgt, Browsernavne))
-        return somUdfald(*afvist);
-    // A download cannot fail where the page would know of it.
-    traening_.scorefilGemt(valgt, valgt, topti::Udfald{});
+    const Traening::Hentning h = traening_.gemSomHentning(navnUtf8);
+    if (h.besked)
+        return somUdfald(*h.besked);
     val u = udfald("ok");
-    u.set("navn", valgt);
+    u.set("navn", h.navn);
     u.set("bytes", toptiBytes());
     return u;
 }
 
-bool Traeningsside::listeHarNavne() const {
-    for (int i = 1; i <= 10; ++i)
-        if (!s_.Topti[i].Navn.tom())
-            return true;
-    return false;
-}
-
 val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool erstat) {
-    const std::string iBrug = tilUtf8(s_.Scorefilnavn);
-    // An upload offers every file, so the refusal of a name says what to choose.
-    if (traening_.scorefilValgt(navnUtf8, Browsernavne))
-        return advarsel(KunOrgFiler);
-    // Read into a copy: the student's own list is replaced only by a good
-    // file, and only when she says so.
-    ToptiTabel laest = s_.Topti;
-    topti::Udfald udfaldet;
-    if (bytes.isNull() || bytes.isUndefined())
-        udfaldet.art = topti::Fejlart::Mangler;
-    else
-        udfaldet = topti::fraBytes(bytesFra(bytes), laest);
-    if (udfaldet.ok() && !erstat && listeHarNavne()) {
-        // Nothing is opened until she answers: the file in use stays.
-        traening_.scorefilValgt(iBrug, Browsernavne);
+    const bool ingen = bytes.isNull() || bytes.isUndefined();
+    const std::vector<unsigned char> indhold =
+        ingen ? std::vector<unsigned char>{} : bytesFra(bytes);
+    const Traening::Upload u =
+        traening_.scorefilUploadet(navnUtf8, ingen ? nullptr : &indhold, erstat);
+    if (u.spoerg)
         return udfald("spoerg");
-    }
-    if (const Filsvar svar = traening_.scorefilLaest(navnUtf8, udfaldet, laest))
-        return somUdfald(*svar);
+    if (u.besked)
+        return somUdfald(*u.besked);
     return udfald("ok");
 }
 

@@ -50,6 +50,11 @@ class Traeningsside {
     void skiftSkrivemaade() { traening_.skiftSkrivemaade(); }
     /// The answer field inserts (true) or overwrites (false) what is typed.
     bool indsaet() const { return s_.Indsaet; }
+    /// What gives way in the answer field before a typed character
+    /// (`tilbage` false) or Backspace reaches it, the caret before character
+    /// `markoer` of `laengde`: {fra, til} in characters, or null when the
+    /// field takes the key by itself (see `Overskrivning`).
+    emscripten::val overskrivning(bool tilbage, int markoer, int laengde, bool markering) const;
 
     // The top-ten dialog.
     void toptiAktiveret() { traening_.toptiAktiveret(topti_); }
@@ -152,9 +157,6 @@ class Traeningsside {
     emscripten::val udskrift() const;
 
   private:
-    /// Whether a row of the list shown holds a name.
-    bool listeHarNavne() const;
-
     VexaAlment s_;
     IndexedDbLager lager_;
     historik::Historikmodel model_;

@@ -218,20 +218,21 @@ export function lavHovedvindue(modul, side) {
     }
   });
   // Overwriting: before a typed character (Backspace too) reaches the field,
-  // the one character after the caret gives way.
+  // the core says which characters give way; the field counts UTF-16 units,
+  // the core characters.
   svarfelt.addEventListener('beforeinput', (e) => {
     const skriv = e.inputType === 'insertText' && e.data;
     const slet = e.inputType === 'deleteContentBackward';
-    if ((!skriv && !slet) || side.traening.indsaet()) return;
-    // A selection is replaced by what is typed, as in every editor.
-    if (svarfelt.selectionStart !== svarfelt.selectionEnd) return;
-    e.preventDefault();
+    if (!skriv && !slet) return;
     const tekst = svarfelt.value;
-    const pos = svarfelt.selectionStart;
-    const efter = pos < tekst.length ? pos + (tekst.codePointAt(pos) > 0xffff ? 2 : 1) : pos;
-    const lavSurrogat = pos >= 2 && /[\udc00-\udfff]/.test(tekst[pos - 1]);
-    const foer = slet && pos > 0 ? pos - (lavSurrogat ? 2 : 1) : pos;
-    svarfelt.setRangeText(skriv ? e.data : '', foer, efter, 'end');
+    const tegn = Array.from(tekst);
+    const markoer = Array.from(tekst.slice(0, svarfelt.selectionStart)).length;
+    const markering = svarfelt.selectionStart !== svarfelt.selectionEnd;
+    const omraade = side.traening.overskrivning(!skriv, markoer, tegn.length, markering);
+    if (!omraade) return;
+    e.preventDefault();
+    const enheder = (n) => tegn.slice(0, n).join('').length;
+    svarfelt.setRangeText(skriv ? e.data : '', enheder(omraade.fra), enheder(omraade.til), 'end');
     svarfelt.dispatchEvent(new InputEvent('input', { inputType: e.inputType, data: e.data }));
   });
 

@@ -13,6 +13,7 @@
 #include "mainwindow/Resultatmenu.h"
 #include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
+#include "training/Afslutning.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -410,31 +411,34 @@ void GrundForm::visLedetxt(const NavneTekst& tekst) {
 // The menu
 
 void GrundForm::forladProgram() {
-    const QString titel = QStringLiteral("Vexanomi32");
-    const QString spoergsmaal = tilQString("Dette vil afbryde programmet. Vil du stoppe, tryk "
-                                           "<Ja>, vil du fortsætte, tryk <Nej>"_w);
-    if (!s_.ToptiAendret) {
-        if (dialoger_.bekraeft(this, titel, spoergsmaal))
-            close();
-        return;
+    const Afslutningsspoergsmaal q = AfslutSpoergsmaal(s_);
+    const QString titel = tilQString(q.titel);
+    const QString tekst = tilQString(q.tekst);
+    Afslutningssvar svar = Afslutningssvar::Nej;
+    if (!q.tilbydGem) {
+        svar = dialoger_.bekraeft(this, titel, tekst) ? Afslutningssvar::Ja : Afslutningssvar::Nej;
+    } else {
+        switch (dialoger_.bekraeftMedGem(this, titel, tekst)) {
+        case Dialogtjeneste::Gemsvar::GemFoerst:
+            svar = Afslutningssvar::GemFoerst;
+            break;
+        case Dialogtjeneste::Gemsvar::Ja:
+            svar = Afslutningssvar::Ja;
+            break;
+        case Dialogtjeneste::Gemsvar::Nej:
+            break;
+        }
     }
-    // A name entered since the list was last saved or opened would be lost.
-    const QString ikkeGemt = tilQString("Topscorerlisten er ændret og ikke gemt, og ændringen går "
-                                        "tabt, når programmet stopper. Vil du gemme den først, "
-                                        "tryk <Gem først>."_w);
-    switch (
-        dialoger_.bekraeftMedGem(this, titel, ikkeGemt + QStringLiteral("\n\n") + spoergsmaal)) {
-    case Dialogtjeneste::Gemsvar::GemFoerst:
-        // Stops only once the list is saved; a save cancelled or refused
-        // keeps the program open.
-        gemScorefil();
-        if (!s_.ToptiAendret)
-            close();
-        break;
-    case Dialogtjeneste::Gemsvar::Ja:
+    switch (EfterAfslutningssvar(svar)) {
+    case Afslutning::Stop:
         close();
         break;
-    case Dialogtjeneste::Gemsvar::Nej:
+    case Afslutning::GemFoerst:
+        gemScorefil();
+        if (StopEfterGem(s_))
+            close();
+        break;
+    case Afslutning::Fortsaet:
         break;
     }
 }
@@ -492,10 +496,10 @@ bool GrundForm::eventFilter(QObject* objekt, QEvent* e) {
         if (svarfeltTast(tast->key()))
             return false; // Insert passes on to the field unchanged
         const QString tekst = tast->text();
-        const bool tegn =
-            tast->key() == Qt::Key_Backspace || (!tekst.isEmpty() && tekst.at(0).isPrint());
-        if (tegn)
-            foerTegnISvarfelt();
+        if (tast->key() == Qt::Key_Backspace)
+            foerTegnISvarfelt(Svarfelttast::Tilbage);
+        else if (!tekst.isEmpty() && tekst.at(0).isPrint())
+            foerTegnISvarfelt(Svarfelttast::Tegn);
     }
     return QMainWindow::eventFilter(objekt, e);
 }
@@ -530,17 +534,12 @@ bool GrundForm::svarfeltTast(int tast) {
     return true;
 }
 
-void GrundForm::foerTegnISvarfelt() {
-    // Typing over a selection replaces it, in either mode, as the field
-    // does by itself.
-    if (traening_.tilstand().Indsaet || Svarfelt.hasSelectedText())
-        return;
-    // Overwrite: the character after the caret gives way to the typed one.
-    const int pos = Svarfelt.cursorPosition();
-    if (pos < Svarfelt.text().size()) {
-        Svarfelt.setSelection(pos, 1);
-        Svarfelt.del();
-    }
+void GrundForm::foerTegnISvarfelt(Svarfelttast tast) {
+    // What gives way is selected, and the key replaces the selection.
+    if (const auto omraade =
+            Overskrivning(traening_.tilstand(), tast, Svarfelt.cursorPosition(),
+                          static_cast<int>(Svarfelt.text().size()), Svarfelt.hasSelectedText()))
+        Svarfelt.setSelection(omraade->fra, omraade->til - omraade->fra);
 }
 
 } // namespace vexa::app

@@ -12,6 +12,7 @@
 #include "drawing/common/Skaermtilpasning.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
+#include "training/Overskrivning.h"
 #include "training/Traening.h"
 
 #include <QAction>
@@ -111,7 +112,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     /// A key pressed in the answer field; true when it was handled here.
     bool svarfeltTast(int tast);
     /// A character typed in the answer field, before it reaches the field.
-    void foerTegnISvarfelt();
+    void foerTegnISvarfelt(Svarfelttast tast);
     void byggMenu();
     void byggKnapper();
     void placerMeddelelse();

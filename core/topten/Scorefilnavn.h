@@ -30,6 +30,10 @@ struct Stiregler {
     bool bagstreg = false;
 };
 
+/// The browser's file names: no folders of their own, case not told apart,
+/// and either slash taken for a folder, as students type them on any system.
+inline constexpr Stiregler Browsernavne{false, false, true};
+
 /// Lower case as the system writes it: A..Z and the capitals of
 /// Windows-1252 (Æ, Ø, Å, Š, Ž, Œ, Ÿ and the other accented letters).
 std::string SmaaBogstaver(std::string_view cp1252);

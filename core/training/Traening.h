@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
@@ -144,6 +145,29 @@ class Traening {
     /// wildcard not allowed. Deleting changes neither the list nor the file
     /// in use.
     Filsvar sletningValgt(std::string_view sti, const topti::Stiregler& regler) const;
+    // The file menu of a front end that saves by download and opens by
+    // upload (the page): its names follow `topti::Browsernavne`.
+
+    /// "Gem Scorefil" with the name typed (UTF-8): the name the download
+    /// gets (".org" added when it has no ending), after which the list counts
+    /// as saved, since a download cannot fail where the page would know; or
+    /// the box that refuses it, and nothing changes.
+    struct Hentning {
+        Filsvar besked;
+        std::string navn;
+    };
+    Hentning gemSomHentning(std::string_view navn);
+    /// "Åbn Scorefil" uploaded the file `navn` (UTF-8) holding `bytes`
+    /// (nothing: no file came). A good file replaces the list; but while the
+    /// list holds names, only when `erstat`: otherwise `spoerg` asks the
+    /// front end to ask the student first, and the file in use stays.
+    struct Upload {
+        Filsvar besked;
+        bool spoerg = false;
+    };
+    Upload scorefilUploadet(std::string_view navn, const std::vector<unsigned char>* bytes,
+                            bool erstat);
+
     /// The list kept elsewhere by the front end (the browser's storage) was
     /// read back: it becomes the list; the file's name stays.
     void listeHentet(const ToptiTabel& tabel);

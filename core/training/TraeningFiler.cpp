@@ -7,6 +7,8 @@
 
 #include "state/Windows1252.h"
 
+#include <cstddef>
+
 namespace vexa {
 
 using topti::Stiregler;
@@ -20,6 +22,10 @@ Filsvar advarsel(const NavneTekst& tekst) {
 Filsvar fejl(std::string tekst) {
     return Filbesked{Filbesked::Art::Fejl, std::move(tekst)};
 }
+
+/// The longest name a download is given: longer ones are cut or refused by
+/// the browsers and the students' file systems, without a word.
+constexpr std::size_t LaengsteHentningsnavn = 150;
 
 } // namespace
 
@@ -84,6 +90,45 @@ Filsvar Traening::sletningValgt(std::string_view sti, const Stiregler& regler) c
     if (topti::HarJokertegn(sti))
         return advarsel(topti::FlereFiler());
     return std::nullopt;
+}
+
+Traening::Hentning Traening::gemSomHentning(std::string_view navn) {
+    // The name as typed is judged and downloaded; the state keeps only its
+    // first hundred characters, which may have lost the ending.
+    const std::string valgt = topti::MedStandardEndelse(navn);
+    if (fraUtf8(valgt).size() > LaengsteHentningsnavn)
+        return {advarsel("Navnet er for langt til en fil - højst 150 tegn. Om igen"_w), {}};
+    if (Filsvar afvist = gemmestedValgt(valgt, topti::Browsernavne))
+        return {std::move(afvist), {}};
+    scorefilGemt(valgt, valgt, topti::Udfald{});
+    return {std::nullopt, valgt};
+}
+
+Traening::Upload Traening::scorefilUploadet(std::string_view navn,
+                                            const std::vector<unsigned char>* bytes, bool erstat) {
+    const std::string iBrug = tilUtf8(s_.Scorefilnavn);
+    // An upload offers every file, so the refusal of a name says what to choose.
+    if (scorefilValgt(navn, topti::Browsernavne))
+        return {advarsel("Kun top-ti-filer (.org), som programmet eller siden har gemt, kan "
+                         "åbnes. Vælg en .org-fil."_w),
+                false};
+    // Read into a copy: the student's own list is replaced only by a good
+    // file, and only when she says so.
+    ToptiTabel laest = s_.Topti;
+    topti::Udfald udfald;
+    if (bytes == nullptr)
+        udfald.art = topti::Fejlart::Mangler;
+    else
+        udfald = topti::fraBytes(*bytes, laest);
+    bool harNavne = false;
+    for (int i = 1; i <= 10; ++i)
+        harNavne = harNavne || !s_.Topti[i].Navn.tom();
+    if (udfald.ok() && !erstat && harNavne) {
+        // Nothing is opened until she answers: the file in use stays.
+        scorefilValgt(iBrug, topti::Browsernavne);
+        return {std::nullopt, true};
+    }
+    return {scorefilLaest(navn, udfald, laest), false};
 }
 
 void Traening::listeHentet(const ToptiTabel& tabel) {

@@ -172,5 +172,72 @@ TEST_F(TraeningFiler, DeleteChecksExtensionFolderAndWildcardsInThatOrder) {
     EXPECT_EQ(tilUtf8(s.Topti[1].Navn), "Ida");
 }
 
+// The page saves by download and opens by upload; its rules are the core's.
+TEST_F(TraeningFiler, ThePagesDownloadGetsTheNameTypedWithItsEnding) {
+    // The browser's downloads have no folder of their own to be kept to.
+    traening.saetStartbibliotek("");
+    s.Topti = enRaekke("Ida", 50);
+    s.ToptiAendret = true;
+    const Traening::Hentning h = traening.gemSomHentning("klasse 2b");
+    EXPECT_FALSE(h.besked.has_value());
+    EXPECT_EQ(h.navn, "klasse 2b.org");
+    EXPECT_FALSE(s.ToptiAendret);
+    EXPECT_EQ(traening.foreslaaetFilnavn(Browser), "klasse 2b.org");
+
+    // 146 characters and ".org" are 150, the most a download is given;
+    // counted in characters, not in the bytes of UTF-8.
+    s.ToptiAendret = true;
+    std::string aeer;
+    for (int i = 0; i < 146; ++i)
+        aeer += "æ";
+    EXPECT_EQ(traening.gemSomHentning(aeer).navn, aeer + ".org");
+    s.ToptiAendret = true;
+    const Traening::Hentning forLangt = traening.gemSomHentning(aeer + "æ");
+    erNetop(forLangt.besked,
+            {"Advarsel", "Navnet er for langt til en fil - højst 150 tegn. Om igen"});
+    EXPECT_TRUE(forLangt.navn.empty());
+    EXPECT_TRUE(s.ToptiAendret);
+    erNetop(traening.gemSomHentning("liste.txt").besked, FiltypeForkert);
+    erNetop(traening.gemSomHentning("mappe\\liste.org").besked, UlovligtGemmested);
+    EXPECT_TRUE(s.ToptiAendret);
+}
+
+TEST_F(TraeningFiler, ThePagesUploadAsksBeforeItReplacesAListWithNames) {
+    traening.saetStartbibliotek("");
+    const topti::FilIndhold fil = topti::tilBytes(enRaekke("Bo", 70));
+    const std::vector<unsigned char> bytes(fil.begin(), fil.end());
+
+    // An empty list is replaced at once.
+    Traening::Upload u = traening.scorefilUploadet("bo.org", &bytes, false);
+    EXPECT_FALSE(u.spoerg);
+    EXPECT_FALSE(u.besked.has_value());
+    EXPECT_EQ(tilUtf8(s.Topti[1].Navn), "Bo");
+    EXPECT_EQ(iBrug(), "bo.org");
+
+    // A list with names: asked first, and nothing changes until she says so.
+    s.Topti = enRaekke("Ida", 50);
+    u = traening.scorefilUploadet("ny.org", &bytes, false);
+    EXPECT_TRUE(u.spoerg);
+    EXPECT_EQ(tilUtf8(s.Topti[1].Navn), "Ida");
+    EXPECT_EQ(iBrug(), "bo.org");
+    u = traening.scorefilUploadet("ny.org", &bytes, true);
+    EXPECT_FALSE(u.spoerg);
+    EXPECT_EQ(tilUtf8(s.Topti[1].Navn), "Bo");
+    EXPECT_EQ(iBrug(), "ny.org");
+
+    // Another kind of file, no file, a damaged file: told, and the list stays.
+    s.Topti = enRaekke("Ida", 50);
+    erNetop(traening.scorefilUploadet("billede.png", &bytes, true).besked,
+            {"Advarsel",
+             "Kun top-ti-filer (.org), som programmet eller siden har gemt, kan åbnes. Vælg en "
+             ".org-fil."});
+    EXPECT_FALSE(traening.scorefilUploadet("x.org", nullptr, true).besked->tekst.empty());
+    const std::vector<unsigned char> kort(bytes.begin(), bytes.begin() + 10);
+    const Filsvar skadet = traening.scorefilUploadet("x.org", &kort, true).besked;
+    ASSERT_TRUE(skadet.has_value());
+    EXPECT_EQ(skadet->art, Filbesked::Art::Fejl);
+    EXPECT_EQ(tilUtf8(s.Topti[1].Navn), "Ida");
+}
+
 } // namespace
 } // namespace vexa

@@ -572,6 +572,14 @@ class SideTest(unittest.TestCase):
                 self.med(*vaelg)
                 felt.send_keys(tast)
                 self.assertEqual(felt.get_attribute("value"), forventet)
+        # A character beyond the first 65,536 is one character that gives
+        # way, and Backspace takes the one before the caret and the one after.
+        self.driver.execute_script(
+            "arguments[0].value = 'a\\u{1F600}cd'; arguments[0].setSelectionRange(1, 1)", felt)
+        felt.send_keys("x")
+        self.assertEqual(felt.get_attribute("value"), "axcd")
+        felt.send_keys(Keys.BACKSPACE)
+        self.assertEqual(felt.get_attribute("value"), "ad")
 
     def test_siden_siger_hvorfor_den_ikke_kan_starte(self):
         d = self.driver
