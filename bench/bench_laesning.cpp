@@ -1,10 +1,13 @@
 // Reading a name as a student writes it into its compound (goal: at most
-// 20 µs a name). Names of generated tasks of one class choice at the hardest
-// level with every kind allowed, read in turn; and a few student-style names
-// that the reader re-routes or refuses.
+// 20 µs a name), and the worked solution of a compound (goal: at most 1 ms). Names of generated
+// tasks of one class choice at the hardest level with every kind allowed, read in turn; and a few
+// student-style names that the reader re-routes or refuses.
+#include "drawing/skeletal/Atomafbildning.h"
+#include "drawing/skeletal/Stregformel.h"
 #include "generator/LavStof.h"
 #include "naming/LaesNavn.h"
 #include "naming/LavNavn.h"
+#include "naming/Loesning.h"
 #include "naming/SamletNavn.h"
 
 #include <benchmark/benchmark.h>
@@ -56,3 +59,38 @@ BENCHMARK(LaesGenereredeNavne)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(LaesElevnavne)->Repetitions(5)->ReportAggregatesOnly(true);
+
+namespace {
+
+// The worked solution of a generated compound: the name builder's decisions,
+// the steps and their atoms mapped onto the drawn skeletal formula.
+void LavLoesningPaaTegningen(benchmark::State& state) {
+    vexa::VexaAlment s;
+    vexa::StartTrin(s, 777, "");
+    s.StofValg = static_cast<std::uint8_t>(state.range(0));
+    s.Niveau = 4;
+    s.TilladteSidegrupper.fyld(true);
+    std::vector<vexa::Stofpost> stoffer;
+    for (int i = 0; i < 200; ++i) {
+        vexa::LavStof(s);
+        stoffer.push_back(s.Stof);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const vexa::Stofpost& stof = stoffer[i];
+        const vexa::Loesning l = vexa::LavLoesning(stof);
+        const auto f = vexa::tegning::LavStregformel(stof);
+        std::vector<int> kaede(l.graf.kaedeatom.begin() + 1, l.graf.kaedeatom.end());
+        benchmark::DoNotOptimize(vexa::tegning::Atomafbildning(l.graf.graf, kaede, f));
+        i = (i + 1) % stoffer.size();
+    }
+}
+
+} // namespace
+
+BENCHMARK(LavLoesningPaaTegningen)
+    ->Arg(11)
+    ->Arg(19)
+    ->Arg(27)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -21,6 +21,8 @@ const vexa::cli::Kommando kommandoer[] = {
     {"check", "judge answers to compound records read from standard input", vexa::cli::KoerCheck},
     {"laes", "read names as a student writes them into the compounds they describe",
      vexa::cli::KoerLaes},
+    {"loesning", "work out compound records' names step by step on the drawn formula",
+     vexa::cli::KoerLoesning},
     {"topti", "show the rows of top-ten files", vexa::cli::KoerTopti},
     {"traen", "replay a training from events read from standard input", vexa::cli::KoerTraen},
     {"historik", "print the trainings of students' history files", vexa::cli::KoerHistorik},

@@ -1,9 +1,11 @@
 #include "LaesNavn.h"
 
+#include "Gruppegraf.h"
 #include "LavNavn.h"
 #include "Molekylegraf.h"
 #include "SamletNavn.h"
 #include "StofFraGraf.h"
+#include "Taltekst.h"
 #include "state/Vokabular.h"
 #include "state/Windows1252.h"
 
@@ -20,11 +22,10 @@ namespace vexa {
 
 namespace {
 
-// Kinds a prefix can name beyond the side-group codes 1..13.
-constexpr int Hydroxygruppe = 14;
-constexpr int Oxogruppe = 15;
-constexpr int Fluorgruppe = 16;
-constexpr int LigeAlkyl = 17; // a straight alkyl group of five or more carbons
+constexpr int Hydroxygruppe = Gruppeart::Hydroxy;
+constexpr int Oxogruppe = Gruppeart::Oxo;
+constexpr int Fluorgruppe = Gruppeart::Fluor;
+constexpr int LigeAlkyl = Gruppeart::LigeAlkyl;
 
 // Locants as written, each with the index in the text where it stands.
 struct Stedtal {
@@ -143,14 +144,6 @@ constexpr std::pair<std::string_view, std::string_view> Trivialnavne[] = {
 
 bool erCiffer(char c) {
     return c >= '0' && c <= '9';
-}
-
-NavneTekst medTal(NavneTekst t, int tal) {
-    char cifre[12];
-    const auto [slut, fejl] = std::to_chars(cifre, cifre + sizeof cifre, tal);
-    (void)fejl;
-    t += std::string_view(cifre, static_cast<std::size_t>(slut - cifre));
-    return t;
 }
 
 // The grammar of names, read with backtracking: a name is short, and each
@@ -537,69 +530,27 @@ class Bygger {
 
     // A group of a prefix (or an alkyl group) hung on `ved`.
     bool haeng(int ved, int kode, int laengde, int pos, Byggefejl& fejl) {
-        const auto enkelt = [&](Grundstof g, int orden = 1) {
-            return bind(ved, atom(g, pos), orden, pos, fejl);
-        };
-        switch (kode) {
-        case Kode::Brom:
-            return enkelt(Grundstof::Br);
-        case Kode::Chlor:
-            return enkelt(Grundstof::Cl);
-        case Kode::Iod:
-            return enkelt(Grundstof::I);
-        case Fluorgruppe:
-            return enkelt(Grundstof::F);
-        case Kode::Nitro:
-            return enkelt(Grundstof::Nitro);
-        case Kode::Amino:
-            return enkelt(Grundstof::N);
-        case Hydroxygruppe:
-            return enkelt(Grundstof::O);
-        case Oxogruppe:
-            return enkelt(Grundstof::O, 2);
-        default:
-            break;
-        }
-        const auto kaede = [&](int fra, int antal) {
-            int forrige = fra;
-            for (int i = 0; i < antal && forrige >= 0; ++i) {
-                const int c = atom(Grundstof::C, pos);
-                if (!bind(forrige, c, 1, pos, fejl))
-                    return -1;
-                forrige = c;
-            }
-            return forrige;
-        };
-        const auto rod = [&]() { return kaede(ved, 1); };
-        switch (kode) {
-        case Kode::Methyl:
-        case Kode::Ethyl:
-        case Kode::Propyl:
-            return kaede(ved, kode - 3) >= 0;
-        case Kode::Butyl:
-            return kaede(ved, 4) >= 0;
-        case LigeAlkyl:
-            return kaede(ved, laengde) >= 0;
-        case Kode::Isopropyl: {
-            const int r = rod();
-            return r >= 0 && kaede(r, 1) >= 0 && kaede(r, 1) >= 0;
-        }
-        case Kode::Isobutyl: {
-            const int r = rod();
-            const int m = r >= 0 ? kaede(r, 1) : -1;
-            return m >= 0 && kaede(m, 1) >= 0 && kaede(m, 1) >= 0;
-        }
-        case Kode::SecButyl: {
-            const int r = rod();
-            return r >= 0 && kaede(r, 1) >= 0 && kaede(r, 2) >= 0;
-        }
-        case Kode::TertButyl: {
-            const int r = rod();
-            return r >= 0 && kaede(r, 1) >= 0 && kaede(r, 1) >= 0 && kaede(r, 1) >= 0;
-        }
-        default:
+        const std::size_t atomer = graf.atomer.size(), bindinger = graf.bindinger.size();
+        const int halve = 2 * Bindingsorden(kode);
+        if (brugt_[static_cast<std::size_t>(ved)] + halve >
+            2 * Valens(graf.atomer[static_cast<std::size_t>(ved)].grundstof)) {
+            fejl.pos = pos;
+            fejl.grund = graf.atomer[static_cast<std::size_t>(ved)].grundstof == Grundstof::C
+                             ? "Her får et C-atom mere end fire bindinger"_w
+                             : "Her får et atom flere bindinger, end det kan have"_w;
             return false;
         }
+        if (!HaengGruppe(graf, ved, kode, laengde, pos + 1))
+            return false;
+        // The group's own atoms are always within their valences.
+        brugt_.resize(graf.atomer.size(), 0);
+        (void)atomer;
+        for (std::size_t b = bindinger; b < graf.bindinger.size(); ++b) {
+            const auto& x = graf.bindinger[b];
+            brugt_[static_cast<std::size_t>(x.a)] += 2 * x.orden;
+            brugt_[static_cast<std::size_t>(x.b)] += 2 * x.orden;
+        }
+        return true;
     }
 
   private:
@@ -645,7 +596,7 @@ bool tjekStedtal(const Stedtal& sted, int antal, int hoejest, int navnPos, Bygge
         if (sted.tal[i] < 1 || sted.tal[i] > hoejest) {
             fejl.pos = sted.pos[i];
             fejl.grund = sted.tal[i] < 1 ? "Stedtallene begynder ved 1"_w
-                                         : medTal("Stedtallet må her højst være "_w, hoejest);
+                                         : MedTal("Stedtallet må her højst være "_w, hoejest);
             return false;
         }
     if (!sted.tom() && static_cast<int>(sted.tal.size()) != antal) {

@@ -67,7 +67,55 @@ void sorterOgTael(Navnedele& navn) {
 
 } // namespace
 
-void LavNavn(Stofpost& stof, Navnedele& navn) {
+namespace {
+
+int antalSidegrupper(const Stofpost& stof) {
+    int n = 0;
+    for (int k = 1; k <= stof.Kaedelaengde; ++k)
+        for (const std::uint8_t kode : stof.Pladser[k])
+            n += Kode::erSidegruppe(kode);
+    return n;
+}
+
+// Why `vaelgStart` chose as it did; `uafgjort` is the tie of the locants.
+void noterGrund(Navnelog& log, const Stofpost& stof, bool uafgjort) {
+    const int l = stof.Kaedelaengde;
+    const int g = stof.GruppeNr;
+    const auto sidegrupperne = [&] {
+        if (antalSidegrupper(stof) == 0)
+            return Nummereringsgrund::Ingen;
+        return uafgjort ? Nummereringsgrund::Alfabet : Nummereringsgrund::FoersteForskel;
+    };
+    switch (stof.Stoftype) {
+    case Klasse::Alkan:
+        log.grund = sidegrupperne();
+        break;
+    case Klasse::AlkenAlkyn:
+        log.midt = l % 2 == 0 && g == l / 2;
+        log.grund = log.midt ? sidegrupperne() : Nummereringsgrund::Binding;
+        break;
+    case Klasse::Cycloalkan:
+    case Klasse::Benzen:
+        log.grund = Nummereringsgrund::Ring;
+        break;
+    case Klasse::Alkohol:
+    case Klasse::Keton:
+        log.midt = l % 2 == 1 && g == (l + 1) / 2;
+        log.grund = log.midt ? sidegrupperne() : Nummereringsgrund::Funktionsgruppe;
+        break;
+    case Klasse::Ether:
+    case Klasse::Amin:
+        log.grund = Nummereringsgrund::Unummereret;
+        break;
+    default:
+        log.grund = Nummereringsgrund::Fast;
+        break;
+    }
+}
+
+} // namespace
+
+void LavNavn(Stofpost& stof, Navnedele& navn, Navnelog* log) {
     Navnekoersel k{stof, navn};
 
     if (stof.Startforlaengelse >= 0)
@@ -83,6 +131,17 @@ void LavNavn(Stofpost& stof, Navnedele& navn) {
     const int retning = start == 1 ? +1 : -1;
 
     RevurderIsoSec(k, start);
+    const bool uafgjortVedValget = navn.Uafgjort;
+    if (log != nullptr) {
+        log->kaede = stof;
+        noterGrund(*log, stof, uafgjortVedValget);
+        log->nummer1 = start;
+        log->retning = retning;
+        if (stof.Stoftype == Klasse::Ester) {
+            log->nummer1 = stof.GruppeNr;
+            log->retning = +1;
+        }
+    }
 
     const int l = stof.Kaedelaengde;
     int g = stof.GruppeNr;
@@ -102,16 +161,25 @@ void LavNavn(Stofpost& stof, Navnedele& navn) {
         navn.Forled = Forstavelser(k, start, retning, false);
         k.Bindestreg = false;
         navn.ModsatForled = Forstavelser(k, l + 1 - start, -retning, false);
-        if (navn.Uafgjort && navn.ModsatForled < navn.Forled)
+        if (navn.Uafgjort && navn.ModsatForled < navn.Forled) {
             Byt(navn.Forled, navn.ModsatForled);
+            // The name is numbered from the other end.
+            if (log != nullptr) {
+                log->nummer1 = l + 1 - start;
+                log->retning = -retning;
+            }
+        }
         break;
     case Klasse::Cycloalkan:
     case Klasse::Benzen:
         navn.Forled = Forstavelser(k, 1, +1, true);
         k.Bindestreg = false;
         navn.ModsatForled = Forstavelser(k, 1, -1, true);
-        if (navn.Uafgjort && navn.ModsatForled < navn.Forled)
+        if (navn.Uafgjort && navn.ModsatForled < navn.Forled) {
             Byt(navn.Forled, navn.ModsatForled);
+            if (log != nullptr)
+                log->retning = -1;
+        }
         break;
     case Klasse::Ester:
         navn.Forled = Forstavelser(k, g, +1, false);

@@ -2,6 +2,7 @@
 // chooses the numbering and fills the six name parts and `Uafgjort`.
 #pragma once
 
+#include "Navnelog.h"
 #include "state/Navnedele.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
@@ -14,8 +15,9 @@ namespace vexa {
 /// and amines.
 void LavNavn(VexaAlment& s);
 
-/// The same on a record and name parts of the caller's own.
-void LavNavn(Stofpost& stof, Navnedele& navn);
+/// The same on a record and name parts of the caller's own; with `log`, also
+/// what it decided, for the worked solution (the name is the same either way).
+void LavNavn(Stofpost& stof, Navnedele& navn, Navnelog* log = nullptr);
 
 /// Exchanges the contents of two name parts.
 void Byt(NavneTekst& a, NavneTekst& b);

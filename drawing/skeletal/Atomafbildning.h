@@ -1,0 +1,22 @@
+// Which atom of the drawn skeletal formula is which atom of a molecule graph
+// of the same compound: the worked solution's steps point at atoms of the
+// chain as named, and the picture and its molfile number the atoms as drawn.
+#pragma once
+
+#include "Stregformel.h"
+
+#include "naming/Molekylegraf.h"
+
+#include <vector>
+
+namespace vexa::tegning {
+
+/// For each atom of `graf`, the index in `f.atomer` of the same atom, or an
+/// empty result when the two are not the same molecule. Where the molecule's
+/// symmetry leaves a choice, the atoms of `foretrukne` go to the drawn main
+/// chain where they can. A nitro group is one atom in `graf` and its
+/// nitrogen in `f`.
+std::vector<int> Atomafbildning(const Molekylegraf& graf, const std::vector<int>& foretrukne,
+                                const Stregformel& f);
+
+} // namespace vexa::tegning
