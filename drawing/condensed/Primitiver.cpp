@@ -1,6 +1,6 @@
 #include "drawing/condensed/Primitiver.h"
 
-#include "drawing/common/Iodserifer.h"
+#include "drawing/common/Iodtegn.h"
 
 #include "state/Vokabular.h"
 
@@ -71,9 +71,8 @@ void Primitiver::Methyl() {
 
 void Primitiver::Iod() {
     const Punkt p = canvas_.currentPoint();
-    Tekst(0, 0, "I");
-    const Punkt slut = canvas_.currentPoint();
-    TegnIodserifer(canvas_, p.x, p.y, slut.x - p.x, g_.Tegnhoejde, 1);
+    Tekstbredde("I");
+    TegnIod(canvas_, p.x, p.y, canvas_.textWidth("I"), g_.Tegnhoejde, 1);
 }
 
 void Primitiver::Nitro() {

@@ -37,8 +37,8 @@ class Primitiver {
     /// below the text top, as after every subscript.
     void Kulstof(int n);
     void Methyl();
-    /// "I" with its serifs, so that it is not read as a bond; the pen ends at
-    /// its top right.
+    /// "I" with its serifs, so that it is not read as a bond, where
+    /// `Tekst(0, 0, "I")` would write it; the pen ends at its top right.
     void Iod();
     void Nitro();
     void Amino();

@@ -2,7 +2,7 @@
 #include "drawing/overviews/Oversigtsbilleder.h"
 #include "drawing/overviews/Oversigtsraekker.h"
 
-#include "drawing/common/Iodserifer.h"
+#include "drawing/common/Iodtegn.h"
 
 #include <cstddef>
 #include <span>
@@ -46,9 +46,10 @@ struct Atomgruppe {
 };
 
 void tegnAtomgruppe(Canvas& c, int y0, const Atomgruppe& a) {
-    c.textOut(a.x, y0 + 10, a.tegn);
     if (a.tegn == "I")
-        TegnIodserifer(c, a.x, y0 + 10, c.currentPoint().x - a.x, Normal, 2);
+        TegnIod(c, a.x, y0 + 10, c.textWidth(a.tegn), Normal, 2);
+    else
+        c.textOut(a.x, y0 + 10, a.tegn);
     int afstand = 5;
     if (a.medIndeks) {
         c.setFont("Arial", Indeks);

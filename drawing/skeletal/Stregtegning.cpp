@@ -1,6 +1,6 @@
 #include "drawing/skeletal/Stregtegning.h"
 
-#include "drawing/common/Iodserifer.h"
+#include "drawing/common/Iodtegn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,9 +249,10 @@ void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ra
     for (const auto& e : p.etiketter)
         for (const auto& stykke : e.stykker) {
             canvas.setFont(Skrift, stykke.hoejde);
-            canvas.textOut(stykke.x, stykke.y, stykke.tekst);
             if (stykke.tekst == "I")
-                TegnIodserifer(canvas, stykke.x, stykke.y, stykke.bredde, stykke.hoejde, 1);
+                TegnIod(canvas, stykke.x, stykke.y, stykke.bredde, stykke.hoejde, 1);
+            else
+                canvas.textOut(stykke.x, stykke.y, stykke.tekst);
         }
 }
 

@@ -1,6 +1,6 @@
 // The iodine symbol "I" is a bare stroke in the pictures' font; on a vertical
-// bond a student read it as part of the bond. Every picture that writes it
-// gives it serifs: two short horizontal strokes across its top and foot.
+// bond a student read it as part of the bond. Every picture draws it with
+// serifs: two short horizontal strokes across its top and foot.
 #include "Tegnetest.h"
 
 #include "drawing/condensed/TegnStof.h"
@@ -8,23 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace vexa::tegning {
 namespace {
 
-// The horizontal lines across the text's box: its top half and its foot half.
-std::pair<int, int> serifer(const RecordingCanvas& c, const RecordingCanvas::Tekststed& t,
-                            int bredde) {
-    int top = 0, fod = 0;
-    for (const auto& l : c.linjer()) {
-        if (l.fra.y != l.til.y || std::min(l.fra.x, l.til.x) < t.p.x - 1 ||
-            std::max(l.fra.x, l.til.x) > t.p.x + bredde + 1 || l.fra.y < t.p.y ||
-            l.fra.y > t.p.y + t.hoejde)
-            continue;
-        (l.fra.y < t.p.y + t.hoejde / 2 ? top : fod) += 1;
+// The letters "I" drawn in lines: a vertical stem with a short horizontal
+// stroke centred across each end.
+int iodtegn(const RecordingCanvas& c) {
+    const auto linjer = c.linjer();
+    const auto serif = [&](int x, int y) {
+        return std::any_of(linjer.begin(), linjer.end(), [&](const RecordingCanvas::Linje& l) {
+            const int x1 = std::min(l.fra.x, l.til.x), x2 = std::max(l.fra.x, l.til.x);
+            return l.fra.y == y && l.til.y == y && x1 < x && x2 > x && x2 - x1 <= 12;
+        });
+    };
+    int n = 0;
+    for (const auto& l : linjer) {
+        const int y1 = std::min(l.fra.y, l.til.y), y2 = std::max(l.fra.y, l.til.y);
+        if (l.fra.x == l.til.x && y2 - y1 >= 5 && y2 - y1 <= 20 && serif(l.fra.x, y1) &&
+            serif(l.fra.x, y2 - 1))
+            ++n;
     }
-    return {top, fod};
+    return n;
 }
 
 TEST(Iod, EveryPictureGivesTheIodineSymbolSerifs) {
@@ -37,6 +44,14 @@ TEST(Iod, EveryPictureGivesTheIodineSymbolSerifs) {
         {"condensed formula",
          [&](Canvas& c) { TegnFormelbillede(c, g, stof, Formelart::Struktur); }},
         {"skeletal formula", [&](Canvas& c) { TegnFormelbillede(c, g, stof, Formelart::Streg); }},
+        {"condensed ring formula",
+         [&](Canvas& c) {
+             Stofpost benzen = test::stof(Klasse::Benzen, 6);
+             for (int k = 1; k <= 6; ++k)
+                 test::saet(benzen, k, 1, Kode::Optaget);
+             test::saet(benzen, 5, 2, Kode::Iod);
+             TegnFormelbillede(c, g, benzen, Formelart::Struktur);
+         }},
         {"side-group window",
          [](Canvas& c) {
              hjlp::Tilladte tilladte{};
@@ -48,16 +63,9 @@ TEST(Iod, EveryPictureGivesTheIodineSymbolSerifs) {
     for (const auto& [hvad, tegn] : billeder) {
         RecordingCanvas c;
         tegn(c);
-        int fundet = 0;
-        for (const auto& t : c.tekster()) {
-            if (t.tekst != "I")
-                continue;
-            ++fundet;
-            const auto [top, fod] = serifer(c, t, t.hoejde / 2);
-            EXPECT_EQ(top, 1) << hvad;
-            EXPECT_EQ(fod, 1) << hvad;
-        }
-        EXPECT_EQ(fundet, 1) << hvad;
+        EXPECT_EQ(iodtegn(c), 1) << hvad;
+        for (const auto& t : c.tekster())
+            EXPECT_NE(t.tekst, "I") << hvad << ": the bare letter is written";
     }
 }
 

@@ -26,12 +26,13 @@ move 77 51
 line 77 51 105 51
 text 155 40 22 : Chlor
 move 0 60
-text 60 70 22 I
 pen 0 0 0 2
-move 63 75
-line 63 75 70 75
-move 63 86
-line 63 86 70 86
+move 65 74
+line 65 74 65 88
+move 62 74
+line 62 74 69 74
+move 62 87
+line 62 87 69 87
 pen 0 0 0 2
 move 71 70
 move 76 81
@@ -74,12 +75,13 @@ move 77 51
 line 77 51 105 51
 text 155 40 22 : Chlor
 move 0 60
-text 60 70 22 I
 pen 0 0 0 2
-move 63 75
-line 63 75 70 75
-move 63 86
-line 63 86 70 86
+move 65 74
+line 65 74 65 88
+move 62 74
+line 62 74 69 74
+move 62 87
+line 62 87 69 87
 pen 0 0 0 2
 move 71 70
 move 76 81

@@ -135,7 +135,9 @@ TEST(Ringformel, StraightAndBranchedGroupsReadOutwards) {
         {Kode::Isobutyl, 2, "CH 2 CH CH 3 CH 3"},
         {Kode::Isobutyl, 5, "CH 2 CH CH 3 CH 3"},
         {Kode::Nitro, 5, "NO 2"},
-        {Kode::Iod, 5, "I"},
+        // The iodine is drawn in lines (see IodTest), so the corners' texts
+        // come first.
+        {Kode::Iod, 5, "C"},
     };
     for (const auto& t : tabel) {
         Stofpost s = ring(Klasse::Benzen, 6);

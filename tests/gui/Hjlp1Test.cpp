@@ -78,20 +78,20 @@ TEST(Sidegruppeoversigt, StartOptionsShowFourRowsOnTheLeftAndNothingOnTheRight) 
                                              {155, 10, ": Brom"},
                                              {50, 40, "Cl"},
                                              {155, 40, ": Chlor"},
-                                             {60, 70, "I"},
                                              {155, 70, ": Iod"},
                                              {40, 100, "CH"},
                                              {62, 110, "3"},
                                              {155, 102, ": Methyl"}}));
     // Each bond ends at x = 105, 5 pixels right of its atom; the iodine's
-    // "I" has its two serifs across its top and foot.
+    // "I" (11 wide at 60) is drawn as a stem with its serifs.
     const auto l = v.linjer();
-    ASSERT_EQ(l.size(), 6u);
+    ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(l[0], (RecordingCanvas::Linje{{50 + 22 + 5, 21}, {105, 21}}));
-    EXPECT_EQ(l[2], (RecordingCanvas::Linje{{63, 75}, {70, 75}}));
-    EXPECT_EQ(l[3], (RecordingCanvas::Linje{{63, 86}, {70, 86}}));
-    EXPECT_EQ(l[4], (RecordingCanvas::Linje{{60 + 11 + 5, 81}, {105, 81}}));
-    EXPECT_EQ(l[5], (RecordingCanvas::Linje{{62 + 9 + 2, 111}, {105, 111}}));
+    EXPECT_EQ(l[2], (RecordingCanvas::Linje{{65, 74}, {65, 88}}));
+    EXPECT_EQ(l[3], (RecordingCanvas::Linje{{62, 74}, {69, 74}}));
+    EXPECT_EQ(l[4], (RecordingCanvas::Linje{{62, 87}, {69, 87}}));
+    EXPECT_EQ(l[5], (RecordingCanvas::Linje{{60 + 11 + 5, 81}, {105, 81}}));
+    EXPECT_EQ(l[6], (RecordingCanvas::Linje{{62 + 9 + 2, 111}, {105, 111}}));
 
     const auto h = tegn(hjlp::TegnHoejre, start, 355);
     EXPECT_TRUE(h.tekster().empty());
