@@ -6,6 +6,8 @@
 #include "drawing/canvas/qt/QtCanvas.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/charts/Udviklingsgrafer.h"
+#include "history/FremmedHistorik.h"
+#include "history/Historikfil.h"
 #include "history/SvageSider.h"
 #include "history/SvageSiderTekster.h"
 #include "history/Udvikling.h"
@@ -66,11 +68,38 @@ historik::Historikmodel& Historikmenu::model() {
 }
 
 void Historikmenu::gemTraening(Traeningspost post) {
-    const std::string fejl = model().optegn(std::move(post));
+    std::string fejl = model().optegn(post);
+    if (!fejl.empty() && lager_->fremmed() && flytTilSide(historik::Anledning::TraeningSlut))
+        fejl = model().optegn(std::move(post));
     if (!fejl.empty())
         dialoger_.fejl(&hovedvindue_, Titel, tilQString(fejl));
     if (vindue_ && vindue_->isVisible())
         opdater();
+}
+
+bool Historikmenu::flytTilSide(historik::Anledning anledning) {
+    const fs::path fil = lagerfil();
+    const fs::path til = historik::SidenAf(fil);
+    // The paths go in as they are, not through the core's character set.
+    const QString spoergsmaal =
+        tilQString(historik::FlytSpoergsmaal(anledning, "filen %1", "%2"))
+            .arg(QString::fromStdString(fil.string()), QString::fromStdString(til.string()));
+    const int svar =
+        dialoger_.vaelg(&hovedvindue_, Titel, spoergsmaal,
+                        {tilQString(historik::FlytKnap()), tilQString(historik::LadVaereKnap())});
+    if (svar != 0)
+        return false;
+    const topti::Udfald u = historik::FlytTilSide(fil, til);
+    if (!u.ok()) {
+        dialoger_.fejl(&hovedvindue_, Titel,
+                       QStringLiteral("Filen kunne ikke flyttes: ") +
+                           tilQString(topti::beskrivelse(u)));
+        return false;
+    }
+    // The next use makes a new store in its place.
+    model_.reset();
+    lager_.reset();
+    return true;
 }
 
 MinUdvikling& Historikmenu::vindue() {
@@ -197,7 +226,16 @@ void Historikmenu::indlaesHistorik() {
 }
 
 void Historikmenu::sletHistorik() {
-    const std::size_t antal = model().antal();
+    historik::Historikmodel& m = model();
+    // Not a history: nothing of the student's to delete, and the file is
+    // somebody's; it can be moved aside instead.
+    if (lager_->fremmed()) {
+        flytTilSide(historik::Anledning::Slet);
+        if (vindue_ && vindue_->isVisible())
+            opdater();
+        return;
+    }
+    const std::size_t antal = m.antal();
     if (antal == 0) {
         dialoger_.advarsel(&hovedvindue_, Titel,
                            tilQString(historik::Historikmodel::IngenHistorik()));

@@ -7,6 +7,7 @@
 
 #include "common/Dialogtjeneste.h"
 #include "dialogs/MinUdvikling.h"
+#include "history/FremmedHistorik.h"
 #include "history/Historikfil.h"
 #include "history/Historikmodel.h"
 #include "history/sqlite/SqliteLager.h"
@@ -61,6 +62,9 @@ class Historikmenu {
     /// The history over its store, opened when first needed and again
     /// after a failure to open.
     historik::Historikmodel& model();
+    /// Asks whether the file where the store should be, which is no history,
+    /// may be moved aside for a new one, and moves it; true when it was.
+    bool flytTilSide(historik::Anledning anledning);
     void opdater();
     void udskriv();
 

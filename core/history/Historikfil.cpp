@@ -108,6 +108,33 @@ Indlaesning::Udfald IndlaesFil(Historiklager& lager, const fs::path& fil) {
     return ind.afslut();
 }
 
+fs::path SidenAf(const fs::path& fil) {
+    std::error_code ec;
+    fs::path til = fil;
+    til += ".fremmed";
+    for (int n = 2; fs::exists(fs::symlink_status(til, ec)); ++n) {
+        til = fil;
+        til += ".fremmed-" + std::to_string(n);
+    }
+    return til;
+}
+
+topti::Udfald FlytTilSide(const fs::path& fil, const fs::path& til) {
+    topti::Udfald u;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(til, ec))) {
+        u.art = topti::Fejlart::IoFejl;
+        u.kode = std::make_error_code(std::errc::file_exists);
+        return u;
+    }
+    fs::rename(fil, til, ec);
+    if (ec) {
+        u.art = topti::Fejlart::IoFejl;
+        u.kode = ec;
+    }
+    return u;
+}
+
 std::string Beskrivelse(const Filresultat& r) {
     if (!r.io.ok())
         return topti::beskrivelse(r.io);

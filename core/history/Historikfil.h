@@ -37,6 +37,13 @@ topti::Udfald SkrivFil(const std::filesystem::path& fil, std::string_view indhol
 /// "Indlæs historik…" from `fil`, read a line at a time into `lager`.
 Indlaesning::Udfald IndlaesFil(Historiklager& lager, const std::filesystem::path& fil);
 
+/// Where a file that is not a history is moved aside to: beside it, with
+/// ".fremmed" added to its name, or ".fremmed-2" and on where that is taken.
+std::filesystem::path SidenAf(const std::filesystem::path& fil);
+
+/// Moves `fil` to `til`, replacing nothing there.
+topti::Udfald FlytTilSide(const std::filesystem::path& fil, const std::filesystem::path& til);
+
 /// A Danish sentence (Windows-1252) saying why the file was not read or
 /// written; empty when it was.
 std::string Beskrivelse(const Filresultat& r);

@@ -170,6 +170,69 @@ TEST_F(MinUdviklingTest, UnderADanishLocaleTheHistoryWritesThePercentageTheDialo
     EXPECT_TRUE(csv.readAll().contains(";56;72;77,8;nej;"));
 }
 
+TEST_F(MinUdviklingTest, AForeignFileWhereTheHistoryShouldBeIsNamedAndMovedAsideWhenAsked) {
+    namespace fs = std::filesystem;
+    const fs::path fil = Historikmenu::lagerfil();
+    const fs::path tilSide = fs::path(fil.string() + ".fremmed");
+    fs::create_directories(fil.parent_path());
+    const auto skrivNoter = [&] {
+        QFile f(QString::fromStdString(fil.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Husk lektier\n");
+    };
+    const auto storrelse = [](const fs::path& p) {
+        std::error_code ec;
+        return fs::file_size(p, ec);
+    };
+    skrivNoter();
+
+    // At the training's end the file is named, and moved aside when asked:
+    // the training begins the new history.
+    d.valg = 0;
+    traenOgSlut();
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(
+        d.tekster[0],
+        QStringLiteral("Træningen kunne ikke gemmes i din historik: filen %1 er ikke en "
+                       "historik fra Vexanomi.\nSkal det flyttes til %2, så en ny historik "
+                       "kan begynde med denne træning? Intet bliver slettet.")
+            .arg(QString::fromStdString(fil.string()), QString::fromStdString(tilSide.string())));
+    EXPECT_EQ(d.knapper, (QStringList{"Flyt og begynd en ny historik", "Lad være"}));
+    EXPECT_EQ(storrelse(tilSide), 13u) << "moved whole";
+    const std::vector<Traeningspost> gemt = gemte();
+    ASSERT_EQ(gemt.size(), 1u);
+    EXPECT_EQ(gemt[0].point, 56);
+
+    // "Slet min historik" with another foreign file offers no "0 træninger":
+    // there is nothing of the student's to delete, and the file is moved,
+    // not deleted, beside the first one. "Lad være" leaves it.
+    w.reset();
+    fs::remove(fil);
+    fs::remove(fs::path(fil.string() + "-wal"));
+    fs::remove(fs::path(fil.string() + "-shm"));
+    skrivNoter();
+    w = std::make_unique<GrundForm>(s, d, QSize(1280, 1024));
+    w->show();
+    const fs::path tilSide2 = fs::path(fil.string() + ".fremmed-2");
+    const QString sletSpoergsmaal =
+        QStringLiteral("Der er ingen træninger at slette: filen %1 er ikke en historik fra "
+                       "Vexanomi.\nSkal det flyttes til %2, så en ny historik kan begynde? "
+                       "Intet bliver slettet.")
+            .arg(QString::fromStdString(fil.string()), QString::fromStdString(tilSide2.string()));
+    d.tekster.clear();
+    d.valg = 1;
+    menupunkt("SletHistorik1");
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0], sletSpoergsmaal);
+    EXPECT_EQ(storrelse(fil), 13u);
+    EXPECT_FALSE(fs::exists(tilSide2));
+    d.valg = 0;
+    menupunkt("SletHistorik1");
+    EXPECT_FALSE(fs::exists(fil));
+    EXPECT_EQ(storrelse(tilSide2), 13u);
+    EXPECT_EQ(storrelse(tilSide), 13u);
+}
+
 TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     traenOgSlut();
     QTemporaryDir mappe;

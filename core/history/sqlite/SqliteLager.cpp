@@ -163,6 +163,7 @@ SqliteLager::~SqliteLager() {
 
 std::string SqliteLager::grund(int kode) {
     sidsteKode_ = kode;
+    fremmed_ = (kode & 0xFF) == SQLITE_NOTADB;
     std::string g;
     switch (kode & 0xFF) {
     case SQLITE_FULL:

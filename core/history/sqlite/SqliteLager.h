@@ -37,6 +37,9 @@ class SqliteLager final : public Historiklager {
 
     /// Why the database could not be opened (Windows-1252); empty when it was.
     const std::string& fejl() const { return fejl_; }
+    /// The file where the store should be is not one, nor any history: it
+    /// may be moved aside for a new store to begin.
+    bool fremmed() const { return fremmed_; }
 
     std::string tilfoej(std::span<const Lagerlinje> linjer) override;
     std::string gennemgaa(const std::function<void(std::string_view)>& hver) override;
@@ -55,6 +58,7 @@ class SqliteLager final : public Historiklager {
     sqlite3* db_ = nullptr;
     std::string fejl_;
     int sidsteKode_ = 0;
+    bool fremmed_ = false;
 };
 
 /// `fil` begins as an SQLite database does (the tool then reads it as a
