@@ -21,13 +21,17 @@ import gzip
 import http.server
 import pathlib
 import statistics
+import sys
 import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
-SITE = pathlib.Path(__file__).resolve().parents[1] / "build-web" / "site"
+ROD = pathlib.Path(__file__).resolve().parents[1]
+SITE = ROD / "build-web" / "site"
+sys.path.insert(0, str(ROD / "scripts"))
+from webserver import KomprimerendeServer  # noqa: E402
 
 
 # A page with nothing but one canvas drawn on: what any page costs.
@@ -37,39 +41,18 @@ BLANK_SIDE = b"""<!doctype html><html lang="da"><meta charset="utf-8"><title>Bla
 performance.mark('vexanomi-foerste-formel');
 document.body.dataset.tilstand = 'klar';</script></html>"""
 
-# Already compressed: sent as they are.
-PAKKEDE = (".woff2", ".png", ".ico")
 
-
-class StilleServer(http.server.SimpleHTTPRequestHandler):
-    """The site, gzip-compressed where the browser accepts it, and the blank page."""
-    pakket = {}
+class StilleServer(KomprimerendeServer):
+    """The site as scripts/web.sh serves it, compressed, and the blank page."""
 
     def log_message(self, *args):
         pass
 
     def do_GET(self):
-        sti = self.path.split("?")[0]
-        if sti == "/blank.html":
+        if self.path.split("?")[0] == "/blank.html":
             self.send(BLANK_SIDE, "text/html")
             return
-        fil = SITE / (sti.lstrip("/") or "index.html")
-        if not fil.is_file() or "gzip" not in self.headers.get("Accept-Encoding", "") \
-                or fil.suffix in PAKKEDE:
-            super().do_GET()
-            return
-        if fil not in self.pakket:
-            self.pakket[fil] = gzip.compress(fil.read_bytes(), 6)
-        self.send(self.pakket[fil], self.guess_type(str(fil)), gzip=True)
-
-    def send(self, krop, type_, gzip=False):
-        self.send_response(200)
-        self.send_header("Content-Type", type_)
-        if gzip:
-            self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(len(krop)))
-        self.end_headers()
-        self.wfile.write(krop)
+        super().do_GET()
 
 
 def kolde_indlaesninger(driver, adresse, antal):

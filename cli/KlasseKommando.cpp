@@ -8,6 +8,7 @@
 #include "Visning.h"
 #include "state/Utf8.h"
 
+#include "drawing/charts/Udviklingsgrafer.h"
 #include "drawing/sheets/qt/Holdrapport.h"
 #include "history/Holdrapport.h"
 #include "history/sqlite/SqliteLager.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,7 +42,7 @@ const char* const Beskrivelse =
     "Reads the exported histories of a class (one file per student, as the program\n"
     "and the browser page save them) and prints, as JSON Lines, one line per\n"
     "student: \"fil\", \"elev\" (the file's name without folder and extension; with\n"
-    "the folder when two files share a name), \"traeninger\" and \"gennemsnit\" (all\n"
+    "the folder when two files reported share a name), \"traeninger\" and \"gennemsnit\" (all\n"
     "the trainings' points as a percentage of all their possible points, one decimal,\n"
     "so that each training weighs by its possible points and one cut short after a\n"
     "task or two counts for little; null without any); then one\n"
@@ -113,11 +115,9 @@ int KoerKlasse(std::span<const std::string> argumenter) {
         }
         givne.push_back(sti);
     }
-    std::vector<historik::Elevhistorik> elever;
     std::vector<std::string> stier;
-    const std::vector<std::string> navne = elevnavne(givne);
-    for (std::size_t i = 0; i < givne.size(); ++i) {
-        const std::string& sti = givne[i];
+    std::vector<historik::Historiklaesning> laeste;
+    for (const std::string& sti : givne) {
         historik::Historiklaesning r = historik::LaesHistorikfil(fs::path(sti));
         if (!r.fejl.empty()) {
             klage(sti, r.fejl);
@@ -125,9 +125,16 @@ int KoerKlasse(std::span<const std::string> argumenter) {
         }
         for (const historik::Skade& skade : r.skader)
             klage(sti, "linje "_w.str() + std::to_string(skade.linje) + ": " + skade.grund);
-        elever.push_back({NavneTekst(fraUtf8(GyldigUtf8(navne[i]))), std::move(r.traeninger)});
+        laeste.push_back(std::move(r));
         stier.push_back(sti);
     }
+    // Named among the students reported: a file skipped is no one's
+    // namesake, and gives no one her folder in her name.
+    const std::vector<std::string> navne = elevnavne(stier);
+    std::vector<historik::Elevhistorik> elever;
+    for (std::size_t i = 0; i < stier.size(); ++i)
+        elever.push_back(
+            {NavneTekst(fraUtf8(GyldigUtf8(navne[i]))), std::move(laeste[i].traeninger)});
 
     const historik::Holdrapport rapport = historik::LavHoldrapport(elever);
     std::string ud;
@@ -173,7 +180,12 @@ int KoerKlasse(std::span<const std::string> argumenter) {
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&buffer);
             IndretPdf(pdf, QStringLiteral("Holdrapport"));
-            if (!tegning::TegnHoldrapport(pdf, rapport))
+            const std::time_t nu = std::time(nullptr);
+            std::tm lokal{};
+            localtime_r(&nu, &lokal);
+            if (!tegning::TegnHoldrapport(pdf, rapport,
+                                          tegning::Udskriftsdato(lokal.tm_year + 1900,
+                                                                 lokal.tm_mon + 1, lokal.tm_mday)))
                 return KunneIkkeLave("klasse", fil);
         }
         if (const int u =

@@ -53,13 +53,16 @@ case "${1:-serve}" in
     # vexanomi-cli under Node answers byte for byte as the native tool.
     afgraenset 600 /usr/bin/python3 web/tests/sammenlign_cli.py build/cli/vexanomi-cli \
       build-web/cli/vexanomi-cli.mjs build-web/cli-sammenligning
+    # The server `scripts/web.sh` serves with compresses as a school's does.
+    /usr/bin/python3 web/tests/test_webserver.py
     # Debian's python3, which has the Selenium package.
     VEXANOMI_NATIVE_CLI="$PWD/build/cli/vexanomi-cli" afgraenset 900 /usr/bin/python3 web/tests/test_side.py
     ;;
   serve)
     port="${VEXANOMI_PORT:-8080}"
     echo "Vexanomi: http://localhost:$port/ (Ctrl+C stops the server)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+    # Compressed, as a school's server sends it.
+    exec python3 scripts/webserver.py build-web/site "$port"
     ;;
   *)
     echo "usage: scripts/web.sh [build|test]" >&2

@@ -26,10 +26,11 @@ val somBytes(std::string_view bytes) {
 
 } // namespace
 
-std::string Historikside::tegn(val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal) {
+std::string Historikside::tegn(val kontekst, int bredde, int hoejde, const NavneTekst& dato,
+                               tegning::Tekstmaal& maal) {
     const historik::Oversigt o = model_.udvikling();
     tegning::HtmlCanvas c(std::move(kontekst), maal);
-    tegning::TegnUdvikling(c, o.udvikling, bredde, hoejde);
+    tegning::TegnUdviklingsside(c, o.udvikling, bredde, hoejde, dato);
     return tilUtf8(o.status);
 }
 

@@ -21,10 +21,11 @@ class Historikside {
   public:
     explicit Historikside(historik::Historikmodel& model) : model_(model) {}
 
-    /// The plots of "Min udvikling" on a picture of `bredde` x `hoejde`, on
-    /// a context whose transform maps it onto the canvas; the line under
-    /// them.
-    std::string tegn(emscripten::val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal);
+    /// The printout's page of "Min udvikling", `bredde` x `hoejde`, titled
+    /// and dated `dato`, on a context whose transform maps it onto the
+    /// canvas; the line under the plots in the window.
+    std::string tegn(emscripten::val kontekst, int bredde, int hoejde, const NavneTekst& dato,
+                     tegning::Tekstmaal& maal);
     /// For the dialog, which scrolls: the height of the plots with every
     /// class on a picture `bredde` wide of which `hoejde` sizes the curve
     /// and texts; then those plots drawn, and the line under them. The

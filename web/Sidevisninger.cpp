@@ -18,13 +18,14 @@ void JsHovedvisning::visLedetxt(const NavneTekst& tekst) {
 
 void JsHovedvisning::rydBillede() {
     billede_.reset();
-    side_.call<void>("billedeAendret");
+    side_.call<void>("billedeAendret", std::string("tom"));
 }
 
 void JsHovedvisning::tegnStof(const Stofpost& stof, Formelart formel) {
     billede_ = stof;
     formel_ = formel;
-    side_.call<void>("billedeAendret");
+    const char* const navne[] = {"Struktur", "Streg", "Begge"};
+    side_.call<void>("billedeAendret", std::string(navne[static_cast<int>(formel)]));
 }
 
 void JsHovedvisning::visSvarfelt(bool synlig) {

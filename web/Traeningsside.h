@@ -110,8 +110,11 @@ class Traeningsside {
     /// The About box's logo (120 x 88).
     void tegnLogo(emscripten::val kontekst);
     // The history the browser keeps (see Historikside.h).
-    std::string tegnHistorik(emscripten::val kontekst, int bredde, int hoejde) {
-        return historik_.tegn(std::move(kontekst), bredde, hoejde, tekstmaal_);
+    /// The printout's page, dated `aar`, `maaned` (1-12), `dag`.
+    std::string tegnHistorik(emscripten::val kontekst, int bredde, int hoejde, int aar, int maaned,
+                             int dag) {
+        return historik_.tegn(std::move(kontekst), bredde, hoejde,
+                              tegning::Udskriftsdato(aar, maaned, dag), tekstmaal_);
     }
     int heleHistorikkensHoejde(emscripten::val kontekst, int bredde, int hoejde) {
         return historik_.heleHoejde(std::move(kontekst), bredde, hoejde, tekstmaal_);

@@ -50,9 +50,11 @@ export function lavToptidialog(modul, side) {
     },
     luk() {
       dialog.close();
-      side.listeAendret();
       aktiver('hoved');
+      // "Mine fejl" first, so that a warning that the list cannot be kept
+      // opens above it and is read at once.
       side.toptiLukket();
+      side.listeAendret();
     },
   };
 

@@ -18,10 +18,11 @@ const Lager = 'traeninger';
  * side in a wide dialog, one below the other on a phone. */
 const MindsteBredde = 320;
 const hoejdeTil = (bredde) => (bredde >= 560 ? Math.max(520, Math.round(bredde * 0.62)) : 1080);
-/** The printed plots: drawn 1000 units wide, as the program prints them,
- * in the proportions of an A4 page inside its margins (190 x 277 mm), at
- * 300 dots an inch across the 190 mm. */
-const Udskrift = { bredde: 1000, hoejde: 1458, punkter: Math.round((190 / 25.4) * 300) };
+/** The printed page: drawn 1000 units wide, as the program prints it, a
+ * little shorter than an A4 page inside its margins (190 x 277 mm), so that
+ * it is one page and no blank one after it (190 x 270 mm), at 300 dots an
+ * inch across the 190 mm. */
+const Udskrift = { bredde: 1000, hoejde: 1421, punkter: Math.round((190 / 25.4) * 300) };
 
 /**
  * Resolves once no dialog is open: a training ends where the top-ten dialog
@@ -210,7 +211,9 @@ export function lavHistorik(modul, side) {
     udskriftLaerred.height = Math.round((punkter * hoejde) / bredde);
     const ctx = udskriftLaerred.getContext('2d', { alpha: false });
     ctx.setTransform(punkter / bredde, 0, 0, punkter / bredde, 0, 0);
-    side.traening.tegnHistorik(ctx, bredde, hoejde);
+    const nu = new Date();
+    side.traening.tegnHistorik(ctx, bredde, hoejde, nu.getFullYear(), nu.getMonth() + 1,
+      nu.getDate());
     document.body.dataset.udskrift = 'udvikling';
     window.print();
   }

@@ -63,6 +63,14 @@ const MindsteEtiket = 17;
 const MindsteBilledhoejde = 120;
 const MindsteKortBillede = 60;
 
+/** The picture's name for a screen reader, by what it shows. */
+const Billednavne = {
+  Struktur: 'Strukturformel for opgaven',
+  Streg: 'Stregformel for opgaven',
+  Begge: 'Struktur- og stregformel for opgaven',
+  tom: 'Ingen formel',
+};
+
 /** The position in a JavaScript string of the `tegn`-th character. */
 function tegnposition(tekst, tegn) {
   let i = 0;
@@ -98,31 +106,54 @@ export function lavHovedvindue(modul, side) {
       billedfelt.style.height = '';
       const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde);
       side.traening.tegn(ctx, bredde, hoejde);
+      rulbar();
       return;
     }
     const u = side.traening.udsnit(bredde, hoejde, laerred.getContext('2d', { alpha: false }));
     // The height the rest of the page leaves, in the part of the screen an
-    // on-screen keyboard leaves, so that the answer field stays in view.
+    // on-screen keyboard leaves, so that the answer field stays in view:
+    // measured with the picture's area taking no room.
     const synlig = window.visualViewport?.height ?? hoejde;
-    const resten = $('GrundForm').offsetHeight - billedfelt.offsetHeight;
-    let rum = Math.floor(synlig - resten - 4);
-    // Too short for the whole page (a phone on its side, a keyboard up): the
-    // picture and the lines down to the answer field share the screen, and
-    // the page is scrolled to them.
-    const kort = rum < MindsteBilledhoejde;
-    if (kort) {
-      const underBilledet = svarlinje.getBoundingClientRect().bottom
-        - billedfelt.getBoundingClientRect().bottom;
-      rum = Math.max(MindsteKortBillede, Math.floor(synlig - underBilledet - 4));
-    }
-    let skala = Math.min(plads / u.bredde, rum / u.hoejde);
-    if (!u.tom && !kort) skala = Math.max(skala, MindsteEtiket / raekke.Tegnhoejde);
+    billedfelt.style.height = '0px';
+    const heleSiden = Math.floor(synlig - $('GrundForm').offsetHeight - 4);
+    // Too short for the whole page (a phone on its side, a keyboard up), or
+    // for the formula at the readable limit: the picture and the lines down
+    // to the answer field share the screen, and the page is scrolled to them;
+    // the menu and the buttons are above.
+    const underBilledet = svarlinje.getBoundingClientRect().bottom
+      - billedfelt.getBoundingClientRect().bottom;
+    const kortRum = Math.max(MindsteKortBillede, Math.floor(synlig - underBilledet - 4));
+    const mindste = u.tom ? 0 : MindsteEtiket / raekke.Tegnhoejde;
+    const behov = u.hoejde * Math.max(mindste, Math.min(plads / u.bredde, 1));
+    const kort = heleSiden < MindsteBilledhoejde || (behov > heleSiden && kortRum > heleSiden);
+    const rum = kort ? kortRum : heleSiden;
+    // Scaled into the room, but not below the readable limit; what is then
+    // still too large is panned in the room, which stays as it is, so the
+    // answer field below it stays in view.
+    const skala = Math.max(Math.min(plads / u.bredde, rum / u.hoejde), mindste);
     const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
-    // The picture's area fills the room, the formula in its middle.
-    billedfelt.style.height = `${Math.max(rum, laerred.offsetHeight)}px`;
+    billedfelt.style.height = `${rum}px`;
     ctx.translate(-u.x, -u.y);
     side.traening.tegn(ctx, bredde, hoejde);
+    billedfelt.scrollTo(0, 0);
+    rulbar();
     if (kort) billedfelt.scrollIntoView({ block: 'start' });
+  }
+
+  // A picture that pans is reached from the keyboard too: it takes the
+  // focus (arrow keys pan it) while there is something to pan, and says so.
+  function rulbar() {
+    const ja = billedfelt.scrollWidth > billedfelt.clientWidth + 1
+      || billedfelt.scrollHeight > billedfelt.clientHeight + 1;
+    if (ja) {
+      billedfelt.tabIndex = 0;
+      billedfelt.setAttribute('role', 'region');
+      billedfelt.setAttribute('aria-label', 'Formlen; flyt den med piletasterne');
+    } else {
+      billedfelt.removeAttribute('tabindex');
+      billedfelt.removeAttribute('role');
+      billedfelt.removeAttribute('aria-label');
+    }
   }
 
   function tilpas() {
@@ -164,7 +195,11 @@ export function lavHovedvindue(modul, side) {
       ledetxt.textContent = tekst;
       oplaes();
     },
-    billedeAendret: tegn,
+    billedeAendret(formel) {
+      // What the picture shows, named as it is drawn.
+      laerred.setAttribute('aria-label', Billednavne[formel] ?? Billednavne.tom);
+      tegn();
+    },
     visSvarfelt(synlig) {
       svarfelt.hidden = !synlig;
     },
@@ -203,6 +238,15 @@ export function lavHovedvindue(modul, side) {
       side.tilbydFejloversigt();
     },
   };
+
+  // The arrow keys pan the focused picture, a step of a bond at a time.
+  const Pile = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+  billedfelt.addEventListener('keydown', (e) => {
+    const pil = Pile[e.key];
+    if (!pil || e.target !== billedfelt || e.ctrlKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    billedfelt.scrollBy(pil[0] * 40, pil[1] * 40);
+  });
 
   const testSvar = () => side.traening.testSvar(svarfelt.value);
   nyKnap.addEventListener('click', () => side.traening.nytStof());

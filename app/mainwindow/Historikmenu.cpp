@@ -12,6 +12,7 @@
 #include "history/SvageSiderTekster.h"
 #include "history/Udvikling.h"
 
+#include <QDate>
 #include <QDir>
 #include <QPainter>
 #include <QStandardPaths>
@@ -169,7 +170,9 @@ void Historikmenu::udskriv() {
         const double skala = maal.enhed().width() / 1000.0;
         p.scale(skala, skala);
         tegning::QtCanvas c(p);
-        tegning::TegnUdvikling(c, u, 1000, static_cast<int>(maal.enhed().height() / skala));
+        const QDate idag = QDate::currentDate();
+        tegning::TegnUdviklingsside(c, u, 1000, static_cast<int>(maal.enhed().height() / skala),
+                                    tegning::Udskriftsdato(idag.year(), idag.month(), idag.day()));
     }
     if (const QString fejl = maal.gem(); !fejl.isEmpty())
         dialoger_.fejl(&vindue(), Titel, fejl);

@@ -1,5 +1,7 @@
 #include "drawing/charts/Udviklingsgrafer.h"
 
+#include "drawing/canvas/FlyttetCanvas.h"
+
 #include "state/Windows1252.h"
 
 #include <algorithm>
@@ -325,6 +327,39 @@ void tegn(Canvas& c, const Udviklingslayout& l, const historik::Udvikling& u, in
 
 void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {
     tegn(c, lavLayout(c, u, bredde, hoejde, false), u, bredde);
+}
+
+NavneTekst Udskriftsdato(int aar, int maaned, int dag) {
+    static constexpr const char* Maaneder[] = {"januar",    "februar", "marts",    "april",
+                                               "maj",       "juni",    "juli",     "august",
+                                               "september", "oktober", "november", "december"};
+    std::string t = std::to_string(dag);
+    t += ". ";
+    t += Maaneder[std::clamp(maaned, 1, 12) - 1];
+    t += ' ';
+    t += std::to_string(aar);
+    return NavneTekst(t);
+}
+
+void TegnUdviklingsside(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde,
+                        const NavneTekst& dato) {
+    c.setPen(farver::Hvid, 1);
+    c.setBrush(farver::Hvid);
+    c.rectangle(0, 0, bredde, hoejde);
+    // The heading as the class report's pages have it: bold size, a rule.
+    const int skrift = std::max(12, bredde / 33);
+    c.setFont(Skrift, skrift);
+    c.setPen(farver::Sort, 1);
+    tekst(c, 0, 0, "Min udvikling");
+    c.setFont(Skrift, skrift * 3 / 5);
+    const int dbredde = c.textWidth(dato.str());
+    tekst(c, bredde - dbredde, skrift - c.textHeight("0"), dato.str());
+    const int y = skrift + 6;
+    c.setPen(farver::Sort, 2);
+    linje(c, 0, y, bredde, y);
+    const int top = y + skrift / 2;
+    FlyttetCanvas flyttet(c, 0, top);
+    TegnUdvikling(flyttet, u, bredde, hoejde - top);
 }
 
 int HeleUdviklingensHoejde(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde) {

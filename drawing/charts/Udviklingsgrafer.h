@@ -61,6 +61,13 @@ void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoej
 /// picture grows below where the bars of every class (and every hint) would
 /// not fit.
 int HeleUdviklingensHoejde(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde);
+/// The day a printout was made, as it stands under its title: "4. januar 2027".
+NavneTekst Udskriftsdato(int aar, int maaned, int dag);
+/// A printout's page of "Min udvikling", `bredde` x `hoejde`: the title
+/// "Min udvikling" with the day `dato` beside it and a rule under them, the
+/// plots below.
+void TegnUdviklingsside(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde,
+                        const NavneTekst& dato);
 /// Draws that whole picture, `HeleUdviklingensHoejde` high.
 void TegnHeleUdviklingen(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde);
 

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,6 +184,85 @@ TEST(Klasse, AFileGivenTwiceIsOneStudentCountedOnce) {
                              "\",\"elev\":\"h3\",\"traeninger\":2,\"gennemsnit\":84.0}");
     EXPECT_EQ(objekt(linjer[1])["hold"].toObject()["elever"].toInt(), 1);
     EXPECT_EQ(objekt(linjer[1])["hold"].toObject()["traeninger"].toInt(), 2);
+}
+
+// Two files of one name in two folders are two students, each named with
+// her folder; a file of that name that is skipped (not a history) is no
+// one's namesake, so the student beside it keeps her own name.
+TEST(Klasse, AStudentGetsHerFolderOnlyBesideAnotherStudentOfHerName) {
+    QTemporaryDir mappe;
+    for (const char* undermappe : {"elever", "hold2", "andet"})
+        ASSERT_TRUE(QDir(mappe.path()).mkdir(undermappe));
+    const QString elever = mappe.filePath("elever/ida.jsonl");
+    const QString hold2 = mappe.filePath("hold2/ida.jsonl");
+    const QString fremmed = mappe.filePath("andet/ida.jsonl");
+    for (const QString& fil : {elever, hold2})
+        ASSERT_EQ(
+            KoerVaerktoej({"traen", "--seed", "2024", "--historik", fil}, ToTraeninger).udfald, 0);
+    QFile f(fremmed);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("noter til timen\n");
+    f.close();
+
+    struct Tilfaelde {
+        QStringList filer;
+        QStringList navne;
+    };
+    for (const Tilfaelde& t : {Tilfaelde{{elever, fremmed}, {"ida"}},
+                               Tilfaelde{{elever, hold2}, {"elever/ida", "hold2/ida"}},
+                               Tilfaelde{{fremmed, elever, hold2}, {"elever/ida", "hold2/ida"}}}) {
+        SCOPED_TRACE(t.filer.join(" ").toStdString());
+        QStringList argumenter{"klasse"};
+        argumenter << t.filer;
+        const Koersel k = KoerVaerktoej(argumenter);
+        const auto linjer = k.udLinjer();
+        ASSERT_EQ(linjer.size(), t.navne.size() + 1);
+        for (qsizetype i = 0; i < t.navne.size(); ++i)
+            EXPECT_EQ(objekt(linjer[i])["elev"].toString(), t.navne[i]);
+    }
+}
+
+/// The text of page `side` of `pdf` as pdftotext reads it; empty where it
+/// cannot.
+QString pdfTekst(const QString& pdf, int side) {
+    QProcess p;
+    p.start("pdftotext", {"-f", QString::number(side), "-l", QString::number(side), pdf, "-"});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A small class's report: its first page carries the title and the day and,
+// below the table of its three students, the class as a whole, so that it is
+// not almost empty; then one page of the students' curves, also dated.
+TEST(Klasse, ASmallClassesFirstPageHoldsTheTableAndTheClass) {
+    QTemporaryDir mappe;
+    QStringList argumenter{"klasse"};
+    for (int i = 0; i < 3; ++i) {
+        const QString fil = mappe.filePath(QString("elev%1.jsonl").arg(i));
+        ASSERT_EQ(KoerVaerktoej({"traen", "--seed", QString::number(100 + i), "--historik", fil},
+                                traeninger())
+                      .udfald,
+                  0);
+        argumenter << fil;
+    }
+    const QString pdf = mappe.filePath("rapport.pdf");
+    ASSERT_EQ(KoerVaerktoej(argumenter + QStringList{"--out", pdf}).udfald, 0);
+    const QString side1 = pdfTekst(pdf, 1);
+    if (side1.isEmpty())
+        GTEST_SKIP() << "pdftotext could not read the report";
+    const QRegularExpression dato(
+        "\\d{1,2}\\. (januar|februar|marts|april|maj|juni|juli|august|september|oktober|"
+        "november|december) \\d{4}");
+    EXPECT_TRUE(side1.contains("Holdrapport: Min udvikling")) << side1.toStdString();
+    EXPECT_TRUE(side1.contains(dato)) << side1.toStdString();
+    EXPECT_TRUE(side1.contains("elev2")) << side1.toStdString();
+    EXPECT_TRUE(side1.contains(QString::fromUtf8("Sværeste stofklasser"))) << side1.toStdString();
+    const QString side2 = pdfTekst(pdf, 2);
+    EXPECT_TRUE(side2.contains(QString::fromUtf8("Procent pr. træning, elev for elev")))
+        << side2.toStdString();
+    EXPECT_TRUE(side2.contains(dato));
+    EXPECT_TRUE(pdfTekst(pdf, 3).isEmpty()) << "two pages, no more";
 }
 
 } // namespace

@@ -18,11 +18,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,6 +50,15 @@ struct FilDialoger : testhjaelp::SvarendeDialoger {
     QString aabn;
     QString gemFil(QWidget*, const FilValg&) override { return gemSom; }
     QString aabenFil(QWidget*, const FilValg&) override { return aabn; }
+    /// Where the print dialog prints, as a PDF file; empty is Cancel.
+    QString pdf;
+    bool udskrift(QWidget*, QPrinter& p) override {
+        if (pdf.isEmpty())
+            return false;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    }
     /// Done while a choice is up, before it is answered.
     std::function<void()> imens = [] {};
     int vaelg(QWidget* e, const QString& t, const QString& x, const QStringList& k) override {
@@ -507,6 +519,31 @@ TEST_F(MinUdviklingTest, ATrainingOfTheWeakSpotsStartedWithATaskOpenLeavesItWher
     ASSERT_EQ(efter[2].opgaver.size(), 1u);
     EXPECT_EQ(efter[2].opgaver[0].klasse(), Klasse::Keton);
     EXPECT_EQ(efter[2].muligePoint, s.MuligTotal);
+}
+
+// "Udskriv…" prints one page that says what it is and when it was printed.
+TEST_F(MinUdviklingTest, ThePrintoutCarriesATitleAndTheDay) {
+    traenOgSlut();
+    menupunkt("MinUdvikling1");
+    d.pdf = hjem.filePath("udvikling.pdf");
+    QTest::mouseClick(&felt<QPushButton>(felt<MinUdvikling>(*w, "MinUdvikling"), "Udskriv"),
+                      Qt::LeftButton);
+    QProcess p;
+    p.start("pdftotext", {d.pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    if (p.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext could not read the printout";
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList maaneder{"januar", "februar", "marts",     "april",   "maj",      "juni",
+                               "juli",   "august",  "september", "oktober", "november", "december"};
+    const QDate idag = QDate::currentDate();
+    const QString dato = QStringLiteral("%1. %2 %3")
+                             .arg(idag.day())
+                             .arg(maaneder[idag.month() - 1])
+                             .arg(idag.year());
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Min udvikling"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(dato)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Procent pr. træning"))) << tekst.toStdString();
 }
 
 } // namespace

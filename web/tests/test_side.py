@@ -434,6 +434,61 @@ class SideTest(unittest.TestCase):
         v, o, h, n = self.kasse("Edit1")
         self.assertTrue(o >= 0 and n <= 170, (o, n))
 
+    def test_en_formel_skaeres_aldrig(self):
+        # The sizes at which formulas were cut, with touch: the whole formula
+        # lies in its area, which is in view with the answer field below it;
+        # what the readable limit leaves too large is panned there, from the
+        # keyboard too. Seed 7 and 2026 pose different benzenes.
+        benzen = "?stofvalg=20&niveau=4&sidegrupper=4,5,6"
+        tilfaelde = [
+            (844, 390, benzen, "Strukturformel for opgaven"),
+            (844, 390, benzen + "&formel=streg", "Stregformel for opgaven"),
+            (844, 390, benzen + "&formel=begge", "Struktur- og stregformel for opgaven"),
+            (768, 1024, benzen + "&formel=begge", "Struktur- og stregformel for opgaven"),
+            (768, 1024, "?stofvalg=17&niveau=4&formel=begge", "Struktur- og stregformel for opgaven"),
+            (1024, 420, benzen, "Strukturformel for opgaven"),
+            (1024, 420, benzen + "&formel=begge", "Struktur- og stregformel for opgaven"),
+            (320, 640, "", "Strukturformel for opgaven"),
+        ]
+        for bredde, hoejde, soeg, navn in tilfaelde:
+            for froe in (2026, 7):
+                with self.subTest(størrelse=(bredde, hoejde), soeg=soeg, froe=froe):
+                    self.aabn(bredde, hoejde, 2, soeg=soeg, beroering=True, froe=froe)
+                    felt = self.kasse("billedfelt")
+                    billede = self.kasse("Grafikfelt")
+                    svar = self.kasse("Edit1")
+                    # In view, the answer field too.
+                    self.assertGreaterEqual(felt[1], 0)
+                    self.assertLessEqual(svar[3], hoejde)
+                    # Nothing of the formula before the area's start, where
+                    # panning could not reach it.
+                    self.assertGreaterEqual(billede[0], felt[0] - 0.5)
+                    self.assertGreaterEqual(billede[1], felt[1] - 0.5)
+                    self.assertEqual(self.e("Grafikfelt").get_attribute("aria-label"), navn)
+                    rul = self.driver.execute_script(
+                        "const f = document.getElementById('billedfelt');"
+                        "return [f.scrollWidth - f.clientWidth, f.scrollHeight - f.clientHeight,"
+                        " f.tabIndex];")
+                    if rul[0] > 1 or rul[1] > 1:
+                        # Pannable, and reached from the keyboard.
+                        self.assertEqual(rul[2], 0)
+                        self.driver.execute_script("document.getElementById('billedfelt').focus()")
+                        self.taster(Keys.ARROW_DOWN if rul[1] > 1 else Keys.ARROW_RIGHT)
+                        flyttet = self.driver.execute_script(
+                            "const f = document.getElementById('billedfelt');"
+                            "return f.scrollTop + f.scrollLeft")
+                        self.assertGreater(flyttet, 0)
+                    if froe == 7:
+                        self.skaermbillede(f"formel-{bredde}x{hoejde}-{navn.split()[0]}")
+        # The file menu on the narrowest phone opens above the menu bar's
+        # second row: "Åbn Scorefil" is what a tap there reaches.
+        self.aabn(320, 640, 2, beroering=True)
+        self.e("Filer1").click()
+        self.assertEqual(self.driver.execute_script("""
+            const b = document.getElementById('AabenScorefil1').getBoundingClientRect();
+            return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2).id;"""),
+            "AabenScorefil1")
+
     def test_valg_og_oversigt_paa_smalle_skaerme(self):
         self.aabn(320, 640, 2, beroering=True)
         self.e("StStartbetingelser1").click()
@@ -651,6 +706,21 @@ class SideTest(unittest.TestCase):
             StilleServer.afvigelser = {}
             d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
             d.execute_cdp_cmd("Network.disable", {})
+
+    def test_kernen_hentes_fra_starten(self):
+        # The .wasm is asked for by the page's head, beside the modules and
+        # the font, not only once start.js has arrived and run; start.js's
+        # own fetch takes that answer, so it is fetched once.
+        self.aabn()
+        hentet = self.driver.execute_script("""
+            return performance.getEntriesByType('resource')
+              .filter((r) => /vexanomi\.wasm$|start\.js$/.test(r.name))
+              .map((r) => [r.name.split('/').pop(), r.initiatorType, r.startTime, r.responseEnd]);""")
+        wasm = [h for h in hentet if h[0] == "vexanomi.wasm"]
+        start = [h for h in hentet if h[0] == "start.js"]
+        self.assertEqual(len(wasm), 1, hentet)
+        self.assertEqual(wasm[0][1], "link")
+        self.assertLessEqual(wasm[0][2], start[0][3])
 
     def test_ingen_testkontakt_i_siden(self):
         # Opened as a student opens it, with the switches the tests once had:
@@ -1311,6 +1381,26 @@ class SideTest(unittest.TestCase):
         self.assertFalse(self.vis("Spoerg"))
         return titel, tekst
 
+    def test_lageradvarslen_aabner_over_mine_fejl(self):
+        # A training with a hint ends with a name where the browser keeps
+        # nothing: "Mine fejl" is offered, and the warning that the list is
+        # not kept opens above it, where it is read first.
+        self.aabn(ekstra="Storage.prototype.setItem = function () {"
+                         " throw new DOMException('fuldt', 'QuotaExceededError'); };")
+        self.svar("2-iodoctan")
+        self.svar("3-iodoctan")
+        self.tik(300)
+        self.e("Ny").click()
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("ScoreForm"))
+        self.taster("Anna", Keys.ENTER)
+        WebDriverWait(self.driver, 5).until(lambda d: self.vis("Spoerg") and self.vis("FejlForm"))
+        self.assertEqual(self.driver.execute_script("""
+            const b = document.getElementById('Spoerg').getBoundingClientRect();
+            return document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2)
+              .closest('dialog').id;"""), "Spoerg")
+        self.assertEqual(self.spoergsmaal("OK"), ("Advarsel", LAGER_SVIGTER))
+        self.assertTrue(self.vis("FejlForm"))
+
     def test_aaben_scorefil_spoerger_foer_en_liste_med_navne_erstattes(self):
         self.aabn()
         # Into the start list, which has no names: no question.
@@ -1863,15 +1953,13 @@ class SideTest(unittest.TestCase):
         self.tik(10)
         self.assertEqual(self.tekst("Panel5"), "297")
         self.e("UdviklingForm-Luk").click()
-        self.tik(1)
-        self.assertEqual(self.tekst("Panel5"), "296")
+        self.assertEqual(self.tik_til_uret_gaar("297"), "296")
         self.menu("Resultater1", "OevSvageSider1")
         WebDriverWait(self.driver, 5).until(lambda d: self.vis("Vaelg"))
         self.tik(13)
         self.valg("Annuller")
         self.assertEqual(self.tekst("Panel5"), "296")
-        self.tik(1)
-        self.assertEqual(self.tekst("Panel5"), "295")
+        self.assertEqual(self.tik_til_uret_gaar("296"), "295")
 
     def test_mine_fejl_efter_en_traening_afbrudt_med_et_navn(self):
         self.aabn()
@@ -1889,12 +1977,27 @@ class SideTest(unittest.TestCase):
         self.tik(5)
         self.assertEqual(self.tekst("Panel5"), "300")
         self.e("FejlForm-Luk").click()
-        self.tik(1)
-        self.assertEqual(self.tekst("Panel5"), "299")
+        self.assertEqual(self.tik_til_uret_gaar("300"), "299")
+
+    def tik_til_uret_gaar(self, staar):
+        """Ticks until the clock leaves `staar` (a dialog's close event, which
+        lets it go on, comes a moment after the click): where it then stands."""
+        WebDriverWait(self.driver, 5).until(
+            lambda d: (self.tik(1), self.tekst("Panel5") != staar)[1])
+        return self.tekst("Panel5")
 
     def test_min_udvikling_udskrives_paa_en_side_for_sig(self):
-        self.aabn()
+        # The texts drawn on the printout's canvas, in order.
+        optag = """
+            const ekte = CanvasRenderingContext2D.prototype.fillText;
+            window.udskrifttekster = [];
+            CanvasRenderingContext2D.prototype.fillText = function (t, ...r) {
+              if (this.canvas.id === 'UdviklingUdskrift-billede') window.udskrifttekster.push(t);
+              return ekte.call(this, t, ...r);
+            };"""
+        self.aabn(ekstra=optag)
         self.svag_historik()
+        self.aabn(ryd=False, ekstra=optag)
         self.historik_status()
         d = self.driver
         d.execute_script("window.udskrevet = 0; window.print = () => { window.udskrevet++; };")
@@ -1912,12 +2015,21 @@ class SideTest(unittest.TestCase):
         finally:
             d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         self.assertEqual([maal["hoved"], maal["topti"], maal["grafer"]], [False, False, True])
-        # 190 mm at 300 dots an inch, in the proportions of the page inside
-        # its margins (190 x 277 mm).
+        # 190 mm at 300 dots an inch, a little shorter than the page inside
+        # its margins (190 x 277 mm): 190 x 270 mm.
         pixler = d.execute_script(TAEL_PIXLER, "UdviklingUdskrift-billede")
-        self.assertEqual([pixler["bredde"], pixler["hoejde"]], [2244, 3272])
+        self.assertEqual([pixler["bredde"], pixler["hoejde"]], [2244, 3189])
         self.assertGreater(pixler["moerk"], 20000)
-        self.assertAlmostEqual(maal["cssHoejde"] / maal["cssBredde"], 1.458, delta=0.01)
+        self.assertAlmostEqual(maal["cssHoejde"] / maal["cssBredde"], 1.421, delta=0.01)
+        # Printed on A4: one page, titled and dated.
+        pdf = base64.b64decode(d.execute_cdp_cmd("Page.printToPDF", {
+            "paperWidth": 210 / 25.4, "paperHeight": 297 / 25.4, "marginTop": 0,
+            "marginBottom": 0, "marginLeft": 0, "marginRight": 0,
+            "preferCSSPageSize": True})["data"])
+        self.assertEqual(len(re.findall(rb"/Type\s*/Page[^s]", pdf)), 1)
+        tekster = d.execute_script("return window.udskrifttekster")
+        self.assertEqual(tekster[0], "Min udvikling")
+        self.assertRegex(tekster[1], r"^\d{1,2}\. [a-z]+ \d{4}$")
 
         # After the printout the browser's own printing prints the top-ten
         # list again.

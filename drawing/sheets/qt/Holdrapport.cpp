@@ -25,13 +25,16 @@ constexpr int KurverPrSide = 4; // students' curves per page
 constexpr const char* Skrift = "Arial";
 
 /// The heading of every page, in the exercise sheet's manner: a title in
-/// bold size and a rule under it. Returns the y below it.
-int hoved(Canvas& c, std::string_view titel) {
+/// bold size with the day of the report at the right, and a rule under
+/// them. Returns the y below it.
+int hoved(Canvas& c, std::string_view titel, const NavneTekst& dato) {
     c.setPen(farver::Sort, 1);
     c.setBrush(farver::Hvid);
     c.setFont(Skrift, 30);
     c.textOut(0, 0, titel);
     const int y = c.textHeight("H") + 6;
+    c.setFont(Skrift, 18);
+    c.textOut(Bredde - c.textWidth(dato.str()), y - 6 - c.textHeight("H"), dato.str());
     c.setPen(farver::Sort, 2);
     c.moveTo(0, y);
     c.lineTo(Bredde, y);
@@ -39,8 +42,21 @@ int hoved(Canvas& c, std::string_view titel) {
     return y + 16;
 }
 
-void tabelside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int hoejde) {
-    int y = hoved(c, "Holdrapport: Min udvikling");
+/// The class as a whole from `y` to `bund`: the hardest classes and the
+/// hints most often earned.
+void holdet(Canvas& c, const historik::Holdrapport& r, int y, int bund) {
+    const int del = (bund - y) / 2;
+    TegnSoejler(c, {0, y, Bredde, del - 20}, "Sværeste stofklasser: rigtigt første gang"_w,
+                Ratesoejler(r.svagesteKlasser, false), "Ingen besvarede opgaver"_w, {20, 70, 200},
+                18);
+    TegnSoejler(c, {0, y + del, Bredde, del - 20}, "Hyppigste tip"_w,
+                Tipsoejler(r.hold.tipsAlle, 10), "Ingen tip"_w, {130, 50, 160}, 18);
+}
+
+/// The rows of students' table that page `fra` holds, and the y below them.
+int tabelside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int hoejde,
+              const NavneTekst& dato) {
+    int y = hoved(c, "Holdrapport: Min udvikling", dato);
     c.setFont(Skrift, 18);
     const int th = c.textHeight("H") + 6;
     if (fra == 0) {
@@ -71,20 +87,16 @@ void tabelside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int h
         c.textOut(kol3 + c.textWidth("Gennemsnit") - c.textWidth(procent), y, procent);
         y += th;
     }
+    return y;
 }
 
-void holdside(Canvas& c, const historik::Holdrapport& r, int hoejde) {
-    const int y = hoved(c, "Holdet som helhed");
-    const int del = (hoejde - y) / 2;
-    TegnSoejler(c, {0, y, Bredde, del - 20}, "Sværeste stofklasser: rigtigt første gang"_w,
-                Ratesoejler(r.svagesteKlasser, false), "Ingen besvarede opgaver"_w, {20, 70, 200},
-                18);
-    TegnSoejler(c, {0, y + del, Bredde, del - 20}, "Hyppigste tip"_w,
-                Tipsoejler(r.hold.tipsAlle, 10), "Ingen tip"_w, {130, 50, 160}, 18);
+void holdside(Canvas& c, const historik::Holdrapport& r, int hoejde, const NavneTekst& dato) {
+    holdet(c, r, hoved(c, "Holdet som helhed", dato), hoejde);
 }
 
-void kurveside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int hoejde) {
-    const int y0 = hoved(c, "Procent pr. træning, elev for elev"_w.str());
+void kurveside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int hoejde,
+               const NavneTekst& dato) {
+    const int y0 = hoved(c, "Procent pr. træning, elev for elev"_w.str(), dato);
     const int felt = (hoejde - y0) / KurverPrSide;
     for (std::size_t i = fra; i < r.elever.size() && i < fra + KurverPrSide; ++i) {
         const int y = y0 + static_cast<int>(i - fra) * felt;
@@ -98,7 +110,8 @@ void kurveside(Canvas& c, const historik::Holdrapport& r, std::size_t fra, int h
 
 } // namespace
 
-bool TegnHoldrapport(QPagedPaintDevice& enhed, const historik::Holdrapport& rapport) {
+bool TegnHoldrapport(QPagedPaintDevice& enhed, const historik::Holdrapport& rapport,
+                     const NavneTekst& dato) {
     QPainter p;
     if (!p.begin(&enhed))
         return false;
@@ -119,15 +132,23 @@ bool TegnHoldrapport(QPagedPaintDevice& enhed, const historik::Holdrapport& rapp
             enhed.newPage();
         foerste = false;
     };
+    // A class whose table leaves half the first page or more has the class
+    // as a whole below it, so that the first page is not almost empty.
+    int underTabellen = hoejde;
     for (std::size_t fra = 0; fra == 0 || fra < rapport.elever.size(); fra += Raekker) {
         nySide();
-        side([&](Canvas& c) { tabelside(c, rapport, fra, hoejde); });
+        side([&](Canvas& c) { underTabellen = tabelside(c, rapport, fra, hoejde, dato); });
     }
-    nySide();
-    side([&](Canvas& c) { holdside(c, rapport, hoejde); });
+    const bool paaFoersteSide = rapport.elever.size() <= Raekker && underTabellen <= hoejde / 2;
+    if (paaFoersteSide) {
+        side([&](Canvas& c) { holdet(c, rapport, underTabellen + 40, hoejde); });
+    } else {
+        nySide();
+        side([&](Canvas& c) { holdside(c, rapport, hoejde, dato); });
+    }
     for (std::size_t fra = 0; fra < rapport.elever.size(); fra += KurverPrSide) {
         nySide();
-        side([&](Canvas& c) { kurveside(c, rapport, fra, hoejde); });
+        side([&](Canvas& c) { kurveside(c, rapport, fra, hoejde, dato); });
     }
     return p.end();
 }

@@ -10,8 +10,10 @@ class QPagedPaintDevice;
 
 namespace vexa::tegning {
 
-/// Draws `rapport` on `enhed` from its first page on. False when the device
-/// could not be opened (a file that cannot be written).
-bool TegnHoldrapport(QPagedPaintDevice& enhed, const historik::Holdrapport& rapport);
+/// Draws `rapport` on `enhed` from its first page on, each page's title with
+/// the day `dato` of the report. False when the device could not be opened
+/// (a file that cannot be written).
+bool TegnHoldrapport(QPagedPaintDevice& enhed, const historik::Holdrapport& rapport,
+                     const NavneTekst& dato);
 
 } // namespace vexa::tegning
