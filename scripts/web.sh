@@ -54,7 +54,7 @@ case "${1:-serve}" in
     afgraenset 600 /usr/bin/python3 web/tests/sammenlign_cli.py build/cli/vexanomi-cli \
       build-web/cli/vexanomi-cli.mjs build-web/cli-sammenligning
     # The server `scripts/web.sh` serves with compresses as a school's does.
-    /usr/bin/python3 web/tests/test_webserver.py
+    afgraenset 60 /usr/bin/python3 web/tests/test_webserver.py
     # Debian's python3, which has the Selenium package.
     VEXANOMI_NATIVE_CLI="$PWD/build/cli/vexanomi-cli" afgraenset 900 /usr/bin/python3 web/tests/test_side.py
     ;;
