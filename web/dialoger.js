@@ -3,7 +3,8 @@
 // upload and printout. Each shows what the training model tells it and hands
 // the model the student's choices.
 import {
-  $, aktiver, forberedLaerred, registrerForm, spoerg, visBesked, visHjaelp, visModal,
+  $, MindsteEtiket, aktiver, forberedLaerred, registrerForm, spoerg, visBesked, visHjaelp,
+  visModal,
 } from './faelles.js';
 
 // ---------------------------------------------------------------------------
@@ -515,11 +516,15 @@ export function lavFejldialog(modul, side) {
 
   // The compound's formula cut from its picture at a layout row: the list
   // draws it at the smallest row, the large view at the row of the page's
-  // size, each shrunk only where the room is smaller than the formula.
-  const tegnUdsnit = (laerred, i, skaermBredde, skaermHoejde, maksBredde, maksHoejde) => {
+  // size, each scaled to `skala` of the room it is given (the list never
+  // above its own size), and never so small that its labels are less than
+  // `etiket` CSS pixels high; a formula then wider than the room scrolls.
+  const tegnUdsnit = (laerred, i, skaermBredde, skaermHoejde, rum, etiket) => {
     const maal = laerred.getContext('2d', { alpha: false });
     const u = side.traening.udsnitUloest(i, skaermBredde, skaermHoejde, maal);
-    const skala = Math.min(1, maksBredde / u.bredde, maksHoejde / u.hoejde);
+    const mindste = etiket / modul.skaermtilpasning(skaermBredde, skaermHoejde).Tegnhoejde;
+    const skala = Math.max(mindste, Math.min(rum.maks, rum.bredde / u.bredde,
+      rum.hoejde / u.hoejde));
     const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
     ctx.translate(-u.x, -u.y);
     side.traening.tegnUloest(i, ctx, skaermBredde, skaermHoejde);
@@ -533,9 +538,15 @@ export function lavFejldialog(modul, side) {
       aabnetFra?.focus();
       aabnetFra = null;
     });
-    // At its own size: where the page is narrower (a phone), the picture
-    // scrolls sideways rather than shrink to the list's size.
-    tegnUdsnit(stortLaerred, i, window.innerWidth, window.innerHeight, Infinity, Infinity);
+    // As large as the screen leaves it, up to three times its own size, and
+    // its labels half as large again as the list's least: where the page is
+    // narrower (a phone), the picture scrolls rather than shrink.
+    const rum = {
+      bredde: window.innerWidth - 16 - 28,
+      hoejde: window.innerHeight - stort.offsetHeight + stortLaerred.offsetHeight - 8,
+      maks: 3,
+    };
+    tegnUdsnit(stortLaerred, i, window.innerWidth, window.innerHeight, rum, MindsteEtiket * 1.5);
     $('StofForm-Luk').focus();
   };
   $('StofForm-Luk').addEventListener('click', () => stort.close());
@@ -557,13 +568,17 @@ export function lavFejldialog(modul, side) {
       knap.type = 'button';
       const laerred = document.createElement('canvas');
       laerred.setAttribute('aria-hidden', 'true');
+      // A formula wider than the list at the readable size scrolls in it.
+      const ramme = document.createElement('span');
+      ramme.className = 'billede';
+      ramme.append(laerred);
       const navnefelt = document.createElement('span');
       navnefelt.className = 'navn';
       navnefelt.textContent = navn;
       const udfald = document.createElement('span');
       udfald.className = 'udfald';
       udfald.textContent = udfaldstekst;
-      knap.append(laerred, navnefelt, udfald);
+      knap.append(ramme, navnefelt, udfald);
       knap.addEventListener('click', () => visStort(i, navn, billedtekst, knap));
       li.append(knap);
       return li;
@@ -585,8 +600,9 @@ export function lavFejldialog(modul, side) {
     // Drawn once the dialog has its width, a wide formula across the list;
     // a button's and a picture's edges take 20 pixels of it.
     const plads = liste.clientWidth - 20;
+    const rum = { bredde: plads, hoejde: ListebilledeMaksHoejde, maks: 1 };
     liste.querySelectorAll('canvas').forEach((laerred, i) =>
-      tegnUdsnit(laerred, i, 0, 0, plads, ListebilledeMaksHoejde));
+      tegnUdsnit(laerred, i, 0, 0, rum, MindsteEtiket));
   };
   $('FejlForm-Luk').addEventListener('click', () => dialog.close());
   $('FejlForm-Oev').addEventListener('click', () => {

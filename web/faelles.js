@@ -3,6 +3,10 @@
 
 export const $ = (id) => document.getElementById(id);
 
+/** The smallest height of a formula's labels when it is scaled, in CSS
+ * pixels: letters of at least 14 pixels, readable on a phone. */
+export const MindsteEtiket = 17;
+
 // ---------------------------------------------------------------------------
 // Activation. The main window, the top-ten dialog, the options dialog, the
 // overviews and the About box show the training afresh whenever they become

@@ -1,7 +1,7 @@
 // The main window: the formula's picture, the verdict and prompt lines, the
 // answer field, the buttons and the status bar. It shows what the training
 // model tells it and hands the model every click, key and second.
-import { $, forberedLaerred, registrerForm } from './faelles.js';
+import { $, MindsteEtiket, forberedLaerred, registrerForm } from './faelles.js';
 
 const laerred = $('Grafikfelt');
 const billedfelt = $('billedfelt');
@@ -54,9 +54,6 @@ function lavNedtaelling(tik) {
 
 /** A touch screen: the formula fills the room it has, and controls are large. */
 const beroering = window.matchMedia('(pointer: coarse)');
-/** The smallest height of the formula's labels when it is scaled, in CSS pixels:
- * letters of at least 14 pixels. */
-const MindsteEtiket = 17;
 /** The picture's least height, in CSS pixels, beside the whole page; a
  * shorter screen shows the picture and the answer field only, the picture
  * at least MindsteKortBillede high. */

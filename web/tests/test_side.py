@@ -914,11 +914,11 @@ class SideTest(unittest.TestCase):
                     "sidegrupper": [1, 2, 3, 4]})
                 self.e("Valg1-Luk").click()
 
-    def spil_to_uloeste(self, bredde=1366, hoejde=768, soeg=""):
+    def spil_to_uloeste(self, bredde=1366, hoejde=768, soeg="", ekstra=""):
         """A training in which two compounds are not solved: 3-iodoctan
         answered wrongly three times, ethan named rightly (28 points), and
         propan answered wrongly once and stopped."""
-        self.aabn(bredde, hoejde, soeg=soeg)
+        self.aabn(bredde, hoejde, soeg=soeg, ekstra=ekstra)
         for svar in ["", "iodoctan", "2-iodoctan"]:
             self.svar(svar)
         self.e("Ny").click()
@@ -1103,10 +1103,24 @@ class SideTest(unittest.TestCase):
                                          and b[1] < a[3], (felter[i], felter[j]))
                 self.skaermbillede(f"oevelse-{bredde}x{hoejde}")
 
+    # Put into the page: the largest height, in CSS pixels, of the texts each
+    # canvas was drawn with, a formula's labels ({canvas id, or "liste" for
+    # those of the list of "Mine fejl": px}).
+    ETIKETTER = """
+        const ekte = CanvasRenderingContext2D.prototype.fillText;
+        window.etiketter = {};
+        CanvasRenderingContext2D.prototype.fillText = function (t, ...r) {
+          const i = this.canvas.closest('#FejlForm') ? 'liste' : this.canvas.id;
+          const px = parseFloat(/([0-9.]+)px/.exec(this.font)[1]) * this.getTransform().a
+            / devicePixelRatio;
+          if (t.trim()) window.etiketter[i] = Math.max(window.etiketter[i] ?? 0, px);
+          return ekte.call(this, t, ...r);
+        };"""
+
     def test_et_stof_vises_stort(self):
         for bredde, hoejde in [(1366, 768), (390, 844)]:
             with self.subTest(viewport=(bredde, hoejde)):
-                self.spil_to_uloeste(bredde, hoejde)
+                self.spil_to_uloeste(bredde, hoejde, ekstra=self.ETIKETTER)
                 self.menu("Resultater1", "MineFejl1")
                 knapper = self.driver.find_elements(By.CSS_SELECTOR, "#FejlForm-uloeste button")
                 self.skaermbillede(f"mine-fejl-{bredde}x{hoejde}")
@@ -1129,9 +1143,17 @@ class SideTest(unittest.TestCase):
                 lille = self.driver.execute_script("""
                     const c = document.querySelector('#FejlForm-uloeste canvas');
                     return {cssBredde: c.getBoundingClientRect().width, hoejde: c.height};""")
-                # The formula fills the picture, drawn larger than in the list.
+                # The formula fills the picture, drawn larger than in the list;
+                # the list's labels readable, the large view's half as large
+                # again at least, on a phone too.
                 self.assertGreater(stort["moerk"], 200)
                 self.assertGreater(stort["hoejde"], lille["hoejde"])
+                etiketter = self.driver.execute_script("return window.etiketter")
+                # Letters of 14 pixels at least, as the main window's formula.
+                self.assertGreaterEqual(etiketter["liste"], 14, etiketter)
+                self.assertGreaterEqual(etiketter["StofForm-billede"], 1.4 * etiketter["liste"],
+                                        etiketter)
+                self.assertGreater(stort["cssBredde"], 1.4 * lille["cssBredde"])
                 self.skaermbillede(f"mine-fejl-stort-{bredde}x{hoejde}")
                 self.taster(Keys.ESCAPE)
                 self.assertFalse(self.vis("StofForm"))
