@@ -730,7 +730,9 @@ class SideTest(unittest.TestCase):
         self.assertFalse(self.vis("Besked"))
         self.assertEqual(self.driver.execute_script("return typeof window.vexanomi"),
                          "undefined")
-        WebDriverWait(self.driver, 10).until(lambda d: int(self.tekst("Panel5")) < 300)
+        # The training starts once the message's close has been handled.
+        WebDriverWait(self.driver, 10).until(
+            lambda d: self.tekst("Panel5").isdigit() and int(self.tekst("Panel5")) < 300)
         # A seed in the address does not fix the compounds: of three visits
         # with the same address, not all pose the same first compound.
         billeder = set()
