@@ -10,6 +10,7 @@
 #include "Sidevisninger.h"
 
 #include "drawing/canvas/web/HtmlCanvas.h"
+#include "drawing/charts/Udviklingsgrafer.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"
 
