@@ -305,8 +305,12 @@ Udviklingslayout lavLayout(Canvas& c, const historik::Udvikling& u, int bredde, 
         l.alle = {m, l.klasser.y + l.klasser.h + m, b, hoejdeFor(b, l.allesoejler, del - m)};
         l.sidste = {m, l.alle.y + l.alle.h + m, b, hoejdeFor(b, l.sidstesoejler, del - m)};
     }
-    l.hoejde = std::max({hoejde, l.klasser.y + l.klasser.h + m, l.alle.y + l.alle.h + m,
-                         l.sidste.y + l.sidste.h + m});
+    // Only bars that need more room than is seen make the picture taller
+    // (by their margin below), so that a window shows no scroll bar for
+    // nothing.
+    const int bund =
+        std::max({l.klasser.y + l.klasser.h, l.alle.y + l.alle.h, l.sidste.y + l.sidste.h});
+    l.hoejde = bund > hoejde ? bund + m : hoejde;
     return l;
 }
 

@@ -201,6 +201,11 @@ TEST(Udviklingsgrafer, TheWholePictureHasRoomForEveryClassAndNoBarCoversItsLabel
         RecordingCanvas c;
         const int hoejde = HeleUdviklingensHoejde(c, alleKlasser(), t.bredde, t.synlig);
         EXPECT_GE(hoejde, t.synlig);
+        // With bars that fit beside the curve (three classes, two hints),
+        // the picture is exactly what is seen: no scroll bar for nothing.
+        if (t.bredde >= 560) {
+            EXPECT_EQ(HeleUdviklingensHoejde(c, udvikling(), t.bredde, t.synlig), t.synlig);
+        }
         TegnHeleUdviklingen(c, alleKlasser(), t.bredde, t.synlig);
         const Klassebilled hele = klassebilled(c);
         ASSERT_EQ(hele.etiketter.size(), 11u);
