@@ -7,6 +7,7 @@
 // right at the second try (16 of 32), 56 of 72 points.
 #include "dialogs/MinUdvikling.h"
 #include "common/Billedfelt.h"
+#include "generator/LavStof.h"
 #include "gui/SvarendeDialoger.h"
 #include "gui/Testmappe.h"
 #include "history/DanskLokale.h"
@@ -433,9 +434,15 @@ TEST_F(MinUdviklingTest, TheWheelScrollsDownToEveryClass) {
     post.point = 60;
     post.muligePoint = 200;
     for (std::uint8_t k = Klasse::Alkan; k <= Klasse::Ester; ++k) {
+        // A compound of the class as the generator poses it, which the
+        // history's record check accepts.
+        VexaAlment kilde;
+        StartTrin(kilde, 7 + k, "");
+        kilde.StofValg = 17 + k; // only this class
+        LavStof(kilde);
         Opgavepost o;
-        o.stof.Stoftype = k;
-        o.stof.Kaedelaengde = 5;
+        o.stof = kilde.Stof;
+        o.navn = kilde.StofNavn;
         o.forsoeg = 1;
         o.udfald = Opgaveudfald::Loest;
         post.opgaver.push_back(o);
