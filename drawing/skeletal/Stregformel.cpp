@@ -54,22 +54,28 @@ class Bygger {
     }
 
   private:
-    // A layout that leaves a nitro group's oxygens no room is made again
-    // with the oxygens counted as drawn atoms, and kept if it has no fault
-    // at all: the molfile holds them, and another program draws them.
-    void medIlt(const Stregformel& foer, std::vector<Gren> grene) {
-        Stregformel igen = foer;
-        std::vector<bool> ilt(igen.atomer.size());
-        for (std::size_t i = 0; i < igen.atomer.size(); ++i) {
-            ilt[i] = igen.atomer[i].iGruppeetiket;
-            igen.atomer[i].iGruppeetiket = false;
-        }
-        UdretGrene(igen, grene);
-        for (std::size_t i = 0; i < igen.atomer.size(); ++i)
-            igen.atomer[i].iGruppeetiket = ilt[i];
-        if (PlacerNitroilt(igen) && !HarFejl(igen)) {
-            f_ = std::move(igen);
-            grene_ = std::move(grene);
+    // A layout that leaves a nitro group's oxygens no room is made again,
+    // first with their faults costing as much as a cramped contact, then with
+    // the oxygens counted as drawn atoms; the first without any fault at all
+    // is kept. The molfile holds them, and another program draws them.
+    void medIlt(const Stregformel& foer, const std::vector<Gren>& grene) {
+        for (const auto& [somTegnet, pris] : {std::pair{false, Haardt / 2}, std::pair{true, Haardt},
+                                              std::pair{false, Haardt}, std::pair{false, 50.0}}) {
+            Stregformel igen = foer;
+            std::vector<Gren> nye = grene;
+            std::vector<bool> ilt(igen.atomer.size());
+            for (std::size_t i = 0; i < igen.atomer.size(); ++i) {
+                ilt[i] = igen.atomer[i].iGruppeetiket;
+                igen.atomer[i].iGruppeetiket = ilt[i] && !somTegnet;
+            }
+            UdretGrene(igen, nye, pris);
+            for (std::size_t i = 0; i < igen.atomer.size(); ++i)
+                igen.atomer[i].iGruppeetiket = ilt[i];
+            if (PlacerNitroilt(igen) && !HarFejl(igen)) {
+                f_ = std::move(igen);
+                grene_ = std::move(nye);
+                return;
+            }
         }
     }
 

@@ -52,12 +52,12 @@ Punkt punkt(const Grenstilling& g, int j) {
 }
 
 // An atom written in its neighbour's label (a nitro group's oxygen) and
-// another atom: only a fault counts, and it costs `SkjultPris`.
-double skjultPar(Punkt pa, Punkt fa, Punkt pb, Punkt fb) {
+// another atom: only a fault counts, and it costs `pris`.
+double skjultPar(Punkt pa, Punkt fa, Punkt pb, Punkt fb, double pris) {
     const double dx = pa.x - pb.x, dy = pa.y - pb.y;
-    double straf = dx * dx + dy * dy < FejlAfstand * FejlAfstand ? SkjultPris : 0.0;
+    double straf = dx * dx + dy * dy < FejlAfstand * FejlAfstand ? pris : 0.0;
     if (bindingspar(fa, pa, fb, pb) > 0)
-        straf += SkjultPris;
+        straf += pris;
     return straf;
 }
 
@@ -157,7 +157,7 @@ double Mellem(const Grenstilling& a, const Grenstilling& b, double taet) {
                 continue;
             const Punkt fb = fraPunkt(b, j);
             if (!synlig(a, i) || !synlig(b, j)) {
-                straf += skjultPar(pa, fa, pb, fb);
+                straf += skjultPar(pa, fa, pb, fb, std::max(a.skjultPris, b.skjultPris));
                 continue;
             }
             straf += atompar(pa, pb, taet);
@@ -235,7 +235,7 @@ double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
             if (!synlig(g, j)) {
                 const double dx = k.p.x - punkt(g, j).x, dy = k.p.y - punkt(g, j).y;
                 if (dx * dx + dy * dy < FejlAfstand * FejlAfstand)
-                    straf += SkjultPris;
+                    straf += g.skjultPris;
                 continue;
             }
             // The root is bonded to the group's first atom.
@@ -259,7 +259,7 @@ double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
         for (int j = 0; j < g.antal; ++j) {
             if (!synlig(g, j)) {
                 if (bindingspar(b.pa, b.pb, fraPunkt(g, j), punkt(g, j)) > 0)
-                    straf += SkjultPris;
+                    straf += g.skjultPris;
                 continue;
             }
             straf += atomVedBinding(punkt(g, j), b.pa, b.pb);
@@ -276,7 +276,7 @@ double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
     if (!ring_.empty())
         for (int j = 0; j < g.antal; ++j)
             if (iPolygon(ring_, punkt(g, j)))
-                straf += synlig(g, j) ? Haardt : SkjultPris;
+                straf += synlig(g, j) ? Haardt : g.skjultPris;
     // The group's own atoms among themselves: a group folded back on itself.
     for (int i = 0; i < g.antal; ++i) {
         if (!synlig(g, i))

@@ -21,8 +21,8 @@
 // The oxygens of a nitro group are written in its label, but the molfile
 // holds them: where one would make a fault, that costs `SkjultPris`, a little
 // less than a T-junction, so that the groups leave them room where that
-// costs the picture nothing (`PlacerNitroilt` then finds their places, and
-// a layout that left none is made again with them counted as drawn atoms).
+// costs the picture nothing (`PlacerNitroilt` then finds their places, and a
+// layout that left none is made again with their faults costing more).
 #pragma once
 
 #include "drawing/skeletal/Stregformel.h"
@@ -73,6 +73,8 @@ struct Grenstilling {
     bool rodSp = false;
     /// The group is a doubly bonded oxygen.
     bool oxo = false;
+    /// What a fault of an atom written in a label costs.
+    double skjultPris = SkjultPris;
 };
 
 /// The group's atoms `foerste` .. `foerste + antal - 1` of the formula as

@@ -141,8 +141,8 @@ std::vector<bool> kaedeatomer(const Stregformel& f, const std::vector<Gren>& gre
 // that cannot be drawn without a fault is laid out in bounded time.
 class Udretter {
   public:
-    Udretter(Stregformel& f, std::vector<Gren>& grene)
-        : f_(f), grene_(grene), kaede_(f, kaedeatomer(f, grene)) {}
+    Udretter(Stregformel& f, std::vector<Gren>& grene, double skjultPris)
+        : f_(f), grene_(grene), kaede_(f, kaedeatomer(f, grene)), skjultPris_(skjultPris) {}
 
     void udret() {
         const std::size_t n = grene_.size();
@@ -151,6 +151,7 @@ class Udretter {
             const auto& gren = grene_[g];
             auto& d = dele_[g];
             d.skabelon = Stilling(f_, gren.rod, gren.foerste, gren.antal);
+            d.skabelon.skjultPris = skjultPris_;
             d.vendbare = vendbare(gren.kode);
             Enhedsvektor(gren.retning, d.grund.x, d.grund.y);
             tilfoej(d, gren, d.skabelon);
@@ -562,6 +563,7 @@ class Udretter {
     Stregformel& f_;
     std::vector<Gren>& grene_;
     const Kaedetraengsel kaede_;
+    const double skjultPris_;
     std::vector<Del> dele_;
     // The groups that can come near each group.
     std::vector<std::vector<int>> naboer_;
@@ -575,8 +577,8 @@ class Udretter {
 
 } // namespace
 
-void UdretGrene(Stregformel& f, std::vector<Gren>& grene) {
-    Udretter(f, grene).udret();
+void UdretGrene(Stregformel& f, std::vector<Gren>& grene, double skjultPris) {
+    Udretter(f, grene, skjultPris).udret();
 }
 
 } // namespace vexa::tegning

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "drawing/skeletal/Stregformel.h"
+#include "drawing/skeletal/Stregtraengsel.h"
 
 #include <vector>
 
@@ -40,7 +41,9 @@ void Enhedsvektor(double grader, double& x, double& y);
 /// mirroring and turn.
 void PlacerGren(Stregformel& f, const Gren& gren);
 
-/// Moves crowded groups apart, when the layout as placed is crowded at all.
-void UdretGrene(Stregformel& f, std::vector<Gren>& grene);
+/// Moves crowded groups apart, when the layout as placed is crowded at all;
+/// a fault of an atom written in a label (a nitro oxygen) costs
+/// `skjultPris`.
+void UdretGrene(Stregformel& f, std::vector<Gren>& grene, double skjultPris = SkjultPris);
 
 } // namespace vexa::tegning
