@@ -1,9 +1,11 @@
 // Reading a name as a student writes it into its compound (goal: at most
-// 20 µs a name), and the worked solution of a compound (goal: at most 1 ms). Names of generated
+// 20 µs a name), the worked solution of a compound and the comparison of a
+// wrong answer with the task (goal: at most 1 ms each). Names of generated
 // tasks of one class choice at the hardest level with every kind allowed, read in turn; and a few
 // student-style names that the reader re-routes or refuses.
 #include "drawing/skeletal/Atomafbildning.h"
 #include "drawing/skeletal/Stregformel.h"
+#include "evaluation/DitNavn.h"
 #include "generator/LavStof.h"
 #include "naming/LaesNavn.h"
 #include "naming/LavNavn.h"
@@ -94,3 +96,27 @@ BENCHMARK(LavLoesningPaaTegningen)
     ->Arg(27)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+namespace {
+
+// "Dit navn betegner": a wrong answer read and compared with the task.
+void SammenlignForkertSvar(benchmark::State& state) {
+    const std::vector<std::pair<std::string, std::string>> par = {
+        {"2-ethylpentan", "4-methylhexan"},
+        {"2-brombutan", "1-brombutan"},
+        {"1,2-dimethylcyclohexan", "1,3-dimethylcyclohexan"},
+        {"butan-2-ol", "butan-2-on"},
+        {"3-ethyl-2-methylpentan", "2-methyl-3-ethylpentan"}};
+    std::vector<std::pair<vexa::Stofpost, std::string>> opgaver;
+    for (const auto& [opgave, svar] : par)
+        opgaver.push_back({vexa::LaesNavn(opgave).stof, svar});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vexa::SammenlignSvar(opgaver[i].first, opgaver[i].second));
+        i = (i + 1) % opgaver.size();
+    }
+}
+
+} // namespace
+
+BENCHMARK(SammenlignForkertSvar)->Repetitions(5)->ReportAggregatesOnly(true);

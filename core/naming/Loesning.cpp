@@ -41,6 +41,7 @@ class Forklaring {
         : genereret_(genereret), stof_(kaede), navn_(navn), log_(log), l_(kaede.Kaedelaengde),
           t_(kaede.Stoftype), g_(kaede.GruppeNr) {
         ud_.graf = GrafFraStof(kaede);
+        ud_.kaede = kaede;
         ud_.navn = SamletNavn(navn, t_);
     }
 

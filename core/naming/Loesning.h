@@ -40,6 +40,8 @@ struct Loesningstrin {
 struct Loesning {
     /// The molecule of the compound as named; the steps' atoms are its atoms.
     Stofgraf graf;
+    /// The record of the chain as named, which `graf` is the molecule of.
+    Stofpost kaede;
     std::vector<Loesningstrin> trin;
     NavneTekst navn;
 };

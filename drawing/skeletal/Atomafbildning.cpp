@@ -1,244 +1,71 @@
 #include "Atomafbildning.h"
 
-#include <algorithm>
-#include <map>
-#include <utility>
+#include "naming/Grafafbildning.h"
 
 namespace vexa::tegning {
 
 namespace {
 
-// A graph of element numbers and neighbour lists, the common ground.
-struct Enkelgraf {
-    std::vector<int> grundstof;
-    std::vector<std::vector<int>> naboer;
-    /// The order of the bond to each neighbour, 4 for a benzene ring's.
-    std::vector<std::vector<int>> orden;
-    std::vector<bool> hoved;
-    int ordenTil(int a, int b) const {
-        const auto& n = naboer[static_cast<std::size_t>(a)];
-        const auto i = std::find(n.begin(), n.end(), b);
-        return i == n.end()
-                   ? 0
-                   : orden[static_cast<std::size_t>(a)][static_cast<std::size_t>(i - n.begin())];
-    }
-};
-
-int nummer(Grundstof g) {
-    return static_cast<int>(g);
-}
-
-Enkelgraf fraGraf(const Molekylegraf& g) {
-    Enkelgraf e;
-    for (const auto& a : g.atomer)
-        e.grundstof.push_back(nummer(a.grundstof));
-    e.naboer.resize(g.atomer.size());
-    e.orden.resize(g.atomer.size());
-    e.hoved.assign(g.atomer.size(), false);
-    for (const auto& b : g.bindinger) {
-        e.naboer[static_cast<std::size_t>(b.a)].push_back(b.b);
-        e.naboer[static_cast<std::size_t>(b.b)].push_back(b.a);
-        e.orden[static_cast<std::size_t>(b.a)].push_back(b.orden);
-        e.orden[static_cast<std::size_t>(b.b)].push_back(b.orden);
-    }
-    return e;
-}
-
-// The layout without the nitro group's oxygens; `indeks` the layout's atom of
-// each atom kept.
-Enkelgraf fraStregformel(const Stregformel& f, std::vector<int>& indeks) {
+// The layout as a molecule graph: the nitro group one atom, without its
+// oxygens; `indeks` the layout's atom of each atom of the graph, `hoved`
+// whether it is on the drawn main chain.
+Molekylegraf fraStregformel(const Stregformel& f, std::vector<int>& indeks,
+                            std::vector<bool>& hoved) {
     const std::size_t n = f.atomer.size();
-    std::vector<std::vector<int>> naboer(n), orden(n);
+    const auto nitro = [&](int a) {
+        const auto& atom = f.atomer[static_cast<std::size_t>(a)];
+        return atom.grundstof == "N" && atom.ladning == 1;
+    };
+    std::vector<bool> nitroIlt(n, false);
     // Benzene is drawn in the Kekule form; as one molecule its ring bonds
     // are all alike.
     bool benzen = false;
-    for (const auto& b : f.bindinger)
-        benzen = benzen || (b.iRing && b.orden == 2);
     for (const auto& b : f.bindinger) {
-        const int o = benzen && b.iRing ? 4 : b.orden;
-        naboer[static_cast<std::size_t>(b.a)].push_back(b.b);
-        naboer[static_cast<std::size_t>(b.b)].push_back(b.a);
-        orden[static_cast<std::size_t>(b.a)].push_back(o);
-        orden[static_cast<std::size_t>(b.b)].push_back(o);
+        benzen = benzen || (b.iRing && b.orden == 2);
+        if (nitro(b.a))
+            nitroIlt[static_cast<std::size_t>(b.b)] = true;
+        if (nitro(b.b))
+            nitroIlt[static_cast<std::size_t>(b.a)] = true;
     }
-    const auto nitro = [&](std::size_t a) {
-        return f.atomer[a].grundstof == "N" && f.atomer[a].ladning == 1;
-    };
     std::vector<int> ny(n, -1);
-    Enkelgraf e;
+    Molekylegraf g;
     for (std::size_t a = 0; a < n; ++a) {
         const auto& atom = f.atomer[a];
-        bool nitroIlt = false;
-        if (atom.grundstof == "O")
-            for (const int x : naboer[a])
-                nitroIlt = nitroIlt || nitro(static_cast<std::size_t>(x));
-        if (nitroIlt)
+        if (nitroIlt[a] && atom.grundstof == "O")
             continue;
-        Grundstof g = Grundstof::C;
+        Grundstof e = Grundstof::C;
         if (atom.grundstof == "O")
-            g = Grundstof::O;
+            e = Grundstof::O;
         else if (atom.grundstof == "N")
-            g = nitro(a) ? Grundstof::Nitro : Grundstof::N;
+            e = nitro(static_cast<int>(a)) ? Grundstof::Nitro : Grundstof::N;
         else if (atom.grundstof == "Cl")
-            g = Grundstof::Cl;
+            e = Grundstof::Cl;
         else if (atom.grundstof == "Br")
-            g = Grundstof::Br;
+            e = Grundstof::Br;
         else if (atom.grundstof == "I")
-            g = Grundstof::I;
-        ny[a] = static_cast<int>(e.grundstof.size());
+            e = Grundstof::I;
+        ny[a] = g.tilfoej(e, 0);
         indeks.push_back(static_cast<int>(a));
-        e.grundstof.push_back(nummer(g));
-        e.hoved.push_back(atom.hovedkaede);
+        hoved.push_back(atom.hovedkaede);
     }
-    e.naboer.resize(e.grundstof.size());
-    e.orden.resize(e.grundstof.size());
-    for (std::size_t a = 0; a < n; ++a)
-        if (ny[a] >= 0)
-            for (std::size_t i = 0; i < naboer[a].size(); ++i) {
-                const int x = naboer[a][i];
-                if (ny[static_cast<std::size_t>(x)] < 0)
-                    continue;
-                e.naboer[static_cast<std::size_t>(ny[a])].push_back(
-                    ny[static_cast<std::size_t>(x)]);
-                e.orden[static_cast<std::size_t>(ny[a])].push_back(orden[a][i]);
-            }
-    return e;
+    for (const auto& b : f.bindinger) {
+        const int x = ny[static_cast<std::size_t>(b.a)], y = ny[static_cast<std::size_t>(b.b)];
+        if (x >= 0 && y >= 0)
+            g.bind(x, y, benzen && b.iRing ? 4 : b.orden);
+    }
+    return g;
 }
-
-// Colour refinement on both graphs at once: atoms of one colour have the same
-// element and, round after round, neighbours of the same colours.
-void farv(const Enkelgraf& a, const Enkelgraf& b, std::vector<int>& fa, std::vector<int>& fb) {
-    const auto start = [](const Enkelgraf& g) {
-        std::vector<int> f;
-        for (std::size_t i = 0; i < g.grundstof.size(); ++i)
-            f.push_back(g.grundstof[i] * 16 + static_cast<int>(g.naboer[i].size()));
-        return f;
-    };
-    fa = start(a);
-    fb = start(b);
-    for (std::size_t runde = 0; runde < a.grundstof.size(); ++runde) {
-        std::map<std::vector<int>, int> farver;
-        const auto ny = [&](const Enkelgraf& g, const std::vector<int>& f) {
-            std::vector<int> ud;
-            for (std::size_t i = 0; i < g.grundstof.size(); ++i) {
-                std::vector<int> noegle{f[i]};
-                for (std::size_t j = 0; j < g.naboer[i].size(); ++j)
-                    noegle.push_back(f[static_cast<std::size_t>(g.naboer[i][j])] * 8 +
-                                     g.orden[i][j]);
-                std::sort(noegle.begin() + 1, noegle.end());
-                const auto [it, _] = farver.emplace(noegle, static_cast<int>(farver.size()));
-                ud.push_back(it->second);
-            }
-            return ud;
-        };
-        auto na = ny(a, fa);
-        auto nb = ny(b, fb);
-        const auto antal = [](const std::vector<int>& f) {
-            std::vector<int> k = f;
-            std::sort(k.begin(), k.end());
-            return std::unique(k.begin(), k.end()) - k.begin();
-        };
-        const bool stabil = antal(na) == antal(fa);
-        fa = std::move(na);
-        fb = std::move(nb);
-        if (stabil)
-            break;
-    }
-}
-
-class Soegning {
-  public:
-    Soegning(const Enkelgraf& a, const Enkelgraf& b, std::vector<int> fa, std::vector<int> fb,
-             std::vector<bool> foretrukken)
-        : a_(a), b_(b), fa_(std::move(fa)), fb_(std::move(fb)),
-          foretrukken_(std::move(foretrukken)), til_(a.grundstof.size(), -1),
-          brugt_(b.grundstof.size(), false) {}
-
-    bool find(const std::vector<int>& orden) {
-        orden_ = orden;
-        return trin(0);
-    }
-    const std::vector<int>& afbildning() const { return til_; }
-
-  private:
-    bool trin(std::size_t i) {
-        if (i == orden_.size())
-            return true;
-        const int x = orden_[i];
-        const auto ix = static_cast<std::size_t>(x);
-        std::vector<int> kandidater;
-        for (std::size_t y = 0; y < b_.grundstof.size(); ++y)
-            if (!brugt_[y] && fb_[y] == fa_[ix])
-                kandidater.push_back(static_cast<int>(y));
-        if (foretrukken_[ix])
-            std::stable_partition(kandidater.begin(), kandidater.end(),
-                                  [&](int y) { return b_.hoved[static_cast<std::size_t>(y)]; });
-        for (const int y : kandidater) {
-            bool passer = true;
-            for (const int n : a_.naboer[ix]) {
-                const int m = til_[static_cast<std::size_t>(n)];
-                if (m >= 0)
-                    passer = passer && b_.ordenTil(y, m) == a_.ordenTil(x, n);
-            }
-            if (!passer)
-                continue;
-            til_[ix] = y;
-            brugt_[static_cast<std::size_t>(y)] = true;
-            if (trin(i + 1))
-                return true;
-            til_[ix] = -1;
-            brugt_[static_cast<std::size_t>(y)] = false;
-        }
-        return false;
-    }
-
-    const Enkelgraf& a_;
-    const Enkelgraf& b_;
-    std::vector<int> fa_, fb_;
-    std::vector<bool> foretrukken_;
-    std::vector<int> til_;
-    std::vector<bool> brugt_;
-    std::vector<int> orden_;
-};
 
 } // namespace
 
 std::vector<int> Atomafbildning(const Molekylegraf& graf, const std::vector<int>& foretrukne,
                                 const Stregformel& f) {
-    const Enkelgraf a = fraGraf(graf);
     std::vector<int> indeks;
-    const Enkelgraf b = fraStregformel(f, indeks);
-    if (a.grundstof.size() != b.grundstof.size() || a.grundstof.empty())
-        return {};
-    std::vector<int> fa, fb;
-    farv(a, b, fa, fb);
-    // The preferred atoms first, in their order, then outwards from them, so
-    // each atom is placed beside one already placed.
-    std::vector<bool> foretrukken(a.grundstof.size(), false), set(a.grundstof.size(), false);
-    std::vector<int> orden;
-    for (const int x : foretrukne)
-        if (x >= 0 && !set[static_cast<std::size_t>(x)]) {
-            foretrukken[static_cast<std::size_t>(x)] = true;
-            set[static_cast<std::size_t>(x)] = true;
-            orden.push_back(x);
-        }
-    if (orden.empty()) {
-        orden.push_back(0);
-        set[0] = true;
-    }
-    for (std::size_t i = 0; i < orden.size(); ++i)
-        for (const int n : a.naboer[static_cast<std::size_t>(orden[i])])
-            if (!set[static_cast<std::size_t>(n)]) {
-                set[static_cast<std::size_t>(n)] = true;
-                orden.push_back(n);
-            }
-    if (orden.size() != a.grundstof.size())
-        return {};
-    Soegning s(a, b, fa, fb, foretrukken);
-    if (!s.find(orden))
-        return {};
+    std::vector<bool> hoved;
+    const Molekylegraf tegnet = fraStregformel(f, indeks, hoved);
+    const std::vector<int> til = Grafafbildning(graf, tegnet, foretrukne, hoved);
     std::vector<int> ud;
-    for (const int y : s.afbildning())
+    for (const int y : til)
         ud.push_back(indeks[static_cast<std::size_t>(y)]);
     return ud;
 }
