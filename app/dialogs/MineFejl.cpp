@@ -117,6 +117,10 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
         activateWindow();
         Stofliste.setFocus();
     });
+    connect(&Stort, &StortStof::loesningOensket, this, [this] {
+        if (stortValgt_ >= 0 && stortValgt_ < static_cast<int>(stoffer_.size()))
+            Loesningen.vis(stoffer_[static_cast<std::size_t>(stortValgt_)]);
+    });
     connect(&OevIgen, &QPushButton::clicked, this, &MineFejl::oevIgen);
     connect(&Luk, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -177,6 +181,7 @@ void MineFejl::opdater() {
 void MineFejl::visStort(int raekke) {
     if (raekke < 0 || raekke >= static_cast<int>(stoffer_.size()))
         return;
+    stortValgt_ = raekke;
     Stort.vis(tegning::tegnFormeludsnit(stoffer_[static_cast<std::size_t>(raekke)], tilpasning_,
                                         traening_.tilstand().Formel),
               Stofliste.item(raekke)->text().section(QLatin1Char('\n'), 0, 0));

@@ -7,6 +7,7 @@
 // is shown.
 #pragma once
 
+#include "dialogs/Loesningsvindue.h"
 #include "dialogs/StortStof.h"
 #include "drawing/common/Skaermtilpasning.h"
 #include "state/Stofpost.h"
@@ -62,6 +63,9 @@ class MineFejl : public QDialog {
     QPushButton OevIgen;
     QPushButton Luk;
     StortStof Stort{this};
+    /// The compound shown large, for its worked solution.
+    int stortValgt_ = -1;
+    Loesningsvindue Loesningen{tilpasning_, &Stort};
 };
 
 } // namespace vexa::app

@@ -3,6 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "training/Fejloversigtstekster.h"
+#include "training/Loesningstekster.h"
 
 #include <QPixmap>
 
@@ -29,6 +30,10 @@ StortStof::StortStof(QWidget* parent) : QDialog(parent) {
     Luk.setObjectName(QStringLiteral("Luk"));
     Luk.setText(tilQString(Fejlvinduet().luk));
     Luk.setDefault(true);
+    Loesning.setObjectName(QStringLiteral("Loesning"));
+    Loesning.setText(tilQString(Loesningsvinduet().aabn));
+    Loesning.setAutoDefault(false);
+    knaplag_.addWidget(&Loesning);
     knaplag_.addStretch(1);
     knaplag_.addWidget(&Luk);
 
@@ -38,6 +43,7 @@ StortStof::StortStof(QWidget* parent) : QDialog(parent) {
     lag_.setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&Luk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&Loesning, &QPushButton::clicked, this, &StortStof::loesningOensket);
 }
 
 void StortStof::vis(const QImage& billede, const QString& navn) {

@@ -1,6 +1,7 @@
 // One compound of "Mine fejl" shown large: its formula as the main window
-// draws it, cut to the formula, under its right name. It stands in front of
-// the list it was chosen from, which waits until it is closed ("Luk" or Esc).
+// draws it, cut to the formula, under its right name, with "Sådan findes
+// navnet" to see how the name is found. It stands in front of the list it was
+// chosen from, which waits until it is closed ("Luk" or Esc).
 #pragma once
 
 #include <QDialog>
@@ -20,11 +21,16 @@ class StortStof : public QDialog {
     /// Shows `billede` with `navn` as the window's title and the caption.
     void vis(const QImage& billede, const QString& navn);
 
+  signals:
+    /// "Sådan findes navnet" was clicked.
+    void loesningOensket();
+
   private:
     QVBoxLayout lag_{this};
     QLabel Billede;
     QLabel Navn;
     QHBoxLayout knaplag_;
+    QPushButton Loesning;
     QPushButton Luk;
 };
 

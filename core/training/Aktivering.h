@@ -30,6 +30,8 @@ enum class Vindue : std::uint8_t {
     /// A compound of "Mine fejl" shown large.
     StortStof,
     MinUdvikling,
+    /// "Sådan findes navnet", the worked solution of a compound.
+    Loesning,
     /// Anything else: a message box, a file dialog, the help, another program.
     Andet,
 };

@@ -6,6 +6,7 @@
 // beside it where the screen holds both, else when it is closed.
 #include "dialogs/MineFejl.h"
 #include "common/Placering.h"
+#include "dialogs/Loesningsvindue.h"
 #include "dialogs/ScoreForm.h"
 #include "dialogs/StortStof.h"
 #include "gui/SvarendeDialoger.h"
@@ -240,6 +241,61 @@ TEST(MineFejl, ChoosingACompoundShowsItLargeUnderItsNameAndEscGoesBackToTheList)
                        stoffer->visualItemRect(stoffer->item(1)).center());
     ASSERT_TRUE(stort->isVisible());
     EXPECT_EQ(stort->windowTitle(), QStringLiteral("3-methylpentan"));
+    stort->close();
+}
+
+// From the large view, "Sådan findes navnet" works the name out on the
+// compound whose parent chain runs through its drawn branch: the steps
+// follow with "Næste trin", the arrow keys and End, and the last one leaves
+// only "Forrige trin" and "Luk".
+TEST(MineFejl, HowTheNameIsFoundStepsThroughTheSolutionOfTheCompoundShownLarge) {
+    Fixtur f;
+    f.spilTraening();
+    app::MineFejl& v = f.aabnViaMenuen();
+    auto* stoffer = v.findChild<QListWidget*>(QStringLiteral("Stofliste"));
+    auto* stort = v.findChild<app::StortStof*>(QStringLiteral("StortStof"));
+    QApplication::processEvents();
+    QTest::mouseClick(stoffer->viewport(), Qt::LeftButton, {},
+                      stoffer->visualItemRect(stoffer->item(1)).center());
+    ASSERT_TRUE(stort->isVisible());
+    auto* knap = stort->findChild<QPushButton*>(QStringLiteral("Loesning"));
+    ASSERT_NE(knap, nullptr);
+    EXPECT_EQ(knap->text(), QStringLiteral("Sådan findes navnet"));
+    QTest::mouseClick(knap, Qt::LeftButton);
+
+    auto* l = v.findChild<app::Loesningsvindue*>(QStringLiteral("Loesningsvindue"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    const auto tekst = [&](const char* navn) {
+        return l->findChild<QLabel*>(QLatin1String(navn))->text();
+    };
+    EXPECT_EQ(l->windowTitle(), QStringLiteral("Sådan findes navnet"));
+    EXPECT_EQ(tekst("Navn"), QStringLiteral("3-methylpentan"));
+    EXPECT_EQ(tekst("Taeller"), QStringLiteral("Trin 1 af 6"));
+    EXPECT_EQ(tekst("Trintekst"),
+              QStringLiteral("Stamkæden er den længste kæde af C-atomer: 5 C, stammen pent. Den "
+                             "går ikke kun langs den vandrette kæde, men gennem en sidegren"));
+    auto* forrige = l->findChild<QPushButton*>(QStringLiteral("Forrige"));
+    auto* naeste = l->findChild<QPushButton*>(QStringLiteral("Naeste"));
+    EXPECT_FALSE(forrige->isEnabled());
+    QTest::mouseClick(naeste, Qt::LeftButton);
+    EXPECT_EQ(tekst("Taeller"), QStringLiteral("Trin 2 af 6"));
+    QTest::keyClick(l, Qt::Key_Right);
+    EXPECT_EQ(tekst("Taeller"), QStringLiteral("Trin 3 af 6"));
+    if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+        l->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/loesning-nummerering.png"));
+    QTest::keyClick(l, Qt::Key_End);
+    EXPECT_EQ(tekst("Taeller"), QStringLiteral("Trin 6 af 6"));
+    EXPECT_EQ(tekst("Trintekst"), QStringLiteral("3-methylpentan"));
+    EXPECT_FALSE(naeste->isEnabled());
+    EXPECT_TRUE(forrige->isEnabled());
+    if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+        l->grab().save(QString::fromLocal8Bit(mappe) + QStringLiteral("/loesning-navn.png"));
+    QTest::keyClick(l, Qt::Key_Left);
+    EXPECT_EQ(tekst("Taeller"), QStringLiteral("Trin 5 af 6"));
+    QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("Luk")), Qt::LeftButton);
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_TRUE(stort->isVisible());
     stort->close();
 }
 

@@ -1,0 +1,240 @@
+#include "drawing/skeletal/Loesningstegning.h"
+
+#include "drawing/skeletal/Atomafbildning.h"
+#include "drawing/skeletal/Stregformel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vexa::tegning {
+
+namespace {
+
+constexpr std::string_view Skrift = "Arial";
+
+// Light enough that the black formula reads on top of them, and told apart
+// by a student who does not see red from green (yellow, blue, orange, violet,
+// green, pink).
+constexpr std::array<Farve, 6> delfarver{{{255, 214, 102},
+                                          {140, 190, 255},
+                                          {255, 170, 110},
+                                          {205, 160, 255},
+                                          {150, 220, 150},
+                                          {255, 160, 200}}};
+// The numbers and labels are written in a dark blue that stands out from the
+// black formula.
+constexpr Farve Skriftfarve{0, 60, 170};
+
+int rund(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+class Tegner {
+  public:
+    Tegner(Canvas& c, const Geometri& g, const Stofpost& genereret, const Loesning& l)
+        : c_(c), g_(g), f_(LavStregformel(genereret)), l_(l) {
+        std::vector<int> kaede;
+        for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
+            kaede.push_back(l.graf.kaedeatom[k]);
+        til_ = Atomafbildning(l.graf.graf, kaede, f_);
+    }
+
+    void tegn(int trin, Ramme ramme) {
+        const bool navnetrin =
+            trin >= 0 && trin < static_cast<int>(l_.trin.size()) &&
+            l_.trin[static_cast<std::size_t>(trin)].art == Loesningstrin::Art::Navn;
+        // The name step keeps a line under the formula for the name.
+        Ramme formel = ramme;
+        if (navnetrin)
+            formel.y2 -= 2 * g_.Tegnhoejde;
+        p_ = PlacerStregformel(c_, g_, f_, formel);
+        if (trin >= 0 && trin < static_cast<int>(l_.trin.size()) && !til_.empty())
+            marker(l_.trin[static_cast<std::size_t>(trin)]);
+        TegnStregformel(c_, g_, f_, formel);
+        if (trin >= 0 && trin < static_cast<int>(l_.trin.size()) && !til_.empty())
+            skriv(l_.trin[static_cast<std::size_t>(trin)], ramme);
+    }
+
+  private:
+    int tegnet(int atom) const {
+        return atom >= 0 && atom < static_cast<int>(til_.size())
+                   ? til_[static_cast<std::size_t>(atom)]
+                   : -1;
+    }
+
+    // The drawn atoms of the nitro group's label go with its nitrogen.
+    void farv(const std::vector<int>& atomer, Farve farve) {
+        std::vector<bool> med(f_.atomer.size(), false);
+        for (const int a : atomer) {
+            const int t = tegnet(a);
+            if (t >= 0)
+                med[static_cast<std::size_t>(t)] = true;
+        }
+        const int bred = std::max(4, rund(p_.bindingslaengde * 0.28));
+        c_.setPen(farve, bred);
+        for (const auto& b : f_.bindinger)
+            if (med[static_cast<std::size_t>(b.a)] && med[static_cast<std::size_t>(b.b)]) {
+                c_.moveTo(rund(p_.x[static_cast<std::size_t>(b.a)]),
+                          rund(p_.y[static_cast<std::size_t>(b.a)]));
+                c_.lineTo(rund(p_.x[static_cast<std::size_t>(b.b)]),
+                          rund(p_.y[static_cast<std::size_t>(b.b)]));
+            }
+        c_.setPen(farve, 1);
+        c_.setBrush(farve);
+        const int r = std::max(5, rund(p_.bindingslaengde * 0.22));
+        for (std::size_t i = 0; i < med.size(); ++i)
+            if (med[i])
+                c_.ellipse(rund(p_.x[i]) - r, rund(p_.y[i]) - r, rund(p_.x[i]) + r + 1,
+                           rund(p_.y[i]) + r + 1);
+        c_.setBrush(farver::Soelv);
+    }
+
+    void marker(const Loesningstrin& t) {
+        using A = Loesningstrin::Art;
+        switch (t.art) {
+        case A::Kaede:
+        case A::Nummerering:
+            farv(t.atomer, Kaedefarve());
+            break;
+        case A::Gruppe:
+            farv(t.atomer, Gruppefarve());
+            break;
+        case A::Sidegrupper:
+            for (std::size_t i = 0; i < t.grupper.size(); ++i)
+                farv(t.grupper[i].atomer, Delfarve(static_cast<int>(i)));
+            break;
+        case A::Forstavelser:
+            farv(t.atomer, Delfarve(0));
+            break;
+        case A::Navn:
+            // From the last part to the first, so that an atom two parts
+            // share (the stem's carbons and the ending's) has the colour of
+            // the part that names it first.
+            for (std::size_t i = t.dele.size(); i-- > 0;)
+                farv(t.dele[i].atomer, Delfarve(static_cast<int>(i)));
+            break;
+        }
+    }
+
+    // The direction into the widest gap between the atom's bonds, as a unit
+    // vector in pixels: there a number or label stands clear of them.
+    void udad(int atom, double& dx, double& dy) const {
+        std::vector<double> vinkler;
+        for (const auto& b : f_.bindinger) {
+            const int n = b.a == atom ? b.b : b.b == atom ? b.a : -1;
+            if (n < 0)
+                continue;
+            vinkler.push_back(std::atan2(
+                p_.y[static_cast<std::size_t>(n)] - p_.y[static_cast<std::size_t>(atom)],
+                p_.x[static_cast<std::size_t>(n)] - p_.x[static_cast<std::size_t>(atom)]));
+        }
+        if (vinkler.empty()) {
+            dx = 0;
+            dy = -1;
+            return;
+        }
+        std::sort(vinkler.begin(), vinkler.end());
+        constexpr double fuld = 2 * 3.14159265358979323846;
+        double bedst = -1, retning = 0;
+        for (std::size_t i = 0; i < vinkler.size(); ++i) {
+            const double fra = vinkler[i];
+            const double til = i + 1 < vinkler.size() ? vinkler[i + 1] : vinkler[0] + fuld;
+            if (til - fra > bedst) {
+                bedst = til - fra;
+                retning = (fra + til) / 2;
+            }
+        }
+        dx = std::cos(retning);
+        dy = std::sin(retning);
+    }
+
+    // A text centred on (x, y), dark blue on the picture's background.
+    void midt(const std::string& tekst, double x, double y, int hoejde) {
+        c_.setFont(Skrift, hoejde);
+        const int b = c_.textWidth(tekst), h = c_.textHeight(tekst);
+        c_.setPen(Skriftfarve, 1);
+        c_.textOut(rund(x - b / 2.0), rund(y - h / 2.0), tekst);
+        c_.setPen(farver::Sort, 1);
+    }
+
+    void skriv(const Loesningstrin& t, Ramme ramme) {
+        using A = Loesningstrin::Art;
+        const double afstand = p_.bindingslaengde * 0.5;
+        if (t.art == A::Nummerering) {
+            for (const auto& [atom, nummer] : t.numre) {
+                const int a = tegnet(atom);
+                if (a < 0 || nummer <= 0)
+                    continue;
+                double dx = 0, dy = 0;
+                udad(a, dx, dy);
+                midt(std::to_string(nummer), p_.x[static_cast<std::size_t>(a)] + dx * afstand,
+                     p_.y[static_cast<std::size_t>(a)] + dy * afstand, g_.Indekshoejde);
+            }
+        } else if (t.art == A::Sidegrupper) {
+            for (const auto& sg : t.grupper) {
+                if (sg.atomer.empty())
+                    continue;
+                // Beside the group's first atom, away from where it is bonded.
+                const int a = tegnet(sg.atomer.front());
+                if (a < 0)
+                    continue;
+                double dx = 0, dy = 0;
+                udad(a, dx, dy);
+                std::string tekst;
+                if (sg.stedtal > 0)
+                    tekst = std::to_string(sg.stedtal) + "-";
+                tekst += std::string(sg.navn.bytes());
+                midt(tekst, p_.x[static_cast<std::size_t>(a)] + dx * afstand * 1.6,
+                     p_.y[static_cast<std::size_t>(a)] + dy * afstand * 1.6, g_.Indekshoejde);
+            }
+        } else if (t.art == A::Navn) {
+            // The name's parts side by side, each on the colour of its atoms.
+            c_.setFont(Skrift, g_.Tegnhoejde);
+            int bredde = 0;
+            for (const auto& d : t.dele)
+                bredde += c_.textWidth(d.tekst.bytes());
+            int x = (ramme.x1 + ramme.x2 - bredde) / 2;
+            const int y = ramme.y2 - rund(1.5 * g_.Tegnhoejde);
+            for (std::size_t i = 0; i < t.dele.size(); ++i) {
+                const std::string_view tekst = t.dele[i].tekst.bytes();
+                const int b = c_.textWidth(tekst);
+                c_.setBrush(Delfarve(static_cast<int>(i)));
+                c_.setPen(Delfarve(static_cast<int>(i)), 1);
+                c_.rectangle(x, y, x + b, y + c_.textHeight(tekst));
+                c_.setPen(farver::Sort, 1);
+                c_.textOut(x, y, tekst);
+                x += b;
+            }
+            c_.setBrush(farver::Soelv);
+        }
+    }
+
+    Canvas& c_;
+    const Geometri& g_;
+    Stregformel f_;
+    const Loesning& l_;
+    std::vector<int> til_;
+    Stregplacering p_;
+};
+
+} // namespace
+
+Farve Kaedefarve() {
+    return delfarver[0];
+}
+
+Farve Gruppefarve() {
+    return {255, 150, 150};
+}
+
+Farve Delfarve(int i) {
+    return delfarver[static_cast<std::size_t>(i) % delfarver.size()];
+}
+
+void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genereret,
+                       const Loesning& l, int trin, Ramme ramme) {
+    Tegner(canvas, g, genereret, l).tegn(trin, ramme);
+}
+
+} // namespace vexa::tegning

@@ -1,0 +1,135 @@
+// "Sådan findes navnet" on the formula: each step marks its atoms, the
+// numbering writes the numbers, the name step writes the name's parts, on the
+// compound as the student saw it, also where the parent chain runs through a
+// drawn branch.
+#include "drawing/skeletal/Loesningstegning.h"
+#include "drawing/canvas/RecordingCanvas.h"
+#include "naming/Fixtur.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace vexa::test {
+namespace {
+
+using tegning::Aftryk;
+using tegning::RecordingCanvas;
+
+// 2-ethylpentane as drawn: five carbons in the horizontal chain, an ethyl on
+// the second. Its name is 3-methylhexan: the parent chain runs through the
+// ethyl.
+Stofpost ethylpentan() {
+    Skelet sk;
+    sk.klasse = Klasse::Alkan;
+    sk.laengde = 5;
+    sk.startforlaengelse = 1;
+    return LavStofpost(sk, {{2, 1, Kode::Ethyl}});
+}
+
+int trinAf(const Loesning& l, Loesningstrin::Art art) {
+    for (std::size_t i = 0; i < l.trin.size(); ++i)
+        if (l.trin[i].art == art)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<Aftryk> tegn(const Stofpost& stof, const Loesning& l, int trin) {
+    RecordingCanvas c;
+    tegning::Geometri g;
+    c.setBrush(tegning::farver::Soelv);
+    tegning::TegnLoesningstrin(c, g, stof, l, trin, {0, 0, g.BilledBredde, g.BilledHoejde});
+    return c.aftryk();
+}
+
+// The ellipses filled in `farve`: one behind each marked atom.
+int markerede(const std::vector<Aftryk>& a, tegning::Farve farve) {
+    tegning::Farve brush{};
+    int n = 0;
+    for (const auto& x : a) {
+        if (x.art == Aftryk::Art::Brush)
+            brush = x.farve;
+        if (x.art == Aftryk::Art::Ellipse && brush == farve)
+            ++n;
+    }
+    return n;
+}
+
+TEST(Loesningstegning, TheParentChainRunsThroughTheDrawnBranchAndIsNumberedAlongIt) {
+    const Stofpost stof = ethylpentan();
+    const Loesning l = LavLoesning(stof);
+    ASSERT_EQ(std::string(l.navn.bytes()), "3-methylhexan");
+
+    // Six carbons marked though the horizontal chain has five.
+    const int kaede = trinAf(l, Loesningstrin::Art::Kaede);
+    ASSERT_GE(kaede, 0);
+    EXPECT_EQ(markerede(tegn(stof, l, kaede), tegning::Kaedefarve()), 6);
+
+    // The numbering writes 1 to 6, each once.
+    const int nummerering = trinAf(l, Loesningstrin::Art::Nummerering);
+    ASSERT_GE(nummerering, 0);
+    std::multiset<std::string> numre;
+    tegning::Farve pen{};
+    for (const auto& x : tegn(stof, l, nummerering)) {
+        if (x.art == Aftryk::Art::Pen)
+            pen = x.farve;
+        if (x.art == Aftryk::Art::Text && !(pen == tegning::farver::Sort))
+            numre.insert(x.tekst);
+    }
+    EXPECT_EQ(numre, (std::multiset<std::string>{"1", "2", "3", "4", "5", "6"}));
+
+    // The side-group step labels the methyl with its locant.
+    const int grupper = trinAf(l, Loesningstrin::Art::Sidegrupper);
+    ASSERT_GE(grupper, 0);
+    bool methyl = false;
+    for (const auto& x : tegn(stof, l, grupper))
+        methyl = methyl || (x.art == Aftryk::Art::Text && x.tekst == "3-methyl");
+    EXPECT_TRUE(methyl);
+
+    // The name step writes the name part by part, each on its own colour,
+    // and marks the part's atoms in that colour.
+    const int navn = trinAf(l, Loesningstrin::Art::Navn);
+    ASSERT_GE(navn, 0);
+    const auto aftryk = tegn(stof, l, navn);
+    std::vector<std::string> dele;
+    for (const auto& x : aftryk)
+        if (x.art == Aftryk::Art::Text &&
+            (x.tekst == "3-methyl" || x.tekst == "hex" || x.tekst == "an"))
+            dele.push_back(x.tekst);
+    EXPECT_EQ(dele, (std::vector<std::string>{"3-methyl", "hex", "an"}));
+    EXPECT_EQ(markerede(aftryk, tegning::Delfarve(0)), 1) << "the methyl's carbon";
+    EXPECT_EQ(markerede(aftryk, tegning::Delfarve(1)), 6) << "the stem's six carbons";
+}
+
+TEST(Loesningstegning, EveryStepOfEveryClassDrawsInsideThePicture) {
+    const std::vector<Stofpost> stoffer = {
+        ethylpentan(),
+        LavStofpost({Klasse::Ester, 5, 3}, {{4, 1, Kode::Chlor}}),
+        LavStofpost({Klasse::Benzen, 6}, {{1, 2, Kode::Methyl}, {3, 2, Kode::Nitro}}),
+        LavStofpost({Klasse::Cycloalkan, 5}, {{1, 1, Kode::Brom}, {3, 2, Kode::Ethyl}}),
+        LavStofpost({Klasse::Ether, 3, 1}, {{1, 1, Kode::Methyl}}),
+    };
+    tegning::Geometri g;
+    for (const auto& stof : stoffer) {
+        const Loesning l = LavLoesning(stof);
+        SCOPED_TRACE(std::string(l.navn.bytes()));
+        ASSERT_GE(l.trin.size(), 3u);
+        for (std::size_t t = 0; t < l.trin.size(); ++t) {
+            RecordingCanvas c;
+            tegning::TegnLoesningstrin(c, g, stof, l, static_cast<int>(t),
+                                       {0, 0, g.BilledBredde, g.BilledHoejde});
+            for (const auto& x : c.aftryk()) {
+                if (x.art != Aftryk::Art::Text && x.art != Aftryk::Art::Ellipse)
+                    continue;
+                EXPECT_GE(x.x1, 0) << "step " << t << " " << x.tekst;
+                EXPECT_GE(x.y1, 0) << "step " << t << " " << x.tekst;
+                EXPECT_LE(x.x1, g.BilledBredde) << "step " << t << " " << x.tekst;
+                EXPECT_LE(x.y1, g.BilledHoejde) << "step " << t << " " << x.tekst;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vexa::test
