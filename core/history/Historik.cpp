@@ -277,15 +277,6 @@ long long versionI(std::string_view linje) {
     return version->get<long long>();
 }
 
-std::string samlet(const std::vector<std::string_view>& traeninger, std::size_t fra) {
-    std::string ud = Hovedlinje() + "\n";
-    for (std::size_t i = fra; i < traeninger.size(); ++i) {
-        ud += traeninger[i];
-        ud += '\n';
-    }
-    return ud;
-}
-
 } // namespace
 
 std::string Hovedlinje() {
@@ -371,33 +362,10 @@ Linjelaesning LaesTraening(std::string_view tekst) {
     return ud;
 }
 
-std::optional<std::string> MedTilfoejet(std::string_view indhold, const Traeningspost& post) {
-    std::vector<std::string_view> alle = linjer(indhold);
-    std::size_t i = 0;
-    while (i < alle.size() && blank(alle[i]))
-        ++i;
-    std::vector<std::string_view> traeninger;
-    if (i < alle.size()) {
-        const long long version = versionI(alle[i]);
-        if (version == 0 || version > Version)
-            return std::nullopt;
-        for (++i; i < alle.size(); ++i)
-            if (!blank(alle[i]))
-                traeninger.push_back(alle[i]);
-    }
-    const std::string ny = TilLinje(post);
-    traeninger.push_back(ny);
-    const std::size_t fra =
-        traeninger.size() > MaksTraeninger ? traeninger.size() - MaksTraeninger : 0;
-    return samlet(traeninger, fra);
-}
-
 std::string SomTekst(const std::vector<Traeningspost>& traeninger) {
-    const std::size_t fra =
-        traeninger.size() > MaksTraeninger ? traeninger.size() - MaksTraeninger : 0;
     std::string ud = Hovedlinje() + "\n";
-    for (std::size_t i = fra; i < traeninger.size(); ++i)
-        ud += TilLinje(traeninger[i]) + "\n";
+    for (const Traeningspost& t : traeninger)
+        ud += TilLinje(t) + "\n";
     return ud;
 }
 

@@ -25,12 +25,11 @@
 // answers given and how the task ended ("loest", "tre_forkerte",
 // "afbrudt"). "procent" is there for scripts; a reader works it out again.
 //
-// Safety: a training is added by writing the whole file anew through a
-// temporary file that is synced and renamed over the old one, so a crash or a
-// full disk leaves the old file whole. A reader skips a line it cannot read
-// and names it; the file keeps such lines untouched until they age out. A
-// file of a newer version is neither read nor written. At most the last 1,000
-// trainings are kept: adding one more lets the oldest line go.
+// This is the form a history is saved, imported and handed on in (a teacher
+// reads a class's files with `vexanomi-cli klasse`); the student's own
+// history is kept in a store (Historiklager.h), a line of this form per
+// training. A reader skips a line it cannot read and names it; a store keeps
+// such lines untouched. A file of a newer version is not read.
 #pragma once
 
 #include "training/Traeningspost.h"
@@ -46,7 +45,6 @@
 namespace vexa::historik {
 
 inline constexpr int Version = 1;
-inline constexpr std::size_t MaksTraeninger = 1000;
 
 /// The first line of every history (without its line break).
 std::string Hovedlinje();
@@ -92,14 +90,7 @@ struct Linjelaesning {
 };
 Linjelaesning LaesTraening(std::string_view linje);
 
-/// The history `indhold` with `post` added at the end and only the last
-/// `MaksTraeninger` lines of trainings kept (a damaged line counts as one).
-/// An empty text starts a new history. Nothing when `indhold` is foreign or
-/// of a newer version: it must not be overwritten.
-std::optional<std::string> MedTilfoejet(std::string_view indhold, const Traeningspost& post);
-
-/// The same for a history made afresh from `traeninger` (an import): the
-/// last `MaksTraeninger` of them.
+/// A history file of `traeninger`, all of them.
 std::string SomTekst(const std::vector<Traeningspost>& traeninger);
 
 /// `t` as the history writes the time of day: local time with its offset

@@ -55,26 +55,6 @@ Filresultat LaesFil(const fs::path& fil) {
     return r;
 }
 
-Filresultat TilfoejTilFil(const fs::path& fil, const Traeningspost& post) {
-    Filresultat r;
-    std::string indhold;
-    r.io = laesAlt(fil, indhold);
-    if (r.io.art == topti::Fejlart::Mangler)
-        r.io = {};
-    if (!r.io.ok())
-        return r;
-    const std::optional<std::string> ny = MedTilfoejet(indhold, post);
-    if (!ny) {
-        // Only what stopped it is worth reading out.
-        r.laest = Laes(indhold);
-        r.laest.traeninger.clear();
-        r.laest.skader.clear();
-        return r;
-    }
-    r.io = SkrivFil(fil, *ny);
-    return r;
-}
-
 topti::Udfald SkrivFil(const fs::path& fil, std::string_view indhold) {
     return topti::gemBytes(
         fil, std::span(reinterpret_cast<const unsigned char*>(indhold.data()), indhold.size()));

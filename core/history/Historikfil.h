@@ -1,7 +1,8 @@
-// The history on the disk: read whole, and a training added by writing the
-// file anew the safe way the top-ten files are written (a temporary file,
-// synced, renamed over the old one), so that a crash, a killed program or a
-// full disk leaves the history as it was before.
+// History files (the exchange form, see Historik.h) on the disk: read whole
+// (the tool's `historik` and `klasse`), imported into a store a line at a
+// time, and written the safe way the top-ten files are written (a temporary
+// file, synced, renamed over the old one), so that a crash, a killed program
+// or a full disk leaves an older file as it was.
 #pragma once
 
 #include "Historik.h"
@@ -17,8 +18,7 @@ struct Filresultat {
     /// The file could not be read or written; a missing file reads as an
     /// empty history.
     topti::Udfald io;
-    /// What was read (for `LaesFil`), or what stopped the writing (a
-    /// foreign file, a newer version).
+    /// What was read.
     Laest laest;
 
     bool ok() const { return io.ok() && laest.status == Filstatus::Ok; }
@@ -27,11 +27,7 @@ struct Filresultat {
 /// Reads the history in `fil`.
 Filresultat LaesFil(const std::filesystem::path& fil);
 
-/// Adds `post` to the history in `fil` (made when missing). A file that is
-/// foreign or of a newer version is left untouched and the writing refused.
-Filresultat TilfoejTilFil(const std::filesystem::path& fil, const Traeningspost& post);
-
-/// Replaces the history in `fil` by `indhold` (an import), the safe way.
+/// Writes `indhold` (an export) to `fil`, the safe way.
 topti::Udfald SkrivFil(const std::filesystem::path& fil, std::string_view indhold);
 
 /// "Indlæs historik…" from `fil`, read a line at a time into `lager`.

@@ -1,7 +1,9 @@
-// The history on the disk: made when missing, added to, a foreign or newer
-// file left alone, and nothing written before lost when the writer is killed
-// in the middle or the disk is full.
+// The history on the disk: a history file read and written whole, and the
+// store, where nothing written before is lost when the writer is killed in
+// the middle or the disk is full.
 #include "history/Historikfil.h"
+#include "history/Historikmodel.h"
+#include "history/sqlite/SqliteLager.h"
 
 #include "state/Windows1252.h"
 #include "topten/Midlertidigtbibliotek.h"
@@ -58,14 +60,18 @@ int filerI(const fs::path& mappe) {
     return static_cast<int>(std::distance(fs::directory_iterator(mappe), fs::directory_iterator()));
 }
 
-TEST(Historikfil, IsMadeWhenMissingAndGrowsOneTrainingAtATime) {
+/// The training as the store keeps it.
+Lagerlinje linje(const Traeningspost& t) {
+    return {t.tidspunkt, TilLinje(t)};
+}
+
+TEST(Historikfil, AMissingFileIsAnEmptyHistoryAndAWrittenOneReadsBack) {
     MidlertidigtBibliotek mappe;
     const fs::path fil = mappe / "historik.jsonl";
     EXPECT_TRUE(LaesFil(fil).ok()) << "no file yet is an empty history";
     EXPECT_TRUE(LaesFil(fil).laest.traeninger.empty());
 
-    ASSERT_TRUE(TilfoejTilFil(fil, traening(10)).ok());
-    ASSERT_TRUE(TilfoejTilFil(fil, traening(20)).ok());
+    ASSERT_TRUE(SkrivFil(fil, SomTekst({traening(10), traening(20)})).ok());
     EXPECT_EQ(laesTekst(fil),
               Hovedlinje() + "\n" + TilLinje(traening(10)) + "\n" + TilLinje(traening(20)) + "\n");
     const Filresultat r = LaesFil(fil);
@@ -75,39 +81,41 @@ TEST(Historikfil, IsMadeWhenMissingAndGrowsOneTrainingAtATime) {
     EXPECT_EQ(filerI(mappe.sti()), 1) << "no temporary file is left behind";
 }
 
-TEST(Historikfil, AForeignOrNewerFileIsLeftExactlyAsItWas) {
+TEST(Historikfil, AForeignOrNewerFileWhereTheStoreShouldBeIsLeftExactlyAsItWas) {
     MidlertidigtBibliotek mappe;
-    const fs::path fil = mappe / "historik.jsonl";
+    const fs::path fil = mappe / "historik.sqlite";
     for (const std::string& tekst : {std::string(R"({"format":"vexanomi-historik","version":7})"
                                                  "\n{\"ny\":1}\n"),
                                      std::string("Navn;Point\nIda;259\n")}) {
         skriv(fil, tekst);
-        const Filresultat r = TilfoejTilFil(fil, traening(10));
-        EXPECT_FALSE(r.ok());
-        EXPECT_FALSE(Beskrivelse(r).empty());
+        SqliteLager lager(fil);
+        EXPECT_NE(lager.fejl(), "");
+        EXPECT_NE(Historikmodel(lager).optegn(traening(10)), "");
         EXPECT_EQ(laesTekst(fil), tekst);
     }
     EXPECT_EQ(tilUtf8(Beskrivelse(LaesFil(fil))), "filen er ikke en historik fra Vexanomi");
     EXPECT_EQ(tilUtf8(Beskrivelse(LaesFil(mappe.sti()))), "navnet er et bibliotek, ikke en fil");
 }
 
-TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
+TEST(Historiklager, KillingTheWriterMidwayLosesNothingWrittenBefore) {
     MidlertidigtBibliotek mappe;
-    const fs::path fil = mappe / "historik.jsonl";
-    // Large enough (some 700 kB) that each rewrite, synced to the disk, takes
-    // a while, so the kill lands inside one; small enough to read quickly
-    // under the sanitizers.
-    std::vector<Traeningspost> foer;
-    for (int i = 1; i <= 200; ++i)
-        foer.push_back(traening(i, 10));
-    ASSERT_TRUE(SkrivFil(fil, SomTekst(foer)).ok());
-
+    const fs::path fil = mappe / "historik.sqlite";
+    {
+        SqliteLager lager(fil);
+        std::vector<Lagerlinje> foer;
+        for (int i = 1; i <= 200; ++i)
+            foer.push_back(linje(traening(i, 10)));
+        ASSERT_EQ(lager.tilfoej(foer), "");
+    }
     for (const int ms : {5, 20, 60}) {
         const pid_t barn = ::fork();
         ASSERT_GE(barn, 0);
         if (barn == 0) {
-            for (std::int32_t p = 10000;; ++p)
-                TilfoejTilFil(fil, traening(p, 10));
+            SqliteLager lager(fil);
+            for (std::int32_t p = 10000;; ++p) {
+                const Lagerlinje l = linje(traening(p, 10));
+                lager.tilfoej(std::span(&l, 1));
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         ::kill(barn, SIGKILL);
@@ -115,12 +123,14 @@ TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
         ::waitpid(barn, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const Filresultat r = LaesFil(fil);
-        ASSERT_TRUE(r.ok()) << ms;
-        EXPECT_TRUE(r.laest.skader.empty()) << ms << " ms: a line was half-written";
+        SqliteLager lager(fil);
+        ASSERT_EQ(lager.fejl(), "") << ms;
+        Gennemgang g;
+        const std::vector<Traeningspost> t = Historikmodel(lager).alle(&g);
+        ASSERT_EQ(g.fejl, "") << ms;
+        EXPECT_TRUE(g.skader.empty()) << ms << " ms: a line was half-written";
         // Every training written before is there, in order, and after them
         // only whole trainings the writer added.
-        const auto& t = r.laest.traeninger;
         ASSERT_GE(t.size(), 200u);
         for (std::size_t i = 0; i < 200; ++i)
             ASSERT_EQ(t[i].point, static_cast<std::int32_t>(i) + 1);
@@ -129,36 +139,37 @@ TEST(Historikfil, KillingTheWriterMidwayLosesNothingWrittenBefore) {
     }
 }
 
-TEST(Historikfil, AFullDiskLeavesTheHistoryWhole) {
+TEST(Historiklager, AFullDiskIsToldAndLeavesTheHistoryWhole) {
     MidlertidigtBibliotek mappe;
-    const fs::path fil = mappe / "historik.jsonl";
-    std::vector<Traeningspost> foer;
-    for (int i = 1; i <= 20; ++i)
-        foer.push_back(traening(i, 3));
-    ASSERT_TRUE(SkrivFil(fil, SomTekst(foer)).ok());
-    const std::string gammel = laesTekst(fil);
-    ASSERT_GT(gammel.size(), 8192u);
-
-    // A child whose files may grow to 8 KiB only: the new file runs into the
-    // limit as into a full disk.
+    const fs::path fil = mappe / "historik.sqlite";
+    {
+        SqliteLager lager(fil);
+        std::vector<Lagerlinje> foer;
+        for (int i = 1; i <= 20; ++i)
+            foer.push_back(linje(traening(i, 3)));
+        ASSERT_EQ(lager.tilfoej(foer), "");
+    }
+    // A child whose files may grow to 8 KiB only: a training of 60 tasks
+    // runs into the limit as into a full disk.
     const pid_t barn = ::fork();
     ASSERT_GE(barn, 0);
     if (barn == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit graense{8192, 8192};
         ::setrlimit(RLIMIT_FSIZE, &graense);
-        const Filresultat r = TilfoejTilFil(fil, traening(99, 3));
-        ::_exit(!r.ok() && r.io.art == topti::Fejlart::IoFejl &&
-                        r.io.kode == std::errc::file_too_large
-                    ? 0
-                    : 1);
+        SqliteLager lager(fil);
+        const std::string fejl = Historikmodel(lager).optegn(traening(99, 60));
+        ::_exit(tilUtf8(fejl).starts_with("Træningen kunne ikke gemmes i din historik: ") ? 0 : 1);
     }
     int status = 0;
     ::waitpid(barn, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the writing was not refused as expected";
-    EXPECT_EQ(laesTekst(fil), gammel);
-    EXPECT_EQ(filerI(mappe.sti()), 1) << "the half-written temporary file is removed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure was not told";
+    SqliteLager lager(fil);
+    const std::vector<Traeningspost> t = Historikmodel(lager).alle();
+    ASSERT_EQ(t.size(), 20u);
+    for (std::size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(t[i].point, static_cast<std::int32_t>(i) + 1);
 }
 
 } // namespace

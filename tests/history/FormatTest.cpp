@@ -147,14 +147,6 @@ TEST(Historikformat, DamagedLinesAreSkippedAndNamed) {
         EXPECT_EQ(laest.skader[i].linje, forventet[i].first);
         EXPECT_EQ(tilUtf8(laest.skader[i].grund), forventet[i].second);
     }
-    // Adding a training keeps the damaged lines as they were; only the blank
-    // one goes.
-    std::string efter = Hovedlinje() + "\n";
-    for (const std::string& l : linjer)
-        efter += l + "\n";
-    efter += TilLinje(lilleTraening(35)) + "\n";
-    EXPECT_EQ(MedTilfoejet(tekst, lilleTraening(35)).value_or(""), efter);
-    EXPECT_EQ(Laes(efter).traeninger.size(), 3u);
 }
 
 TEST(Historikformat, ACompoundNoCarbonCanHoldIsADamagedLine) {
@@ -211,31 +203,22 @@ TEST(Historikformat, AForeignOrNewerFileIsNeitherReadNorOverwritten) {
         EXPECT_EQ(laest.status, c.status);
         EXPECT_TRUE(laest.traeninger.empty());
         EXPECT_EQ(tilUtf8(Beskrivelse(laest)), c.beskrivelse);
-        EXPECT_FALSE(MedTilfoejet(c.tekst, lilleTraening(1)));
     }
-    // An empty text is a history without trainings, and starts one.
+    // An empty text is a history without trainings.
     EXPECT_EQ(Laes("").status, Filstatus::Ok);
-    EXPECT_EQ(*MedTilfoejet("", lilleTraening(17)), Hovedlinje() + "\n" + Linje + "\n");
+    EXPECT_TRUE(Laes("").traeninger.empty());
 }
 
-TEST(Historikformat, AtItsBoundTheOldestTrainingGoes) {
-    std::vector<Traeningspost> tusind;
-    for (int i = 1; i <= 1000; ++i)
-        tusind.push_back(lilleTraening(i));
-    const std::string fuld = SomTekst(tusind);
-    ASSERT_EQ(Laes(fuld).traeninger.size(), 1000u);
-
-    const Laest efter = Laes(*MedTilfoejet(fuld, lilleTraening(1001)));
-    ASSERT_EQ(efter.traeninger.size(), 1000u);
-    EXPECT_EQ(efter.traeninger.front().point, 2);
-    EXPECT_EQ(efter.traeninger.back().point, 1001);
-
-    // An import of more keeps the last thousand.
-    tusind.push_back(lilleTraening(1001));
-    tusind.push_back(lilleTraening(1002));
-    const Laest importeret = Laes(SomTekst(tusind));
-    ASSERT_EQ(importeret.traeninger.size(), 1000u);
-    EXPECT_EQ(importeret.traeninger.front().point, 3);
+TEST(Historikformat, NoTrainingIsDroppedHoweverManyThereAre) {
+    // Earlier versions kept only the last 1,000 and dropped the oldest
+    // without a word.
+    std::vector<Traeningspost> mange;
+    for (int i = 1; i <= 1002; ++i)
+        mange.push_back(lilleTraening(i));
+    const Laest laest = Laes(SomTekst(mange));
+    ASSERT_EQ(laest.traeninger.size(), 1002u);
+    EXPECT_EQ(laest.traeninger.front().point, 1);
+    EXPECT_EQ(laest.traeninger.back().point, 1002);
 }
 
 TEST(Historikformat, TheTimeOfDayIsLocalTimeWithItsOffset) {
