@@ -359,7 +359,7 @@ std::string Afspilning::oevIgen() {
 
 int KoerTraen(std::span<const std::string> argumenter) {
     Kommandolinje linje;
-    linje.tilfoej({{"historik"}, "Add every training that ends to this history file.", "FILE"});
+    linje.tilfoej({{"historik"}, "Add every training that ends to this history store (SQLite).", "FILE"});
     auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(linje, argumenter, Beskrivelse, *s))
         return *stop;
