@@ -70,7 +70,7 @@ val Historikside::udfald(const historik::Indlaesning::Udfald& u) {
     indlaesning_.reset();
     val r = val::object();
     r.set("ok", u.ok);
-    r.set("titel", u.ok ? std::string("Indlæs historik") : std::string("Fejl"));
+    r.set("titel", u.ok ? tilUtf8(historik::Indlaesning::Titel()) : std::string("Fejl"));
     r.set("tekst", tilUtf8(u.besked));
     return r;
 }
@@ -81,10 +81,10 @@ val Historikside::indlaesSlut() {
     return udfald(indlaesning_->afslut());
 }
 
-val Historikside::indlaesAfbryd(const std::string& grundUtf8) {
+val Historikside::indlaesAfbryd(const std::string& filnavnUtf8) {
     if (!indlaesning_)
         indlaesBegynd();
-    return udfald(indlaesning_->afbryd(fraUtf8(grundUtf8)));
+    return udfald(indlaesning_->afbrydUlaeselig(fraUtf8(filnavnUtf8)));
 }
 
 val Historikside::sletSpoergsmaal() {

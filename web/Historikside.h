@@ -37,11 +37,12 @@ class Historikside {
     /// exchange file or the spreadsheet.
     emscripten::val eksport(bool regneark);
     /// "Indlæs historik…", a line at a time: `begynd`, `linje` (false: stop
-    /// feeding), then `slut` or `afbryd`, each ending in {ok, titel, tekst}.
+    /// feeding), then `slut`, or `afbryd` with the name of the file that
+    /// could not be read to its end, each ending in {ok, titel, tekst}.
     void indlaesBegynd();
     bool indlaesLinje(const std::string& linje);
     emscripten::val indlaesSlut();
-    emscripten::val indlaesAfbryd(const std::string& grundUtf8);
+    emscripten::val indlaesAfbryd(const std::string& filnavnUtf8);
     /// "Slet min historik": {titel, tekst, antal}, the question, or with
     /// `antal` 0 the notice that there is none; `slet` answers the question's
     /// "Slet" and gives the sentence of a failure ("" when deleted).

@@ -127,8 +127,8 @@ class Traeningsside {
     void indlaesBegynd() { historik_.indlaesBegynd(); }
     bool indlaesLinje(const std::string& linje) { return historik_.indlaesLinje(linje); }
     emscripten::val indlaesSlut() { return historik_.indlaesSlut(); }
-    emscripten::val indlaesAfbryd(const std::string& grund) {
-        return historik_.indlaesAfbryd(grund);
+    emscripten::val indlaesAfbryd(const std::string& filnavn) {
+        return historik_.indlaesAfbryd(filnavn);
     }
     emscripten::val sletSpoergsmaal() { return historik_.sletSpoergsmaal(); }
     std::string sletHistorik() { return historik_.slet(); }

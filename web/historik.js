@@ -277,7 +277,7 @@ export function lavHistorik(modul, side) {
       await laesLinjer(fil, (linje) => t.indlaesLinje(linje));
       udfald = t.indlaesSlut();
     } catch {
-      udfald = t.indlaesAfbryd(`${fil.name} kunne ikke læses`);
+      udfald = t.indlaesAfbryd(fil.name);
     }
     await skrivning;
     if (dialog.open) tegn();

@@ -208,7 +208,7 @@ void Historikmenu::gemHistorik() {
 
 void Historikmenu::indlaesHistorik() {
     Dialogtjeneste::FilValg valg;
-    valg.titel = QStringLiteral("Indlæs historik");
+    valg.titel = tilQString(historik::Indlaesning::Titel());
     valg.filter = QStringLiteral("Historik (*.jsonl)");
     valg.bibliotek = QDir::homePath();
     valg.skalFindes = true;
@@ -217,14 +217,15 @@ void Historikmenu::indlaesHistorik() {
         return;
     const historik::Indlaesning::Udfald u =
         historik::IndlaesFil(model().lager(), fs::path(valgt.toStdString()));
+    const QString titel = tilQString(historik::Indlaesning::Titel());
     if (!u.ok) {
-        dialoger_.fejl(&hovedvindue_, Titel, tilQString(u.besked));
+        dialoger_.fejl(&hovedvindue_, titel, tilQString(u.besked));
         return;
     }
     // The window shows what the history now holds; a file with lines passed
     // over is told so first.
     if (u.sprungetOver > 0)
-        dialoger_.advarsel(&hovedvindue_, Titel, tilQString(u.besked));
+        dialoger_.advarsel(&hovedvindue_, titel, tilQString(u.besked));
     visMinUdvikling();
 }
 

@@ -214,6 +214,14 @@ Indlaesning::Udfald Indlaesning::afslut() {
     return u;
 }
 
+Indlaesning::Udfald Indlaesning::afbrydUlaeselig(const std::string& navn) {
+    return afbryd(navn + " kunne ikke læses"_w.str());
+}
+
+std::string Indlaesning::Titel() {
+    return "Indlæs historik"_w.str();
+}
+
 Indlaesning::Udfald Indlaesning::afbryd(const std::string& grund) {
     ventende_.clear();
     if (fejl_.empty())

@@ -107,6 +107,11 @@ class Indlaesning {
     Udfald afslut();
     /// The file could not be read to its end: nothing more is added.
     Udfald afbryd(const std::string& grund);
+    /// The same for the file named `navn` (Windows-1252), which could not be
+    /// read.
+    Udfald afbrydUlaeselig(const std::string& navn);
+    /// The title of the import's dialogs and of its message.
+    static std::string Titel();
 
   private:
     std::string gem();

@@ -297,6 +297,45 @@ TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     EXPECT_EQ(gemte().size(), 1u);
 }
 
+TEST_F(MinUdviklingTest, AnImportNamesTheFilesDamagedLinesAndKeepsTheStudentsOwn) {
+    // Her own history, taken over from the file of earlier versions, holds
+    // a line this version cannot read.
+    const std::string egen = R"({"tidspunkt":"2026-12-01T10:00:00+01:00","noget nyt":true})";
+    std::filesystem::create_directories(Historikmenu::gammelHistorikfil().parent_path());
+    ASSERT_TRUE(historik::SkrivFil(Historikmenu::gammelHistorikfil(),
+                                   historik::Hovedlinje() + "\n" + egen + "\n")
+                    .ok());
+    traenOgSlut();
+    QTemporaryDir mappe;
+    d.gemSom = mappe.filePath("min-historik.jsonl");
+    menupunkt("GemHistorik1");
+    // The file handed back by a friend: her training again, another one,
+    // and a line cut off.
+    QFile fil(d.gemSom);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    QList<QByteArray> linjer = fil.readAll().split('\n');
+    fil.close();
+    ASSERT_EQ(linjer.size(), 4); // header, her own line, the training, the end
+    const QByteArray traening = linjer[2];
+    QByteArray anden = traening;
+    anden.replace(traening.mid(14, 19), "2026-12-02T10:00:00");
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fil.write(linjer[0] + "\n" + traening + "\n" + traening.left(50) + "\n" + anden + "\n");
+    fil.close();
+
+    d.tekster.clear();
+    d.aabn = d.gemSom;
+    menupunkt("IndlaesHistorik1");
+    EXPECT_EQ(d.tekster, std::vector<QString>{QStringLiteral(
+                             "1 træning er lagt til din historik. 1 beskadiget linje i filen er "
+                             "sprunget over: linje 3 (linjen er ikke gyldig JSON).")});
+    EXPECT_EQ(status(), QStringLiteral("2 træninger (1 beskadiget linje er sprunget over)"));
+    const historik::Historiklaesning h = historik::LaesHistorikfil(Historikmenu::lagerfil());
+    EXPECT_EQ(h.traeninger.size(), 2u);
+    ASSERT_EQ(h.skader.size(), 1u) << "her own unreadable line is kept";
+    EXPECT_EQ(h.skader[0].linje, 2);
+}
+
 /// A history in which ketones with brom went wrong three times and alkanes
 /// went right, in the file of earlier versions, which the program takes
 /// over when it first opens its store.
