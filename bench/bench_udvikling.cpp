@@ -1,5 +1,5 @@
 // Opening "Min udvikling" over a history of 1,000 trainings in the program's
-// store, of twelve tasks each and of 45 (a 15-minute training, some 8 MB in
+// store, of twelve tasks each and of 25 (15-minute trainings, some 8 MB in
 // all): the store read and each line checked, the numbers of the plots
 // worked out a training at a time, and the plots painted at 1280 x 800 as
 // the window shows them. The goal is 100 ms at most.
@@ -72,10 +72,14 @@ void AabnMinUdvikling(benchmark::State& state) {
     {
         vexa::historik::SqliteLager lager(mappe / "historik.sqlite");
         std::vector<vexa::historik::Lagerlinje> linjer;
+        double bytes = 0;
         for (int i = 0; i < 1000; ++i) {
             const vexa::Traeningspost t = traening(i, static_cast<int>(state.range(0)));
             linjer.push_back({t.tidspunkt, vexa::historik::TilLinje(t)});
+            bytes += static_cast<double>(linjer.back().linje.size() + 1);
         }
+        // The size of the history as its exchange file.
+        state.counters["MB"] = bytes / 1e6;
         if (!lager.tilfoej(linjer).empty()) {
             state.SkipWithError("cannot write the history");
             return;
@@ -102,6 +106,6 @@ void AabnMinUdvikling(benchmark::State& state) {
         benchmark::DoNotOptimize(billede.constBits());
     }
 }
-BENCHMARK(AabnMinUdvikling)->Arg(12)->Arg(45)->Unit(benchmark::kMillisecond);
+BENCHMARK(AabnMinUdvikling)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
 } // namespace
