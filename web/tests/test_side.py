@@ -1198,17 +1198,6 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.fokus(), "ScoreForm-Edit1")
         self.taster(navn, Keys.ENTER)
 
-    def luk(self, dialog, knap):
-        """Closes `dialog` with its button `knap` and waits for its "close"
-        event, which comes in a task of its own after the click, to have been
-        handled (a listener added after the page's own is called after it):
-        the clock goes on only then."""
-        self.driver.execute_script(
-            "document.getElementById(arguments[0]).addEventListener('close',"
-            " () => { window.lukket = true; }, {once: true}); window.lukket = false;", dialog)
-        self.e(knap).click()
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.lukket"))
-
     def slut_traening(self):
         """Ends a training whatever it poses: a task, its time run out, "Nyt
         stof", and the top-ten dialog and "Mine fejl" closed."""
@@ -1312,7 +1301,7 @@ class SideTest(unittest.TestCase):
         self.taster("Bo", Keys.ENTER)
         self.assertTrue(self.vis("FejlForm"))
         self.tik(60)
-        self.luk("FejlForm", "FejlForm-Luk")
+        self.lukket("FejlForm", lambda: self.e("FejlForm-Luk").click())
         self.assertEqual(self.tekst("Panel5"), "300")
         self.tik(3)
         self.assertEqual(self.tekst("Panel5"), "297")
