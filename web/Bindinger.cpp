@@ -33,6 +33,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("valgOK", &Traeningsside::valgOK)
         .function("valgLuk", &Traeningsside::valgLuk)
         .function("tegn", &Traeningsside::tegn)
+        .function("staaende", &Traeningsside::staaende)
         .function("tegnSidegrupper", &Traeningsside::tegnSidegrupper)
         .function("tegnFunktionelleGrupper", &Traeningsside::tegnFunktionelleGrupper)
         .function("fejloversigt", &Traeningsside::fejloversigt)

@@ -18,6 +18,8 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -114,9 +116,15 @@ void Traeningsside::valgOK(int niveauEmne, val sidegrupper, int tidEmne, int for
     traening_.valgOK(valg_, valgt);
 }
 
+tegning::Geometri Traeningsside::billedgeometri(int skaermBredde, int skaermHoejde) const {
+    tegning::Geometri g = tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    if (staaende_ && hoved_.formel() == Formelart::Begge)
+        g.BilledHoejde = std::max(g.BilledHoejde, g.BilledBredde * 3 / 2);
+    return g;
+}
+
 void Traeningsside::tegn(val kontekst, int skaermBredde, int skaermHoejde) {
-    const tegning::Geometri g =
-        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    const tegning::Geometri g = billedgeometri(skaermBredde, skaermHoejde);
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
     if (hoved_.billede()) {
         tegning::TegnFormelbillede(canvas, g, *hoved_.billede(), hoved_.formel());
@@ -166,8 +174,7 @@ val somUdsnit(const tegning::Omfang& o) {
 } // namespace
 
 val Traeningsside::udsnit(int skaermBredde, int skaermHoejde, val kontekst) {
-    const tegning::Geometri g =
-        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    const tegning::Geometri g = billedgeometri(skaermBredde, skaermHoejde);
     if (!hoved_.billede()) {
         val r = somUdsnit(tegning::Omfang{0, 0, g.BilledBredde, g.BilledHoejde, false});
         r.set("tom", true);

@@ -11,6 +11,7 @@
 
 #include "drawing/canvas/web/HtmlCanvas.h"
 #include "drawing/charts/Udviklingsgrafer.h"
+#include "drawing/common/Geometri.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"
 
@@ -88,6 +89,11 @@ class Traeningsside {
     /// The formula at the layout row of a screen of that size; blank before
     /// the first task and after every clearing.
     void tegn(emscripten::val kontekst, int skaermBredde, int skaermHoejde);
+    /// The page stands upright and shows the formula cut from its picture:
+    /// both formulas then stand one above the other in a picture half as
+    /// tall again as it is wide, where side by side they would need a width
+    /// the screen has not got. For `tegn` and `udsnit`.
+    void staaende(bool ja) { staaende_ = ja; }
     /// The side-group overview's left (259 x 313) and right (355 x 313)
     /// pictures from the allowed side groups.
     void tegnSidegrupper(emscripten::val venstre, emscripten::val hoejre);
@@ -166,6 +172,9 @@ class Traeningsside {
     historik::Historikmodel model_;
     Historikside historik_;
     JsHovedvisning hoved_;
+    bool staaende_ = false;
+    /// The main window's picture at the layout row of a screen of that size.
+    tegning::Geometri billedgeometri(int skaermBredde, int skaermHoejde) const;
     JsToptivisning topti_;
     JsValgvisning valg_;
     Traening traening_;

@@ -99,6 +99,9 @@ export function lavHovedvindue(modul, side) {
     const plads = billedfelt.clientWidth;
     const udsnit = beroering.matches || plads < raekke.GrafikfeltBredde;
     billedfelt.classList.toggle('udsnit', udsnit);
+    // Upright, both formulas stand one above the other rather than side by
+    // side beyond the screen's width.
+    side.traening.staaende(udsnit && hoejde > bredde * 1.2);
     if (!udsnit) {
       billedfelt.style.height = '';
       const ctx = forberedLaerred(laerred, raekke.GrafikfeltBredde, raekke.GrafikfeltHoejde);

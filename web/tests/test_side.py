@@ -478,6 +478,10 @@ class SideTest(unittest.TestCase):
                             "const f = document.getElementById('billedfelt');"
                             "return f.scrollTop + f.scrollLeft")
                         self.assertGreater(flyttet, 0)
+                    if bredde == 768:
+                        # On the tablet upright nothing pans sideways: both
+                        # formulas stand one above the other.
+                        self.assertLessEqual(rul[0], 1)
                     if froe == 7:
                         self.skaermbillede(f"formel-{bredde}x{hoejde}-{navn.split()[0]}")
         # The file menu on the narrowest phone opens above the menu bar's
