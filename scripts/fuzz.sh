@@ -4,13 +4,13 @@
 # FUZZ_SECONDS seconds (30 unless set), in surroundings of its own like the
 # tests. Any finding fails the run.
 #   scripts/fuzz.sh                 every target
-#   scripts/fuzz.sh historik        one (evaluering, stregformel, historik)
+#   scripts/fuzz.sh historik        one (evaluering, stregformel, historik, laesning)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 seconds=${FUZZ_SECONDS:-30}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(evaluering stregformel historik)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluering stregformel historik laesning)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVEXANOMI_FUZZ=ON -DVEXANOMI_BUILD_GUI=OFF -DVEXANOMI_BUILD_TESTS=OFF \
