@@ -1,6 +1,7 @@
 #include "Bygger.h"
 
 #include "StofMolekyle.h"
+#include "naming/Gruppegraf.h"
 #include "state/Stofpost.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ Byggesvar Bygger::saetPaa(int atom, Paasaetning hvad) {
     const int foerste = m_.antal();
     switch (hvad) {
     case Paasaetning::Oxo:
-        m_.bind(atom, m_.atom(G::O), 2);
+        HaengGruppePaa(m_, atom, vexa::Gruppeart::Oxo);
         break;
     case Paasaetning::Carboxyl: {
         const int c = m_.atom(G::C);

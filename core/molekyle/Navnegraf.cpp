@@ -63,6 +63,46 @@ Molekylegraf SomNavnegraf(const Molekyle& m0) {
     return g;
 }
 
+std::vector<int> TilfoejNavnegraf(Molekyle& m, const Molekylegraf& g, int fast, int som) {
+    std::vector<int> nyt(g.atomer.size(), -1);
+    for (std::size_t i = 0; i < g.atomer.size(); ++i) {
+        if (static_cast<int>(i) == fast) {
+            nyt[i] = som;
+            continue;
+        }
+        switch (g.atomer[i].grundstof) {
+        case vexa::Grundstof::Nitro: {
+            const int n = m.atom(Grundstof::N, 1);
+            m.bind(n, m.atom(Grundstof::O), 2);
+            m.bind(n, m.atom(Grundstof::O, -1));
+            nyt[i] = n;
+            break;
+        }
+        case vexa::Grundstof::O:
+            nyt[i] = m.atom(Grundstof::O);
+            break;
+        case vexa::Grundstof::N:
+            nyt[i] = m.atom(Grundstof::N);
+            break;
+        case vexa::Grundstof::Cl:
+            nyt[i] = m.atom(Grundstof::Cl);
+            break;
+        case vexa::Grundstof::Br:
+            nyt[i] = m.atom(Grundstof::Br);
+            break;
+        case vexa::Grundstof::I:
+            nyt[i] = m.atom(Grundstof::I);
+            break;
+        default: // carbon; no record holds fluor
+            nyt[i] = m.atom(Grundstof::C);
+            break;
+        }
+    }
+    for (const auto& b : g.bindinger)
+        m.bind(nyt[static_cast<std::size_t>(b.a)], nyt[static_cast<std::size_t>(b.b)], b.orden);
+    return nyt;
+}
+
 Grafomsaetning StofAfMolekyle(const Molekyle& m, std::string_view foretrukket) {
     return StofFraGraf(SomNavnegraf(m), foretrukket);
 }

@@ -18,12 +18,14 @@ struct StofMolekyle {
 };
 
 /// The molecule of the record as the generator left it (the name builder
-/// renumbers a record in its own way, which this does not read). The record
-/// is assumed to pass the record check.
+/// renumbers a record in its own way, which this does not read): the name
+/// reader's graph of the record, its nitro groups written out with their
+/// charges. The record is assumed to pass the record check.
 StofMolekyle MolekyleAf(const Stofpost& stof);
 
-/// Hangs the group of side-group code 1..14 on atom `ved`; returns the
-/// group's first atom, or -1 for a code that is no group.
+/// Hangs the group of side-group code 1..14, or the name reader's
+/// `Gruppeart::Oxo`, on atom `ved`, in the shapes the name reader hangs them
+/// in; returns the group's first atom, or -1 for a code that is no group.
 int HaengGruppePaa(Molekyle& m, int ved, int kode);
 
 } // namespace vexa::molekyle
