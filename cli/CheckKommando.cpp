@@ -2,7 +2,7 @@
 // input, as the OK button judges a typed name.
 #include "Inddata.h"
 #include "JsonLaesning.h"
-#include "JsonSkriver.h"
+#include "Jsonlinjer.h"
 #include "Kommando.h"
 #include "Postkommando.h"
 #include "Tilvalg.h"
@@ -29,7 +29,7 @@ int KoerCheck(std::span<const std::string> argumenter) {
     return KoerPostkommando(
         argumenter, beskrivelse,
         [](VexaAlment& s, const nlohmann::json& post, const Stofpost& stof,
-           JsonSkriver& ud) -> std::string {
+           Jsonlinjer& ud) -> std::string {
             const nlohmann::json* svar = Felt(post, "answer");
             if (svar == nullptr)
                 return "field \"answer\" is missing";
@@ -52,14 +52,11 @@ int KoerCheck(std::span<const std::string> argumenter) {
             if (!s.Rigtigt)
                 VisFejl(s, etiketter, kode);
 
-            ud.begyndObjekt();
-            ud.tekstFelt("name", s.StofNavn);
-            ud.talFelt("code", Nummer(kode));
-            ud.sandhedFelt("Rigtigt", s.Rigtigt);
-            ud.talFelt("FejlPos", s.FejlPos);
-            ud.tekstFelt("Ros_Ris", etiketter.RosRis);
-            ud.slutObjekt();
-            ud.linjeslut();
+            ud.skriv({{"name", Tekstvaerdi(s.StofNavn)},
+                      {"code", Nummer(kode)},
+                      {"Rigtigt", s.Rigtigt},
+                      {"FejlPos", s.FejlPos},
+                      {"Ros_Ris", Tekstvaerdi(etiketter.RosRis)}});
             return {};
         });
 }

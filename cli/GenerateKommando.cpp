@@ -1,5 +1,4 @@
 // vexanomi-cli generate: poses tasks as the button "Nyt stof" does.
-#include "JsonSkriver.h"
 #include "Kommando.h"
 #include "OpgaveUddata.h"
 #include "Tilvalg.h"
@@ -29,7 +28,7 @@ int KoerGenerate(std::span<const std::string> argumenter) {
     if (!antal || *antal < 0)
         return ForkertTilvalg(linje, "--count must be a whole number 0 or more");
 
-    JsonSkriver ud;
+    Jsonlinjer ud;
     for (long long i = 0; i < *antal; ++i) {
         const StilletOpgave opgave = StilOpgave(*s);
         SkrivOpgave(ud, opgave.genereret, *s, opgave.score, linje.erSat("molfil"));

@@ -1,6 +1,5 @@
 // vexanomi-cli historik: a student's history as JSON lines, one training a
 // line, for scripts and tests.
-#include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
 #include "Visning.h"

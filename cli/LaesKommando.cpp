@@ -2,10 +2,11 @@
 // they describe.
 #include "Inddata.h"
 #include "JsonLaesning.h"
-#include "JsonSkriver.h"
+#include "Jsonlinjer.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
 
+#include "codec/Stofjson.h"
 #include "drawing/skeletal/Molfil.h"
 #include "naming/LaesNavn.h"
 #include "naming/Navngiv.h"
@@ -34,7 +35,7 @@ int KoerLaes(std::span<const std::string> argumenter) {
     if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
 
-    JsonSkriver ud;
+    Jsonlinjer ud;
     const int udfald = BehandlLinjer([&](const nlohmann::json& post) -> std::string {
         const nlohmann::json* navn = Felt(post, "name");
         if (navn == nullptr)
@@ -43,21 +44,19 @@ int KoerLaes(std::span<const std::string> argumenter) {
             return "name must be a string";
         const std::string& utf8 = *navn->get_ptr<const std::string*>();
         const Navnelaesning l = LaesNavn(fraUtf8(utf8));
-        ud.begyndObjekt();
-        ud.utf8Felt("name", utf8);
+        UdJson linje = {{"name", utf8}};
         if (l.ok) {
-            ud.stofFelt("record", l.stof);
+            linje["record"] = stofjson::TilJson(l.stof);
             s->Stof = l.stof;
             const NavneTekst programnavn = Navngiv(*s);
-            ud.utf8Felt("molfile",
-                        tegning::Molfil(tegning::LavStregformel(l.stof), tilUtf8(programnavn)));
-            ud.tekstFelt("program_name", programnavn);
+            linje["molfile"] =
+                tegning::Molfil(tegning::LavStregformel(l.stof), tilUtf8(programnavn));
+            linje["program_name"] = Tekstvaerdi(programnavn);
         } else {
-            ud.tekstFelt("error", l.grund);
-            ud.talFelt("pos", l.pos);
+            linje["error"] = Tekstvaerdi(l.grund);
+            linje["pos"] = l.pos;
         }
-        ud.slutObjekt();
-        ud.linjeslut();
+        ud.skriv(linje);
         return {};
     });
     ud.toem();

@@ -24,7 +24,7 @@ int KoerName(std::span<const std::string> argumenter) {
     linje.tilfoej(MolfilTilvalg());
     return KoerPostkommando(linje, argumenter, beskrivelse,
                             [&linje](VexaAlment& s, const nlohmann::json&, const Stofpost& stof,
-                                     JsonSkriver& ud) -> std::string {
+                                     Jsonlinjer& ud) -> std::string {
                                 s.Stof = stof;
                                 s.StofNavn = Navngiv(s);
                                 SkrivOpgave(ud, stof, s, BeregnScore(s), linje.erSat("molfil"));

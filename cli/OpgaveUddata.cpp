@@ -1,5 +1,6 @@
 #include "OpgaveUddata.h"
 
+#include "codec/Stofjson.h"
 #include "drawing/skeletal/Molfil.h"
 #include "state/Windows1252.h"
 
@@ -11,25 +12,22 @@ Kommandolinje::Tilvalg MolfilTilvalg() {
             "(bond length 1.5)."};
 }
 
-void SkrivOpgave(JsonSkriver& ud, const Stofpost& genereret, const VexaAlment& s,
-                 std::int32_t score, bool molfil) {
-    ud.begyndObjekt();
-    ud.stofFelt("generated", genereret);
-    ud.stofFelt("named", s.Stof);
-    ud.tekstFelt("Forled", s.Navn.Forled);
-    ud.tekstFelt("ModsatForled", s.Navn.ModsatForled);
-    ud.tekstFelt("Stedtal", s.Navn.Stedtal);
-    ud.tekstFelt("Stamme", s.Navn.Stamme);
-    ud.tekstFelt("Bindingsendelse", s.Navn.Bindingsendelse);
-    ud.tekstFelt("Endelse", s.Navn.Endelse);
-    ud.sandhedFelt("Uafgjort", s.Navn.Uafgjort);
-    ud.tekstFelt("name", s.StofNavn);
-    ud.talFelt("score", score);
+void SkrivOpgave(Jsonlinjer& ud, const Stofpost& genereret, const VexaAlment& s, std::int32_t score,
+                 bool molfil) {
+    UdJson linje = {{"generated", stofjson::TilJson(genereret)},
+                    {"named", stofjson::TilJson(s.Stof)},
+                    {"Forled", Tekstvaerdi(s.Navn.Forled)},
+                    {"ModsatForled", Tekstvaerdi(s.Navn.ModsatForled)},
+                    {"Stedtal", Tekstvaerdi(s.Navn.Stedtal)},
+                    {"Stamme", Tekstvaerdi(s.Navn.Stamme)},
+                    {"Bindingsendelse", Tekstvaerdi(s.Navn.Bindingsendelse)},
+                    {"Endelse", Tekstvaerdi(s.Navn.Endelse)},
+                    {"Uafgjort", s.Navn.Uafgjort},
+                    {"name", Tekstvaerdi(s.StofNavn)},
+                    {"score", score}};
     if (molfil)
-        ud.utf8Felt("molfile",
-                    tegning::Molfil(tegning::LavStregformel(genereret), tilUtf8(s.StofNavn)));
-    ud.slutObjekt();
-    ud.linjeslut();
+        linje["molfile"] = tegning::Molfil(tegning::LavStregformel(genereret), tilUtf8(s.StofNavn));
+    ud.skriv(linje);
 }
 
 } // namespace vexa::cli

@@ -22,7 +22,7 @@ int KoerPostkommando(Kommandolinje& linje, std::span<const std::string> argument
     if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
 
-    JsonSkriver ud;
+    Jsonlinjer ud;
     const int udfald = BehandlLinjer([&](const nlohmann::json& post) -> std::string {
         Stofpost stof;
         if (auto fejl = LaesPostFelt(post, stof); !fejl.empty())

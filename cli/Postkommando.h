@@ -3,7 +3,7 @@
 // checked before the subcommand sees it.
 #pragma once
 
-#include "JsonSkriver.h"
+#include "Jsonlinjer.h"
 #include "Kommandolinje.h"
 
 #include "state/Stofpost.h"
@@ -22,7 +22,7 @@ namespace vexa::cli {
 /// when it was processed). `s` lives through all lines, as through the tasks
 /// of one training.
 using Postbehandling = std::function<std::string(VexaAlment& s, const nlohmann::json& linje,
-                                                 const Stofpost& stof, JsonSkriver& ud)>;
+                                                 const Stofpost& stof, Jsonlinjer& ud)>;
 
 /// Parses `argumenter` (answering --help with `beskrivelse`, refusing bad
 /// options), then runs `behandl` on every input line whose "record" could be

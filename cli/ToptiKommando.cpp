@@ -3,7 +3,6 @@
 // reader, so a file the program refuses is refused here too, for the same
 // reason. Names and file names are written so that a terminal shows them and
 // takes no command from them (Visning.h).
-#include "JsonSkriver.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
 #include "ToptiUddata.h"
@@ -59,15 +58,9 @@ void skrivTekst(const std::string& fil, const ToptiTabel& tabel, int raekker, bo
     Skriv(stdout, ud);
 }
 
-void skrivJson(JsonSkriver& ud, const std::string& fil, const ToptiTabel& tabel) {
-    ud.begyndObjekt();
-    ud.noegle("file");
+void skrivJson(Jsonlinjer& ud, const std::string& fil, const ToptiTabel& tabel) {
     // JSON strings are Unicode: a byte of the name that is not UTF-8 becomes U+FFFD.
-    ud.utf8(GyldigUtf8(fil));
-    ud.noegle("rows");
-    SkrivToptiRaekker(ud, tabel);
-    ud.slutObjekt();
-    ud.linjeslut();
+    ud.skriv({{"file", GyldigUtf8(fil)}, {"rows", ToptiRaekker(tabel)}});
 }
 
 } // namespace
@@ -92,7 +85,7 @@ int KoerTopti(std::span<const std::string> argumenter) {
 
     const int raekker = linje.erSat("alle") ? 11 : 10;
     const bool somJson = linje.erSat("json");
-    JsonSkriver ud;
+    Jsonlinjer ud;
     int udfald = UdfaldOK;
     bool foerste = true;
     for (const std::string& sti : stier) {

@@ -2,15 +2,11 @@
 
 namespace vexa::cli {
 
-void SkrivToptiRaekker(JsonSkriver& ud, const ToptiTabel& tabel) {
-    ud.begyndListe();
-    for (const ToptiRaekke& raekke : tabel) {
-        ud.begyndObjekt();
-        ud.tekstFelt("Navn", raekke.Navn);
-        ud.talFelt("Point", raekke.Point);
-        ud.slutObjekt();
-    }
-    ud.slutListe();
+UdJson ToptiRaekker(const ToptiTabel& tabel) {
+    UdJson raekker = UdJson::array();
+    for (const ToptiRaekke& raekke : tabel)
+        raekker.push_back({{"Navn", Tekstvaerdi(raekke.Navn)}, {"Point", raekke.Point}});
+    return raekker;
 }
 
 } // namespace vexa::cli

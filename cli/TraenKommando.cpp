@@ -4,7 +4,7 @@
 // then show.
 #include "Inddata.h"
 #include "JsonLaesning.h"
-#include "JsonSkriver.h"
+#include "Jsonlinjer.h"
 #include "Kommando.h"
 #include "Tilvalg.h"
 #include "TraenUddata.h"
@@ -104,7 +104,7 @@ class Afspilning {
 
     /// Handles one event line; returns the fault that refuses it, or writes
     /// the windows' state and returns an empty text.
-    std::string behandl(const Json& linje, JsonSkriver& ud);
+    std::string behandl(const Json& linje, Jsonlinjer& ud);
     /// The trainings that ended since the last call.
     std::vector<Traeningspost> afsluttede() { return std::exchange(hoved_.Traeninger, {}); }
 
@@ -160,7 +160,7 @@ std::string laesTekst(const Json& linje, const char* navn, std::string& ud) {
     return {};
 }
 
-std::string Afspilning::behandl(const Json& linje, JsonSkriver& ud) {
+std::string Afspilning::behandl(const Json& linje, Jsonlinjer& ud) {
     const Json* begivenhed = Felt(linje, "event");
     if (begivenhed == nullptr)
         return "field \"event\" is missing";
@@ -381,7 +381,7 @@ int KoerTraen(std::span<const std::string> argumenter) {
 #endif
     }
 
-    JsonSkriver ud;
+    Jsonlinjer ud;
     Afspilning afspilning(*s);
     bool skrevet = true;
     const int udfald = BehandlLinjer([&](const Json& begivenhed) -> std::string {

@@ -1,103 +1,86 @@
 #include "TraenUddata.h"
 #include "ToptiUddata.h"
 
+#include "codec/Stofjson.h"
 #include "codec/Udfaldsord.h"
 
 namespace vexa::cli {
 
 namespace {
 
-void skrivTopti(JsonSkriver& ud, const Toptipost& t) {
-    ud.begyndObjekt();
-    ud.tekstFelt("Label1", t.Resultat);
-    ud.feltEllerNull("Label2", t.LedelinjeVist, [&] { ud.tekst(t.Ledetekst); });
-    ud.sandhedFelt("Edit1", t.NavnefeltVist);
-    ud.tekstFelt("focus", t.Fokus == Toptifokus::Luk ? "Annuller" : "Edit1");
-    ud.slutObjekt();
+UdJson topti(const Toptipost& t) {
+    return {{"Label1", Tekstvaerdi(t.Resultat)},
+            {"Label2", t.LedelinjeVist ? Tekstvaerdi(t.Ledetekst) : UdJson()},
+            {"Edit1", t.NavnefeltVist},
+            {"focus", t.Fokus == Toptifokus::Luk ? "Annuller" : "Edit1"}};
 }
 
-void skrivValg(JsonSkriver& ud, const VexaAlment& s) {
-    ud.talFelt("StofValg", s.StofValg);
-    ud.talFelt("Niveau", s.Niveau);
-    ud.noegle("Sidegrupper");
-    ud.begyndListe();
+void tilfoejValg(UdJson& linje, const VexaAlment& s) {
+    UdJson sidegrupper = UdJson::array();
     for (int n = 1; n <= 13; ++n)
         if (s.TilladteSidegrupper[n])
-            ud.tal(n);
-    ud.slutListe();
-    ud.talFelt("Tidsgraense", s.Tidsgraense);
+            sidegrupper.push_back(n);
+    linje["StofValg"] = s.StofValg;
+    linje["Niveau"] = s.Niveau;
+    linje["Sidegrupper"] = std::move(sidegrupper);
+    linje["Tidsgraense"] = s.Tidsgraense;
 }
 
-void skrivFejloversigt(JsonSkriver& ud, const Fejloversigt& o) {
-    ud.begyndObjekt();
-    ud.sandhedFelt("previous_training", o.forrigeTraening);
-    ud.talFelt("tasks", o.opgaver);
-    ud.talFelt("solved", o.loeste);
-    ud.noegle("faults");
-    ud.begyndListe();
-    for (const Fejlantal& f : o.fejl) {
-        ud.begyndObjekt();
-        ud.tekstFelt("hint", f.tekst);
-        ud.talFelt("code", Nummer(f.kode));
-        ud.talFelt("count", f.antal);
-        ud.slutObjekt();
-    }
-    ud.slutListe();
-    ud.noegle("unsolved");
-    ud.begyndListe();
-    for (const UloestStof& u : o.uloeste) {
-        ud.begyndObjekt();
-        ud.tekstFelt("name", u.navn);
-        ud.utf8Felt("ended", UdfaldIVaerktoejet(u.udfald));
-        ud.stofFelt("record", u.genereret);
-        ud.stofFelt("named", u.navngivet);
-        ud.slutObjekt();
-    }
-    ud.slutListe();
-    ud.slutObjekt();
+UdJson fejloversigt(const Fejloversigt& o) {
+    UdJson fejl = UdJson::array();
+    for (const Fejlantal& f : o.fejl)
+        fejl.push_back(
+            {{"hint", Tekstvaerdi(f.tekst)}, {"code", Nummer(f.kode)}, {"count", f.antal}});
+    UdJson uloeste = UdJson::array();
+    for (const UloestStof& u : o.uloeste)
+        uloeste.push_back({{"name", Tekstvaerdi(u.navn)},
+                           {"ended", std::string(UdfaldIVaerktoejet(u.udfald))},
+                           {"record", stofjson::TilJson(u.genereret)},
+                           {"named", stofjson::TilJson(u.navngivet)}});
+    return {{"previous_training", o.forrigeTraening},
+            {"tasks", o.opgaver},
+            {"solved", o.loeste},
+            {"faults", std::move(fejl)},
+            {"unsolved", std::move(uloeste)}};
 }
 
 } // namespace
 
-void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traeningsvinduer& v,
+void SkrivTraening(Jsonlinjer& ud, std::string_view begivenhed, const Traeningsvinduer& v,
                    const Tillaeg& tillaeg) {
     const VexaAlment& s = v.traening.tilstand();
     const Hovedpost& h = v.hoved;
-    ud.begyndObjekt();
-    ud.utf8Felt("event", begivenhed);
-    ud.tekstFelt("Ros_Ris", h.RosRis);
-    ud.tekstFelt("Ledetxt", h.Ledetxt);
-    ud.tekstFelt("Panel4", h.status(Statusfelt::Skrivemaade));
-    ud.tekstFelt("Panel5", h.status(Statusfelt::RestTid));
-    ud.tekstFelt("Label4", h.status(Statusfelt::MuligScore));
-    ud.tekstFelt("Label6", h.status(Statusfelt::Total));
-    ud.talFelt("Forsoeg", s.Forsoeg);
-    ud.talFelt("MuligScore", s.MuligScore);
-    ud.talFelt("MuligTotal", s.MuligTotal);
-    ud.talFelt("TotalScore", s.TotalScore);
-    ud.talFelt("RestTid", s.RestTid);
-    ud.sandhedFelt("countdown", h.Nedtaelling);
-    ud.tekstFelt("name", s.StofNavn);
-    ud.feltEllerNull("record", h.Billede.has_value(), [&] { ud.stof(*h.Billede); });
-    ud.sandhedFelt("OK_Kn", h.OKAktiv);
-    ud.sandhedFelt("Stop_Kn", h.StopAktiv);
-    ud.sandhedFelt("Edit1", h.SvarfeltVist);
-    ud.feltEllerNull("caret", h.Markoer.has_value(), [&] { ud.tal(*h.Markoer); });
-    ud.tekstFelt("focus", h.Fokus == Hovedfokus::NytStof ? "Ny" : "Edit1");
-    ud.feltEllerNull("practise", !h.Oevelse.tom(), [&] { ud.tekst(h.Oevelse); });
-    ud.feltEllerNull("ScoreForm", v.traening.toptiAaben(), [&] { skrivTopti(ud, v.topti); });
-    if (tillaeg.tabel) {
-        ud.noegle("Topti");
-        SkrivToptiRaekker(ud, s.Topti);
-    }
+    UdJson linje = {
+        {"event", std::string(begivenhed)},
+        {"Ros_Ris", Tekstvaerdi(h.RosRis)},
+        {"Ledetxt", Tekstvaerdi(h.Ledetxt)},
+        {"Panel4", Tekstvaerdi(h.status(Statusfelt::Skrivemaade))},
+        {"Panel5", Tekstvaerdi(h.status(Statusfelt::RestTid))},
+        {"Label4", Tekstvaerdi(h.status(Statusfelt::MuligScore))},
+        {"Label6", Tekstvaerdi(h.status(Statusfelt::Total))},
+        {"Forsoeg", s.Forsoeg},
+        {"MuligScore", s.MuligScore},
+        {"MuligTotal", s.MuligTotal},
+        {"TotalScore", s.TotalScore},
+        {"RestTid", s.RestTid},
+        {"countdown", h.Nedtaelling},
+        {"name", Tekstvaerdi(s.StofNavn)},
+        {"record", h.Billede ? stofjson::TilJson(*h.Billede) : UdJson()},
+        {"OK_Kn", h.OKAktiv},
+        {"Stop_Kn", h.StopAktiv},
+        {"Edit1", h.SvarfeltVist},
+        {"caret", h.Markoer ? UdJson(*h.Markoer) : UdJson()},
+        {"focus", h.Fokus == Hovedfokus::NytStof ? "Ny" : "Edit1"},
+        {"practise", h.Oevelse.tom() ? UdJson() : Tekstvaerdi(h.Oevelse)},
+        {"ScoreForm", v.traening.toptiAaben() ? topti(v.topti) : UdJson()},
+    };
+    if (tillaeg.tabel)
+        linje["Topti"] = ToptiRaekker(s.Topti);
     if (tillaeg.valg)
-        skrivValg(ud, s);
-    if (tillaeg.fejl) {
-        ud.noegle("mine_fejl");
-        skrivFejloversigt(ud, v.traening.fejloversigt());
-    }
-    ud.slutObjekt();
-    ud.linjeslut();
+        tilfoejValg(linje, s);
+    if (tillaeg.fejl)
+        linje["mine_fejl"] = fejloversigt(v.traening.fejloversigt());
+    ud.skriv(linje);
 }
 
 } // namespace vexa::cli

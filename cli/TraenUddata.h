@@ -1,7 +1,7 @@
 // The output line of `traen`: what the windows show after one event.
 #pragma once
 
-#include "JsonSkriver.h"
+#include "Jsonlinjer.h"
 
 #include "training/Traening.h"
 #include "training/Visningsposter.h"
@@ -28,7 +28,7 @@ struct Tillaeg {
 
 /// One line for the event `begivenhed`: the main window, the top-ten dialog
 /// while it is open, and what `tillaeg` asks for.
-void SkrivTraening(JsonSkriver& ud, std::string_view begivenhed, const Traeningsvinduer& v,
+void SkrivTraening(Jsonlinjer& ud, std::string_view begivenhed, const Traeningsvinduer& v,
                    const Tillaeg& tillaeg);
 
 } // namespace vexa::cli

@@ -225,6 +225,11 @@ def main():
                          for r in records[:3000]).encode())
     print(f"name: {len(records)} records", flush=True)
 
+    # laes, on the names given and on the same names mistyped
+    laes_in = "".join(json.dumps({"name": ans}) + "\n"
+                      for r in records[:20000] for ans in answers_for(r["name"], rng)[:2])
+    runs.compare("laes", ["laes", "--seed", "14"], laes_in.encode())
+
     # check
     check_lines = []
     for r in records:
