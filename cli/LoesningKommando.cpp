@@ -1,6 +1,6 @@
 // vexanomi-cli loesning: the worked solution of compound records read from
 // standard input, "Sådan findes navnet", step by step on the drawn formula.
-#include "JsonSkriver.h"
+#include "Jsonlinjer.h"
 #include "Kommando.h"
 #include "Postkommando.h"
 
@@ -28,7 +28,7 @@ int KoerLoesning(std::span<const std::string> argumenter) {
     return KoerPostkommando(
         argumenter, beskrivelse,
         [](VexaAlment&, const nlohmann::json&, const Stofpost& stof,
-           JsonSkriver& ud) -> std::string {
+           Jsonlinjer& ud) -> std::string {
             const Loesning l = LavLoesning(stof);
             const tegning::Stregformel f = tegning::LavStregformel(stof);
             std::vector<int> kaede;
@@ -38,63 +38,42 @@ int KoerLoesning(std::span<const std::string> argumenter) {
             if (til.empty())
                 return "the drawn formula is not the molecule named (a fault of the program)";
             const auto atomer = [&](const std::vector<int>& a) {
-                ud.begyndListe();
+                UdJson liste = UdJson::array();
                 for (const int x : a)
-                    ud.tal(til[static_cast<std::size_t>(x)] + 1);
-                ud.slutListe();
+                    liste.push_back(til[static_cast<std::size_t>(x)] + 1);
+                return liste;
             };
-            ud.begyndObjekt();
-            ud.tekstFelt("name", l.navn);
-            ud.utf8Felt("molfile", tegning::Molfil(f, tilUtf8(l.navn)));
-            ud.noegle("steps");
-            ud.begyndListe();
+            UdJson trin = UdJson::array();
             for (const Loesningstrin& t : l.trin) {
-                ud.begyndObjekt();
-                ud.utf8Felt("step", Trinnavn(t.art));
-                ud.tekstFelt("text", t.tekst);
-                ud.noegle("atoms");
-                atomer(t.atomer);
+                UdJson et = {{"step", Trinnavn(t.art)},
+                             {"text", Tekstvaerdi(t.tekst)},
+                             {"atoms", atomer(t.atomer)}};
                 if (!t.numre.empty()) {
-                    ud.noegle("numbers");
-                    ud.begyndListe();
-                    for (const auto& [a, n] : t.numre) {
-                        ud.begyndListe();
-                        ud.tal(til[static_cast<std::size_t>(a)] + 1);
-                        ud.tal(n);
-                        ud.slutListe();
-                    }
-                    ud.slutListe();
+                    UdJson numre = UdJson::array();
+                    for (const auto& [a, n] : t.numre)
+                        numre.push_back({til[static_cast<std::size_t>(a)] + 1, n});
+                    et["numbers"] = std::move(numre);
                 }
                 if (!t.grupper.empty()) {
-                    ud.noegle("groups");
-                    ud.begyndListe();
-                    for (const auto& g : t.grupper) {
-                        ud.begyndObjekt();
-                        ud.tekstFelt("name", g.navn);
-                        ud.talFelt("locant", g.stedtal);
-                        ud.noegle("atoms");
-                        atomer(g.atomer);
-                        ud.slutObjekt();
-                    }
-                    ud.slutListe();
+                    UdJson grupper = UdJson::array();
+                    for (const auto& g : t.grupper)
+                        grupper.push_back({{"name", Tekstvaerdi(g.navn)},
+                                           {"locant", g.stedtal},
+                                           {"atoms", atomer(g.atomer)}});
+                    et["groups"] = std::move(grupper);
                 }
                 if (!t.dele.empty()) {
-                    ud.noegle("parts");
-                    ud.begyndListe();
-                    for (const auto& d : t.dele) {
-                        ud.begyndObjekt();
-                        ud.tekstFelt("text", d.tekst);
-                        ud.noegle("atoms");
-                        atomer(d.atomer);
-                        ud.slutObjekt();
-                    }
-                    ud.slutListe();
+                    UdJson dele = UdJson::array();
+                    for (const auto& d : t.dele)
+                        dele.push_back(
+                            {{"text", Tekstvaerdi(d.tekst)}, {"atoms", atomer(d.atomer)}});
+                    et["parts"] = std::move(dele);
                 }
-                ud.slutObjekt();
+                trin.push_back(std::move(et));
             }
-            ud.slutListe();
-            ud.slutObjekt();
-            ud.linjeslut();
+            ud.skriv({{"name", Tekstvaerdi(l.navn)},
+                      {"molfile", tegning::Molfil(f, tilUtf8(l.navn))},
+                      {"steps", std::move(trin)}});
             return {};
         });
 }

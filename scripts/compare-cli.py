@@ -229,6 +229,10 @@ def main():
     laes_in = "".join(json.dumps({"name": ans}) + "\n"
                       for r in records[:20000] for ans in answers_for(r["name"], rng)[:2])
     runs.compare("laes", ["laes", "--seed", "14"], laes_in.encode())
+    # loesning, where the build has it
+    runs.compare("loesning", ["loesning", "--seed", "15"],
+                 "".join(json.dumps({"record": r["generated"]}) + "\n"
+                         for r in records[:20000]).encode())
 
     # check
     check_lines = []
