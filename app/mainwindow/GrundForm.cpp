@@ -14,6 +14,7 @@
 #include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
 #include "training/Afslutning.h"
+#include "training/Loesningstekster.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -230,6 +231,21 @@ void GrundForm::byggKnapper() {
     connect(&AfslutKnap, &QPushButton::clicked, this, &GrundForm::forladProgram);
     connect(&OKKnap, &QPushButton::clicked, this, &GrundForm::testSvar);
     connect(&StopKnap, &QPushButton::clicked, this, &GrundForm::afbrydOpgave);
+
+    // The row of buttons is full at 800 pixels (the notice needs the rest),
+    // so the two buttons of the worked solution sit in the picture's corner.
+    const Loesningsvinduetekster tekster = Loesningsvinduet();
+    VisLoesningKnap.setObjectName(QStringLiteral("VisLoesning_Kn"));
+    VisLoesningKnap.setText(tilQString(tekster.visLoesning));
+    VisLoesningKnap.setToolTip(tilQString(tekster.visLoesningTip));
+    LoesningKnap.setObjectName(QStringLiteral("Loesning_Kn"));
+    LoesningKnap.setText(tilQString(tekster.aabn));
+    for (QPushButton* k : {&VisLoesningKnap, &LoesningKnap}) {
+        k->setAutoDefault(true);
+        k->hide();
+    }
+    connect(&VisLoesningKnap, &QPushButton::clicked, this, &GrundForm::opgivOpgave);
+    connect(&LoesningKnap, &QPushButton::clicked, this, [this] { visLoesning(loesningsstof_); });
 }
 
 void GrundForm::byggStatuslinje() {
@@ -292,6 +308,7 @@ void GrundForm::tilpasSkaerm() {
     Ros_Ris.raise();
     Ledetxt.raise();
     Svarfelt.raise();
+    placerLoesningsknapper();
     Midte.setMinimumSize(bredde, t.Edit1Top - y0 + Svarfelt.height());
 }
 
@@ -322,6 +339,17 @@ void GrundForm::placerBeskeder() {
     const int rosRisHoejde = hoejde(Ros_Ris);
     const int rosRisTop = std::min(t.RosRisTop, ledetxtTop - rosRisHoejde);
     Ros_Ris.setGeometry(0, rosRisTop - y0, bredde, rosRisHoejde);
+}
+
+void GrundForm::placerLoesningsknapper() {
+    // Inside the picture's top right corner, clear of the button row.
+    const int hoejre = tilpasning_.GrafikfeltBredde - 6;
+    for (QPushButton* k : {&VisLoesningKnap, &LoesningKnap}) {
+        k->setFont(font());
+        const QSize str = k->sizeHint();
+        k->setGeometry(hoejre - str.width(), 6, str.width(), str.height());
+        k->raise();
+    }
 }
 
 void GrundForm::saetBesked(QLabel& linje, const QString& tekst) {
@@ -358,6 +386,14 @@ void GrundForm::saetMarkoer(int tegn) {
 
 void GrundForm::aktiverKnap(Knap knap, bool aktiv) {
     (knap == Knap::OK ? OKKnap : StopKnap).setEnabled(aktiv);
+    if (knap == Knap::Stop)
+        VisLoesningKnap.setVisible(aktiv);
+}
+
+void GrundForm::tilbydLoesning(const Stofpost* stof) {
+    if (stof != nullptr)
+        loesningsstof_ = *stof;
+    LoesningKnap.setVisible(stof != nullptr);
 }
 
 void GrundForm::givFokus(Hovedfokus hvor) {
@@ -517,6 +553,10 @@ void GrundForm::testSvar() {
 
 void GrundForm::afbrydOpgave() {
     traening_.stop();
+}
+
+void GrundForm::opgivOpgave() {
+    traening_.visLoesning();
 }
 
 void GrundForm::visTop10() {

@@ -75,6 +75,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void nytStof();
     void testSvar();
     void afbrydOpgave();
+    /// "Vis løsning": the task given up, and how its name is found.
+    void opgivOpgave();
     void visTop10();
     void tik();
 
@@ -97,6 +99,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visMeddelelse(const NavneTekst& tekst) override;
     /// Keeps the ended training in the student's history.
     void traeningSlut(const Traeningspost& post) override;
+    void tilbydLoesning(const Stofpost* stof) override;
+    void visLoesning(const Stofpost& stof) override;
 
     ScoreForm& scoreForm();
     bool nedtaellingKoerer() const { return Nedtaelling.isActive(); }
@@ -116,6 +120,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void byggMenu();
     void byggKnapper();
     void placerMeddelelse();
+    void placerLoesningsknapper();
     void byggStatuslinje();
     void tilpasSkaerm();
     /// Places the verdict and prompt lines for the texts they hold.
@@ -148,6 +153,12 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     QLabel Ros_Ris{&Midte};
     QLabel Ledetxt{&Midte};
     QLineEdit Svarfelt{&Midte};
+    /// In the picture's top right corner: "Vis løsning" while a task is
+    /// open, "Sådan findes navnet" when the training offers the solution.
+    QPushButton VisLoesningKnap{&Midte};
+    QPushButton LoesningKnap{&Midte};
+    /// The compound whose solution "Sådan findes navnet" opens.
+    Stofpost loesningsstof_{};
     QFrame Status{&Flade};
     QFrame SkrivemaadeOgTid{&Status};
     QLabel Skrivemaadefelt{&SkrivemaadeOgTid};

@@ -39,8 +39,23 @@ void GrundForm::forbindDialoger() {
         }),
         Udsat<HjlpForm1>([this] { return std::make_unique<HjlpForm1>(s_, this); }),
         Udsat<HjlpForm2>([this] { return std::make_unique<HjlpForm2>(s_, this); }),
+        Udsat<Loesningsvindue>([this] {
+            auto vindue = std::make_unique<Loesningsvindue>(tilpasning_, this);
+            // Reading how a name is found costs the training no time.
+            connect(vindue.get(), &QDialog::finished, this,
+                    [this] { traening_.ventendeVindue(false); });
+            return vindue;
+        }),
         nullptr,
     });
+}
+
+void GrundForm::visLoesning(const Stofpost& stof) {
+    loesningsstof_ = stof;
+    Loesningsvindue& vindue = *vinduer_->loesning;
+    if (!vindue.isVisible())
+        traening_.ventendeVindue(true);
+    vindue.vis(stof);
 }
 
 ScoreForm& GrundForm::scoreForm() {

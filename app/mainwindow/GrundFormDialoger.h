@@ -3,6 +3,7 @@
 
 #include "dialogs/Hjlp1.h"
 #include "dialogs/Hjlp2.h"
+#include "dialogs/Loesningsvindue.h"
 #include "dialogs/ScoreForm.h"
 #include "dialogs/Valg1.h"
 #include "help/Hjaelpevindue.h"
@@ -39,6 +40,7 @@ struct GrundFormDialoger {
     Udsat<ScoreForm> scoreForm;
     Udsat<HjlpForm1> hjlpForm1;
     Udsat<HjlpForm2> hjlpForm2;
+    Udsat<Loesningsvindue> loesning;
     std::unique_ptr<Hjaelpevindue> hjaelp;
 };
 

@@ -16,7 +16,8 @@
 namespace vexa {
 
 /// The buttons whose state the training changes; "Nyt stof", "Vis top10"
-/// and "Afslut" are always enabled.
+/// and "Afslut" are always enabled. "Vis løsning", which gives the task up
+/// as "Stop" does, is offered exactly while "Stop" is enabled.
 enum class Knap : std::uint8_t { OK, Stop };
 
 /// Where the main window's focus goes.
@@ -76,6 +77,14 @@ class Hovedvisning : public Etiketter {
     /// front end stamps it with the time of day and keeps it; one without a
     /// history need not.
     virtual void traeningSlut(const Traeningspost& /*post*/) {}
+    /// "Sådan findes navnet" is offered for `stof`, the compound of the task
+    /// just ended as it was drawn: after the third wrong answer and after
+    /// "Vis løsning". Nothing takes the offer away (a new task, the picture
+    /// cleared). A front end without the worked solution need not show it.
+    virtual void tilbydLoesning(const Stofpost* /*stof*/) {}
+    /// "Vis løsning" gave the task up: the worked solution of `stof` is
+    /// shown at once.
+    virtual void visLoesning(const Stofpost& /*stof*/) {}
 };
 
 } // namespace vexa

@@ -52,6 +52,7 @@ void Traening::hovedvindueAktiveret() {
     vis_.rydBillede();
     vis_.visRosRis(NavneTekst());
     vis_.visLedetxt(NavneTekst());
+    tilbydLoesning(false);
     visOevelse();
     // A practise round is posed from another window, which may still be in
     // front or come back before the main window is active again; the
@@ -102,6 +103,8 @@ void Traening::aabnOpgave(const Stofpost& billede) {
     // chain, which the student is to find.
     vis_.tegnStof(billede, s_.Formel);
     opgave_ = Opgavetilstand::Aaben;
+    billede_ = billede;
+    tilbydLoesning(false);
 
     visMuligScore();
     vis_.aktiverKnap(Knap::OK, true);
@@ -142,6 +145,7 @@ bool Traening::testSvar(std::string_view svar) {
         linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
         vis_.visLedetxt(NavneTekst(linje));
         afslutOpgave();
+        tilbydLoesning(true);
     }
     visMuligScore();
     bedoemt(kode);
@@ -183,6 +187,27 @@ bool Traening::stop() {
         vis_.visLedetxt("Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen"_w);
     }
     return true;
+}
+
+bool Traening::visLoesning() {
+    if (!stop())
+        return false;
+    // Given up, the task ends as after the third wrong answer: its name is
+    // shown, and how it is found.
+    vis_.visRosRis("Stoffet er"_w);
+    Tekst<140> linje(s_.StofNavn);
+    linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
+    vis_.visLedetxt(NavneTekst(linje));
+    tilbydLoesning(true);
+    vis_.visLoesning(billede_);
+    return true;
+}
+
+void Traening::tilbydLoesning(bool tilbudt) {
+    if (!tilbudt && !loesningTilbudt_)
+        return;
+    loesningTilbudt_ = tilbudt;
+    vis_.tilbydLoesning(tilbudt ? &billede_ : nullptr);
 }
 
 void Traening::afbrydOpgave() {
@@ -230,6 +255,7 @@ void Traening::nulstilTraening() {
     if (opgave_ == Opgavetilstand::Aaben && !oevelse_.igang()) {
         afbrydOpgave();
         vis_.rydBillede();
+        tilbydLoesning(false);
         vis_.visRosRis(NavneTekst());
         vis_.visLedetxt("Tryk <RETUR> for at få en ny opgave"_w);
     }

@@ -73,6 +73,11 @@ class Traening {
     /// practise round it also ends the round. Does nothing and returns false
     /// unless a task is open.
     bool stop();
+    /// "Vis løsning": gives the task up for no points as "Stop" does (in a
+    /// practise round it ends the round), shows the compound's name and
+    /// opens its worked solution, which stays offered until the next task.
+    /// Does nothing and returns false unless a task is open.
+    bool visLoesning();
     /// "Vis top10": breaks the task off as "Stop" does, ends a practise
     /// round, and shows the top-ten dialog.
     void visTop10();
@@ -239,6 +244,9 @@ class Traening {
     void glemEmne();
     void begyndNytLog();
     void visOevelse();
+    /// Offers the worked solution of the task's compound, or, with false,
+    /// takes the offer away.
+    void tilbydLoesning(bool tilbudt);
     /// What "Stop" does, also where the button itself is disabled.
     void afbrydOpgave();
     void aabnTopti();
@@ -258,6 +266,10 @@ class Traening {
     Hovedvisning& vis_;
     Stofkilde kilde_;
     Opgavetilstand opgave_ = Opgavetilstand::Ingen;
+    /// The compound of the task posed last, as drawn, whose worked solution
+    /// is offered; and whether it is offered now.
+    Stofpost billede_{};
+    bool loesningTilbudt_ = false;
     bool nedtaelling_ = false;
     bool toptiAaben_ = false;
     /// "Mine fejl" was offered at a training's end and is not closed yet.

@@ -41,6 +41,13 @@ struct Hovedpost final : public Hovedvisning {
     void tilbydFejloversigt() override { FejloversigtTilbudt = true; }
     void visMeddelelse(const NavneTekst& tekst) override { Meddelelse = tekst; }
     void traeningSlut(const Traeningspost& post) override { Traeninger.push_back(post); }
+    void tilbydLoesning(const Stofpost* stof) override {
+        if (stof != nullptr)
+            LoesningTilbudt = *stof;
+        else
+            LoesningTilbudt.reset();
+    }
+    void visLoesning(const Stofpost& stof) override { LoesningVist = stof; }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -68,6 +75,11 @@ struct Hovedpost final : public Hovedvisning {
     NavneTekst Meddelelse;
     /// The trainings that ended, as handed to the history.
     std::vector<Traeningspost> Traeninger;
+    /// The compound whose worked solution is offered; nothing while none is.
+    std::optional<Stofpost> LoesningTilbudt;
+    /// The compound whose worked solution was shown last; whoever shows it
+    /// clears this.
+    std::optional<Stofpost> LoesningVist;
 };
 
 struct Toptipost final : public Toptivisning {

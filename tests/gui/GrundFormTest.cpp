@@ -3,6 +3,7 @@
 #include "gui/SvarendeDialoger.h"
 #include "gui/Testmappe.h"
 
+#include "dialogs/Loesningsvindue.h"
 #include "dialogs/ScoreForm.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "mainwindow/GrundForm.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace vexa;
@@ -328,6 +330,123 @@ TEST_F(GrundFormTest, LongNameLineIsCutAt140Characters) {
               QStringLiteral("1,3,7,11-tetrabrom-6-butyl-1,4,8,11-tetrachlor-4,9-diethyl-"
                              "2,5,9,12-tetraiod-5-isobutyl-3,10-dimethyl-2,6,10-trinitro-"
                              "7-propyldodecan  -  tr"));
+}
+
+// "Sådan findes navnet" from the main window, for a compound drawn as a
+// butane with an ethyl branch, whose parent chain runs through that branch:
+// offered after the third wrong answer, and opened at once by "Vis løsning",
+// which gives the task up as "Stop" does. Reading it costs no time.
+TEST_F(GrundFormTest, HowTheNameIsFoundAfterTheThirdWrongAnswerAndWhenTheTaskIsGivenUp) {
+    Stofpost ethylbutan =
+        test::medFireTilladte(test::lavPost(Klasse::Alkan, 4, 0, 0, {{2, Kode::Ethyl}}));
+    ethylbutan.Startforlaengelse = 1;
+    int stillet = 0;
+    nytVindue([ethylbutan, stillet](VexaAlment& st) mutable {
+        st.Stof = stillet++ % 2 == 0 ? ethylbutan : test::MethylPropan;
+    });
+    QPushButton& visLoesning = knap("VisLoesning_Kn");
+    QPushButton& loesning = knap("Loesning_Kn");
+    EXPECT_FALSE(visLoesning.isVisible());
+    EXPECT_FALSE(loesning.isVisible());
+    EXPECT_EQ(visLoesning.text(), tilQString("Vis løsning"_w));
+
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    ASSERT_EQ(stofnavn(), "3-methylpentan");
+    EXPECT_TRUE(visLoesning.isVisible());
+    // In the picture's corner, clear of the button row and the message lines.
+    const QRect billede = felt<QWidget>("Grafikfelt").geometry();
+    EXPECT_TRUE(billede.contains(visLoesning.geometry())) << billede.width();
+    EXPECT_GE(visLoesning.geometry().top(), 0);
+    EXPECT_FALSE(visLoesning.geometry().intersects(felt<QLabel>("Ros_Ris").geometry()));
+    for (int i = 0; i < 2; ++i) {
+        svar(QStringLiteral("2-ethylbutan"));
+        EXPECT_FALSE(loesning.isVisible()) << i;
+        EXPECT_TRUE(visLoesning.isVisible()) << i;
+    }
+    svar(QStringLiteral("2-ethylbutan"));
+    EXPECT_EQ(etiket("Ros_Ris"), "Stoffet er");
+    EXPECT_FALSE(visLoesning.isVisible());
+    ASSERT_TRUE(loesning.isVisible());
+    EXPECT_EQ(loesning.text(), tilQString("Sådan findes navnet"_w));
+
+    QTest::mouseClick(&loesning, Qt::LeftButton);
+    auto* l = w->findChild<Loesningsvindue*>(QStringLiteral("Loesningsvindue"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    aktiver(*l);
+    const auto tekst = [&](const char* navn) {
+        return l->findChild<QLabel*>(QLatin1String(navn))->text();
+    };
+    EXPECT_EQ(tekst("Navn"), QStringLiteral("3-methylpentan"));
+    EXPECT_EQ(tekst("Taeller"), QStringLiteral("Trin 1 af 6"));
+    EXPECT_TRUE(tekst("Trintekst").contains(QStringLiteral("gennem en sidegren")));
+    const std::int32_t tid = s.RestTid;
+    w->tik();
+    EXPECT_EQ(s.RestTid, tid) << "the countdown waits while the solution is read";
+    QTest::keyClick(l, Qt::Key_End);
+    EXPECT_EQ(tekst("Trintekst"), QStringLiteral("3-methylpentan"));
+    QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("Luk")), Qt::LeftButton);
+    EXPECT_FALSE(l->isVisible());
+    aktiver(*w);
+    w->tik();
+    EXPECT_EQ(s.RestTid, tid - 1);
+    // Back in the main window the picture is cleared, and the offer with it.
+    EXPECT_FALSE(loesning.isVisible());
+
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    const std::int32_t total = s.TotalScore;
+    ASSERT_TRUE(visLoesning.isVisible());
+    QTest::mouseClick(&visLoesning, Qt::LeftButton);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(tekst("Navn"), QStringLiteral("2-methylpropan"));
+    EXPECT_TRUE(tekst("Taeller").startsWith(QStringLiteral("Trin 1 af ")));
+    EXPECT_FALSE(knap("OK_Kn").isEnabled());
+    EXPECT_FALSE(knap("Stop_Kn").isEnabled());
+    EXPECT_FALSE(edit1().isVisible());
+    EXPECT_FALSE(w->nedtaellingKoerer());
+    EXPECT_EQ(s.MuligScore, 0);
+    EXPECT_EQ(s.TotalScore, total);
+    EXPECT_EQ(etiket("Label4"), "Mulig score: 0");
+    EXPECT_EQ(etiket("Ros_Ris"), "Stoffet er");
+    EXPECT_EQ(etiket("Ledetxt"),
+              tilQString("2-methylpropan  -  tryk <RETUR> for at få en ny opgave"_w));
+    EXPECT_FALSE(visLoesning.isVisible());
+    EXPECT_TRUE(loesning.isVisible());
+    l->close();
+    aktiver(*w);
+    QTest::mouseClick(&knap("Ny"), Qt::LeftButton);
+    EXPECT_TRUE(w->nedtaellingKoerer());
+    EXPECT_TRUE(visLoesning.isVisible());
+}
+
+// The largest screen's layout keeps the button inside the picture too.
+TEST(GrundFormLayout, GiveUpButtonSitsInThePictureCornerOnEveryScreenSize) {
+    for (const QSize skaerm :
+         {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(skaerm.width());
+        testhjaelp::Testmappe mappe;
+        VexaAlment s;
+        StartTrin(s, 4711, mappe.start());
+        testhjaelp::SvarendeDialoger d;
+        GrundForm w(s, d, skaerm);
+        w.show();
+        aktiver(w);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
+        const auto* knap = w.findChild<QPushButton*>(QStringLiteral("VisLoesning_Kn"));
+        const QRect billede = w.findChild<QWidget*>(QStringLiteral("Grafikfelt"))->geometry();
+        ASSERT_TRUE(knap->isVisible());
+        if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+            w.grab().save(
+                QString::fromLocal8Bit(mappe) +
+                QStringLiteral("/vis-loesning-%1x%2.png").arg(skaerm.width()).arg(skaerm.height()));
+        EXPECT_TRUE(billede.contains(knap->geometry()));
+        EXPECT_GE(knap->geometry().top(), 0);
+        EXPECT_GE(knap->width(), knap->fontMetrics().horizontalAdvance(knap->text()));
+        for (const char* linje : {"Ros_Ris", "Ledetxt", "Edit1"})
+            EXPECT_FALSE(knap->geometry().intersects(
+                w.findChild<QWidget*>(QLatin1String(linje))->geometry()))
+                << linje;
+    }
 }
 
 TEST_F(GrundFormTest, CaretLandsAtTheFaultAndTheFieldKeepsTheFocus) {

@@ -142,6 +142,51 @@ TEST(Traening, ThePictureShowsTheCompoundAsDrawnUntilAnotherWindowWasInFront) {
     EXPECT_FALSE(f.h.Billede.has_value());
 }
 
+TEST(Traening, TheWorkedSolutionIsOfferedAfterTheThirdWrongTryAndWhenTheTaskIsGivenUp) {
+    Fixtur f;
+    f.t.nytStof();
+    f.s.MuligScore = 42;
+    for (int forsoeg = 1; forsoeg <= 2; ++forsoeg) {
+        f.t.testSvar("2-methylbutan");
+        EXPECT_FALSE(f.h.LoesningTilbudt.has_value()) << forsoeg;
+    }
+    f.t.testSvar("2-methylbutan");
+    ASSERT_TRUE(f.h.LoesningTilbudt.has_value());
+    EXPECT_EQ(*f.h.LoesningTilbudt, DimethylButan);
+    EXPECT_FALSE(f.h.LoesningVist.has_value()) << "offered, not opened";
+    // The next task takes the offer away.
+    f.t.nytStof();
+    EXPECT_FALSE(f.h.LoesningTilbudt.has_value());
+
+    // "Vis løsning" gives the task up as "Stop" does: no points, the
+    // countdown stopped, OK and Stop disabled; the name is shown and its
+    // solution opened.
+    const std::int32_t total = f.s.TotalScore;
+    EXPECT_TRUE(f.t.visLoesning());
+    EXPECT_EQ(f.t.opgave(), Opgavetilstand::Ingen);
+    EXPECT_EQ(f.s.MuligScore, 0);
+    EXPECT_EQ(f.s.TotalScore, total);
+    EXPECT_FALSE(f.h.OKAktiv);
+    EXPECT_FALSE(f.h.StopAktiv);
+    EXPECT_FALSE(f.h.SvarfeltVist);
+    EXPECT_FALSE(f.h.Nedtaelling);
+    EXPECT_EQ(tilUtf8(f.h.RosRis), "Stoffet er");
+    EXPECT_EQ(tilUtf8(f.h.Ledetxt), "2-methylpropan  -  tryk <RETUR> for at få en ny opgave");
+    ASSERT_TRUE(f.h.LoesningVist.has_value());
+    EXPECT_EQ(*f.h.LoesningVist, MethylPropan);
+    EXPECT_EQ(f.h.LoesningTilbudt, f.h.LoesningVist);
+    // Nothing to give up any more; back from the solution's window the
+    // picture and the offer are gone, and "Nyt stof" goes on.
+    f.h.LoesningVist.reset();
+    EXPECT_FALSE(f.t.visLoesning());
+    EXPECT_FALSE(f.h.LoesningVist.has_value());
+    f.t.hovedvindueAktiveret();
+    EXPECT_FALSE(f.h.LoesningTilbudt.has_value());
+    f.t.nytStof();
+    EXPECT_TRUE(f.h.Nedtaelling);
+    EXPECT_TRUE(f.h.StopAktiv);
+}
+
 // ---------------------------------------------------------------------------
 // The top-ten dialog at the end of a training: every place of the list, ties,
 // a total that does not enter, and nothing scored.
