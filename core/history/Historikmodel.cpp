@@ -3,7 +3,12 @@
 #include "Regneark.h"
 #include "state/Windows1252.h"
 
+#include <algorithm>
 #include <ctime>
+#ifndef __EMSCRIPTEN__
+#include <future>
+#include <thread>
+#endif
 
 namespace vexa::historik {
 
@@ -60,16 +65,39 @@ std::string Historikmodel::optegn(Traeningspost post) {
 Gennemgang Historikmodel::gennemgaa(const std::function<void(const Traeningspost&)>& hver) {
     Gennemgang g;
     int nummer = 1;
-    g.fejl = lager_.gennemgaa([&](std::string_view tekst) {
+    const auto tag = [&](Linjelaesning linje) {
         ++nummer;
-        Linjelaesning linje = LaesTraening(tekst);
         if (!linje.traening) {
             g.skader.push_back({nummer, std::move(linje.grund)});
             return;
         }
         ++g.traeninger;
         hver(*linje.traening);
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // The page has one thread, and little memory: a line at a time.
+    g.fejl = lager_.gennemgaa([&](std::string_view tekst) { tag(LaesTraening(tekst)); });
+#else
+    // Reading and checking the lines is most of the time "Min udvikling"
+    // takes to open: on the desktop they are read on every core, in parts
+    // of consecutive lines, and handed on in their order (one after another
+    // where no thread can be had).
+    std::vector<std::string> linjer;
+    g.fejl = lager_.gennemgaa([&](std::string_view tekst) { linjer.emplace_back(tekst); });
+    const std::size_t kerner = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::size_t del = std::max<std::size_t>(64, (linjer.size() + kerner - 1) / kerner);
+    std::vector<std::future<std::vector<Linjelaesning>>> dele;
+    for (std::size_t fra = 0; fra < linjer.size(); fra += del)
+        dele.push_back(std::async(std::launch::async | std::launch::deferred, [&linjer, fra, del] {
+            std::vector<Linjelaesning> ud;
+            for (std::size_t i = fra; i < std::min(linjer.size(), fra + del); ++i)
+                ud.push_back(LaesTraening(linjer[i]));
+            return ud;
+        }));
+    for (auto& d : dele)
+        for (Linjelaesning& linje : d.get())
+            tag(std::move(linje));
+#endif
     return g;
 }
 
