@@ -8,7 +8,7 @@
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -7,7 +7,7 @@
 #include "Uddatafil.h"
 
 #include "drawing/sheets/qt/Opgaveark.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <QBuffer>
 #include <QByteArray>

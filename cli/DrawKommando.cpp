@@ -11,7 +11,7 @@
 #include "drawing/canvas/qt/TegnBillede.h"
 #include "drawing/common/Skaermtilpasning.h"
 #include "drawing/condensed/TegnStof.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <nlohmann/json.hpp>
 

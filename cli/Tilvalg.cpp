@@ -2,7 +2,7 @@
 
 #include "state/Utf8.h"
 
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <cstdio>
 

@@ -16,9 +16,9 @@
 #endif
 #include "state/Windows1252.h"
 #include "training/Aktivering.h"
-#include "training/Startargumenter.h"
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/start/Startargumenter.h"
+#include "training/views/Visningsposter.h"
 
 #include <cmath>
 #include <ctime>
@@ -359,7 +359,8 @@ std::string Afspilning::oevIgen() {
 
 int KoerTraen(std::span<const std::string> argumenter) {
     Kommandolinje linje;
-    linje.tilfoej({{"historik"}, "Add every training that ends to this history store (SQLite).", "FILE"});
+    linje.tilfoej(
+        {{"historik"}, "Add every training that ends to this history store (SQLite).", "FILE"});
     auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(linje, argumenter, Beskrivelse, *s))
         return *stop;

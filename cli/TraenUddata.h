@@ -4,7 +4,7 @@
 #include "Jsonlinjer.h"
 
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include <string_view>
 

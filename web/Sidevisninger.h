@@ -6,9 +6,9 @@
 #pragma once
 
 #include "history/Historikmodel.h"
-#include "training/Hovedvisning.h"
-#include "training/Toptivisning.h"
-#include "training/Valgvisning.h"
+#include "training/views/Hovedvisning.h"
+#include "training/views/Toptivisning.h"
+#include "training/views/Valgvisning.h"
 
 #include <emscripten/val.h>
 

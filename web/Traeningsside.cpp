@@ -10,11 +10,11 @@
 #include "state/Windows1252.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
-#include "training/Fejloversigtstekster.h"
 #include "training/Overskrivning.h"
-#include "training/Startargumenter.h"
 #include "training/Toptiregler.h"
-#include "training/Valgtekster.h"
+#include "training/start/Startargumenter.h"
+#include "training/texts/Fejloversigtstekster.h"
+#include "training/texts/Valgtekster.h"
 
 #include <emscripten/bind.h>
 

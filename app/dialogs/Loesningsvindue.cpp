@@ -4,7 +4,7 @@
 #include "drawing/canvas/qt/QtCanvas.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/skeletal/Loesningstegning.h"
-#include "training/Loesningstekster.h"
+#include "training/texts/Loesningstekster.h"
 
 #include <QKeyEvent>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "common/Aktiveringsvagt.h"
 #include "drawing/canvas/qt/TegnBillede.h"
 #include "drawing/canvas/qt/Tekstbro.h"
-#include "training/Fejloversigtstekster.h"
+#include "training/texts/Fejloversigtstekster.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 
 #include "common/Aktiveringsvagt.h"
 #include "drawing/canvas/qt/Tekstbro.h"
-#include "training/Fejloversigtstekster.h"
-#include "training/Loesningstekster.h"
+#include "training/texts/Fejloversigtstekster.h"
+#include "training/texts/Loesningstekster.h"
 
 #include <QPixmap>
 

@@ -4,7 +4,7 @@
 #include "common/Placering.h"
 #include "common/Skrifttyper.h"
 #include "drawing/canvas/qt/Tekstbro.h"
-#include "training/Valgtekster.h"
+#include "training/texts/Valgtekster.h"
 
 #include <QGuiApplication>
 #include <QScreen>

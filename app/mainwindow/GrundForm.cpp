@@ -14,7 +14,7 @@
 #include "mainwindow/Startbibliotek.h"
 #include "state/Windows1252.h"
 #include "training/Afslutning.h"
-#include "training/Loesningstekster.h"
+#include "training/texts/Loesningstekster.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

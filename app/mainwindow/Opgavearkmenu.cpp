@@ -3,7 +3,7 @@
 #include "common/Udskriftsmaal.h"
 #include "common/Uretvagt.h"
 #include "dialogs/Opgavearkvalg.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -5,7 +5,7 @@
 #include "codec/Udfaldsord.h"
 #include "state/Procenttal.h"
 #include "state/Windows1252.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <nlohmann/json.hpp>
 

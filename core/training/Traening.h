@@ -8,16 +8,16 @@
 #pragma once
 
 #include "Filbesked.h"
-#include "Hovedvisning.h"
 #include "Oevelse.h"
 #include "StilOpgave.h"
-#include "Toptivisning.h"
 #include "Traeningslog.h"
 #include "Traeningspost.h"
-#include "Valgvisning.h"
 #include "state/VexaAlment.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
+#include "training/views/Hovedvisning.h"
+#include "training/views/Toptivisning.h"
+#include "training/views/Valgvisning.h"
 
 #include <cstdint>
 #include <string>

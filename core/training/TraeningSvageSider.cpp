@@ -5,9 +5,9 @@
 // like "Øv dem igen".
 #include "StilArk.h"
 #include "Traening.h"
-#include "Visningsposter.h"
 #include "state/Stofvalg.h"
 #include "state/Windows1252.h"
+#include "training/views/Visningsposter.h"
 
 #include <memory>
 

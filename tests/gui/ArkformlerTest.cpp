@@ -6,8 +6,8 @@
 #include "drawing/sheets/Arkformel.h"
 #include "drawing/sheets/Etiketkasser.h"
 #include "drawing/sheets/qt/Opgaveark.h"
-#include "training/Startargumenter.h"
 #include "training/StilArk.h"
+#include "training/start/Startargumenter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "state/Windows1252.h"
 #include "training/Startstoffer.h"
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "mainwindow/Scorefilmenu.h"
 #include "state/Windows1252.h"
 #include "topten/ToptiFil.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "state/VexaAlment.h"
 #include "training/Startstoffer.h"
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include <QAction>
 #include <QApplication>

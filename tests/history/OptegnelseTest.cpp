@@ -4,7 +4,7 @@
 // 3-methylpentan 35, 2-methylpropan 35 under the start options).
 #include "training/Startstoffer.h"
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include "state/Windows1252.h"
 

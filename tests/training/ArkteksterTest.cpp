@@ -1,8 +1,8 @@
 // The words under an exercise sheet's headings.
-#include "training/Arktekster.h"
+#include "training/texts/Arktekster.h"
 
 #include "state/Windows1252.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <gtest/gtest.h>
 

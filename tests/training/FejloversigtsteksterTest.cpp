@@ -1,5 +1,5 @@
 // The summary's heading and the outcome lines of "Mine fejl".
-#include "training/Fejloversigtstekster.h"
+#include "training/texts/Fejloversigtstekster.h"
 
 #include "state/Windows1252.h"
 

@@ -6,7 +6,7 @@
 // script, so any change of a rule, a text, the generator or the random
 // source shows here.
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include "state/Windows1252.h"
 

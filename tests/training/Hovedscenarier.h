@@ -8,7 +8,7 @@
 // positions those of the check.
 #pragma once
 
-#include "training/Hovedvisning.h"
+#include "training/views/Hovedvisning.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 // 35, octan 28, 3-methylpentan 35).
 #include "training/Startstoffer.h"
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include "state/Windows1252.h"
 

@@ -1,6 +1,6 @@
 // The start conditions on the program's command line: each option put in
 // force, and each bad value refused with the Danish reason.
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include "state/Windows1252.h"
 

@@ -1,7 +1,7 @@
 // Posing a sheet: no compound twice while the options allow more, and the
 // sheet cut short when they do not.
 #include "training/StilArk.h"
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include <gtest/gtest.h>
 

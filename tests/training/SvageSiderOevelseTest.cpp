@@ -3,7 +3,7 @@
 // same conditions. Seed 2024 poses 1-brom-1-methylcyclopropan first under the
 // start options (40 points); the round after it draws ketones with brom.
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include "state/Windows1252.h"
 

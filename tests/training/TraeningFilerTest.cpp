@@ -2,7 +2,7 @@
 // first, what the student is told, and what becomes of the file in use and
 // the list, for the program's and the browser's file names alike.
 #include "training/Traening.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include "state/Windows1252.h"
 

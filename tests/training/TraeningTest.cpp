@@ -7,7 +7,7 @@
 #include "training/Traening.h"
 #include "training/Hovedscenarier.h"
 #include "training/Startstoffer.h"
-#include "training/Visningsposter.h"
+#include "training/views/Visningsposter.h"
 
 #include "state/Windows1252.h"
 

@@ -2,7 +2,7 @@
 // program and the browser's page show them: the figures are those of the
 // score's tables, counted by hand, and the dots line them up in a
 // fixed-pitch font.
-#include "training/Valgtekster.h"
+#include "training/texts/Valgtekster.h"
 
 #include "state/Windows1252.h"
 

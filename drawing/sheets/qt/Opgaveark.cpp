@@ -6,7 +6,7 @@
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/common/Skriftfamilier.h"
 #include "drawing/sheets/Arkformel.h"
-#include "training/Arktekster.h"
+#include "training/texts/Arktekster.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -2,13 +2,13 @@
 // replay of a training and the tests read the windows' state from them.
 #pragma once
 
-#include "Hovedvisning.h"
-#include "Toptivisning.h"
-#include "Valgvisning.h"
 #include "state/IndeksTabel.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 #include "state/ToptiRaekke.h"
+#include "training/views/Hovedvisning.h"
+#include "training/views/Toptivisning.h"
+#include "training/views/Valgvisning.h"
 
 #include <array>
 #include <cstdint>

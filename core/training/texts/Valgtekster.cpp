@@ -1,8 +1,8 @@
-#include "Valgtekster.h"
+#include "training/texts/Valgtekster.h"
 
-#include "Valgvisning.h"
 #include "generator/BeregnScore.h"
 #include "state/Windows1252.h"
+#include "training/views/Valgvisning.h"
 
 #include <algorithm>
 #include <string>

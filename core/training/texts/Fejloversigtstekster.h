@@ -2,7 +2,7 @@
 // the program and in the browser.
 #pragma once
 
-#include "Traeningslog.h"
+#include "training/Traeningslog.h"
 
 #include "state/Formelart.h"
 #include "state/Tekst.h"

@@ -1,4 +1,4 @@
-#include "Fejloversigtstekster.h"
+#include "training/texts/Fejloversigtstekster.h"
 
 #include "state/Windows1252.h"
 

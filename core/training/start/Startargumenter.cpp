@@ -1,4 +1,4 @@
-#include "training/Startargumenter.h"
+#include "training/start/Startargumenter.h"
 
 #include "state/Stofvalg.h"
 #include "state/Windows1252.h"

@@ -5,11 +5,11 @@
 // `Etiketter`, through which the answer check writes them too.
 #pragma once
 
-#include "Traeningspost.h"
 #include "evaluation/Etiketter.h"
 #include "state/Formelart.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
+#include "training/Traeningspost.h"
 
 #include <cstdint>
 

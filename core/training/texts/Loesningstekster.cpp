@@ -1,4 +1,4 @@
-#include "Loesningstekster.h"
+#include "training/texts/Loesningstekster.h"
 
 #include "state/Windows1252.h"
 

@@ -1,9 +1,9 @@
-#include "Arktekster.h"
+#include "training/texts/Arktekster.h"
 
-#include "Valgtekster.h"
-#include "Valgvisning.h"
 #include "state/Vokabular.h"
 #include "state/Windows1252.h"
+#include "training/texts/Valgtekster.h"
+#include "training/views/Valgvisning.h"
 
 namespace vexa {
 

@@ -3,9 +3,9 @@
 // program, the tool and any other front end print the same. Windows-1252.
 #pragma once
 
-#include "StilArk.h"
 #include "state/Formelart.h"
 #include "state/VexaAlment.h"
+#include "training/StilArk.h"
 
 #include <cstdint>
 #include <optional>
