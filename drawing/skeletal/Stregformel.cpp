@@ -56,8 +56,9 @@ class Bygger {
   private:
     // A layout that leaves a nitro group's oxygens no room is made again,
     // first with their faults costing as much as a cramped contact, then with
-    // the oxygens counted as drawn atoms; the first without any fault at all
-    // is kept. The molfile holds them, and another program draws them.
+    // the oxygens counted as drawn atoms (which the search's last resort may
+    // turn about their nitrogen); the first without any fault at all is
+    // kept. The molfile holds them, and another program draws them.
     void medIlt(const Stregformel& foer, const std::vector<Gren>& grene) {
         for (const auto& [somTegnet, pris] : {std::pair{false, Haardt / 2}, std::pair{true, Haardt},
                                               std::pair{false, Haardt}, std::pair{false, 50.0}}) {

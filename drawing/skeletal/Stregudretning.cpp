@@ -3,6 +3,7 @@
 #include "drawing/skeletal/Stregpladssoegning.h"
 #include "drawing/skeletal/Stregskabeloner.h"
 #include "drawing/skeletal/Stregtraengsel.h"
+#include "state/Stofpost.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,9 @@ void placer(Stregformel& f, const Gren& gren, Vektor grund) {
         const auto paa = static_cast<std::size_t>(led.paa);
         const int ind = led.paa < 0 ? gren.drej / Trin : trin[paa];
         const int s = led.paa < 0 ? gren.spejl : tegn[paa];
-        trin[j] = ind + s * led.drej / Trin;
+        // Only a nitro group turns what hangs on its first atom (its
+        // oxygens) apart from the rest.
+        trin[j] = ind + s * led.drej / Trin + (led.paa == 0 ? gren.iltdrej / Trin : 0);
         tegn[j] = (gren.vend >> j) & 1U ? -s : s;
         const auto& d = drej[static_cast<std::size_t>((trin[j] % TrinPerOmgang + TrinPerOmgang) %
                                                       TrinPerOmgang)];
@@ -92,6 +95,12 @@ constexpr std::array<int, 72> Drejninger{
     125, -125, 130, -130, 140, -140, 145, -145, 155, -155, 160, -160, 170, -170, 175, -175};
 // clang-format on
 constexpr std::size_t GrovAntal = 24;
+
+// The turns of a nitro group's oxygens about its nitrogen, for the last
+// resort of a layout that holds them as drawn atoms: after the group's own
+// turns, the oxygens turned each way, so that they take the room there is
+// beside their nitrogen.
+constexpr std::array<int, 9> Iltdrejninger{0, 15, -15, 30, -30, 45, -45, 60, -60};
 
 // The atoms of a group that can swing what hangs beyond them: one with a
 // single atom beyond, or with a branch beyond that is longer on one side
@@ -133,7 +142,9 @@ std::vector<bool> kaedeatomer(const Stregformel& f, const std::vector<Gren>& gre
 //  2. Where a fault is left: the exact search (`FindPlads`) through the
 //     arrangements of all groups at once for one without any, first among
 //     the usual arrangements, then with finer turns and narrower shapes as
-//     well, each group trying first what costs least as the picture stands.
+//     well (and a nitro group whose oxygens are held as drawn atoms with
+//     its oxygens turned about its nitrogen), each group trying first what
+//     costs least as the picture stands.
 //  3. Descent again, now taking no move that makes a fault.
 // A group's arrangements are placed, each with its cost against the chain,
 // as the search first asks for them; the search then only adds up the costs
@@ -153,6 +164,7 @@ class Udretter {
             d.skabelon = Stilling(f_, gren.rod, gren.foerste, gren.antal);
             d.skabelon.skjultPris = skjultPris_;
             d.vendbare = vendbare(gren.kode);
+            d.iltdrejes = gren.kode == Kode::Nitro && (d.skabelon.synlige & 2U) != 0;
             Enhedsvektor(gren.retning, d.grund.x, d.grund.y);
             tilfoej(d, gren, d.skabelon);
         }
@@ -202,6 +214,9 @@ class Udretter {
         bool faerdig = false;
         // The last resort's arrangements are made as well.
         bool fin = false;
+        // The oxygens' turn, for a nitro group whose oxygens are drawn.
+        std::size_t ilt = 0;
+        bool iltdrejes = false;
     };
 
     // Opens a group's arrangements for the last resort, once its usual
@@ -280,12 +295,16 @@ class Udretter {
         d.maske = heleDrejningen ? 0 : (d.maske - d.vendbare) & d.vendbare;
         if (d.maske != 0)
             return;
-        const std::size_t slut = d.fin ? Drejninger.size() : GrovAntal;
+        const std::size_t slut = d.fin && d.ilt == 0 ? Drejninger.size() : GrovAntal;
         if (++d.drejning < slut)
             return;
         if (!d.smal && (HarSmalForm(kode) || (d.fin && HarNoedform(kode)))) {
             d.smal = true;
             d.drejning = d.fin && HarSmalForm(kode) ? GrovAntal : 0;
+        } else if (d.fin && d.iltdrejes && d.ilt + 1 < Iltdrejninger.size()) {
+            // The oxygens turned, with the group's usual turns.
+            ++d.ilt;
+            d.drejning = 0;
         } else
             d.faerdig = true;
     }
@@ -299,7 +318,8 @@ class Udretter {
             v.smal = d.smal;
             v.drej = Drejninger[d.drejning];
             v.vend = d.maske;
-            if (!v.smal && v.drej == 0 && v.vend == 0) {
+            v.iltdrej = Iltdrejninger[d.ilt];
+            if (!v.smal && v.drej == 0 && v.vend == 0 && v.iltdrej == 0) {
                 videre(d, gren.kode, false); // the one as placed, made already
                 continue;
             }

@@ -30,6 +30,9 @@ struct Gren {
     unsigned vend = 0;
     int drej = 0;      ///< extra turn about the atom, degrees (a multiple of 5)
     bool smal = false; ///< in its narrow shape (see `Gruppeskabelon`)
+    /// A nitro group's oxygens turned about its nitrogen, degrees (a
+    /// multiple of 15), the bond into the nitrogen standing.
+    int iltdrej = 0;
 };
 
 /// The unit vector in the direction (degrees), rounded to 12 decimals: the

@@ -293,6 +293,16 @@ TEST(Stregformel, TheMolfileHoldsTheNitroOxygensClearOfTheOtherAtoms) {
          lavPost(Klasse::Alkan, 7, 0, 0, {{4, Kode::Nitro}, {4, Kode::Nitro}})},
         {"1,5,5-trinitroheptan",
          lavPost(Klasse::Alkan, 7, 0, 0, {{1, Kode::Nitro}, {5, Kode::Nitro}, {5, Kode::Nitro}})},
+        // The second nitro group points down between its carbon's chain
+        // bonds, where the isopropyl beside it hangs: an oxygen stood on
+        // the isopropyl's carbon.
+        {"2-butyl-2-iod-3-isopropyl-4,4-dinitrohept-5-ensyre",
+         lavPost(Klasse::Carboxylsyre, 7, 5, 2,
+                 {{2, Kode::Iod},
+                  {2, Kode::Butyl},
+                  {3, Kode::Isopropyl},
+                  {4, Kode::Nitro},
+                  {4, Kode::Nitro}})},
     };
     for (const auto& t : tabel) {
         const auto f = LavStregformel(t.stof);

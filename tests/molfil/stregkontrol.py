@@ -72,11 +72,9 @@ def main():
         "hidden carbons": 0,
         "substituents inside their ring": 0,
         "C=O in line": 0,
-        "T-junctions": 175,
+        "T-junctions": 173,
         "right-angle corners": 0,
-        # A crowded compound with two nitro groups on one carbon beside an
-        # isopropyl, where not every oxygen finds a place.
-        "molfile atoms nearer than 0.7": 1,
+        "molfile atoms nearer than 0.7": 0,
         "molfile crossing bonds": 0,
     }
     for navn, grænse in tællinger.items():
