@@ -1,7 +1,14 @@
-// The small drawing surface every picture of the program is written against:
-// the structural formula, the two overview windows, the About box's logo and
-// the printed top-ten list. A Qt backend paints on a QImage; a recording
-// backend with fixed text metrics lets tests check coordinates exactly.
+// The small drawing surface the program's pictures are written against, each
+// by one routine for every device: the condensed and the skeletal formula, the
+// two overview windows, the About box's logo, the plots of "Min udvikling" and
+// the class report, and the formulas of the exercise sheet. (The printed
+// top-ten list is still painted twice: by QPainter in the program and by the
+// page's print style.) The backends: the Qt canvas paints on any paint device
+// or with a painter the caller has (a picture, a printed page); the HTML
+// canvas on the page's <canvas>; the SVG canvas writes a picture for the
+// tool; the recording canvas, with fixed text metrics, lets tests check
+// coordinates exactly; the measuring canvas (`Omfangsmaaler`) finds how far a
+// drawing reaches, and the moved canvas (`FlyttetCanvas`) draws elsewhere.
 #pragma once
 
 #include <cstdint>
