@@ -85,4 +85,5 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("udskriftslayout", &vexa::web::Udskriftslayout);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
     emscripten::function("historikTidspunkt", &vexa::web::HistorikTidspunkt);
+    emscripten::function("fremmedGammelHistorik", &vexa::web::FremmedGammelHistorik);
 }

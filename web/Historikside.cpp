@@ -1,6 +1,7 @@
 #include "Historikside.h"
 
 #include "drawing/charts/Udviklingsgrafer.h"
+#include "history/FremmedHistorik.h"
 #include "history/SvageSider.h"
 #include "history/SvageSiderTekster.h"
 #include "state/Windows1252.h"
@@ -133,6 +134,22 @@ void Historikside::svageSiderSvar(Traening& t, int svar) {
 std::string HistorikTidspunkt(const std::string& linje) {
     const historik::Linjelaesning l = historik::LaesTraening(linje);
     return l.traening ? l.traening->tidspunkt : std::string();
+}
+
+val FremmedGammelHistorik(const std::string& tekst, const std::string& noegle,
+                          const std::string& tilNoegle) {
+    if (!historik::ErIkkeEnHistorik(tekst))
+        return val::null();
+    const std::string hvor = "teksten »"_w.str() + fraUtf8(noegle) + "« i browserens lager"_w.str();
+    const std::string til = "»"_w.str() + fraUtf8(tilNoegle) + "«"_w.str();
+    val r = val::object();
+    r.set("titel", tilUtf8(historik::HistorikTitel()));
+    r.set("tekst", tilUtf8(historik::FlytSpoergsmaal(historik::Anledning::Overtagelse, hvor, til)));
+    val knapper = val::array();
+    knapper.call<void>("push", tilUtf8(historik::FlytKnap()));
+    knapper.call<void>("push", tilUtf8(historik::LadVaereKnap()));
+    r.set("knapper", knapper);
+    return r;
 }
 
 } // namespace vexa::web

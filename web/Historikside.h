@@ -68,4 +68,11 @@ class Historikside {
 /// taken over.
 std::string HistorikTidspunkt(const std::string& linje);
 
+/// The first start's question when `tekst`, kept under `noegle` in the
+/// browser's local storage by an earlier page, is no history: {titel, tekst,
+/// knapper} offering to move it to `tilNoegle` (the first button) and begin
+/// a new history; null when it is one, to be taken over.
+emscripten::val FremmedGammelHistorik(const std::string& tekst, const std::string& noegle,
+                                      const std::string& tilNoegle);
+
 } // namespace vexa::web

@@ -47,12 +47,23 @@ const faerdig = (t) => new Promise((ok, fejl) => {
   t.onabort = () => fejl(t.error);
 });
 
+/** Where a text found under the old key that is no history is moved aside
+ * to: the old key with ".fremmed" added, or ".fremmed-2" and on where that
+ * is taken. */
+function sidenAf(noegle) {
+  let til = `${noegle}.fremmed`;
+  for (let n = 2; localStorage.getItem(til) !== null; n += 1) til = `${noegle}.fremmed-${n}`;
+  return til;
+}
+
 /**
  * The database, made when missing, with the history of local storage taken
  * over in the same step (only one tab makes it, so nothing is taken twice);
- * null where the browser has none or refuses it.
+ * null where the browser has none or refuses it. A text there that is no
+ * history is not taken over: `fremmed` is told what it is and where it may
+ * go, once, as the database is made without it.
  */
-function aabnDatabase(modul) {
+function aabnDatabase(modul, fremmed) {
   return new Promise((ok) => {
     let anmodning;
     try {
@@ -62,18 +73,26 @@ function aabnDatabase(modul) {
       return;
     }
     let overtaget = false;
+    let fundet = null;
     anmodning.onupgradeneeded = () => {
       const lager = anmodning.result.createObjectStore(Lager, { keyPath: 'id', autoIncrement: true });
       lager.createIndex('orden', 'tidspunkt');
       let tekst = null;
+      let til = null;
       try {
         tekst = localStorage.getItem(GammelNoegle);
+        if (tekst) til = sidenAf(GammelNoegle);
       } catch {
         // Nothing to take over.
       }
       if (!tekst) return;
-      // Every line after the header, unreadable ones too, each after the
-      // one before it.
+      const spoergsmaal = modul.fremmedGammelHistorik(tekst, GammelNoegle, til);
+      if (spoergsmaal) {
+        fundet = { spoergsmaal, tekst, til };
+        return;
+      }
+      // Every line after the header, unreadable ones too (a later version's
+      // lines are kept for it), each after the one before it.
       let tidspunkt = '';
       let hoved = true;
       for (const linje of tekst.split('\n')) {
@@ -98,6 +117,7 @@ function aabnDatabase(modul) {
           // It stays; it is never read again.
         }
       }
+      if (fundet) fremmed(fundet);
       ok(db);
     };
     anmodning.onerror = () => ok(null);
@@ -106,7 +126,28 @@ function aabnDatabase(modul) {
 }
 
 export function lavHistorik(modul, side) {
-  const database = aabnDatabase(modul);
+  // What the first start found that is no history: named, and moved aside
+  // to a key of its own when the student agrees; otherwise left where it
+  // is, never read again. Either way the new history begins empty.
+  async function fremmed({ spoergsmaal, tekst, til }) {
+    await naarFri();
+    side.traening.ventendeVindue(true);
+    let svar;
+    try {
+      svar = await vaelg(spoergsmaal.titel, spoergsmaal.tekst, spoergsmaal.knapper);
+    } finally {
+      side.traening.ventendeVindue(false);
+    }
+    if (svar !== 0) return;
+    try {
+      localStorage.setItem(til, tekst);
+      localStorage.removeItem(GammelNoegle);
+    } catch {
+      // A full storage: it stays under the old key, which is never read
+      // again, so nothing is lost.
+    }
+  }
+  const database = aabnDatabase(modul, fremmed);
   // The records as the database held them when last read, in their order,
   // with those added since: what the core reads. Where the browser refuses
   // its database the history lives only here, and the student is told so

@@ -90,6 +90,10 @@ bool Historikmenu::flytTilSide(historik::Anledning anledning) {
                         {tilQString(historik::FlytKnap()), tilQString(historik::LadVaereKnap())});
     if (svar != 0)
         return false;
+    // Closed first, so that nothing of ours touches the file once it has
+    // moved; the next use makes a new store in its place.
+    model_.reset();
+    lager_.reset();
     const topti::Udfald u = historik::FlytTilSide(fil, til);
     if (!u.ok()) {
         dialoger_.fejl(&hovedvindue_, Titel,
@@ -97,9 +101,6 @@ bool Historikmenu::flytTilSide(historik::Anledning anledning) {
                            tilQString(topti::beskrivelse(u)));
         return false;
     }
-    // The next use makes a new store in its place.
-    model_.reset();
-    lager_.reset();
     return true;
 }
 

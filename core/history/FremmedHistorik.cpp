@@ -1,13 +1,28 @@
 #include "FremmedHistorik.h"
 
+#include "Historik.h"
 #include "state/Windows1252.h"
 
 namespace vexa::historik {
 
+bool ErIkkeEnHistorik(std::string_view tekst) {
+    const Filstatus s = Laes(tekst).status;
+    return s == Filstatus::Fremmed || s == Filstatus::Regneark;
+}
+
 std::string FlytSpoergsmaal(Anledning anledning, std::string_view hvor, std::string_view tilSide) {
-    std::string t = anledning == Anledning::TraeningSlut
-                        ? "Træningen kunne ikke gemmes i din historik: "_w.str()
-                        : "Der er ingen træninger at slette: "_w.str();
+    std::string t;
+    switch (anledning) {
+    case Anledning::TraeningSlut:
+        t = "Træningen kunne ikke gemmes i din historik: "_w.str();
+        break;
+    case Anledning::Slet:
+        t = "Der er ingen træninger at slette: "_w.str();
+        break;
+    case Anledning::Overtagelse:
+        t = "Din tidligere historik kunne ikke overtages: "_w.str();
+        break;
+    }
     t += hvor;
     t += " er ikke en historik fra Vexanomi.";
     t += "\nSkal det flyttes til ";

@@ -15,7 +15,15 @@ enum class Anledning {
     TraeningSlut,
     /// "Slet min historik": there are no trainings to delete.
     Slet,
+    /// The first start of this version, which takes over the history an
+    /// earlier one kept: what it found is none.
+    Overtagelse,
 };
+
+/// `tekst`, kept where an earlier version kept the history, is none (another
+/// program's text, a note, the spreadsheet), so that none of it may be taken
+/// over as the student's trainings. A history of a later version is one.
+bool ErIkkeEnHistorik(std::string_view tekst);
 
 /// The question (Windows-1252): `hvor` names the file as the student knows
 /// it, `tilSide` where it would go.

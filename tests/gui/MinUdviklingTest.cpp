@@ -35,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -244,6 +245,42 @@ TEST_F(MinUdviklingTest, AForeignFileWhereTheHistoryShouldBeIsNamedAndMovedAside
     EXPECT_FALSE(fs::exists(fil));
     EXPECT_EQ(storrelse(tilSide2), 13u);
     EXPECT_EQ(storrelse(tilSide), 13u);
+}
+
+TEST_F(MinUdviklingTest, AnotherProgramsDatabaseWhereTheHistoryShouldBeIsMovedAsideUntouched) {
+    namespace fs = std::filesystem;
+    const fs::path fil = Historikmenu::lagerfil();
+    const fs::path tilSide = fs::path(fil.string() + ".fremmed");
+    fs::create_directories(fil.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(fil.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE noter (id INTEGER PRIMARY KEY, tekst TEXT);"
+                           "INSERT INTO noter (tekst) VALUES ('Husk lektier');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto indhold = [](const fs::path& p) {
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray foer = indhold(fil);
+
+    // Its name is given at the training's end, it moves whole, with nothing
+    // of ours written into it, and the training begins a new history.
+    d.valg = 0;
+    traenOgSlut();
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(
+        d.tekster[0],
+        QStringLiteral("Træningen kunne ikke gemmes i din historik: filen %1 er ikke en "
+                       "historik fra Vexanomi.\nSkal det flyttes til %2, så en ny historik "
+                       "kan begynde med denne træning? Intet bliver slettet.")
+            .arg(QString::fromStdString(fil.string()), QString::fromStdString(tilSide.string())));
+    EXPECT_EQ(indhold(tilSide), foer);
+    const std::vector<Traeningspost> gemt = gemte();
+    ASSERT_EQ(gemt.size(), 1u);
+    EXPECT_EQ(gemt[0].point, 56);
 }
 
 TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {

@@ -11,6 +11,7 @@
 #include "topten/Midlertidigtbibliotek.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -137,6 +138,41 @@ TEST(Historiklager, AFileOfTheExchangeFormatIsNotTakenForTheStoreNorOverwritten)
     skriv(fil, "Navn;Point\nIda;259\n");
     EXPECT_EQ(tilUtf8(SqliteLager(fil).fejl()),
               "filen er ikke en historik fra Vexanomi (" + fil.string() + ")");
+}
+
+TEST(Historiklager, AnotherProgramsDatabaseIsNamedAsForeignAndLeftAsItWas) {
+    MidlertidigtBibliotek mappe;
+    const fs::path fil = mappe / "historik.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(fil.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE noter (id INTEGER PRIMARY KEY, tekst TEXT);"
+                           "INSERT INTO noter (tekst) VALUES ('Husk lektier');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string foer = laesTekst(fil);
+
+    {
+        SqliteLager lager(fil, mappe / "historik.jsonl");
+        EXPECT_EQ(tilUtf8(lager.fejl()),
+                  "filen er ikke en historik fra Vexanomi (" + fil.string() + ")");
+        EXPECT_TRUE(lager.fremmed());
+        Historikmodel model(lager);
+        EXPECT_NE(model.optegn(A), "");
+        EXPECT_EQ(model.antal(), 0u);
+    }
+    // Not a table added, nor its journal switched to the log.
+    EXPECT_EQ(laesTekst(fil), foer);
+    EXPECT_FALSE(fs::exists(mappe / "historik.sqlite-wal"));
+
+    // A store of ours is no stranger when opened again.
+    const fs::path egen = mappe / "egen.sqlite";
+    ASSERT_EQ(SqliteLager(egen).tilfoej(std::vector<Lagerlinje>{{A.tidspunkt, TilLinje(A)}}), "");
+    SqliteLager igen(egen);
+    EXPECT_EQ(igen.fejl(), "");
+    EXPECT_FALSE(igen.fremmed());
+    EXPECT_EQ(linjer(igen).size(), 1u);
 }
 
 TEST(Historikindlaesning, AddsOnlyWhatIsNewKeepsTheOwnLinesAndNamesTheDamagedOnes) {

@@ -1534,10 +1534,11 @@ class SideTest(unittest.TestCase):
         linjer = self.driver.execute_async_script(LAES_HISTORIK)
         return [HOVEDLINJE] + linjer if linjer else []
 
-    def saet_historik(self, tekst, **aabn):
+    def saet_historik(self, tekst, overtages=True, gemt=None, **aabn):
         """Opens the page afresh with `tekst` (JSON Lines) as the history an
         earlier page kept in the browser's local storage, which the page
-        takes over into its database."""
+        takes over into its database (unless `overtages` is false), with
+        `gemt`, {key: text}, kept there beside it."""
         d = self.driver
         # Off the page first, so that no tab of it holds the database open.
         d.get(self.adresse + "manifest.webmanifest")
@@ -1548,7 +1549,11 @@ class SideTest(unittest.TestCase):
             const r = indexedDB.deleteDatabase('vexanomi');
             r.onsuccess = r.onerror = () => svar(0);""")
         d.execute_script("localStorage.setItem('vexanomi-historik', arguments[0])", tekst)
+        for noegle, vaerdi in (gemt or {}).items():
+            d.execute_script("localStorage.setItem(arguments[0], arguments[1])", noegle, vaerdi)
         self.aabn(ryd=False, **aabn)
+        if not overtages:
+            return
         # Taken over, and then no longer kept there.
         WebDriverWait(d, 10).until(
             lambda d: d.execute_script("return localStorage.getItem('vexanomi-historik')") is None)
@@ -1783,6 +1788,45 @@ class SideTest(unittest.TestCase):
         self.spoergsmaal("Slet")
         self.assertEqual(self.historik(), [])
         self.assertEqual(self.historik_status(), "0 træninger")
+
+    def test_en_fremmed_tekst_i_den_gamle_historiks_sted_overtages_ikke(self):
+        # A note where an earlier page kept the history: none of it becomes
+        # the student's trainings. She is told once what was found, and it is
+        # moved aside under a key of its own when she agrees (beside one
+        # moved there before), or left where it is; a new history begins.
+        noter = "Husk lektier\nKemi tirsdag: estere\n"
+        laes = "return localStorage.getItem(arguments[0])"
+        for svar, gemt, flyttet in [
+                ("Flyt og begynd en ny historik", {"vexanomi-historik.fremmed": "gammel"},
+                 "vexanomi-historik.fremmed-2"),
+                ("Lad være", {}, None)]:
+            with self.subTest(svar):
+                self.saet_historik(noter, overtages=False, gemt=gemt)
+                til = flyttet or "vexanomi-historik.fremmed"
+                self.assertEqual(self.valg(svar), (
+                    "Min historik",
+                    "Din tidligere historik kunne ikke overtages: teksten »vexanomi-historik« i "
+                    "browserens lager er ikke en historik fra Vexanomi.\nSkal det flyttes til "
+                    f"»{til}«, så en ny historik kan begynde? Intet bliver slettet.",
+                    ["Flyt og begynd en ny historik", "Lad være"]))
+                d = self.driver
+                if flyttet:
+                    WebDriverWait(d, 5).until(lambda d: d.execute_script(laes, flyttet) == noter)
+                    self.assertIsNone(d.execute_script(laes, "vexanomi-historik"))
+                    self.assertEqual(d.execute_script(laes, "vexanomi-historik.fremmed"), "gammel")
+                else:
+                    self.assertEqual(d.execute_script(laes, "vexanomi-historik"), noter)
+                    self.assertIsNone(d.execute_script(laes, "vexanomi-historik.fremmed"))
+                # Nothing of it is counted as hers, nor offered to be deleted.
+                self.assertEqual(self.historik(), [])
+                self.menu("Resultater1", "SletHistorik1")
+                self.assertEqual(self.besked(), ("Min historik", "Du har ingen historik endnu."))
+                # The next start asks no more, and a training is kept.
+                self.aabn(ryd=False)
+                self.afslut_med_navn("Ida")
+                WebDriverWait(d, 5).until(lambda d: len(self.historik()) == 2)
+                self.assertFalse(self.vis("Vaelg"))
+                self.assertEqual(self.historik_status(), "1 træning")
 
     def test_min_udvikling_i_hver_stoerrelse(self):
         # A prepared history: the program's two trainings, repeated with

@@ -114,6 +114,33 @@ int saetEgenskab(sqlite3* db, const char* navn, const std::string& vaerdi) {
     return k == SQLITE_DONE ? SQLITE_OK : k;
 }
 
+/// SQLITE_NOTADB when `db` holds tables but no history's (another program's
+/// database), SQLITE_OK when it is empty or a history.
+int andenDatabase(sqlite3* db) {
+    Saetning s(db, "SELECT count(*) FROM sqlite_master");
+    if (s.kode() != SQLITE_OK)
+        return s.kode();
+    int k = sqlite3_step(*s);
+    if (k != SQLITE_ROW)
+        return k;
+    if (sqlite3_column_int(*s, 0) == 0)
+        return SQLITE_OK;
+    // The format is written in the step that makes the tables, so a
+    // history always has it.
+    Saetning f(db, "SELECT vaerdi FROM egenskab WHERE navn = 'format'");
+    if (f.kode() == SQLITE_ERROR)
+        return SQLITE_NOTADB;
+    if (f.kode() != SQLITE_OK)
+        return f.kode();
+    k = sqlite3_step(*f);
+    if (k == SQLITE_ROW)
+        return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(*f, 0))) ==
+                       "vexanomi-historik"
+                   ? SQLITE_OK
+                   : SQLITE_NOTADB;
+    return k == SQLITE_DONE ? SQLITE_NOTADB : k;
+}
+
 std::string foersteBytes(const fs::path& fil, std::size_t n) {
     std::ifstream ind(fil, std::ios::binary);
     std::string ud(n, '\0');
@@ -216,6 +243,10 @@ std::string SqliteLager::aabn(const std::optional<fs::path>& gammel) {
     if (k != SQLITE_OK)
         return grund(k);
     sqlite3_busy_timeout(db_, VentMs);
+    // Another program's database is left as it was: no table added to it,
+    // nor the log.
+    if ((k = andenDatabase(db_)) != SQLITE_OK)
+        return grund(k);
     // The log lets readers read while a writer writes; set once, it stays
     // with the file.
     if ((k = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
