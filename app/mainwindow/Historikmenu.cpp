@@ -64,6 +64,9 @@ historik::Historikmodel& Historikmenu::model() {
         model_.reset();
         lager_ = std::make_unique<historik::SqliteLager>(lagerfil(), gammelHistorikfil());
         model_ = std::make_unique<historik::Historikmodel>(*lager_);
+        // Told once, as the store that begins without it is made.
+        if (lager_->fejl().empty() && lager_->gammelFremmed())
+            flytTilSide(historik::Anledning::Overtagelse);
     }
     return *model_;
 }
@@ -79,7 +82,8 @@ void Historikmenu::gemTraening(Traeningspost post) {
 }
 
 bool Historikmenu::flytTilSide(historik::Anledning anledning) {
-    const fs::path fil = lagerfil();
+    const bool lageret = anledning != historik::Anledning::Overtagelse;
+    const fs::path fil = lageret ? lagerfil() : gammelHistorikfil();
     const fs::path til = historik::SidenAf(fil);
     // The paths go in as they are, not through the core's character set.
     const QString spoergsmaal =
@@ -90,10 +94,12 @@ bool Historikmenu::flytTilSide(historik::Anledning anledning) {
                         {tilQString(historik::FlytKnap()), tilQString(historik::LadVaereKnap())});
     if (svar != 0)
         return false;
-    // Closed first, so that nothing of ours touches the file once it has
-    // moved; the next use makes a new store in its place.
-    model_.reset();
-    lager_.reset();
+    // The store is closed first, so that nothing of ours touches the file
+    // once it has moved; the next use makes a new store in its place.
+    if (lageret) {
+        model_.reset();
+        lager_.reset();
+    }
     const topti::Udfald u = historik::FlytTilSide(fil, til);
     if (!u.ok()) {
         dialoger_.fejl(&hovedvindue_, Titel,

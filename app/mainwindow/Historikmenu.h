@@ -63,7 +63,8 @@ class Historikmenu {
     /// after a failure to open.
     historik::Historikmodel& model();
     /// Asks whether the file where the store should be, which is no history,
-    /// may be moved aside for a new one, and moves it; true when it was.
+    /// may be moved aside for a new one, and moves it; true when it was. At
+    /// the take-over the file is the earlier versions' history file.
     bool flytTilSide(historik::Anledning anledning);
     void opdater();
     void udskriv();

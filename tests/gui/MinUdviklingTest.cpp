@@ -283,6 +283,46 @@ TEST_F(MinUdviklingTest, AnotherProgramsDatabaseWhereTheHistoryShouldBeIsMovedAs
     EXPECT_EQ(gemt[0].point, 56);
 }
 
+TEST_F(MinUdviklingTest, AForeignEarlierHistoryFileIsNotTakenOverAndIsNamedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path gammel = Historikmenu::gammelHistorikfil();
+    const fs::path tilSide = fs::path(gammel.string() + ".fremmed");
+    fs::create_directories(gammel.parent_path());
+    {
+        QFile f(QString::fromStdString(gammel.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Husk lektier\n");
+    }
+
+    // The first start's take-over finds it: named, moved whole when asked,
+    // and the training begins the new history without a line of it.
+    d.valg = 0;
+    traenOgSlut();
+    ASSERT_EQ(d.tekster.size(), 1u);
+    EXPECT_EQ(d.tekster[0],
+              QStringLiteral("Din tidligere historik kunne ikke overtages: filen %1 er ikke en "
+                             "historik fra Vexanomi.\nSkal det flyttes til %2, så en ny "
+                             "historik kan begynde? Intet bliver slettet.")
+                  .arg(QString::fromStdString(gammel.string()),
+                       QString::fromStdString(tilSide.string())));
+    EXPECT_EQ(d.knapper, (QStringList{"Flyt og begynd en ny historik", "Lad være"}));
+    EXPECT_FALSE(fs::exists(gammel));
+    std::error_code ec;
+    EXPECT_EQ(fs::file_size(tilSide, ec), 13u);
+    ASSERT_EQ(gemte().size(), 1u);
+
+    // Told once: a later start with another such file asks no more.
+    w.reset();
+    fs::copy_file(tilSide, gammel);
+    w = std::make_unique<GrundForm>(s, d, QSize(1280, 1024));
+    w->show();
+    d.tekster.clear();
+    menupunkt("MinUdvikling1");
+    EXPECT_EQ(status(), QStringLiteral("1 træning"));
+    EXPECT_TRUE(d.tekster.empty());
+    EXPECT_TRUE(fs::exists(gammel));
+}
+
 TEST_F(MinUdviklingTest, SavedAsASpreadsheetAndAsAHistoryThatImportsAgain) {
     traenOgSlut();
     QTemporaryDir mappe;

@@ -293,33 +293,37 @@ std::string SqliteLager::overtag(const fs::path& gammel) {
     int k = SQLITE_OK;
     if (fs::exists(gammel, ec)) {
         const Filresultat r = LaesFil(gammel);
-        // A file that is not a history this version reads is left for one
-        // that can, and asked again next time.
-        if (!r.ok())
+        // A history this version cannot read is left for one that can, and
+        // asked again next time; what is no history is not the student's.
+        gammelFremmed_ = r.io.ok() && (r.laest.status == Filstatus::Fremmed ||
+                                       r.laest.status == Filstatus::Regneark);
+        if (!r.ok() && !gammelFremmed_)
             return {};
-        std::ifstream ind(gammel, std::ios::binary);
-        std::string linje;
-        std::string tidspunkt;
-        bool hoved = true;
-        while (std::getline(ind, linje)) {
-            if (!linje.empty() && linje.back() == '\r')
-                linje.pop_back();
-            if (linje.find_first_not_of(" \t") == std::string::npos)
-                continue;
-            if (hoved) {
-                hoved = false;
-                continue;
+        if (!gammelFremmed_) {
+            std::ifstream ind(gammel, std::ios::binary);
+            std::string linje;
+            std::string tidspunkt;
+            bool hoved = true;
+            while (std::getline(ind, linje)) {
+                if (!linje.empty() && linje.back() == '\r')
+                    linje.pop_back();
+                if (linje.find_first_not_of(" \t") == std::string::npos)
+                    continue;
+                if (hoved) {
+                    hoved = false;
+                    continue;
+                }
+                // A line that cannot be read keeps its place after the one
+                // before it.
+                const Linjelaesning l = LaesTraening(linje);
+                if (l.traening)
+                    tidspunkt = l.traening->tidspunkt;
+                if ((k = indsaet(db_, {tidspunkt, linje})) != SQLITE_OK)
+                    return grund(k);
             }
-            // A line that cannot be read keeps its place after the one
-            // before it.
-            const Linjelaesning l = LaesTraening(linje);
-            if (l.traening)
-                tidspunkt = l.traening->tidspunkt;
-            if ((k = indsaet(db_, {tidspunkt, linje})) != SQLITE_OK)
-                return grund(k);
+            if (ind.bad())
+                return {};
         }
-        if (ind.bad())
-            return {};
     }
     k = saetEgenskab(db_, "overtaget", gammel.string());
     return k == SQLITE_OK ? std::string() : grund(k);

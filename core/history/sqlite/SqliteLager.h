@@ -6,7 +6,8 @@
 // The history file of earlier versions ("historik.jsonl" beside it) is taken
 // over the first time the database is made, all its lines as they are, the
 // unreadable ones included, and left in place; it is never read again, also
-// after "Slet min historik".
+// after "Slet min historik". A file there that is no history is not taken
+// over, and said to be once.
 #pragma once
 
 #include "history/Historik.h"
@@ -40,6 +41,10 @@ class SqliteLager final : public Historiklager {
     /// The file where the store should be is not one, nor any history: it
     /// may be moved aside for a new store to begin.
     bool fremmed() const { return fremmed_; }
+    /// The earlier history file found as the database was made is none
+    /// (another program's text, a note): nothing of it was taken over, and
+    /// it is not asked again.
+    bool gammelFremmed() const { return gammelFremmed_; }
 
     std::string tilfoej(std::span<const Lagerlinje> linjer) override;
     std::string gennemgaa(const std::function<void(std::string_view)>& hver) override;
@@ -59,6 +64,7 @@ class SqliteLager final : public Historiklager {
     std::string fejl_;
     int sidsteKode_ = 0;
     bool fremmed_ = false;
+    bool gammelFremmed_ = false;
 };
 
 /// `fil` begins as an SQLite database does (the tool then reads it as a
