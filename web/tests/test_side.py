@@ -1803,6 +1803,8 @@ class SideTest(unittest.TestCase):
             with self.subTest(svar):
                 self.saet_historik(noter, overtages=False, gemt=gemt)
                 til = flyttet or "vexanomi-historik.fremmed"
+                WebDriverWait(self.driver, 5).until(lambda d: self.vis("Vaelg"))
+                self.skaermbillede("fremmed-gammel-historik")
                 self.assertEqual(self.valg(svar), (
                     "Min historik",
                     "Din tidligere historik kunne ikke overtages: teksten »vexanomi-historik« i "
