@@ -19,6 +19,9 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("nytStof", &Traeningsside::nytStof)
         .function("testSvar", &Traeningsside::testSvar)
         .function("stop", &Traeningsside::stop)
+        .function("visLoesning", &Traeningsside::visLoesning)
+        .function("loesning", &Traeningsside::loesning)
+        .function("tegnLoesningstrin", &Traeningsside::tegnLoesningstrin)
         .function("visTop10", &Traeningsside::visTop10)
         .function("tik", &Traeningsside::tik)
         .function("ventendeVindue", &Traeningsside::ventendeVindue)
@@ -73,7 +76,8 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .value("about", vexa::Vindue::Om)
         .value("fejl", vexa::Vindue::MineFejl)
         .value("stort", vexa::Vindue::StortStof)
-        .value("udvikling", vexa::Vindue::MinUdvikling);
+        .value("udvikling", vexa::Vindue::MinUdvikling)
+        .value("loesning", vexa::Vindue::Loesning);
     emscripten::class_<vexa::Aktivering>("Aktivering")
         .constructor<vexa::Vindue>()
         .function("vist", &vexa::Aktivering::vist)
@@ -82,6 +86,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("scorefilStoerrelse", &vexa::web::ScorefilStoerrelse);
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
     emscripten::function("fejlvinduetekster", &vexa::web::Fejlvinduetekster);
+    emscripten::function("loesningstekster", &vexa::web::Loesningstekster);
     emscripten::function("udskriftslayout", &vexa::web::Udskriftslayout);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
     emscripten::function("historikTidspunkt", &vexa::web::HistorikTidspunkt);

@@ -82,6 +82,17 @@ void JsHovedvisning::visTopti() {
     side_.call<void>("visTopti");
 }
 
+void JsHovedvisning::tilbydLoesning(const Stofpost* stof) {
+    if (stof != nullptr)
+        loesningsstof_ = *stof;
+    side_.call<void>("tilbydLoesning", stof != nullptr);
+}
+
+void JsHovedvisning::visLoesning(const Stofpost& stof) {
+    loesningsstof_ = stof;
+    side_.call<void>("visLoesning");
+}
+
 void JsHovedvisning::tilbydFejloversigt() {
     side_.call<void>("tilbydFejloversigt");
 }

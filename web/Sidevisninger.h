@@ -21,7 +21,9 @@ namespace vexa::web {
 /// saetMarkoer(tegn), aktiverKnap("OK" | "Stop", aktiv), givFokus("NytStof" |
 /// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
 /// tekst), koerNedtaelling(koerer), visTopti(), visOevelse(tekst),
-/// tilbydFejloversigt(), visMeddelelse(tekst), and for the student's history
+/// tilbydFejloversigt(), visMeddelelse(tekst), tilbydLoesning(tilbudt),
+/// visLoesning() (the worked solution of `loesningsstof`), and for the
+/// student's history
 /// hentHistorik() (the kept JSON Lines text, "" when none), gemHistorik(tekst)
 /// and historikFejl(tekst) (the kept history is not one this page may add to).
 class JsHovedvisning final : public Hovedvisning {
@@ -43,6 +45,8 @@ class JsHovedvisning final : public Hovedvisning {
     void visOevelse(const NavneTekst& tekst) override;
     void tilbydFejloversigt() override;
     void visMeddelelse(const NavneTekst& tekst) override;
+    void tilbydLoesning(const Stofpost* stof) override;
+    void visLoesning(const Stofpost& stof) override;
     /// The history an ended training is recorded in.
     void brugHistorik(historik::Historikmodel& model) { historik_ = &model; }
     /// Records the training in the history; a failure is told by the page.
@@ -51,11 +55,14 @@ class JsHovedvisning final : public Hovedvisning {
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }
     Formelart formel() const { return formel_; }
+    /// The compound whose worked solution is offered or shown last.
+    const std::optional<Stofpost>& loesningsstof() const { return loesningsstof_; }
 
   private:
     emscripten::val side_;
     historik::Historikmodel* historik_ = nullptr;
     std::optional<Stofpost> billede_;
+    std::optional<Stofpost> loesningsstof_;
     Formelart formel_ = Formelart::Struktur;
 };
 

@@ -7,6 +7,7 @@
 #include "drawing/condensed/TegnStof.h"
 #include "drawing/overviews/Logo.h"
 #include "drawing/overviews/Oversigtsbilleder.h"
+#include "drawing/skeletal/Loesningstegning.h"
 #include "state/Windows1252.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
@@ -14,6 +15,7 @@
 #include "training/Toptiregler.h"
 #include "training/start/Startargumenter.h"
 #include "training/texts/Fejloversigtstekster.h"
+#include "training/texts/Loesningstekster.h"
 #include "training/texts/Valgtekster.h"
 
 #include <emscripten/bind.h>
@@ -162,6 +164,12 @@ val Traeningsside::fejloversigt() const {
 
 namespace {
 
+/// Where the worked solution is drawn in its picture, as the program's
+/// window draws it.
+tegning::Ramme loesningsramme(const tegning::Geometri& g) {
+    return {8, 8, g.BilledBredde - 8, g.BilledHoejde - 8};
+}
+
 val somUdsnit(const tegning::Omfang& o) {
     val r = val::object();
     r.set("x", o.x1);
@@ -222,6 +230,43 @@ void Traeningsside::tegnFunktionelleGrupper(val kontekst) {
     tegning::HtmlCanvas c(std::move(kontekst), tekstmaal_);
     tegning::hjlp::forbered(c, 625, 379);
     tegning::hjlp::TegnFunktionelleGrupper(c, s_.StofValg);
+}
+
+val Traeningsside::loesning(int i, int skaermBredde, int skaermHoejde, val kontekst) {
+    if (i < 0) {
+        if (!hoved_.loesningsstof())
+            return val::null();
+        loesningsstof_ = *hoved_.loesningsstof();
+    } else {
+        const Fejloversigt o = traening_.fejloversigt();
+        if (static_cast<std::size_t>(i) >= o.uloeste.size())
+            return val::null();
+        loesningsstof_ = o.uloeste[static_cast<std::size_t>(i)].genereret;
+    }
+    loesning_ = LavLoesning(loesningsstof_);
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    val trin = val::array();
+    for (const Loesningstrin& t : loesning_.trin)
+        trin.call<void>("push", tilUtf8(t.tekst));
+    tegning::HtmlCanvas maal(std::move(kontekst), tekstmaal_);
+    val r = val::object();
+    r.set("navn", tilUtf8(loesning_.navn));
+    r.set("trin", trin);
+    r.set("udsnit", somUdsnit(tegning::Loesningsudsnit(maal, g, loesningsstof_, loesning_,
+                                                       loesningsramme(g))));
+    return r;
+}
+
+void Traeningsside::tegnLoesningstrin(int trin, val kontekst, int skaermBredde, int skaermHoejde) {
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    tegning::HtmlCanvas c(std::move(kontekst), tekstmaal_);
+    c.setPen(tegning::farver::Soelv, 1);
+    c.setBrush(tegning::farver::Soelv);
+    c.rectangle(0, 0, g.BilledBredde, g.BilledHoejde);
+    c.setPen(tegning::farver::Sort, 1);
+    tegning::TegnLoesningstrin(c, g, loesningsstof_, loesning_, trin, loesningsramme(g));
 }
 
 void Traeningsside::tegnLogo(val kontekst) {
@@ -339,6 +384,19 @@ val Fejlvinduetekster() {
     r.set("oevIgen", tilUtf8(t.oevIgen));
     r.set("oevIgenTip", tilUtf8(t.oevIgenTip));
     r.set("luk", tilUtf8(t.luk));
+    return r;
+}
+
+val Loesningstekster() {
+    const Loesningsvinduetekster t = Loesningsvinduet();
+    val r = val::object();
+    r.set("titel", tilUtf8(t.titel));
+    r.set("forrige", tilUtf8(t.forrige));
+    r.set("naeste", tilUtf8(t.naeste));
+    r.set("luk", tilUtf8(t.luk));
+    r.set("aabn", tilUtf8(t.aabn));
+    r.set("visLoesning", tilUtf8(t.visLoesning));
+    r.set("visLoesningTip", tilUtf8(t.visLoesningTip));
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/canvas/web/HtmlCanvas.h"
 #include "drawing/charts/Udviklingsgrafer.h"
 #include "drawing/common/Geometri.h"
+#include "naming/Loesning.h"
 #include "state/VexaAlment.h"
 #include "training/Traening.h"
 
@@ -45,6 +46,8 @@ class Traeningsside {
     void nytStof() { traening_.nytStof(); }
     bool testSvar(const std::string& svarUtf8);
     bool stop() { return traening_.stop(); }
+    /// "Vis løsning": the task given up, and its worked solution shown.
+    bool visLoesning() { return traening_.visLoesning(); }
     void visTop10() { traening_.visTop10(); }
     void tik() { traening_.tik(); }
     /// A window in which the countdown waits was opened or closed.
@@ -114,6 +117,17 @@ class Traeningsside {
     /// draws it at the layout row for a screen of that size; the page's
     /// transform chooses the part shown (see `udsnitUloest`).
     void tegnUloest(int i, emscripten::val kontekst, int skaermBredde, int skaermHoejde);
+    /// "Sådan findes navnet" for the compound the main window offers it for
+    /// (`i` < 0), or for compound `i` of the summary's unsolved ones:
+    /// {navn, trin: [tekst], udsnit: {x, y, bredde, hoejde}}, the part of
+    /// the picture at the layout row for a screen of that size that the
+    /// steps draw on (see `tegning::Loesningsudsnit`); null when there is
+    /// none. `kontekst` (any 2D context) measures the texts. The steps drawn
+    /// next are this solution's.
+    emscripten::val loesning(int i, int skaermBredde, int skaermHoejde, emscripten::val kontekst);
+    /// Step `trin` (0-based) of the solution last given by `loesning`, drawn
+    /// over the whole picture.
+    void tegnLoesningstrin(int trin, emscripten::val kontekst, int skaermBredde, int skaermHoejde);
     /// The About box's logo (120 x 88).
     void tegnLogo(emscripten::val kontekst);
     // The history the browser keeps (see Historikside.h).
@@ -179,6 +193,9 @@ class Traeningsside {
     JsValgvisning valg_;
     Traening traening_;
     tegning::Tekstmaal tekstmaal_;
+    /// The worked solution the page shows, and its compound as drawn.
+    Stofpost loesningsstof_{};
+    Loesning loesning_;
 };
 
 /// The layout row for a screen of that size: the picture's size, the
@@ -201,5 +218,9 @@ emscripten::val Udskriftslayout();
 /// The fixed texts of "Mine fejl", as the program shows them: {titel,
 /// fejlTitel, stofTitel, vaelgStof, oevIgen, oevIgenTip, luk}.
 emscripten::val Fejlvinduetekster();
+
+/// The fixed texts of "Sådan findes navnet", as the program shows them:
+/// {titel, forrige, naeste, luk, aabn, visLoesning, visLoesningTip}.
+emscripten::val Loesningstekster();
 
 } // namespace vexa::web

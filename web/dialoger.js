@@ -497,7 +497,7 @@ export function lavMenu(handlinger) {
  * ring is tall, and a few of them should fit the dialog. */
 const ListebilledeMaksHoejde = 180;
 
-export function lavFejldialog(modul, side) {
+export function lavFejldialog(modul, side, loesning) {
   const dialog = $('FejlForm');
   const stort = $('StofForm');
   const stortLaerred = $('StofForm-billede');
@@ -513,6 +513,8 @@ export function lavFejldialog(modul, side) {
   $('FejlForm-Oev').title = tekster.oevIgenTip;
   $('FejlForm-Luk').textContent = tekster.luk;
   $('StofForm-Luk').textContent = tekster.luk;
+  $('StofForm-Loesning').textContent = modul.loesningstekster().aabn;
+  let stortValgt = -1;
 
   // The compound's formula cut from its picture at a layout row: the list
   // draws it at the smallest row, the large view at the row of the page's
@@ -532,6 +534,7 @@ export function lavFejldialog(modul, side) {
 
   const visStort = (i, navn, billedtekst, knap) => {
     aabnetFra = knap;
+    stortValgt = i;
     $('StofForm-titel').textContent = navn;
     stortLaerred.setAttribute('aria-label', billedtekst);
     visModal(stort, () => {
@@ -550,6 +553,8 @@ export function lavFejldialog(modul, side) {
     $('StofForm-Luk').focus();
   };
   $('StofForm-Luk').addEventListener('click', () => stort.close());
+  $('StofForm-Loesning').addEventListener('click', () =>
+    loesning.vis(stortValgt, () => $('StofForm-Loesning').focus()));
 
   const vis = () => {
     const o = side.traening.fejloversigt();
@@ -613,5 +618,81 @@ export function lavFejldialog(modul, side) {
     side.traening.oevIgen();
   });
   registrerForm(dialog, 'fejl', () => {});
+  return { vis };
+}
+
+// ---------------------------------------------------------------------------
+// "Sådan findes navnet": a compound's name worked out step by step on its
+// formula, with "Forrige trin" and "Næste trin", the arrow keys, Page Up and
+// Page Down, Home and End. The steps, their sentences and the picture are the
+// core's; the countdown waits while it is read.
+
+export function lavLoesningsdialog(modul, side) {
+  const dialog = $('LoesningForm');
+  const laerred = $('LoesningForm-billede');
+  const forrige = $('LoesningForm-Forrige');
+  const naeste = $('LoesningForm-Naeste');
+  const tekster = modul.loesningstekster();
+  $('LoesningForm-titel').textContent = tekster.titel;
+  forrige.textContent = tekster.forrige;
+  naeste.textContent = tekster.naeste;
+  $('LoesningForm-Luk').textContent = tekster.luk;
+  let loesning = null;
+  let trin = 0;
+  let skaerm = { bredde: 0, hoejde: 0 };
+
+  const gaaTil = (n) => {
+    if (!loesning) return;
+    trin = Math.max(0, Math.min(n, loesning.trin.length - 1));
+    // The part of the picture the steps draw on, as large as the page
+    // leaves it beside the texts and buttons, up to twice its own size.
+    const u = loesning.udsnit;
+    const skala = Math.min(2, (window.innerWidth - 16 - 28) / u.bredde,
+      Math.max(window.innerHeight - 330, 120) / u.hoejde);
+    const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
+    ctx.translate(-u.x, -u.y);
+    side.traening.tegnLoesningstrin(trin, ctx, skaerm.bredde, skaerm.hoejde);
+    const tekst = loesning.trin[trin];
+    $('LoesningForm-trintekst').textContent = tekst;
+    laerred.setAttribute('aria-label', tekst);
+    $('LoesningForm-taeller').textContent = `Trin ${trin + 1} af ${loesning.trin.length}`;
+    forrige.disabled = trin === 0;
+    naeste.disabled = trin + 1 >= loesning.trin.length;
+    if (naeste.disabled && document.activeElement === naeste) $('LoesningForm-Luk').focus();
+  };
+
+  /** Opens the solution of compound `i` of "Mine fejl" (-1: the main
+   * window's); `vedLuk` runs when it is closed. */
+  const vis = (i, vedLuk) => {
+    skaerm = { bredde: window.innerWidth, hoejde: window.innerHeight };
+    loesning = side.traening.loesning(i, skaerm.bredde, skaerm.hoejde,
+      laerred.getContext('2d', { alpha: false }));
+    if (!loesning) return;
+    $('LoesningForm-navn').textContent = loesning.navn;
+    side.traening.ventendeVindue(true);
+    visModal(dialog, () => {
+      side.traening.ventendeVindue(false);
+      vedLuk?.();
+    });
+    aktiver('loesning');
+    gaaTil(0);
+    naeste.focus();
+  };
+
+  forrige.addEventListener('click', () => gaaTil(trin - 1));
+  naeste.addEventListener('click', () => gaaTil(trin + 1));
+  $('LoesningForm-Luk').addEventListener('click', () => dialog.close());
+  const Taster = {
+    ArrowRight: () => trin + 1, PageDown: () => trin + 1,
+    ArrowLeft: () => trin - 1, PageUp: () => trin - 1,
+    Home: () => 0, End: () => Number.MAX_SAFE_INTEGER,
+  };
+  dialog.addEventListener('keydown', (e) => {
+    const tast = Taster[e.key];
+    if (!tast || e.ctrlKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    gaaTil(tast());
+  });
+  registrerForm(dialog, 'loesning', () => {});
   return { vis };
 }

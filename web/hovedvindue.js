@@ -15,6 +15,8 @@ const nyKnap = $('Ny');
 const visTabelKnap = $('VisTabel');
 const okKnap = $('OK_Kn');
 const stopKnap = $('Stop_Kn');
+const visLoesningKnap = $('VisLoesning_Kn');
+const loesningKnap = $('Loesning_Kn');
 const statusfelter = {
   Skrivemaade: $('Panel4'),
   RestTid: $('Panel5'),
@@ -79,7 +81,8 @@ function tegnposition(tekst, tegn) {
 /**
  * Builds the main window around the page's module. `side.traening` is the
  * training once it is made; `side.visTopti` shows the top-ten dialog and
- * `side.tilbydFejloversigt` offers "Mine fejl" at a training's end.
+ * `side.tilbydFejloversigt` offers "Mine fejl" at a training's end;
+ * `side.visLoesning` opens "Sådan findes navnet" for the task just ended.
  * Returns `visning`, the window's view for the training model; `tilpas`,
  * which lays the window out for the page's size and draws the picture; and
  * `knapperKlar`, which enables "Nyt stof" and "Vis top10" once the first
@@ -212,6 +215,14 @@ export function lavHovedvindue(modul, side) {
     },
     aktiverKnap(knap, aktiv) {
       (knap === 'OK' ? okKnap : stopKnap).disabled = !aktiv;
+      // "Vis løsning" is there exactly while "Stop" may be pressed.
+      if (knap === 'Stop') visLoesningKnap.hidden = !aktiv;
+    },
+    tilbydLoesning(tilbudt) {
+      loesningKnap.hidden = !tilbudt;
+    },
+    visLoesning() {
+      side.visLoesning();
     },
     givFokus(hvor) {
       (hvor === 'NytStof' ? nyKnap : svarfelt).focus();
@@ -253,6 +264,12 @@ export function lavHovedvindue(modul, side) {
   visTabelKnap.addEventListener('click', () => side.traening.visTop10());
   okKnap.addEventListener('click', testSvar);
   stopKnap.addEventListener('click', () => side.traening.stop());
+  const tekster = modul.loesningstekster();
+  visLoesningKnap.textContent = tekster.visLoesning;
+  visLoesningKnap.title = tekster.visLoesningTip;
+  loesningKnap.textContent = tekster.aabn;
+  visLoesningKnap.addEventListener('click', () => side.traening.visLoesning());
+  loesningKnap.addEventListener('click', () => side.visLoesning());
 
   // Insert switches between inserting and overwriting.
   svarfelt.addEventListener('keydown', (e) => {

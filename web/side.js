@@ -3,11 +3,11 @@
 // page shows what the training model tells it and hands it the student's
 // clicks, keys and seconds.
 import lavVexanomi from './vexanomi.mjs';
-import { brugAktivering, vis, visBesked, visHjaelp } from './faelles.js';
+import { aktiver, brugAktivering, vis, visBesked, visHjaelp } from './faelles.js';
 import { lavHistorik } from './historik.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
-  foelgAndreFaner, gemListe, hentGemtListe, lavFejldialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
+  foelgAndreFaner, gemListe, hentGemtListe, lavFejldialog, lavLoesningsdialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
 } from './dialoger.js';
 
 /**
@@ -38,6 +38,9 @@ const side = {
   tilbydFejloversigt: () => {
     fejlEfterTopti = true;
   },
+  // The worked solution opened from the main window; back from it the main
+  // window is shown afresh, as from the program's other windows.
+  visLoesning: () => loesning.vis(-1, () => aktiver('hoved')),
   toptiLukket: () => {
     if (!fejlEfterTopti) return;
     fejlEfterTopti = false;
@@ -50,7 +53,8 @@ const topti = lavToptidialog(modul, side);
 const valg = lavValgdialog(modul, side);
 const oversigter = lavOversigter(side);
 const scorefiler = lavScorefiler(modul, side);
-const fejl = lavFejldialog(modul, side);
+const loesning = lavLoesningsdialog(modul, side);
+const fejl = lavFejldialog(modul, side, loesning);
 const historik = lavHistorik(modul, side);
 Object.assign(hoved.visning, historik.visning);
 

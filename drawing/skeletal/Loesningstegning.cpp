@@ -237,4 +237,26 @@ void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genere
     Tegner(canvas, g, genereret, l).tegn(trin, ramme);
 }
 
+Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& genereret,
+                       const Loesning& l, Ramme ramme) {
+    constexpr int Margen = 12;
+    Omfang alt;
+    for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin) {
+        Omfangsmaaler maaler(tekstmaal);
+        TegnLoesningstrin(maaler, g, genereret, l, trin, ramme);
+        const Omfang& o = maaler.omfang();
+        if (o.tomt)
+            continue;
+        alt = alt.tomt ? o
+                       : Omfang{std::min(alt.x1, o.x1), std::min(alt.y1, o.y1),
+                                std::max(alt.x2, o.x2), std::max(alt.y2, o.y2), false};
+    }
+    // Beyond the picture there is no background to show.
+    if (alt.tomt)
+        return {0, 0, g.BilledBredde, g.BilledHoejde, false};
+    return {std::max(0, alt.x1 - Margen), std::max(0, alt.y1 - Margen),
+            std::min(g.BilledBredde, alt.x2 + Margen), std::min(g.BilledHoejde, alt.y2 + Margen),
+            false};
+}
+
 } // namespace vexa::tegning

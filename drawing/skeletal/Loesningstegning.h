@@ -8,6 +8,7 @@
 #pragma once
 
 #include "drawing/canvas/Canvas.h"
+#include "drawing/canvas/Omfangsmaaler.h"
 #include "drawing/common/Geometri.h"
 #include "drawing/skeletal/Stregtegning.h"
 
@@ -27,5 +28,15 @@ Farve Delfarve(int i);
 /// last draws the formula alone.
 void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genereret,
                        const Loesning& l, int trin, Ramme ramme);
+
+/// Where the steps of `l` drawn in `ramme` lie: the box of everything any
+/// step draws, with a margin of the background, so that a
+/// small screen shows the formula and its numbers and not the empty picture
+/// around them, and the picture does not move from step to step. Cut to the
+/// picture (0, 0)..(BilledBredde, BilledHoejde), which is the whole of it
+/// when nothing is drawn. `tekstmaal` measures the texts; nothing is
+/// drawn on it.
+Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& genereret,
+                       const Loesning& l, Ramme ramme);
 
 } // namespace vexa::tegning

@@ -1185,6 +1185,103 @@ class SideTest(unittest.TestCase):
                 self.taster(Keys.ESCAPE)
                 self.taster(Keys.ESCAPE)
 
+    def loesningstrin(self):
+        return [self.tekst(i) for i in ("LoesningForm-navn", "LoesningForm-taeller")]
+
+    def test_saadan_findes_navnet(self):
+        for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, beroering=beroering)
+                # Offered as "Vis løsning" while the task is open, and as
+                # "Sådan findes navnet" after the third wrong answer.
+                self.assertTrue(self.vis("VisLoesning_Kn"))
+                self.assertEqual(self.tekst("VisLoesning_Kn"), "Vis løsning")
+                self.assertFalse(self.vis("Loesning_Kn"))
+                for svar in ["", "iodoctan"]:
+                    self.svar(svar)
+                    self.assertFalse(self.vis("Loesning_Kn"))
+                self.svar("2-iodoctan")
+                self.assertEqual(self.tekst("Ros_Ris"), "Stoffet er")
+                self.assertFalse(self.vis("VisLoesning_Kn"))
+                self.assertTrue(self.vis("Loesning_Kn"))
+                self.assertEqual(self.tekst("Loesning_Kn"), "Sådan findes navnet")
+                self.e("Loesning_Kn").click()
+                self.assertTrue(self.vis("LoesningForm"))
+                self.assertEqual(self.tekst("LoesningForm-titel"), "Sådan findes navnet")
+                navn, taeller = self.loesningstrin()
+                self.assertEqual(navn, "3-iodoctan")
+                self.assertTrue(taeller.startswith("Trin 1 af "), taeller)
+                antal = int(taeller.rsplit(" ", 1)[1])
+                self.assertGreaterEqual(antal, 4)
+                self.assertIn("Stamkæden", self.tekst("LoesningForm-trintekst"))
+                self.assertFalse(self.e("LoesningForm-Forrige").is_enabled())
+                self.assertEqual(self.fokus(), "LoesningForm-Naeste")
+                billede = self.driver.execute_script(TAEL_PIXLER, "LoesningForm-billede")
+                self.skaermbillede(f"loesning-stamkaede-{bredde}x{hoejde}")
+                self.assertGreater(billede["moerk"], 100)
+                self.assertLessEqual(billede["cssBredde"], bredde)
+                # The countdown waits while it is read.
+                tid = self.tekst("Panel5")
+                self.tik(5)
+                self.assertEqual(self.tekst("Panel5"), tid)
+                self.e("LoesningForm-Naeste").click()
+                self.assertEqual(self.loesningstrin()[1], f"Trin 2 af {antal}")
+                self.taster(Keys.ARROW_RIGHT)
+                self.assertEqual(self.loesningstrin()[1], f"Trin 3 af {antal}")
+                self.skaermbillede(f"loesning-nummerering-{bredde}x{hoejde}")
+                self.taster(Keys.END)
+                self.assertEqual(self.loesningstrin()[1], f"Trin {antal} af {antal}")
+                self.assertEqual(self.tekst("LoesningForm-trintekst"), "3-iodoctan")
+                self.assertFalse(self.e("LoesningForm-Naeste").is_enabled())
+                self.skaermbillede(f"loesning-navn-{bredde}x{hoejde}")
+                self.taster(Keys.PAGE_UP)
+                self.assertEqual(self.loesningstrin()[1], f"Trin {antal - 1} af {antal}")
+                self.taster(Keys.HOME)
+                self.assertEqual(self.loesningstrin()[1], f"Trin 1 af {antal}")
+                self.lukket("LoesningForm", lambda: self.taster(Keys.ESCAPE))
+                self.assertFalse(self.vis("LoesningForm"))
+                self.tik(1)
+                self.assertNotEqual(self.tekst("Panel5"), tid)
+                # Back in the main window, which is shown afresh.
+                self.assertFalse(self.vis("Loesning_Kn"))
+
+                # "Vis løsning" gives the next task up as "Stop" does and
+                # opens its solution at once.
+                self.e("Ny").click()
+                self.assertEqual(self.tekst("Label4"), "Mulig score: 28")
+                self.e("VisLoesning_Kn").click()
+                self.assertTrue(self.vis("LoesningForm"))
+                self.assertEqual(self.loesningstrin()[0], "ethan")
+                self.assertEqual(self.status()[2:], ["Mulig score: 0", "Total: 0"])
+                self.assertFalse(self.e("OK_Kn").is_enabled())
+                self.assertFalse(self.e("Stop_Kn").is_enabled())
+                self.assertEqual(self.tekst("Ros_Ris"), "Stoffet er")
+                self.assertEqual(self.tekst("Ledetxt"),
+                                 "ethan  -  tryk <RETUR> for at få en ny opgave")
+                self.lukket("LoesningForm", self.e("LoesningForm-Luk").click)
+                self.assertFalse(self.vis("LoesningForm"))
+                self.assertFalse(self.vis("VisLoesning_Kn"))
+                # The countdown stood still since, as after "Stop".
+                tid = self.tekst("Panel5")
+                self.tik(3)
+                self.assertEqual(self.tekst("Panel5"), tid)
+
+    def test_saadan_findes_navnet_fra_mine_fejl(self):
+        self.spil_to_uloeste()
+        self.menu("Resultater1", "MineFejl1")
+        self.driver.find_elements(By.CSS_SELECTOR, "#FejlForm-uloeste button")[1].click()
+        self.assertEqual(self.tekst("StofForm-titel"), "propan")
+        self.assertEqual(self.tekst("StofForm-Loesning"), "Sådan findes navnet")
+        self.e("StofForm-Loesning").click()
+        self.assertTrue(self.vis("LoesningForm"))
+        self.assertEqual(self.loesningstrin()[0], "propan")
+        self.taster(Keys.END)
+        self.assertEqual(self.tekst("LoesningForm-trintekst"), "propan")
+        self.lukket("LoesningForm", lambda: self.taster(Keys.ESCAPE))
+        self.assertFalse(self.vis("LoesningForm"))
+        self.assertTrue(self.vis("StofForm"))
+        self.assertEqual(self.fokus(), "StofForm-Loesning")
+
     # -- the end of a training and the top-ten list -------------------------
 
     def afslut_med_navn(self, navn):
