@@ -9,6 +9,7 @@
 //
 //   kerneaftryk generer N   N generated records for every class choice and level
 //   kerneaftryk maal        reads those records and prints name, points, drawings
+#include "codec/Stofjson.h"
 #include "drawing/canvas/RecordingCanvas.h"
 #include "drawing/common/Skaermtilpasning.h"
 #include "drawing/condensed/TegnStof.h"
@@ -31,42 +32,33 @@ namespace {
 
 using namespace vexa;
 
+// One record a line, with the options it was posed under, in the core's one
+// JSON form of a record.
 void skrivPost(std::ostream& ud, const VexaAlment& s) {
-    const Stofpost& p = s.Stof;
-    ud << int{s.StofValg} << ' ' << int{s.Niveau} << ' ' << s.Tidsgraense << ' ' << int{p.Stoftype}
-       << ' ' << int{p.Binding} << ' ' << int{p.GruppeNr} << ' ' << int{p.Kaedelaengde} << ' '
-       << int{p.AntalTilladte} << ' ' << int{p.AntalSidegrupper} << ' ' << p.Startforlaengelse
-       << ' ' << p.Slutforlaengelse;
-    for (int c = 1; c <= MaksPositioner; ++c)
-        for (int plads = 1; plads <= 4; ++plads)
-            ud << ' ' << int{p.Pladser[c][plads]};
-    ud << '\n';
+    ud << nlohmann::ordered_json{{"StofValg", s.StofValg},
+                                 {"Niveau", s.Niveau},
+                                 {"Tidsgraense", s.Tidsgraense},
+                                 {"record", stofjson::TilJson(s.Stof)}}
+              .dump()
+       << '\n';
 }
 
+/// The next line's record into `s`; false at the end of the input, and on a
+/// line that cannot be read, which leaves the input short of its end.
 bool laesPost(std::istream& ind, VexaAlment& s) {
-    int felt[9] = {};
-    for (int& f : felt)
-        if (!(ind >> f))
-            return false;
-    s.StofValg = static_cast<std::uint8_t>(felt[0]);
-    s.Niveau = static_cast<std::uint8_t>(felt[1]);
-    s.Tidsgraense = felt[2];
-    Stofpost& p = s.Stof;
-    p.Stoftype = static_cast<std::uint8_t>(felt[3]);
-    p.Binding = static_cast<std::uint8_t>(felt[4]);
-    p.GruppeNr = static_cast<std::uint8_t>(felt[5]);
-    p.Kaedelaengde = static_cast<std::uint8_t>(felt[6]);
-    p.AntalTilladte = static_cast<std::uint8_t>(felt[7]);
-    p.AntalSidegrupper = static_cast<std::uint8_t>(felt[8]);
-    if (!(ind >> p.Startforlaengelse >> p.Slutforlaengelse))
+    std::string linje;
+    if (!std::getline(ind, linje))
         return false;
-    for (int c = 1; c <= MaksPositioner; ++c)
-        for (int plads = 1; plads <= 4; ++plads) {
-            int kode = 0;
-            if (!(ind >> kode))
-                return false;
-            p.Pladser[c][plads] = static_cast<std::uint8_t>(kode);
-        }
+    const nlohmann::json post = nlohmann::json::parse(linje, nullptr, false);
+    if (!post.is_object() || !post.contains("record") ||
+        !stofjson::Laes(post["record"], s.Stof).ok()) {
+        ind.setstate(std::ios::failbit);
+        ind.clear(ind.rdstate() & ~std::ios::eofbit);
+        return false;
+    }
+    s.StofValg = post.value("StofValg", std::uint8_t{0});
+    s.Niveau = post.value("Niveau", std::uint8_t{1});
+    s.Tidsgraense = post.value("Tidsgraense", std::int32_t{300});
     return true;
 }
 
