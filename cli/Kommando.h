@@ -21,6 +21,7 @@ int KoerName(std::span<const std::string> argumenter);
 int KoerCheck(std::span<const std::string> argumenter);
 int KoerLaes(std::span<const std::string> argumenter);
 int KoerLoesning(std::span<const std::string> argumenter);
+int KoerTegnTjek(std::span<const std::string> argumenter);
 int KoerTopti(std::span<const std::string> argumenter);
 int KoerTraen(std::span<const std::string> argumenter);
 int KoerHistorik(std::span<const std::string> argumenter);

@@ -23,6 +23,8 @@ const vexa::cli::Kommando kommandoer[] = {
      vexa::cli::KoerLaes},
     {"loesning", "work out compound records' names step by step on the drawn formula",
      vexa::cli::KoerLoesning},
+    {"tegn-tjek", "judge drawn molecules (molfiles) against the compounds tasks name",
+     vexa::cli::KoerTegnTjek},
     {"topti", "show the rows of top-ten files", vexa::cli::KoerTopti},
     {"traen", "replay a training from events read from standard input", vexa::cli::KoerTraen},
     {"historik", "print the trainings of students' history files", vexa::cli::KoerHistorik},

@@ -18,8 +18,8 @@ StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Fo
     // leaves the training's task and its record untouched.
     auto ark = std::make_unique<VexaAlment>();
     StartTrin(*ark, seed, "");
-    AnvendStartbetingelser(*ark,
-                           {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense, formel});
+    AnvendStartbetingelser(
+        *ark, {s.Niveau, s.StofValg, s.TilladteSidegrupper, s.Tidsgraense, formel, {}});
     return tegning::StilOpgaveark(*ark, antal);
 }
 

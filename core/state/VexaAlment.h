@@ -7,6 +7,7 @@
 #include "Formelart.h"
 #include "IndeksTabel.h"
 #include "Navnedele.h"
+#include "Opgaveart.h"
 #include "Stofpost.h"
 #include "Tekst.h"
 #include "ToptiRaekke.h"
@@ -28,6 +29,8 @@ struct VexaAlment {
     std::int32_t Tidsgraense = 0;
     /// The formula the compounds are shown as.
     Formelart Formel = Formelart::Struktur;
+    /// Whether the tasks ask for the name, for the drawing, or each in turn.
+    Opgaveart Opgave = Opgaveart::Navngiv;
 
     // Training.
     std::int32_t RestTid = 0;

@@ -1,6 +1,8 @@
 #include "drawing/skeletal/Molfil.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace vexa::tegning {
 
@@ -36,18 +38,21 @@ std::string Molfil(const Stregformel& f, std::string_view navn) {
                       kulstofDobbelt ? 3 : 0);
         ud += linje;
     }
-    std::string ladninger;
-    int antal = 0;
+    // A charge line holds at most eight atoms; five nitro groups carry ten.
+    std::vector<std::size_t> ladede;
     for (std::size_t i = 0; i < f.atomer.size(); ++i)
-        if (f.atomer[i].ladning != 0) {
-            std::snprintf(linje, sizeof linje, " %3d %3d", static_cast<int>(i) + 1,
-                          f.atomer[i].ladning);
-            ladninger += linje;
-            ++antal;
+        if (f.atomer[i].ladning != 0)
+            ladede.push_back(i);
+    for (std::size_t start = 0; start < ladede.size(); start += 8) {
+        const std::size_t antal = std::min<std::size_t>(8, ladede.size() - start);
+        std::snprintf(linje, sizeof linje, "M  CHG%3d", static_cast<int>(antal));
+        ud += linje;
+        for (std::size_t j = start; j < start + antal; ++j) {
+            std::snprintf(linje, sizeof linje, " %3d %3d", static_cast<int>(ladede[j]) + 1,
+                          f.atomer[ladede[j]].ladning);
+            ud += linje;
         }
-    if (antal > 0) {
-        std::snprintf(linje, sizeof linje, "M  CHG%3d", antal);
-        ud += linje + ladninger + "\n";
+        ud += "\n";
     }
     ud += "M  END\n";
     return ud;

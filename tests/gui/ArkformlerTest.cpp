@@ -63,11 +63,11 @@ class Arkformler : public ::testing::Test {
 TEST_F(Arkformler, ChainLabelsKeepApart) {
     const Tilfaelde tilfaelde[] = {
         {"hardest, alcohols and above",
-         {4, 4, grupper({1, 2, 3, 4, 5, 7, 10, 11, 12, 13}), 300, {}}},
-        {"hardest, all classes", {4, 11, Alle, 300, {}}},
-        {"middle, all classes", {2, 11, Alle, 300, {}}},
-        {"hardest, only esters", {4, 27, Alle, 300, {}}},
-        {"hardest, only amines", {4, 26, Alle, 300, {}}},
+         {4, 4, grupper({1, 2, 3, 4, 5, 7, 10, 11, 12, 13}), 300, {}, {}}},
+        {"hardest, all classes", {4, 11, Alle, 300, {}, {}}},
+        {"middle, all classes", {2, 11, Alle, 300, {}, {}}},
+        {"hardest, only esters", {4, 27, Alle, 300, {}, {}}},
+        {"hardest, only amines", {4, 26, Alle, 300, {}, {}}},
     };
     std::vector<std::uint32_t> seeds{579923820};
     for (std::uint32_t seed = 1; seed <= 120; ++seed)
@@ -94,9 +94,9 @@ TEST_F(Arkformler, ChainLabelsKeepApart) {
 // each other; the sheet leaves such a formula out as it leaves out a repeat.
 TEST_F(Arkformler, ASheetHoldsNoFormulaWhoseLabelsMeet) {
     const Tilfaelde tilfaelde[] = {
-        {"hardest, all classes", {4, 11, Alle, 300, {}}},
-        {"hardest, only cycloalkanes", {4, 19, Alle, 300, {}}},
-        {"hardest, only benzene compounds", {4, 20, Alle, 300, {}}},
+        {"hardest, all classes", {4, 11, Alle, 300, {}, {}}},
+        {"hardest, only cycloalkanes", {4, 19, Alle, 300, {}, {}}},
+        {"hardest, only benzene compounds", {4, 20, Alle, 300, {}, {}}},
     };
     int udeladt = 0;
     for (const auto& t : tilfaelde)

@@ -72,6 +72,17 @@ TEST(Startargumenter, FormelChoosesTheFormulaShown) {
               "--formel skal være struktur, streg eller begge, ikke 'Streg'");
 }
 
+TEST(Startargumenter, OpgaveartIsReadAsWritten) {
+    VexaAlment standard;
+    StartTrin(standard, 7, "");
+    EXPECT_EQ(standard.Opgave, Opgaveart::Navngiv);
+    EXPECT_EQ(LaesOpgaveart("navn"), Opgaveart::Navngiv);
+    EXPECT_EQ(LaesOpgaveart("tegn"), Opgaveart::Tegn);
+    EXPECT_EQ(LaesOpgaveart(" skiftevis "), Opgaveart::Skiftevis);
+    for (const char* forkert : {"", "Tegn", "navngiv", "tegn,navn"})
+        EXPECT_EQ(LaesOpgaveart(forkert), std::nullopt) << forkert;
+}
+
 TEST(Startargumenter, ValuesAtTheEdgesOfEachRange) {
     struct Tilfaelde {
         std::vector<std::string_view> argumenter;

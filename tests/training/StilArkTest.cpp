@@ -26,7 +26,7 @@ StilletArk ark(std::uint32_t seed, const Startbetingelser& b, int antal) {
 // sheet of 25 drawn without looking repeats some on almost every seed.
 TEST(StilArk, NoCompoundTwiceOnASheet) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-        const StilletArk a = ark(seed, {1, 21, {}, {}, {}}, 25);
+        const StilletArk a = ark(seed, {1, 21, {}, {}, {}, {}}, 25);
         ASSERT_EQ(a.opgaver.size(), 25u) << seed;
         EXPECT_TRUE(a.fuldt());
         std::set<std::string> navne;
@@ -37,8 +37,8 @@ TEST(StilArk, NoCompoundTwiceOnASheet) {
 }
 
 TEST(StilArk, SameSeedSameSheet) {
-    const StilletArk a = ark(42, {4, 11, {}, {}, {}}, 30);
-    const StilletArk b = ark(42, {4, 11, {}, {}, {}}, 30);
+    const StilletArk a = ark(42, {4, 11, {}, {}, {}, {}}, 30);
+    const StilletArk b = ark(42, {4, 11, {}, {}, {}, {}}, 30);
     ASSERT_EQ(a.opgaver.size(), b.opgaver.size());
     for (std::size_t i = 0; i < a.opgaver.size(); ++i) {
         EXPECT_EQ(a.opgaver[i].navn, b.opgaver[i].navn);
@@ -54,9 +54,11 @@ TEST(StilArk, OptionsWithTooFewCompoundsGiveEachOnce) {
         std::set<std::string> navne;
     };
     const Tilfaelde tilfaelde[] = {
-        {"only benzene compounds, no side groups", {1, 20, ingenSidegrupper(), {}, {}}, {"benzen"}},
+        {"only benzene compounds, no side groups",
+         {1, 20, ingenSidegrupper(), {}, {}, {}},
+         {"benzen"}},
         {"level 1, only alkanes, no side groups",
-         {1, 17, ingenSidegrupper(), {}, {}},
+         {1, 17, ingenSidegrupper(), {}, {}, {}},
          {"methan", "ethan", "propan", "butan", "pentan", "hexan", "heptan", "octan"}},
     };
     for (const Tilfaelde& t : tilfaelde) {
@@ -71,7 +73,7 @@ TEST(StilArk, OptionsWithTooFewCompoundsGiveEachOnce) {
         EXPECT_EQ(navne, t.navne);
     }
     // Asked for no more than there are, the sheet is full.
-    EXPECT_TRUE(ark(9, {1, 17, ingenSidegrupper(), {}, {}}, 8).fuldt());
+    EXPECT_TRUE(ark(9, {1, 17, ingenSidegrupper(), {}, {}, {}}, 8).fuldt());
 }
 
 } // namespace

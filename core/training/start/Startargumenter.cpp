@@ -135,6 +135,17 @@ std::optional<Formelart> LaesFormel(std::string_view tekst) {
     return std::nullopt;
 }
 
+std::optional<Opgaveart> LaesOpgaveart(std::string_view tekst) {
+    tekst = udenBlanke(tekst);
+    if (tekst == "navn")
+        return Opgaveart::Navngiv;
+    if (tekst == "tegn")
+        return Opgaveart::Tegn;
+    if (tekst == "skiftevis")
+        return Opgaveart::Skiftevis;
+    return std::nullopt;
+}
+
 LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par, Startkilde kilde) {
     LaesteStartbetingelser laest;
     auto& b = laest.betingelser;
@@ -315,6 +326,8 @@ void AnvendStartbetingelser(VexaAlment& s, const Startbetingelser& b) {
     }
     if (b.formel)
         s.Formel = *b.formel;
+    if (b.opgave)
+        s.Opgave = *b.opgave;
 }
 
 } // namespace vexa

@@ -9,6 +9,7 @@
 
 #include "state/Formelart.h"
 #include "state/IndeksTabel.h"
+#include "state/Opgaveart.h"
 #include "state/VexaAlment.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ struct Startbetingelser {
     std::optional<std::int32_t> tidsgraense;
     /// The formula the compounds are shown as.
     std::optional<Formelart> formel;
+    /// What the tasks ask: the name, the drawing, or each in turn.
+    std::optional<Opgaveart> opgave;
 };
 
 /// The values the options dialog can set, for readers that get them as
@@ -57,6 +60,8 @@ std::optional<std::int32_t> LaesTidIMinutter(std::string_view tekst);
 std::optional<std::int32_t> LaesTidISekunder(std::string_view tekst);
 /// "struktur", "streg" or "begge".
 std::optional<Formelart> LaesFormel(std::string_view tekst);
+/// "navn", "tegn" or "skiftevis".
+std::optional<Opgaveart> LaesOpgaveart(std::string_view tekst);
 
 /// One option or address parameter as the caller met it, in Windows-1252.
 struct Startpar {
