@@ -11,6 +11,7 @@
 #include "Visning.h"
 
 #include "history/Historikmodel.h"
+#include "molekyle/MolfilLaesning.h"
 #ifndef __EMSCRIPTEN__
 #include "history/sqlite/SqliteLager.h"
 #endif
@@ -45,6 +46,8 @@ const char* const Beskrivelse =
     "object per line:\n"
     "  {\"event\": \"nyt\"}                 the button \"Nyt stof\"\n"
     "  {\"event\": \"svar\", \"tekst\": T}    type T into the answer field, then OK\n"
+    "  {\"event\": \"tegn\", \"molfile\": M} in a \"Tegn stoffet\" task, the drawing M (a\n"
+    "                                   molfile) as the student's answer, then OK\n"
     "  {\"event\": \"stop\"}                the button \"Stop\"\n"
     "  {\"event\": \"tik\", \"antal\": N}     N seconds of the countdown (default 1)\n"
     "  {\"event\": \"vis_top10\"}           the button \"Vis top10\"\n"
@@ -56,6 +59,8 @@ const char* const Beskrivelse =
     "                                   \"niveau\", \"tidsgraense\" (numbers as the options\n"
     "                                   below) and \"sidegrupper\" (an array of codes) are\n"
     "                                   what the student chooses; what is left out stays.\n"
+    "                                   \"opgave\" (\"navn\", \"tegn\" or \"skiftevis\") is\n"
+    "                                   \"Opgaven er:\", from the next task on.\n"
     "  {\"event\": \"mine_fejl\"}           the window \"Mine fejl\": the line gets the\n"
     "                                   member \"mine_fejl\", the hints earned with their\n"
     "                                   counts (most frequent first, equal counts in the\n"
@@ -91,7 +96,10 @@ const char* const Beskrivelse =
     "pressed, or cut short by a new training) is added to the history store FILE\n"
     "(made when missing), at the same moments and in the same kind of store as\n"
     "the program keeps the student's history, stamped with the time of day; runs\n"
-    "at once, and the program, lose nothing. \"vexanomi-cli historik\" reads it.";
+    "at once, and the program, lose nothing. \"vexanomi-cli historik\" reads it.\n"
+    "With --opgave tegn or skiftevis (or \"opgave\" in a \"valg\"), some or all tasks\n"
+    "give the name and ask for the compound: each line then also tells whether the\n"
+    "task asks for a drawing (\"drawing\"), and an answer to it is a \"tegn\" event.";
 
 /// The training and its windows as the replay drives them.
 class Afspilning {
@@ -110,6 +118,7 @@ class Afspilning {
 
   private:
     std::string svar(const Json& linje);
+    std::string tegn(const Json& linje);
     std::string stop();
     std::string tik(const Json& linje);
     std::string toptiNavn(const Json& linje);
@@ -174,6 +183,8 @@ std::string Afspilning::behandl(const Json& linje, Jsonlinjer& ud) {
         visToptiHvisBedt();
     } else if (navn == "svar") {
         fejl = svar(linje);
+    } else if (navn == "tegn") {
+        fejl = tegn(linje);
     } else if (navn == "stop") {
         fejl = stop();
     } else if (navn == "tik") {
@@ -195,7 +206,7 @@ std::string Afspilning::behandl(const Json& linje, Jsonlinjer& ud) {
         fejl = oevIgen();
     } else {
         return "unknown event \"" + navn +
-               "\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, valg, mine_fejl, "
+               "\" (nyt, svar, tegn, stop, tik, vis_top10, top10_navn, top10_luk, valg, mine_fejl, "
                "oev_igen)";
     }
     if (!fejl.empty())
@@ -213,6 +224,8 @@ std::string Afspilning::svar(const Json& linje) {
         return fejl;
     if (traening_.opgave() != Opgavetilstand::Aaben)
         return "OK is disabled: no task is open";
+    if (traening_.tegneopgave())
+        return "the task asks for a drawing: answer it with a \"tegn\" event";
     // Coming back from another window hides the answer field; Enter then
     // checks it empty.
     const bool feltVist = forrest_ == Vindue::Hovedvindue && hoved_.SvarfeltVist;
@@ -221,6 +234,26 @@ std::string Afspilning::svar(const Json& linje) {
                "posed), so only an empty answer can be checked";
     tilHovedvinduet();
     traening_.testSvar(tekst);
+    return {};
+}
+
+std::string Afspilning::tegn(const Json& linje) {
+    const Json* molfil = Felt(linje, "molfile");
+    if (molfil == nullptr)
+        return "field \"molfile\" is missing";
+    if (!molfil->is_string())
+        return "molfile must be a string";
+    if (traening_.opgave() != Opgavetilstand::Aaben)
+        return "OK is disabled: no task is open";
+    if (!traening_.tegneopgave())
+        return "the task asks for the name: answer it with a \"svar\" event";
+    molekyle::Molfilfejl fejl;
+    const auto m = molekyle::LaesMolfil(*molfil->get_ptr<const std::string*>(), fejl);
+    if (!m)
+        return "the molfile cannot be read: line " + std::to_string(fejl.linje) + ": " +
+               tilUtf8(fejl.grund);
+    tilHovedvinduet();
+    traening_.testTegning(*m);
     return {};
 }
 
@@ -314,6 +347,11 @@ std::string Afspilning::valg(const Json& linje) {
         }
         sidegrupper = valgt;
     }
+    std::optional<Opgaveart> opgave;
+    if (const Json* v = Felt(linje, "opgave"); v != nullptr) {
+        if (!v->is_string() || !(opgave = LaesOpgaveart(*v->get_ptr<const std::string*>())))
+            return "opgave must be \"navn\", \"tegn\" or \"skiftevis\"";
+    }
     bool luk = false;
     if (const Json* v = Felt(linje, "luk"); v != nullptr) {
         if (!v->is_boolean())
@@ -337,6 +375,8 @@ std::string Afspilning::valg(const Json& linje) {
         valgt.tidEmne = TidEmne(static_cast<std::int32_t>(tid));
     if (sidegrupper)
         valgt.sidegrupper = *sidegrupper;
+    if (opgave)
+        valgt.opgaveEmne = static_cast<int>(*opgave);
     if (luk)
         traening_.valgLuk(dialog);
     else
@@ -361,9 +401,16 @@ int KoerTraen(std::span<const std::string> argumenter) {
     Kommandolinje linje;
     linje.tilfoej(
         {{"historik"}, "Add every training that ends to this history store (SQLite).", "FILE"});
+    linje.tilfoej({{"opgave"}, "What the tasks ask: navn, tegn or skiftevis.", "O"});
     auto s = std::make_unique<VexaAlment>();
     if (const auto stop = Forbered(linje, argumenter, Beskrivelse, *s))
         return *stop;
+    if (linje.erSat("opgave")) {
+        const auto opgave = LaesOpgaveart(UdenOmgivendeBlanktegn(linje.vaerdi("opgave")));
+        if (!opgave)
+            return ForkertTilvalg(linje, "--opgave must be navn, tegn or skiftevis");
+        s->Opgave = *opgave;
+    }
     const bool medHistorik = linje.erSat("historik");
     const std::string historikNavn = linje.vaerdi("historik");
     if (medHistorik && historikNavn.empty())

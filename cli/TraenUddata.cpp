@@ -24,6 +24,8 @@ void tilfoejValg(UdJson& linje, const VexaAlment& s) {
     linje["Niveau"] = s.Niveau;
     linje["Sidegrupper"] = std::move(sidegrupper);
     linje["Tidsgraense"] = s.Tidsgraense;
+    if (s.Opgave != Opgaveart::Navngiv)
+        linje["Opgave"] = s.Opgave == Opgaveart::Tegn ? "tegn" : "skiftevis";
 }
 
 UdJson fejloversigt(const Fejloversigt& o) {
@@ -74,6 +76,8 @@ void SkrivTraening(Jsonlinjer& ud, std::string_view begivenhed, const Traeningsv
         {"practise", h.Oevelse.tom() ? UdJson() : Tekstvaerdi(h.Oevelse)},
         {"ScoreForm", v.traening.toptiAaben() ? topti(v.topti) : UdJson()},
     };
+    if (s.Opgave != Opgaveart::Navngiv || v.traening.tegneopgave())
+        linje["drawing"] = v.traening.tegneopgave();
     if (tillaeg.tabel)
         linje["Topti"] = ToptiRaekker(s.Topti);
     if (tillaeg.valg)

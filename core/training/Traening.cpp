@@ -59,6 +59,11 @@ void Traening::hovedvindueAktiveret() {
     // round's compound must stand whichever window that was.
     if (oevelse_.igang() && opgave_ == Opgavetilstand::Aaben) {
         aabnOpgave(oevelse_.foran());
+    } else if (opgave_ == Opgavetilstand::Aaben && tegn_) {
+        // Nothing of a drawing task is a secret: its name and the drawing
+        // so far come back.
+        vis_.visTegneopgave(s_.StofNavn, bygger_);
+        vis_.visSvarfelt(false);
     } else if (opgave_ == Opgavetilstand::Aaben && s_.RestTid > 0) {
         // The task is still open, and OK still judges it, but its formula is
         // gone: without a word the blank window looks like a fault. When the
@@ -95,10 +100,26 @@ void Traening::nytStof() {
 
     const StilletOpgave opgave = StilOpgave(s_, kilde_);
     NoterOpgave(log_, opgave.genereret, s_);
+    tegn_ = naesteErTegning();
+    log_.opgaver.back().tegn = tegn_;
+    bygger_ = molekyle::Bygger();
     aabnOpgave(opgave.genereret);
 }
 
 void Traening::aabnOpgave(const Stofpost& billede) {
+    if (tegn_) {
+        opgave_ = Opgavetilstand::Aaben;
+        billede_ = billede;
+        tilbydLoesning(false);
+        visMuligScore();
+        vis_.visTegneopgave(s_.StofNavn, bygger_);
+        vis_.visSvarfelt(false);
+        vis_.aktiverKnap(Knap::OK, true);
+        vis_.aktiverKnap(Knap::Stop, true);
+        vis_.visLedetxt("Byg stoffet - tryk <RETUR> for at teste tegningen"_w);
+        vis_.visRosRis(NavneTekst());
+        return;
+    }
     // The picture shows the compound as drawn; naming it may re-route its
     // chain, which the student is to find.
     vis_.tegnStof(billede, s_.Formel);
@@ -117,7 +138,7 @@ void Traening::aabnOpgave(const Stofpost& billede) {
 }
 
 bool Traening::testSvar(std::string_view svar) {
-    if (opgave_ != Opgavetilstand::Aaben)
+    if (opgave_ != Opgavetilstand::Aaben || tegn_)
         return false;
     s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
     s_.Svar = Tekst100(svar);

@@ -12,6 +12,7 @@
 #include "StilOpgave.h"
 #include "Traeningslog.h"
 #include "Traeningspost.h"
+#include "molekyle/Bygger.h"
 #include "state/VexaAlment.h"
 #include "topten/Scorefilnavn.h"
 #include "topten/ToptiFil.h"
@@ -92,6 +93,27 @@ class Traening {
     /// The Insert key in the answer field switches between inserting and
     /// overwriting.
     void skiftSkrivemaade();
+
+    // "Tegn stoffet": a task that gives the name and asks for the compound,
+    // built in the builder, which lives here; the front end hands over her
+    // changes and shows what `Hovedvisning::visBygger` tells it.
+
+    /// The task open (or last posed) asks for a drawing.
+    bool tegneopgave() const { return tegn_; }
+    const molekyle::Bygger& bygger() const { return bygger_; }
+    /// The builder's changes; each is refused (and the molecule stays) unless
+    /// a drawing task is open. Every answer is shown through `visBygger`.
+    molekyle::Byggesvar byggerStart(molekyle::Byggestart hvad, int antal);
+    molekyle::Byggesvar byggerSaetPaa(int atom, molekyle::Paasaetning hvad);
+    molekyle::Byggesvar byggerBinding(int binding, molekyle::Bindingsvalg hvad);
+    molekyle::Byggesvar byggerFjern(int atom);
+    bool byggerFortryd();
+    /// OK or Enter in a drawing task: judges the builder's molecule. Does
+    /// nothing and returns false unless a drawing task is open.
+    bool testTegning();
+    /// The same with a molecule from elsewhere (a molfile the tool is given).
+    /// What cannot be a molecule is refused with its reason, and costs no try.
+    bool testTegning(const molekyle::Molekyle& tegnet);
 
     // The top-ten dialog.
 
@@ -238,6 +260,9 @@ class Traening {
     void aabnOpgave(const Stofpost& billede);
     /// Records the answer just judged, or moves the practise round on.
     void bedoemt(Fejlkode kode);
+    /// The same for a drawing: the name of what was drawn and its hint.
+    void bedoemtTegning(const NavneTekst& tegnetNavn, const NavneTekst& hint);
+    void efterBedoemmelse();
     void stilOevelsesopgave();
     void afslutOevelse();
     /// Takes away the notice of what an ended round practised.
@@ -259,6 +284,9 @@ class Traening {
     void visMuligScore();
     void visTotal();
     void visMeddelelse(const NavneTekst& tekst);
+    /// Whether the next task posed asks for a drawing.
+    bool naesteErTegning();
+    molekyle::Byggesvar vistByggesvar(molekyle::Byggesvar svar);
     /// Hands the ended training of `log` to the history, once.
     void optegnTraening(const Traeningslog& log, bool afbrudt);
 
@@ -290,6 +318,11 @@ class Traening {
     /// end has been handed to the history.
     Traeningsbetingelser betingelser_;
     bool optegnet_ = false;
+    /// The task open or last posed asks for a drawing, built in `bygger_`.
+    bool tegn_ = false;
+    /// A task has been posed since the model was made.
+    bool stilletFoer_ = false;
+    molekyle::Bygger bygger_;
 };
 
 } // namespace vexa

@@ -55,6 +55,8 @@ void Traening::stilOevelsesopgave() {
     s_.Forsoeg = 0;
     s_.Rigtigt = false;
     s_.MuligScore = 0;
+    tegn_ = naesteErTegning();
+    bygger_ = molekyle::Bygger();
     aabnOpgave(oevelse_.foran());
     visOevelse();
 }
@@ -64,6 +66,18 @@ void Traening::bedoemt(Fejlkode kode) {
         NoterSvar(log_, s_, kode);
         return;
     }
+    efterBedoemmelse();
+}
+
+void Traening::bedoemtTegning(const NavneTekst& tegnetNavn, const NavneTekst& hint) {
+    if (!oevelse_.igang()) {
+        NoterTegning(log_, s_, tegnetNavn, hint);
+        return;
+    }
+    efterBedoemmelse();
+}
+
+void Traening::efterBedoemmelse() {
     if (s_.Rigtigt) {
         oevelse_.loest();
         // The praise stays; the prompt says the round is over.

@@ -59,6 +59,7 @@ void Traening::valgAktiveret(Valgvisning& valg) {
         valg.visSidegruppe(n, s_.TilladteSidegrupper[n]);
     valg.visTid(TidEmne(s_.Tidsgraense));
     valg.visFormel(static_cast<int>(s_.Formel));
+    valg.visOpgave(static_cast<int>(s_.Opgave));
 }
 
 void Traening::klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
@@ -96,6 +97,9 @@ void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
     // The formula only changes how the compounds are drawn, from the next.
     if (valgt.formelEmne)
         s_.Formel = static_cast<Formelart>(std::clamp(*valgt.formelEmne, 0, 2));
+    // So does the kind of task: the open task stays as it was posed.
+    if (valgt.opgaveEmne)
+        s_.Opgave = static_cast<Opgaveart>(std::clamp(*valgt.opgaveEmne, 0, 2));
     const std::int32_t tid = TidFraEmne(std::clamp(valgt.tidEmne, 0, 2));
     // With points earned and the same time the training goes on under the
     // new level and side groups; otherwise a new one starts.

@@ -22,7 +22,16 @@ void NoterSvar(Traeningslog& log, const VexaAlment& s, Fejlkode kode) {
     if (log.opgaver.empty())
         return;
     log.opgaver.back().svar.push_back(
-        {s.Svar, s.Rigtigt ? Fejlkode::IngenFejlFundet : kode, s.Forsoeg, s.Rigtigt});
+        {s.Svar, s.Rigtigt ? Fejlkode::IngenFejlFundet : kode, s.Forsoeg, s.Rigtigt, {}});
+}
+
+void NoterTegning(Traeningslog& log, const VexaAlment& s, const NavneTekst& tegnetNavn,
+                  const NavneTekst& hint) {
+    if (log.opgaver.empty())
+        return;
+    log.opgaver.back().tegn = true;
+    log.opgaver.back().svar.push_back({tegnetNavn, Fejlkode::IngenFejlFundet, s.Forsoeg, s.Rigtigt,
+                                       s.Rigtigt ? NavneTekst() : hint});
 }
 
 namespace {
@@ -33,7 +42,7 @@ void taelFejl(std::vector<Fejlantal>& fejl, const LoggetOpgave& opgave) {
             continue;
         // Counted by the wording the student read: two faults worded alike
         // are one hint, and a hint that names the class counts per class.
-        const NavneTekst tekst = FejlTekst(opgave.navnedele, svar.kode);
+        const NavneTekst tekst = opgave.tegn ? svar.hint : FejlTekst(opgave.navnedele, svar.kode);
         const auto fundet = std::find_if(fejl.begin(), fejl.end(),
                                          [&](const Fejlantal& f) { return f.tekst == tekst; });
         if (fundet != fejl.end())

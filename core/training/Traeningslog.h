@@ -26,6 +26,10 @@ struct BedoemtSvar {
     /// 1, 2 or 3.
     int forsoeg = 0;
     bool rigtigt = false;
+    /// For a drawing judged wrong, the hint the student read; a drawing's
+    /// `svar` is the program's name of what she drew (empty where it has
+    /// none).
+    NavneTekst hint;
 };
 
 /// How a task ended.
@@ -54,6 +58,8 @@ struct LoggetOpgave {
     std::vector<BedoemtSvar> svar;
     /// The options in force when it was posed.
     Traeningsbetingelser betingelser;
+    /// The task asked for a drawing of the compound named, not for its name.
+    bool tegn = false;
 
     /// How the task ended; `aaben` says the training still has it open.
     Opgaveudfald udfald(bool aaben) const;
@@ -70,6 +76,10 @@ void NoterOpgave(Traeningslog& log, const Stofpost& genereret, const VexaAlment&
 /// The answer just judged in `s` (`Svar`, `Forsoeg`, `Rigtigt`) with the
 /// fault the check found, to the last task posed.
 void NoterSvar(Traeningslog& log, const VexaAlment& s, Fejlkode kode);
+/// The drawing just judged in `s` (`Forsoeg`, `Rigtigt`): the name of what
+/// was drawn and the hint it got.
+void NoterTegning(Traeningslog& log, const VexaAlment& s, const NavneTekst& tegnetNavn,
+                  const NavneTekst& hint);
 
 /// One hint of the summary and how often it was earned.
 struct Fejlantal {

@@ -45,7 +45,8 @@ Traeningspost LavTraeningspost(const Traeningslog& log, const VexaAlment& s,
         o.navn = opgave.navn;
         for (const BedoemtSvar& svar : opgave.svar)
             if (!svar.rigtigt)
-                o.tips.push_back({svar.kode, FejlTekst(opgave.navnedele, svar.kode)});
+                o.tips.push_back(
+                    {svar.kode, opgave.tegn ? svar.hint : FejlTekst(opgave.navnedele, svar.kode)});
         o.forsoeg = static_cast<int>(opgave.svar.size());
         o.udfald = opgave.udfald(false);
         o.betingelser = opgave.betingelser;

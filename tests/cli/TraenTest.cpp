@@ -127,7 +127,8 @@ TEST(Traen, LinesTheWindowsWouldNotTakeAreRefusedAndChangeNothing) {
         "line 2: Stop is disabled: no task is open",
         "line 3: the top-ten dialog is not open",
         "line 4: the top-ten dialog is not open",
-        "line 5: unknown event \"hop\" (nyt, svar, stop, tik, vis_top10, top10_navn, top10_luk, "
+        "line 5: unknown event \"hop\" (nyt, svar, tegn, stop, tik, vis_top10, top10_navn, "
+        "top10_luk, "
         "valg, mine_fejl, oev_igen)",
         "line 6: field \"event\" is missing",
         "line 7: antal 0 is outside its range 1..1000000",

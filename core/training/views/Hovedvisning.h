@@ -6,12 +6,14 @@
 #pragma once
 
 #include "evaluation/Etiketter.h"
+#include "molekyle/Bygger.h"
 #include "state/Formelart.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 #include "training/Traeningspost.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace vexa {
 
@@ -85,6 +87,19 @@ class Hovedvisning : public Etiketter {
     /// "Vis løsning" gave the task up: the worked solution of `stof` is
     /// shown at once.
     virtual void visLoesning(const Stofpost& /*stof*/) {}
+
+    // "Tegn stoffet": the student is given the name and builds the compound.
+
+    /// The front end shows the builder; only then are drawing tasks posed,
+    /// and otherwise every task asks for the name.
+    virtual bool kanTegne() const { return false; }
+    /// A drawing task is open: `navn` stands where the formula stood, and the
+    /// picture area holds the builder, drawn from `bygger` (empty at first).
+    virtual void visTegneopgave(const NavneTekst& /*navn*/, const molekyle::Bygger& /*bygger*/) {}
+    /// The builder's molecule changed, or a change was refused and it stays:
+    /// `tekst` (Danish, Windows-1252) says what was done or why not, as a
+    /// screen reader says it, at once.
+    virtual void visBygger(const molekyle::Bygger& /*bygger*/, std::string_view /*tekst*/) {}
 };
 
 } // namespace vexa

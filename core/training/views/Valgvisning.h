@@ -43,6 +43,10 @@ struct Startvalg {
     /// The checked item of the formula group: 0 structural, 1 skeletal,
     /// 2 both; nothing from a dialog without that group (the formula stays).
     std::optional<int> formelEmne;
+    /// The checked item of the task group "Opgaven er:": 0 "Navngiv
+    /// formlen", 1 "Tegn stoffet", 2 "Skiftevis"; nothing from a dialog
+    /// without that group (the kind of task stays).
+    std::optional<int> opgaveEmne;
 };
 
 class Valgvisning {
@@ -62,6 +66,8 @@ class Valgvisning {
     virtual void visTid(int emne) = 0;
     /// Checks item `emne` of the formula group.
     virtual void visFormel(int emne) = 0;
+    /// Checks item `emne` of the task group; a dialog without it need not.
+    virtual void visOpgave(int /*emne*/) {}
     /// Shows class button `k`'s caption black (`sort`) or grey.
     virtual void farvKlasse(int k, bool sort) = 0;
     virtual void aktiverSidegruppe(int n, bool aktiv) = 0;

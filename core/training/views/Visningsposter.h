@@ -48,6 +48,16 @@ struct Hovedpost final : public Hovedvisning {
             LoesningTilbudt.reset();
     }
     void visLoesning(const Stofpost& stof) override { LoesningVist = stof; }
+    bool kanTegne() const override { return true; }
+    void visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) override {
+        Billede.reset();
+        Tegneopgave = navn;
+        Byggeatomer = bygger.molekyle().antal();
+    }
+    void visBygger(const molekyle::Bygger& bygger, std::string_view tekst) override {
+        Byggeatomer = bygger.molekyle().antal();
+        Byggertekst = NavneTekst(tekst);
+    }
 
     const Tekst100& status(Statusfelt felt) const { return Status[static_cast<std::size_t>(felt)]; }
 
@@ -80,6 +90,11 @@ struct Hovedpost final : public Hovedvisning {
     /// The compound whose worked solution was shown last; whoever shows it
     /// clears this.
     std::optional<Stofpost> LoesningVist;
+    /// The name of the last drawing task shown, the atoms of the builder's
+    /// molecule and what it last said.
+    NavneTekst Tegneopgave;
+    int Byggeatomer = 0;
+    NavneTekst Byggertekst;
 };
 
 struct Toptipost final : public Toptivisning {
@@ -112,6 +127,7 @@ struct Valgpost final : public Valgvisning {
     void visSidegruppe(int n, bool valgt) override { Valgt.sidegrupper[n] = valgt; }
     void visTid(int emne) override { Valgt.tidEmne = emne; }
     void visFormel(int emne) override { Valgt.formelEmne = emne; }
+    void visOpgave(int emne) override { Valgt.opgaveEmne = emne; }
     void farvKlasse(int k, bool sort) override { Sort[static_cast<std::size_t>(k)] = sort; }
     void aktiverSidegruppe(int n, bool aktiv) override { Aktiv[n] = aktiv; }
     void luk() override { Lukket = true; }

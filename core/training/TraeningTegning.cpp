@@ -1,0 +1,127 @@
+// The "Tegn stoffet" part of a training: which tasks ask for a drawing, the
+// builder's changes, and the drawing judged as a molecule with the tries,
+// halving and points of a naming task.
+#include "Traening.h"
+
+#include "evaluation/VexaEvaluer.h"
+#include "molekyle/Tegnedom.h"
+#include "state/Windows1252.h"
+
+#include <cmath>
+#include <utility>
+
+namespace vexa {
+
+bool Traening::naesteErTegning() {
+    const bool foerste = !std::exchange(stilletFoer_, true);
+    if (foerste && s_.Opgave == Opgaveart::Skiftevis)
+        return false;
+    if (!vis_.kanTegne())
+        return false;
+    switch (s_.Opgave) {
+    case Opgaveart::Navngiv:
+        return false;
+    case Opgaveart::Tegn:
+        return true;
+    case Opgaveart::Skiftevis:
+        // Turn about: the other kind than the task posed last, the name first.
+        return !tegn_;
+    }
+    return false;
+}
+
+molekyle::Byggesvar Traening::vistByggesvar(molekyle::Byggesvar svar) {
+    vis_.visBygger(bygger_, svar.tekst);
+    return svar;
+}
+
+namespace {
+
+molekyle::Byggesvar ingenTegneopgave() {
+    return {false, fraUtf8("Der er ingen tegneopgave at bygge på - tryk Nyt stof")};
+}
+
+} // namespace
+
+molekyle::Byggesvar Traening::byggerStart(molekyle::Byggestart hvad, int antal) {
+    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+        return ingenTegneopgave();
+    return vistByggesvar(bygger_.start(hvad, antal));
+}
+
+molekyle::Byggesvar Traening::byggerSaetPaa(int atom, molekyle::Paasaetning hvad) {
+    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+        return ingenTegneopgave();
+    return vistByggesvar(bygger_.saetPaa(atom, hvad));
+}
+
+molekyle::Byggesvar Traening::byggerBinding(int binding, molekyle::Bindingsvalg hvad) {
+    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+        return ingenTegneopgave();
+    return vistByggesvar(bygger_.saetBinding(binding, hvad));
+}
+
+molekyle::Byggesvar Traening::byggerFjern(int atom) {
+    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+        return ingenTegneopgave();
+    return vistByggesvar(bygger_.fjern(atom));
+}
+
+bool Traening::byggerFortryd() {
+    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+        return false;
+    const bool fortrudt = bygger_.fortryd();
+    vis_.visBygger(bygger_, fortrudt ? fraUtf8("Fortrudt") : fraUtf8("Der er intet at fortryde"));
+    return fortrudt;
+}
+
+bool Traening::testTegning() {
+    return testTegning(bygger_.molekyle());
+}
+
+bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
+    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+        return false;
+    const Stofpost& opgave = billede_;
+    const molekyle::Tegnedom dom = molekyle::BedoemTegning(opgave, tegnet);
+    if (!dom.afvist.empty()) {
+        // Never judged: no try is spent on what cannot be a molecule.
+        vis_.visRosRis(NavneTekst(dom.afvist));
+        vis_.visBygger(bygger_, dom.afvist);
+        return true;
+    }
+    s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
+    s_.Rigtigt = dom.rigtigt;
+    const NavneTekst hint(dom.hint);
+    if (s_.Rigtigt) {
+        VisRos(s_, vis_);
+        s_.TotalScore += s_.MuligScore;
+        s_.MuligScore = 0;
+        visTotal();
+        afslutOpgave();
+        vis_.visLedetxt("Tryk <RETUR> for at få en ny opgave"_w);
+    } else if (s_.Forsoeg < 3) {
+        // A wrong first or second try: the difference, half the points, and
+        // what she drew by its own name.
+        vis_.visRosRis(hint);
+        vis_.visLedetxt(NavneTekst(dom.tegnetNavn));
+        s_.MuligScore = static_cast<std::int32_t>(std::nearbyint(s_.MuligScore * 0.5));
+    } else {
+        // The third wrong try: the points are lost and the right molecule is
+        // shown in the picture area, drawn as the formula choice says, with
+        // how its name is found offered.
+        s_.MuligScore = 0;
+        vis_.tegnStof(opgave, s_.Formel);
+        vis_.visRosRis("Stoffet ser sådan ud"_w);
+        Tekst<140> linje(s_.StofNavn);
+        linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
+        vis_.visLedetxt(NavneTekst(linje));
+        afslutOpgave();
+        tilbydLoesning(true);
+    }
+    visMuligScore();
+    bedoemtTegning(NavneTekst(dom.navn), s_.Rigtigt ? NavneTekst() : hint);
+    return true;
+}
+
+} // namespace vexa
