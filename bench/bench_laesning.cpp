@@ -3,7 +3,10 @@
 // wrong answer with the task (goal: at most 1 ms each). Names of generated
 // tasks of one class choice at the hardest level with every kind allowed, read in turn; and a few
 // student-style names that the reader re-routes or refuses.
+#include "drawing/canvas/RecordingCanvas.h"
+#include "drawing/common/Skaermtilpasning.h"
 #include "drawing/skeletal/Atomafbildning.h"
+#include "drawing/skeletal/Loesningstegning.h"
 #include "drawing/skeletal/Stregformel.h"
 #include "evaluation/DitNavn.h"
 #include "generator/LavStof.h"
@@ -96,6 +99,39 @@ BENCHMARK(LavLoesningPaaTegningen)
     ->Arg(27)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+namespace {
+
+// "Sådan findes navnet" opened: the worked solution, where all its steps
+// draw (the page cuts its picture to that), and its first step drawn.
+void AabnLoesningen(benchmark::State& state) {
+    vexa::VexaAlment s;
+    vexa::StartTrin(s, 778, "");
+    s.StofValg = static_cast<std::uint8_t>(state.range(0));
+    s.Niveau = 4;
+    s.TilladteSidegrupper.fyld(true);
+    std::vector<vexa::Stofpost> stoffer;
+    for (int i = 0; i < 200; ++i) {
+        vexa::LavStof(s);
+        stoffer.push_back(s.Stof);
+    }
+    const vexa::tegning::Geometri g = vexa::tegning::VaelgSkaermtilpasning(1366, 768).geometri();
+    const vexa::tegning::Ramme ramme{8, 8, g.BilledBredde - 8, g.BilledHoejde - 8};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const vexa::Stofpost& stof = stoffer[i];
+        const vexa::Loesning l = vexa::LavLoesning(stof);
+        vexa::tegning::RecordingCanvas c;
+        benchmark::DoNotOptimize(vexa::tegning::Loesningsudsnit(c, g, stof, l, ramme));
+        vexa::tegning::TegnLoesningstrin(c, g, stof, l, 0, ramme);
+        benchmark::DoNotOptimize(c);
+        i = (i + 1) % stoffer.size();
+    }
+}
+
+} // namespace
+
+BENCHMARK(AabnLoesningen)->Arg(11)->Arg(19)->Arg(27)->Repetitions(5)->ReportAggregatesOnly(true);
 
 namespace {
 

@@ -240,17 +240,13 @@ void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genere
 Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& genereret,
                        const Loesning& l, Ramme ramme) {
     constexpr int Margen = 12;
-    Omfang alt;
-    for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin) {
-        Omfangsmaaler maaler(tekstmaal);
-        TegnLoesningstrin(maaler, g, genereret, l, trin, ramme);
-        const Omfang& o = maaler.omfang();
-        if (o.tomt)
-            continue;
-        alt = alt.tomt ? o
-                       : Omfang{std::min(alt.x1, o.x1), std::min(alt.y1, o.y1),
-                                std::max(alt.x2, o.x2), std::max(alt.y2, o.y2), false};
-    }
+    // One measure over all the steps gives their union; the formula and its
+    // mapping onto the solution's atoms are made once for them all.
+    Omfangsmaaler maaler(tekstmaal);
+    Tegner tegner(maaler, g, genereret, l);
+    for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin)
+        tegner.tegn(trin, ramme);
+    const Omfang& alt = maaler.omfang();
     // Beyond the picture there is no background to show.
     if (alt.tomt)
         return {0, 0, g.BilledBredde, g.BilledHoejde, false};
