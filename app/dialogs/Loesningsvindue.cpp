@@ -69,8 +69,11 @@ void Loesningsvindue::vis(const Stofpost& stof) {
     Navn.setText(tilQString(loesning_.navn));
     const tegning::Geometri g = tilpasning_.geometri();
     Billede.setMinimumSize(g.BilledBredde, g.BilledHoejde);
-    // The sentences wrap at the picture's width.
+    // The sentences wrap at the picture's width. The window is sized when it
+    // opens, for the first step; a later step's longer sentence would be cut
+    // off, so room for three lines is kept from the start.
     Trintekst.setFixedWidth(g.BilledBredde);
+    Trintekst.setMinimumHeight(3 * Trintekst.fontMetrics().lineSpacing());
     gaaTil(0);
     open();
     Naeste.setFocus();

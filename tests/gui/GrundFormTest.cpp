@@ -491,6 +491,10 @@ TEST(GrundFormLoesning, EveryStepMarksItsAtomsForEachKindOnEveryScreen) {
                                    60;
                     }
                 EXPECT_GT(farvede, 20) << tilUtf8(s.StofNavn);
+                // The step's sentence is read whole, however many lines it takes.
+                const auto* tekst = l->findChild<QLabel*>(QStringLiteral("Trintekst"));
+                EXPECT_GE(tekst->height(), tekst->heightForWidth(tekst->width()))
+                    << tekst->text().toStdString();
                 if (const char* mappeSti = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
                     l->grab().save(QString::fromLocal8Bit(mappeSti) +
                                    QStringLiteral("/loesning-%1-%2x%3-trin%4.png")
