@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <numeric>
 #include <random>
@@ -79,15 +80,9 @@ std::string omnummereret(const std::string& molfil, const std::vector<int>& ny) 
     return tekst;
 }
 
-int antalAtomer(const std::string& molfil) {
-    const auto linje = molfil.find('\n', molfil.find('\n', molfil.find('\n') + 1) + 1);
-    return std::stoi(molfil.substr(linje + 1, 3));
-}
-
-/// Judges every generated task's molecule written three ways.
-int tegnekontrol(int per) {
-    std::mt19937 r(17);
-    long opgaver = 0, afvist = 0;
+// `per` tasks posed under every class choice, level and two sets of side
+// groups, each handed to `hver` with the state that posed it.
+void hverOpgave(int per, const std::function<void(const VexaAlment&, const StilletOpgave&)>& hver) {
     std::uint32_t seed = 1;
     for (int valg = 0; valg <= 28; ++valg) {
         if (valg > 11 && valg < 17)
@@ -100,28 +95,39 @@ int tegnekontrol(int per) {
                 s.Niveau = static_cast<std::uint8_t>(niveau);
                 for (int kode = 1; kode <= 13; ++kode)
                     s.TilladteSidegrupper[kode] = alle || kode <= 4;
-                for (int i = 0; i < per; ++i) {
-                    const StilletOpgave opgave = StilOpgave(s);
-                    const std::string molfil =
-                        tegning::Molfil(tegning::LavStregformel(opgave.genereret), "");
-                    const int n = antalAtomer(molfil);
-                    std::vector<int> blandet(static_cast<std::size_t>(n));
-                    std::iota(blandet.begin(), blandet.end(), 0);
-                    std::vector<int> baglaens(blandet.rbegin(), blandet.rend());
-                    std::shuffle(blandet.begin(), blandet.end(), r);
-                    ++opgaver;
-                    for (const std::string& m :
-                         {molfil, omnummereret(molfil, blandet), omnummereret(molfil, baglaens)}) {
-                        molekyle::Molfilfejl fejl;
-                        const auto tegnet = molekyle::LaesMolfil(m, fejl);
-                        if (tegnet && molekyle::BedoemTegning(opgave.genereret, *tegnet).rigtigt)
-                            continue;
-                        if (++afvist <= 20)
-                            std::cout << tilUtf8(s.StofNavn) << ": refused\n" << m;
-                    }
-                }
+                for (int i = 0; i < per; ++i)
+                    hver(s, StilOpgave(s));
             }
     }
+}
+
+int antalAtomer(const std::string& molfil) {
+    const auto linje = molfil.find('\n', molfil.find('\n', molfil.find('\n') + 1) + 1);
+    return std::stoi(molfil.substr(linje + 1, 3));
+}
+
+/// Judges every generated task's molecule written three ways.
+int tegnekontrol(int per) {
+    std::mt19937 r(17);
+    long opgaver = 0, afvist = 0;
+    hverOpgave(per, [&](const VexaAlment& s, const StilletOpgave& opgave) {
+        const std::string molfil = tegning::Molfil(tegning::LavStregformel(opgave.genereret), "");
+        const int n = antalAtomer(molfil);
+        std::vector<int> blandet(static_cast<std::size_t>(n));
+        std::iota(blandet.begin(), blandet.end(), 0);
+        std::vector<int> baglaens(blandet.rbegin(), blandet.rend());
+        std::shuffle(blandet.begin(), blandet.end(), r);
+        ++opgaver;
+        for (const std::string& m :
+             {molfil, omnummereret(molfil, blandet), omnummereret(molfil, baglaens)}) {
+            molekyle::Molfilfejl fejl;
+            const auto tegnet = molekyle::LaesMolfil(m, fejl);
+            if (tegnet && molekyle::BedoemTegning(opgave.genereret, *tegnet).rigtigt)
+                continue;
+            if (++afvist <= 20)
+                std::cout << tilUtf8(s.StofNavn) << ": refused\n" << m;
+        }
+    });
     std::cout << opgaver << " tasks, " << afvist << " drawings refused\n";
     return afvist == 0 ? 0 : 1;
 }
@@ -165,31 +171,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int per = std::stoi(arg);
-    std::uint32_t seed = 1;
-    for (int valg = 0; valg <= 28; ++valg) {
-        if (valg > 11 && valg < 17)
-            continue;
-        for (const int niveau : {1, 2, 4})
-            for (const bool alle : {false, true}) {
-                VexaAlment s;
-                StartTrin(s, seed++, "");
-                s.StofValg = static_cast<std::uint8_t>(valg);
-                s.Niveau = static_cast<std::uint8_t>(niveau);
-                for (int kode = 1; kode <= 13; ++kode)
-                    s.TilladteSidegrupper[kode] = alle || kode <= 4;
-                for (int i = 0; i < per; ++i) {
-                    const StilletOpgave opgave = StilOpgave(s);
-                    const std::string navn = tilUtf8(s.StofNavn);
-                    nlohmann::json ud;
-                    ud["name"] = navn;
-                    ud["form"] =
-                        molekyle::KanoniskForm(molekyle::MolekyleAf(opgave.genereret).molekyle);
-                    ud["molfile"] =
-                        tegning::Molfil(tegning::LavStregformel(opgave.genereret), navn);
-                    ud["record"] = stofjson::TilJson(opgave.genereret);
-                    std::cout << ud.dump() << "\n";
-                }
-            }
-    }
+    hverOpgave(per, [](const VexaAlment& s, const StilletOpgave& opgave) {
+        const std::string navn = tilUtf8(s.StofNavn);
+        nlohmann::json ud;
+        ud["name"] = navn;
+        ud["form"] = molekyle::KanoniskForm(molekyle::MolekyleAf(opgave.genereret).molekyle);
+        ud["molfile"] = tegning::Molfil(tegning::LavStregformel(opgave.genereret), navn);
+        ud["record"] = stofjson::TilJson(opgave.genereret);
+        std::cout << ud.dump() << "\n";
+    });
     return 0;
 }
