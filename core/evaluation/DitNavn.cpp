@@ -167,6 +167,7 @@ void forskel(const Loesning& opgave, const Loesning& elev, DitNavn& ud) {
         ud.tekst += klassenavn(b);
         ud.tekst += "; stoffet er ";
         ud.tekst += klassenavn(a);
+        ud.art = Forskelsart::AndenKlasse;
         ud.opgaveatomer = atomerI(opgave, Art::Gruppe);
         ud.elevatomer = atomerI(elev, Art::Gruppe);
         return;
@@ -179,6 +180,8 @@ void forskel(const Loesning& opgave, const Loesning& elev, DitNavn& ud) {
         ud.tekst += ring ? " C; stoffets ring har "_w : " C; stoffet har "_w;
         ud.tekst = MedTal(ud.tekst, a.Kaedelaengde);
         ud.tekst += ring ? " C"_w : " C i den længste kæde"_w;
+        ud.art =
+            b.Kaedelaengde > a.Kaedelaengde ? Forskelsart::KaedeForLang : Forskelsart::KaedeForKort;
         ud.opgaveatomer = atomerI(opgave, Art::Kaede);
         ud.elevatomer = atomerI(elev, Art::Kaede);
         return;
@@ -190,11 +193,13 @@ void forskel(const Loesning& opgave, const Loesning& elev, DitNavn& ud) {
                                       : "Dit navn har tripelbindingen fra C"_w;
             ud.tekst = MedTal(ud.tekst, gb);
             ud.tekst = MedTal(ud.tekst + "; her går den fra C"_w, ga);
+            ud.art = Forskelsart::BindingFlyttet;
         } else {
             ud.tekst = a.Stoftype == Klasse::Alkohol ? "Dit navn har OH-gruppen på C"_w
                                                      : "Dit navn har C=O-gruppen på C"_w;
             ud.tekst = MedTal(ud.tekst, gb);
             ud.tekst = MedTal(ud.tekst + "; her sidder den på C"_w, ga);
+            ud.art = Forskelsart::GruppeFlyttet;
         }
         ud.opgaveatomer = atomerI(opgave, Art::Gruppe);
         ud.elevatomer = atomerI(elev, Art::Gruppe);
@@ -222,9 +227,11 @@ void forskel(const Loesning& opgave, const Loesning& elev, DitNavn& ud) {
             ud.tekst += "har ";
             ud.tekst += ubestemt(navn, forskel);
             ud.tekst += " for meget";
+            ud.art = Forskelsart::SidegruppeForMeget;
         } else {
             ud.tekst += "mangler ";
             ud.tekst += ubestemt(navn, -forskel);
+            ud.art = Forskelsart::SidegruppeMangler;
         }
         ud.opgaveatomer = hent(ga, n, true);
         ud.elevatomer = hent(gb, n, true);
@@ -244,10 +251,12 @@ void forskel(const Loesning& opgave, const Loesning& elev, DitNavn& ud) {
                         ? (erAtom(navn) ? "; her sidder det på "_w : "; her sidder den på "_w)
                         : "; her sidder de på "_w;
         ud.tekst += stedtalsliste(sa);
+        ud.art = Forskelsart::SidegruppeFlyttet;
         ud.opgaveatomer = hent(ga, n, true);
         ud.elevatomer = hent(gb, n, true);
         return;
     }
+    ud.art = Forskelsart::AndetStof;
     ud.tekst = "Dit navn betegner et andet stof: "_w;
     ud.tekst += ud.elevnavn;
 }
@@ -273,6 +282,7 @@ DitNavn SammenlignSvar(const Stofpost& opgave, std::string_view svar) {
     ud.elevgraf = b.graf;
     if (SammeMolekyle(a.graf.graf, b.graf.graf)) {
         ud.udfald = DitNavn::Udfald::SammeStof;
+        ud.art = Forskelsart::RigtigtStof;
         std::string normaliseret;
         for (const char c : svar)
             if (c != ' ')

@@ -4,6 +4,7 @@
 // hint and the points are the judge's; this only explains.
 #pragma once
 
+#include "Forskelsart.h"
 #include "naming/Loesning.h"
 #include "naming/StofGraf.h"
 
@@ -25,6 +26,9 @@ struct DitNavn {
         AndetStof,
     };
     Udfald udfald = Udfald::Ulaeseligt;
+    /// The kind of difference, to be counted over trainings; `tekst` says
+    /// it in full.
+    Forskelsart art = Forskelsart::Ulaeseligt;
     /// One or two Danish sentences.
     NavneTekst tekst;
     int pos = 0;

@@ -35,45 +35,49 @@ TEST(DitNavn, TheDifferenceIsNamedInChemicalTerms) {
         const char* opgave;
         const char* svar;
         DitNavn::Udfald udfald;
+        Forskelsart art;
         const char* tekst;
     };
     using U = DitNavn::Udfald;
+    using A = Forskelsart;
     const Tilfaelde tabel[] = {
-        {"hexan", "heptan", U::AndetStof,
+        {"hexan", "heptan", U::AndetStof, A::KaedeForLang,
          "Dit navn har en kæde på 7 C; stoffet har 6 C i den længste kæde"},
-        {"2-brombutan", "1-brombutan", U::AndetStof,
+        {"2-brombutan", "1-brombutan", U::AndetStof, A::SidegruppeFlyttet,
          "Dit navn betegner et stof med bromatomet på C1; her sidder det på C2"},
-        {"1,2-dimethylcyclohexan", "1,3-dimethylcyclohexan", U::AndetStof,
+        {"1,2-dimethylcyclohexan", "1,3-dimethylcyclohexan", U::AndetStof, A::SidegruppeFlyttet,
          "Dit navn betegner et stof med methylgrupperne på C1 og C3; her sidder de på C1 og C2"},
-        {"butan-2-ol", "butan-2-on", U::AndetStof,
+        {"butan-2-ol", "butan-2-on", U::AndetStof, A::AndenKlasse,
          "Dit navn betegner en keton; stoffet er en alkohol"},
-        {"pentan-2-ol", "pentan-3-ol", U::AndetStof,
+        {"pentan-2-ol", "pentan-3-ol", U::AndetStof, A::GruppeFlyttet,
          "Dit navn har OH-gruppen på C3; her sidder den på C2"},
-        {"but-1-en", "but-2-en", U::AndetStof,
+        {"but-1-en", "but-2-en", U::AndetStof, A::BindingFlyttet,
          "Dit navn har dobbeltbindingen fra C2; her går den fra C1"},
-        {"2,3-dimethylbutan", "2-methylbutan", U::AndetStof, "Dit navn mangler en methylgruppe"},
-        {"2-methylbutan", "2,2-dimethylbutan", U::AndetStof,
+        {"2,3-dimethylbutan", "2-methylbutan", U::AndetStof, A::SidegruppeMangler,
+         "Dit navn mangler en methylgruppe"},
+        {"2-methylbutan", "2,2-dimethylbutan", U::AndetStof, A::SidegruppeForMeget,
          "Dit navn har en methylgruppe for meget"},
-        {"3-methylhexan", "4-methylhexan", U::SammeStof,
+        {"3-methylhexan", "4-methylhexan", U::SammeStof, A::RigtigtStof,
          "Dit navn betegner det rigtige stof, men stedtallene skal være de lavest mulige: "
          "3-methylhexan"},
-        {"3-methylhexan", "2-ethylpentan", U::SammeStof,
+        {"3-methylhexan", "2-ethylpentan", U::SammeStof, A::RigtigtStof,
          "Dit navn betegner det rigtige stof, men stedtallene skal være de lavest mulige: "
          "3-methylhexan"},
-        {"3-ethyl-2-methylpentan", "2-methyl-3-ethylpentan", U::SammeStof,
+        {"3-ethyl-2-methylpentan", "2-methyl-3-ethylpentan", U::SammeStof, A::RigtigtStof,
          "Dit navn betegner det rigtige stof, men sidegrupperne skal nævnes i alfabetisk orden, "
          "og navnet skrives 3-ethyl-2-methylpentan"},
-        {"1-iodcyclobutan", "iodocyclobutan", U::SammeStof,
+        {"1-iodcyclobutan", "iodocyclobutan", U::SammeStof, A::RigtigtStof,
          "Dit navn betegner det rigtige stof, men stedtallene skal skrives med: 1-iodcyclobutan"},
-        {"1-chlorheptan", "1-chloroheptane", U::SammeStof,
+        {"1-chlorheptan", "1-chloroheptane", U::SammeStof, A::RigtigtStof,
          "Dit navn betegner det rigtige stof, men det skrives 1-chlorheptan"},
-        {"2-methylpropan", "2-methyl propan", U::Ulaeseligt,
+        {"2-methylpropan", "2-methyl propan", U::Ulaeseligt, A::Ulaeseligt,
          "Dit navn kan ikke læses fra tegn 9: Mellemrum hører ikke hjemme i et navn"},
     };
     for (const auto& t : tabel) {
         SCOPED_TRACE(std::string(t.opgave) + " / " + t.svar);
         const DitNavn d = SammenlignSvar(stof(t.opgave), fraUtf8(t.svar));
         EXPECT_EQ(d.udfald, t.udfald);
+        EXPECT_EQ(d.art, t.art);
         EXPECT_EQ(tilUtf8(d.tekst), t.tekst);
         if (t.udfald == U::AndetStof) {
             EXPECT_FALSE(d.opgaveatomer.empty());
@@ -96,6 +100,7 @@ TEST(DitNavn, ATaskWhoseChainRunsThroughADrawnBranchIsItsOwnCompound) {
     const DitNavn kort = SammenlignSvar(opgave, "2-methylbutan");
     EXPECT_EQ(tilUtf8(kort.tekst),
               "Dit navn har en kæde på 4 C; stoffet har 5 C i den længste kæde");
+    EXPECT_EQ(kort.art, Forskelsart::KaedeForKort);
 }
 
 } // namespace
