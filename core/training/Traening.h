@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Filbesked.h"
+#include "Filmenu.h"
 #include "Oevelse.h"
 #include "StilOpgave.h"
 #include "Traeningslog.h"
@@ -139,69 +140,38 @@ class Traening {
     /// "Luk": closes; only a class choice already made stands.
     void valgLuk(Valgvisning& valg);
 
-    // The top-ten files and the exercise sheet. The front ends read and write
-    // the files in their own ways (a folder on the disk, the browser's
-    // downloads and storage); what the files hold enters the training here.
+    // The file menu: the top-ten files and the exercise sheet, as `Filmenu`
+    // says.
 
-    /// The folder the program was started in, where files may be saved and
-    /// deleted (Windows-1252).
-    void saetStartbibliotek(std::string_view bibliotek);
-    // The file menu's paths come in UTF-8, as the front end's dialog or the
-    // browser names them; `regler` says how the platform's names behave.
-
-    /// "Åbn Scorefil" chose `sti`: it becomes the file in use, so that the
-    /// next save proposes its name, also when its name is refused.
-    Filsvar scorefilValgt(std::string_view sti, const topti::Stiregler& regler);
-    /// The file chosen to be opened was read (`udfald`) into `tabel`: a good
-    /// file becomes the list, which then counts as saved. Otherwise the list
-    /// stays as it was, the next save proposes the standard name again, and
-    /// the box names the file as `vist` and says why.
+    void saetStartbibliotek(std::string_view bibliotek) { filer_.saetStartbibliotek(bibliotek); }
+    Filsvar scorefilValgt(std::string_view sti, const topti::Stiregler& regler) {
+        return filer_.scorefilValgt(sti, regler);
+    }
     Filsvar scorefilLaest(std::string_view vist, const topti::Udfald& udfald,
-                          const ToptiTabel& tabel);
-    /// "Gem Scorefil" chose `sti`: the refusal of a name or folder not
-    /// allowed. Saving again under exactly the name of the file in use is
-    /// never refused.
-    Filsvar gemmestedValgt(std::string_view sti, const topti::Stiregler& regler) const;
-    /// The list was saved as `sti` (`udfald`): the next save proposes that
-    /// name and nothing entered is unsaved, unless the save failed; the box
-    /// names the file as `vist`.
-    Filsvar scorefilGemt(std::string_view sti, std::string_view vist, const topti::Udfald& udfald);
-    /// The name the save dialog proposes: the file in use without its folder.
-    std::string foreslaaetFilnavn(const topti::Stiregler& regler) const;
-    /// "Slet Scorefil" chose `sti`: the refusal of a name, a folder or a
-    /// wildcard not allowed. Deleting changes neither the list nor the file
-    /// in use.
-    Filsvar sletningValgt(std::string_view sti, const topti::Stiregler& regler) const;
-    // The file menu of a front end that saves by download and opens by
-    // upload (the page): its names follow `topti::Browsernavne`.
-
-    /// "Gem Scorefil" with the name typed (UTF-8): the name the download
-    /// gets (".org" added when it has no ending), after which the list counts
-    /// as saved, since a download cannot fail where the page would know; or
-    /// the box that refuses it, and nothing changes.
-    struct Hentning {
-        Filsvar besked;
-        std::string navn;
-    };
-    Hentning gemSomHentning(std::string_view navn);
-    /// "Åbn Scorefil" uploaded the file `navn` (UTF-8) holding `bytes`
-    /// (nothing: no file came). A good file replaces the list; but while the
-    /// list holds names, only when `erstat`: otherwise `spoerg` asks the
-    /// front end to ask the student first, and the file in use stays.
-    struct Upload {
-        Filsvar besked;
-        bool spoerg = false;
-    };
+                          const ToptiTabel& tabel) {
+        return filer_.scorefilLaest(vist, udfald, tabel);
+    }
+    Filsvar gemmestedValgt(std::string_view sti, const topti::Stiregler& regler) const {
+        return filer_.gemmestedValgt(sti, regler);
+    }
+    Filsvar scorefilGemt(std::string_view sti, std::string_view vist, const topti::Udfald& udfald) {
+        return filer_.scorefilGemt(sti, vist, udfald);
+    }
+    std::string foreslaaetFilnavn(const topti::Stiregler& regler) const {
+        return filer_.foreslaaetFilnavn(regler);
+    }
+    Filsvar sletningValgt(std::string_view sti, const topti::Stiregler& regler) const {
+        return filer_.sletningValgt(sti, regler);
+    }
+    using Hentning = Filmenu::Hentning;
+    Hentning gemSomHentning(std::string_view navn) { return filer_.gemSomHentning(navn); }
+    using Upload = Filmenu::Upload;
     Upload scorefilUploadet(std::string_view navn, const std::vector<unsigned char>* bytes,
-                            bool erstat);
-
-    /// The list kept elsewhere by the front end (the browser's storage) was
-    /// read back: it becomes the list; the file's name stays.
-    void listeHentet(const ToptiTabel& tabel);
-    /// The number of a new exercise sheet, the seed its tasks are posed from.
-    /// Drawn from the sheets' own random source: the training's next
-    /// compounds are the same with or without a sheet printed in between.
-    std::uint32_t nytArknummer();
+                            bool erstat) {
+        return filer_.scorefilUploadet(navn, bytes, erstat);
+    }
+    void listeHentet(const ToptiTabel& tabel) { filer_.listeHentet(tabel); }
+    std::uint32_t nytArknummer() { return filer_.nytArknummer(); }
 
     /// Starts a new training's count: the full time, no points, and a fresh
     /// record of its tasks. The countdown runs at once, unless a practise
@@ -323,6 +293,7 @@ class Traening {
     /// A task has been posed since the model was made.
     bool stilletFoer_ = false;
     molekyle::Bygger bygger_;
+    Filmenu filer_{s_};
 };
 
 } // namespace vexa

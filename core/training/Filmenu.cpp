@@ -1,9 +1,4 @@
-// The top-ten files' and the exercise sheet's part of a training: the file
-// menu's checks, in their order, with its texts; what the front ends read
-// from their files; and the sheets' numbers. The front ends show the file
-// dialogs and touch the files in their own ways (a folder on the disk, the
-// browser's downloads and storage) and show the boxes these answers give.
-#include "Traening.h"
+#include "Filmenu.h"
 
 #include "state/Windows1252.h"
 
@@ -33,19 +28,19 @@ NavneTekst Filbesked::titel() const {
     return art == Art::Advarsel ? NavneTekst("Advarsel") : NavneTekst("Fejl");
 }
 
-void Traening::saetStartbibliotek(std::string_view bibliotek) {
+void Filmenu::saetStartbibliotek(std::string_view bibliotek) {
     s_.Startbibliotek = bibliotek;
 }
 
-Filsvar Traening::scorefilValgt(std::string_view sti, const Stiregler& regler) {
+Filsvar Filmenu::scorefilValgt(std::string_view sti, const Stiregler& regler) {
     s_.Scorefilnavn = topti::Gemtsti(sti, regler);
     if (!topti::FiltypeOk(sti, regler))
         return advarsel(topti::FiltypeForkert());
     return std::nullopt;
 }
 
-Filsvar Traening::scorefilLaest(std::string_view vist, const topti::Udfald& udfald,
-                                const ToptiTabel& tabel) {
+Filsvar Filmenu::scorefilLaest(std::string_view vist, const topti::Udfald& udfald,
+                               const ToptiTabel& tabel) {
     if (udfald.ok()) {
         s_.Topti = tabel;
         s_.ToptiAendret = false;
@@ -57,7 +52,7 @@ Filsvar Traening::scorefilLaest(std::string_view vist, const topti::Udfald& udfa
     return fejl(topti::IkkeIndlaest(fraUtf8(vist), topti::beskrivelse(udfald)));
 }
 
-Filsvar Traening::gemmestedValgt(std::string_view sti, const Stiregler& regler) const {
+Filsvar Filmenu::gemmestedValgt(std::string_view sti, const Stiregler& regler) const {
     if (fraUtf8(sti) == s_.Scorefilnavn.bytes())
         return std::nullopt;
     if (!topti::FiltypeOk(sti, regler))
@@ -67,8 +62,8 @@ Filsvar Traening::gemmestedValgt(std::string_view sti, const Stiregler& regler) 
     return std::nullopt;
 }
 
-Filsvar Traening::scorefilGemt(std::string_view sti, std::string_view vist,
-                               const topti::Udfald& udfald) {
+Filsvar Filmenu::scorefilGemt(std::string_view sti, std::string_view vist,
+                              const topti::Udfald& udfald) {
     if (!udfald.ok() && udfald.art != topti::Fejlart::IkkeSikret)
         return fejl(topti::IkkeGemt(fraUtf8(vist), topti::beskrivelse(udfald)));
     s_.Scorefilnavn = fraUtf8(sti);
@@ -78,11 +73,11 @@ Filsvar Traening::scorefilGemt(std::string_view sti, std::string_view vist,
     return std::nullopt;
 }
 
-std::string Traening::foreslaaetFilnavn(const Stiregler& regler) const {
+std::string Filmenu::foreslaaetFilnavn(const Stiregler& regler) const {
     return std::string(topti::Filnavnsdel(s_.Scorefilnavn.bytes(), regler));
 }
 
-Filsvar Traening::sletningValgt(std::string_view sti, const Stiregler& regler) const {
+Filsvar Filmenu::sletningValgt(std::string_view sti, const Stiregler& regler) const {
     if (!topti::FiltypeOk(sti, regler))
         return advarsel(topti::FiltypeForkert());
     if (!topti::BibliotekOk(sti, s_.Startbibliotek.bytes(), regler))
@@ -92,7 +87,7 @@ Filsvar Traening::sletningValgt(std::string_view sti, const Stiregler& regler) c
     return std::nullopt;
 }
 
-Traening::Hentning Traening::gemSomHentning(std::string_view navn) {
+Filmenu::Hentning Filmenu::gemSomHentning(std::string_view navn) {
     // The name as typed is judged and downloaded; the state keeps only its
     // first hundred characters, which may have lost the ending.
     const std::string valgt = topti::MedStandardEndelse(navn);
@@ -104,8 +99,8 @@ Traening::Hentning Traening::gemSomHentning(std::string_view navn) {
     return {std::nullopt, valgt};
 }
 
-Traening::Upload Traening::scorefilUploadet(std::string_view navn,
-                                            const std::vector<unsigned char>* bytes, bool erstat) {
+Filmenu::Upload Filmenu::scorefilUploadet(std::string_view navn,
+                                          const std::vector<unsigned char>* bytes, bool erstat) {
     const std::string iBrug = tilUtf8(s_.Scorefilnavn);
     // An upload offers every file, so the refusal of a name says what to choose.
     if (scorefilValgt(navn, topti::Browsernavne))
@@ -131,11 +126,11 @@ Traening::Upload Traening::scorefilUploadet(std::string_view navn,
     return {scorefilLaest(navn, udfald, laest), false};
 }
 
-void Traening::listeHentet(const ToptiTabel& tabel) {
+void Filmenu::listeHentet(const ToptiTabel& tabel) {
     s_.Topti = tabel;
 }
 
-std::uint32_t Traening::nytArknummer() {
+std::uint32_t Filmenu::nytArknummer() {
     return static_cast<std::uint32_t>(s_.Arktilfaeldighed());
 }
 
