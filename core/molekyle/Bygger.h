@@ -78,6 +78,9 @@ class Bygger {
     /// start with.
     int nummer(int atom) const;
     bool tom() const { return m_.atomer.empty(); }
+    /// The atom as the builder's sentences name it: "C3" for a carbon of the
+    /// start, else the group it belongs to ("methylgruppe").
+    std::string atomnavn(int atom) const;
 
   private:
     struct Gruppe {
@@ -93,7 +96,6 @@ class Bygger {
 
     Byggesvar afvis(std::string tekst);
     Byggesvar gem(const Tilstand& foer, std::string tekst);
-    std::string atomnavn(int atom) const;
     int gruppeAf(int atom) const;
 
     Molekyle m_;

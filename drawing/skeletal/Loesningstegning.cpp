@@ -117,37 +117,7 @@ class Tegner {
         }
     }
 
-    // The direction into the widest gap between the atom's bonds, as a unit
-    // vector in pixels: there a number or label stands clear of them.
-    void udad(int atom, double& dx, double& dy) const {
-        std::vector<double> vinkler;
-        for (const auto& b : f_.bindinger) {
-            const int n = b.a == atom ? b.b : b.b == atom ? b.a : -1;
-            if (n < 0)
-                continue;
-            vinkler.push_back(std::atan2(
-                p_.y[static_cast<std::size_t>(n)] - p_.y[static_cast<std::size_t>(atom)],
-                p_.x[static_cast<std::size_t>(n)] - p_.x[static_cast<std::size_t>(atom)]));
-        }
-        if (vinkler.empty()) {
-            dx = 0;
-            dy = -1;
-            return;
-        }
-        std::sort(vinkler.begin(), vinkler.end());
-        constexpr double fuld = 2 * 3.14159265358979323846;
-        double bedst = -1, retning = 0;
-        for (std::size_t i = 0; i < vinkler.size(); ++i) {
-            const double fra = vinkler[i];
-            const double til = i + 1 < vinkler.size() ? vinkler[i + 1] : vinkler[0] + fuld;
-            if (til - fra > bedst) {
-                bedst = til - fra;
-                retning = (fra + til) / 2;
-            }
-        }
-        dx = std::cos(retning);
-        dy = std::sin(retning);
-    }
+    void udad(int atom, double& dx, double& dy) const { FriRetning(f_, p_, atom, dx, dy); }
 
     // A text centred on (x, y), dark blue on the picture's background.
     void midt(const std::string& tekst, double x, double y, int hoejde) {

@@ -42,6 +42,11 @@ struct Stregplacering {
 Stregplacering PlacerStregformel(Canvas& tekstmaal, const Geometri& g, const Stregformel& f,
                                  Ramme ramme);
 
+/// The direction into the widest gap between the placed atom's bonds, as a
+/// unit vector in pixels (y downwards): there a number or label beside the
+/// atom stands clear of them. Straight up for an atom without bonds.
+void FriRetning(const Stregformel& f, const Stregplacering& p, int atom, double& dx, double& dy);
+
 /// Draws `f` in `ramme` with the black pen; the texts' background is the
 /// canvas brush.
 void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ramme ramme);

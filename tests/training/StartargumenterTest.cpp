@@ -83,6 +83,29 @@ TEST(Startargumenter, OpgaveartIsReadAsWritten) {
         EXPECT_EQ(LaesOpgaveart(forkert), std::nullopt) << forkert;
 }
 
+TEST(Startargumenter, OpgaveIsAStartConditionOfTheProgramAndTheAddress) {
+    VexaAlment s;
+    StartTrin(s, 7, "");
+    const auto laest = laes({"--opgave=skiftevis", "--niveau", "2"});
+    ASSERT_EQ(laest.fejl, "");
+    AnvendStartbetingelser(s, laest.betingelser);
+    EXPECT_EQ(s.Opgave, Opgaveart::Skiftevis);
+    EXPECT_EQ(s.Niveau, 2);
+    EXPECT_EQ(tilUtf8(laes({"--opgave", "Tegn"}).fejl),
+              "--opgave skal være navn, tegn eller skiftevis, ikke 'Tegn'");
+    EXPECT_EQ(tilUtf8(laes({"--opgave"}).fejl),
+              "--opgave mangler en værdi: navn, tegn eller skiftevis");
+
+    const Startpar adresse[] = {{"opgave", "tegn", "opgave=tegn"}};
+    EXPECT_EQ(LaesStartbetingelser(adresse, Startkilde::Adresse).betingelser.opgave,
+              Opgaveart::Tegn);
+    const Startpar to[] = {{"opgave", "tegn", "opgave=tegn"}, {"opgave", "navn", "opgave=navn"}};
+    const auto gentaget = LaesStartbetingelser(to, Startkilde::Adresse);
+    EXPECT_EQ(gentaget.betingelser.opgave, std::nullopt);
+    ASSERT_EQ(gentaget.afvist.size(), 1u);
+    EXPECT_EQ(gentaget.afvist[0].grund, Afvisningsgrund::Gentaget);
+}
+
 TEST(Startargumenter, ValuesAtTheEdgesOfEachRange) {
     struct Tilfaelde {
         std::vector<std::string_view> argumenter;
@@ -220,8 +243,8 @@ TEST(Startargumenter, AddressParametersAreAllToldInTheirOwnWords) {
         tilUtf8(Adressefejlbesked(laest.afvist)),
         "Adressens startbetingelser kan ikke bruges:\n"
         "• niveau=3: niveau skal være 1, 2 eller 4\n"
-        "• Tid=10: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid og formel, "
-        "skrevet med små bogstaver)\n"
+        "• Tid=10: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid, formel og "
+        "opgave, skrevet med små bogstaver)\n"
         "• sidegrupper: sidegrupper mangler en værdi: koder 1..13 adskilt af komma, f.eks. "
         "1,2,3,4\n"
         "• tid=7: tid skal være 5, 10 eller 15 (minutter)\n"
@@ -266,8 +289,8 @@ TEST(Startargumenter, AnAddressPassesOverForeignParametersAndRefusesARepeat) {
          std::nullopt,
          {"tid=10&tid=10&tid=5: tid står mere end én gang i adressen, så ingen af værdierne "
           "bruges",
-          "NIVEAU=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid og "
-          "formel, skrevet med små bogstaver)"}},
+          "NIVEAU=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, tid, "
+          "formel og opgave, skrevet med små bogstaver)"}},
         {{{"fbclid", "a", "fbclid=a"}, {"niveau", "3", "niveau=3"}},
          std::nullopt,
          std::nullopt,

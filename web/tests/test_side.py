@@ -884,7 +884,7 @@ class SideTest(unittest.TestCase):
                   "tid=7: tid skal være 5, 10 eller 15 (minutter)"]),
                 ("Niveau=2&tid", [
                     "Niveau=2: ukendt parameter (siden kender niveau, stofvalg, sidegrupper, "
-                    "tid og formel, skrevet med små bogstaver)",
+                    "tid, formel og opgave, skrevet med små bogstaver)",
                     "tid: tid mangler en værdi: 5, 10 eller 15 (minutter)"]),
                 # Neither of two levels is taken.
                 ("niveau=2&fbclid=a&niveau=4", [

@@ -45,12 +45,13 @@ bool sammeUdenStoerrelse(std::string_view a, std::string_view b) {
                                               [&](char x, char y) { return lille(x) == lille(y); });
 }
 
-constexpr std::array<Tilvalg, 5> tilvalg{{
+constexpr std::array<Tilvalg, 6> tilvalg{{
     {"niveau", "1, 2 eller 4"},
     {"stofvalg", "0..11 eller 17..28"},
     {"sidegrupper", "koder 1..13 adskilt af komma, f.eks. 1,2,3,4"},
     {"tid", "5, 10 eller 15 (minutter)"},
     {"formel", "struktur, streg eller begge"},
+    {"opgave", "navn, tegn eller skiftevis"},
 }};
 
 } // namespace
@@ -202,6 +203,8 @@ LaesteStartbetingelser LaesStartbetingelser(std::span<const Startpar> par, Start
             ok = (b.sidegrupper = LaesSidegrupper(*p.vaerdi)).has_value();
         else if (p.navn == "formel")
             ok = (b.formel = LaesFormel(*p.vaerdi)).has_value();
+        else if (p.navn == "opgave")
+            ok = (b.opgave = LaesOpgaveart(*p.vaerdi)).has_value();
         else
             ok = (b.tidsgraense = LaesTidIMinutter(*p.vaerdi)).has_value();
         if (!ok) {
@@ -232,8 +235,9 @@ std::string Adressefejl(const Afvisning& a) {
     switch (a.grund) {
     case Afvisningsgrund::UkendtNavn:
     case Afvisningsgrund::LoestArgument:
-        return a.skrevet + fraUtf8(": ukendt parameter (siden kender niveau, stofvalg, "
-                                   "sidegrupper, tid og formel, skrevet med små bogstaver)");
+        return a.skrevet +
+               fraUtf8(": ukendt parameter (siden kender niveau, stofvalg, "
+                       "sidegrupper, tid, formel og opgave, skrevet med små bogstaver)");
     case Afvisningsgrund::ManglerVaerdi:
         return a.skrevet + ": " + a.navn + fraUtf8(" mangler en værdi: ") + a.krav;
     case Afvisningsgrund::Gentaget:
@@ -300,7 +304,7 @@ LaesteStartargumenter LaesStartargumenter(std::span<const std::string_view> argu
 std::string StartargumentHjaelp() {
     return fraUtf8(
         "Brug: vexanomi [--niveau N] [--stofvalg V] [--sidegrupper L] [--tid M]\n"
-        "               [--formel F]\n"
+        "               [--formel F] [--opgave O]\n"
         "       vexanomi -h | --help\n"
         "\n"
         "Starter træningen med disse startbetingelser (uden dem gælder programmets egne):\n"
@@ -310,7 +314,9 @@ std::string StartargumentHjaelp() {
         "  --sidegrupper L  de tilladte sidegrupper som koder 1..13 adskilt af komma\n"
         "  --tid M          træningens længde i minutter: 5, 10 eller 15\n"
         "  --formel F       formlen stofferne vises som: struktur (strukturformel),\n"
-        "                   streg (stregformel) eller begge\n");
+        "                   streg (stregformel) eller begge\n"
+        "  --opgave O       hvad opgaverne er: navn (navngiv formlen), tegn (tegn\n"
+        "                   stoffet) eller skiftevis\n");
 }
 
 void AnvendStartbetingelser(VexaAlment& s, const Startbetingelser& b) {
