@@ -55,6 +55,15 @@ class StilleServer(KomprimerendeServer):
         super().do_GET()
 
 
+class StilleHTTPServer(http.server.ThreadingHTTPServer):
+    """Quiet also when the browser leaves a page while a file is on its way
+    (the core's second part, fetched after the first formula)."""
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def kolde_indlaesninger(driver, adresse, antal):
     """Loads `adresse` cold `antal` times: the median time to the first
     formula in ms, and the median bytes transferred until it was drawn."""
@@ -82,7 +91,7 @@ def main():
     print(f"site without fonts: {raa / 1024:.1f} KiB, gzip -9 {pakket / 1024:.1f} KiB "
           f"({len(filer)} files)")
 
-    server = http.server.ThreadingHTTPServer(
+    server = StilleHTTPServer(
         ("127.0.0.1", 0), functools.partial(StilleServer, directory=str(SITE)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     adresse = f"http://127.0.0.1:{server.server_address[1]}/"

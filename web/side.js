@@ -3,23 +3,13 @@
 // page shows what the training model tells it and hands it the student's
 // clicks, keys and seconds.
 import lavVexanomi from './vexanomi.mjs';
+import { hentResten, instantiateWasm } from './kernedele.js';
 import { aktiver, brugAktivering, vis, visBesked, visHjaelp } from './faelles.js';
 import { lavHistorik } from './historik.js';
 import { lavHovedvindue } from './hovedvindue.js';
 import {
   foelgAndreFaner, gemListe, hentGemtListe, lavFejldialog, lavLoesningsdialog, lavMenu, lavOversigter, lavScorefiler, lavToptidialog, lavValgdialog,
 } from './dialoger.js';
-
-/**
- * Instantiates the core that the page began to compile before its modules
- * had loaded; the page's first script tells the student where that failed.
- */
-function instantiateWasm(imports, faerdig) {
-  window.vexanomiKerne
-    .then((kerne) => WebAssembly.instantiate(kerne, imports))
-    .then(faerdig);
-  return {};
-}
 
 // The web font must be there before the core measures its first text.
 const [modul] = await Promise.all([
@@ -114,6 +104,11 @@ if (startfejl) {
   await visBesked('Fejl', startfejl);
 }
 
+// A teacher's link may ask for tasks and formulas that the usual start never
+// poses, whose code is in the core's second part: it is fetched before the
+// first of them.
+if (startpar.length) await hentResten().catch(() => {});
+
 // The main window is made and shown, and the first task is posed at once.
 side.traening.start();
 vis('hoved');
@@ -122,6 +117,8 @@ side.traening.nytStof();
 performance.mark('vexanomi-foerste-formel');
 hoved.knapperKlar();
 klar();
+// The rest of the core, now that the student has her task.
+hentResten().catch(() => {});
 // The bold face, for the buttons and dialogs, after the first picture.
 const fed = new FontFace('Liberation Sans', 'url(fonts/LiberationSans-Bold.woff2)',
                          { weight: 'bold' });

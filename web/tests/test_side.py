@@ -19,6 +19,7 @@ import subprocess
 import pathlib
 import shutil
 import struct
+import sys
 import tempfile
 import threading
 import time
@@ -34,6 +35,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ROD = pathlib.Path(__file__).resolve().parents[2]
 SITE = ROD / "build-web" / "site"
+sys.path.insert(0, str(ROD / "scripts"))
+from webserver import KOMPRIMERING, PAKKEDE  # noqa: E402
 SKAERMBILLEDER = ROD / "build-web" / "skaermbilleder"
 
 PROMPT = "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret"
@@ -122,6 +125,20 @@ TESTSCRIPT = """
     }
     nu = slut;
   };
+})();
+"""
+
+
+# Put into a page before its own scripts: the page's fetch of the core's
+# second part is held back until the test calls slipResten().
+HOLD_RESTEN_TILBAGE = """
+(() => {
+  const ekte = window.fetch;
+  const holdt = [];
+  window.fetch = (adresse, ...r) => String(adresse).endsWith('vexanomi-2.wasm')
+    ? new Promise((svar) => holdt.push(() => svar(ekte(adresse, ...r))))
+    : ekte(adresse, ...r);
+  window.slipResten = () => holdt.splice(0).forEach((f) => f());
 })();
 """
 
@@ -725,6 +742,79 @@ class SideTest(unittest.TestCase):
         self.assertEqual(len(wasm), 1, hentet)
         self.assertEqual(wasm[0][1], "link")
         self.assertLessEqual(wasm[0][2], start[0][3])
+
+    def hentet_foer_foerste_formel(self):
+        """The files the page asked for before its first formula was drawn,
+        with how each was asked for."""
+        return self.driver.execute_script("""
+            const foerste = performance.getEntriesByName('vexanomi-foerste-formel')[0].startTime;
+            return performance.getEntriesByType('resource')
+              .filter((r) => r.startTime <= foerste)
+              .map((r) => [new URL(r.name).pathname.slice(1), r.initiatorType]);""")
+
+    def test_foerste_formel_efter_hoejst_150_kb(self):
+        # A school's slow link carries only what the first formula needs:
+        # the files asked for before it is drawn, compressed as a school's
+        # server sends them (scripts/web.sh's server), with half a kilobyte
+        # of headers each, come to at most 150 KB. The core's second part is
+        # not among them, whatever the first compound and the screen.
+        for bredde, hoejde, beroering, froe in [(1366, 768, False, 2026), (768, 1024, True, 7),
+                                                (390, 844, True, 99), (844, 390, True, 12345)]:
+            with self.subTest(bredde=bredde, hoejde=hoejde, froe=froe):
+                self.aabn(bredde, hoejde, froe=froe, beroering=beroering)
+                navne = {"index.html"} | {navn for navn, _ in self.hentet_foer_foerste_formel()}
+                self.assertNotIn("vexanomi-2.wasm", navne)
+                self.assertIn("vexanomi.wasm", navne)
+                bytes_ = {n: (SITE / n).read_bytes() for n in navne}
+                sendt = sum(len(b if n.endswith(PAKKEDE) else KOMPRIMERING["br"](b)) + 500
+                            for n, b in bytes_.items())
+                self.assertLessEqual(sendt, 150_000, sorted(navne))
+
+    def test_resten_af_kernen_hentes_efter_den_foerste_formel(self):
+        d = self.driver
+        # Fetched once, right after the first formula, and then the page's
+        # other windows work: "Min udvikling" draws its plots.
+        self.aabn()
+        WebDriverWait(d, 10).until(lambda d: d.execute_script(
+            "return performance.getEntriesByName(new URL('vexanomi-2.wasm', location).href)"
+            "  .some((r) => r.responseEnd > 0)"))
+        hentet = d.execute_script("""
+            const foerste = performance.getEntriesByName('vexanomi-foerste-formel')[0].startTime;
+            return performance.getEntriesByType('resource')
+              .filter((r) => r.name.endsWith('/vexanomi-2.wasm'))
+              .map((r) => [r.initiatorType, r.startTime >= foerste]);""")
+        self.assertEqual(hentet, [["fetch", True]])
+        self.assertEqual(self.historik_status(), "0 træninger")
+        self.e("UdviklingForm-Luk").click()
+
+        # A teacher's link may ask for a formula the usual start never
+        # draws: its page fetches the whole core before the first task.
+        self.aabn(soeg="?formel=streg")
+        self.assertIn(["vexanomi-2.wasm", "fetch"], self.hentet_foer_foerste_formel())
+
+    def test_resten_af_kernen_tages_straks_naar_den_bruges_foer_den_er_kommet(self):
+        # The second part has not come yet (held on the way) when the
+        # student opens "Mine fejl", which needs it: it is read at once,
+        # and the dialog opens as ever.
+        d = self.driver
+        self.aabn(ekstra=HOLD_RESTEN_TILBAGE)
+        self.svar("2-iodoctan")
+        self.assertEqual(self.tekst("Ros_Ris"), "Gal nummerering")
+        self.menu("Resultater1", "MineFejl1")
+        WebDriverWait(d, 5).until(lambda d: self.vis("FejlForm"))
+        self.assertIn("1 × Gal nummerering", self.tekst("FejlForm"))
+        self.assertEqual(d.execute_script("""
+            return performance.getEntriesByType('resource')
+              .filter((r) => r.name.endsWith('/vexanomi-2.wasm')).map((r) => r.initiatorType);"""),
+            ["xmlhttprequest"])
+        self.e("FejlForm-Luk").click()
+        # When the held fetch comes after all, it changes nothing: the next
+        # task is posed and judged.
+        d.execute_script("slipResten()")
+        self.e("Ny").click()
+        self.svar("x")
+        self.assertTrue(self.tekst("Ros_Ris"))
+        self.assertEqual([l["message"] for l in d.get_log("browser") if l["level"] == "SEVERE"], [])
 
     def test_ingen_testkontakt_i_siden(self):
         # Opened as a student opens it, with the switches the tests once had:
@@ -2570,6 +2660,9 @@ class SideTest(unittest.TestCase):
             self.aabn(froe=7, ryd=False)
             self.svar("x")
             self.assertNotEqual(self.tekst("Ros_Ris"), "")
+            # The core's second part is kept too: "Min udvikling" needs it.
+            self.assertEqual(self.historik_status(), "0 træninger")
+            self.e("UdviklingForm-Luk").click()
             d.get(self.adresse + "hjaelp/topscore.html")
             self.assertIn("Topscorerlisten", d.title + d.page_source)
         finally:
