@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2 xvfb xauth x11-utils openbox libxcb-xtest0-dev imagemagick poppler-utils
   clang-format desktop-file-utils appstream ccache
-  emscripten python3-fonttools python3-brotli chromium chromium-driver python3-selenium
+  emscripten binaryen python3-fonttools python3-brotli chromium chromium-driver python3-selenium
   nlohmann-json3-dev libsqlite3-dev
   python3-rdkit # the tests read the skeletal formulas' molfiles with it
 )
