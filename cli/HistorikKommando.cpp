@@ -30,8 +30,10 @@ const char* const Beskrivelse =
     "training ended), the start conditions \"stofvalg\", \"niveau\", \"sidegrupper\",\n"
     "\"tidsgraense\", \"point\", \"mulige_point\", \"procent\", \"afbrudt\" (cut short by a\n"
     "new training) and \"opgaver\": per task the right \"navn\", \"klasse\" (0..10),\n"
-    "the compound \"stof\", the \"tips\" earned in order, \"forsoeg\" and \"udfald\"\n"
-    "(\"loest\", \"tre_forkerte\", \"afbrudt\"); each line as the file holds it, with\n"
+    "the compound \"stof\", the \"tips\" earned in order (each with \"forskel\", what the\n"
+    "wrong answer described, where known), \"forsoeg\", \"udfald\" (\"loest\",\n"
+    "\"tre_forkerte\", \"afbrudt\") and \"opgave\": \"tegn\" for a task that asked for a\n"
+    "drawing (left out for naming); each line as the file holds it, with\n"
     "\"fil\" added in front. A line that cannot be read is named on standard error\n"
     "with its line number and skipped; a file that is not a history, or of a newer\n"
     "version, is named and skipped. The exit status is then 2.\n";

@@ -49,7 +49,10 @@ const char* const Beskrivelse =
     "line \"hold\" for the class: \"elever\", \"traeninger\", \"svageste_klasser\" (every\n"
     "class of compound that occurred, the lowest right-first-time rate first:\n"
     "\"klasse\", \"navn\", \"opgaver\" answered, \"rigtig_foerste_gang\", \"procent\")\n"
-    "and \"hyppigste_tips\" (the ten hints earned most often, with \"antal\").\n"
+    "and \"hyppigste_tips\" (the ten hints earned most often, with \"antal\"), and where\n"
+    "the histories keep them \"hyppigste_forskelle\": per way of asking (\"navn\": naming a\n"
+    "formula, \"tegn\": drawing a named compound) what the wrong answers described, the\n"
+    "most frequent first (\"forskel\" as the history words it, \"tekst\", \"antal\").\n"
     "With --out the same as an A4 PDF report with the plots of \"Min udvikling\".\n"
     "A file that is missing, is not a history or is of a newer version, a file\n"
     "given a second time (it is counted once), and a\n"
@@ -161,13 +164,24 @@ int KoerKlasse(std::span<const std::string> argumenter) {
     for (std::size_t i = 0; i < rapport.hold.tipsAlle.size() && i < 10; ++i)
         tips.push_back({{"tekst", tilUtf8(rapport.hold.tipsAlle[i].tekst)},
                         {"antal", rapport.hold.tipsAlle[i].antal}});
-    ud += Json{{"hold",
-                {{"elever", rapport.elever.size()},
-                 {"traeninger", traeninger},
-                 {"svageste_klasser", std::move(klasser)},
-                 {"hyppigste_tips", std::move(tips)}}}}
-              .dump() +
-          "\n";
+    Json hold{{"elever", rapport.elever.size()},
+              {"traeninger", traeninger},
+              {"svageste_klasser", std::move(klasser)},
+              {"hyppigste_tips", std::move(tips)}};
+    // Histories that keep no kinds of difference report as they always did.
+    Json forskelle = Json::object();
+    for (const historik::Maade m : {historik::Maade::Navngiv, historik::Maade::Tegn}) {
+        Json arter = Json::array();
+        for (const historik::Forskelsantal& f : rapport.hold.forskelle[static_cast<std::size_t>(m)])
+            arter.push_back({{"forskel", std::string(ForskelsartIHistorikken(f.art))},
+                             {"tekst", tilUtf8(Forskelsbeskrivelse(f.art))},
+                             {"antal", f.antal}});
+        if (!arter.empty())
+            forskelle[m == historik::Maade::Tegn ? "tegn" : "navn"] = std::move(arter);
+    }
+    if (!forskelle.empty())
+        hold["hyppigste_forskelle"] = std::move(forskelle);
+    ud += Json{{"hold", std::move(hold)}}.dump() + "\n";
     Skriv(stdout, ud);
     std::fflush(stdout);
 
@@ -183,9 +197,9 @@ int KoerKlasse(std::span<const std::string> argumenter) {
             const std::time_t nu = std::time(nullptr);
             std::tm lokal{};
             localtime_r(&nu, &lokal);
-            if (!tegning::TegnHoldrapport(pdf, rapport,
-                                          tegning::Udskriftsdato(lokal.tm_year + 1900,
-                                                                 lokal.tm_mon + 1, lokal.tm_mday)))
+            if (!tegning::TegnHoldrapport(
+                    pdf, rapport,
+                    tegning::Udskriftsdato(lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday)))
                 return KunneIkkeLave("klasse", fil);
         }
         if (const int u =

@@ -3,6 +3,7 @@
 #include "Regneark.h"
 #include "codec/Stofjson.h"
 #include "codec/Udfaldsord.h"
+#include "evaluation/Forskelsart.h"
 #include "state/Procenttal.h"
 #include "state/Windows1252.h"
 #include "training/start/Startargumenter.h"
@@ -23,6 +24,9 @@ using Json = nlohmann::ordered_json;
 using LaestJson = nlohmann::json;
 
 constexpr const char* Formatnavn = "vexanomi-historik";
+/// How a task asked: for the name of a formula, or for a drawing of a name.
+constexpr const char* OpgaveNavn = "navn";
+constexpr const char* OpgaveTegn = "tegn";
 
 Json sidegruppeliste(const Traeningsbetingelser& b) {
     Json ud = Json::array();
@@ -199,12 +203,28 @@ Opgavepost opgaveFraJson(const LaestJson& o, Leser& l, const Traeningsbetingelse
         for (const LaestJson& tip : *tips) {
             const auto kode = static_cast<Fejlkode>(l.heltal(tip, "kode", 0, 255));
             p.tips.push_back({kode, NavneTekst(fraUtf8(l.tekst(tip, "tekst")))});
+            // Hints kept before their kind was say nothing of it.
+            if (l.ok() && tip.contains("forskel")) {
+                const auto art = ForskelsartFraHistorikken(l.tekst(tip, "forskel"));
+                if (art)
+                    p.tips.back().forskel = *art;
+                else
+                    l.saetFejl("\"forskel\" er ikke en kendt forskel");
+            }
         }
     p.forsoeg = static_cast<int>(l.heltal(o, "forsoeg", 0, 3));
     if (const auto udfald = UdfaldFraHistorikken(l.tekst(o, "udfald")))
         p.udfald = *udfald;
     else
         l.saetFejl("\"udfald\" skal være " + UdfaldsordIHistorikken());
+    // A task kept before drawing tasks were asked named its formula.
+    if (l.ok() && o.contains("opgave")) {
+        const std::string art = l.tekst(o, "opgave");
+        if (art == OpgaveTegn)
+            p.tegn = true;
+        else if (art != OpgaveNavn)
+            l.saetFejl("\"opgave\" skal være \"navn\" eller \"tegn\"");
+    }
     return p;
 }
 
@@ -287,17 +307,28 @@ std::string TilLinje(const Traeningspost& post) {
     Json opgaver = Json::array();
     for (const Opgavepost& o : post.opgaver) {
         Json tips = Json::array();
-        for (const Tip& tip : o.tips)
-            tips.push_back({{"kode", static_cast<int>(tip.kode)}, {"tekst", tilUtf8(tip.tekst)}});
-        opgaver.push_back({{"navn", tilUtf8(o.navn)},
-                           {"klasse", o.klasse()},
-                           {"stofvalg", o.betingelser.StofValg},
-                           {"niveau", o.betingelser.Niveau},
-                           {"sidegrupper", sidegruppeliste(o.betingelser)},
-                           {"stof", stofjson::TilJson(o.stof, stofjson::Pladsform::Hex)},
-                           {"tips", std::move(tips)},
-                           {"forsoeg", o.forsoeg},
-                           {"udfald", std::string(UdfaldIHistorikken(o.udfald))}});
+        for (const Tip& tip : o.tips) {
+            Json t{{"kode", static_cast<int>(tip.kode)}, {"tekst", tilUtf8(tip.tekst)}};
+            // Left out where unknown, so that a line kept before kinds were
+            // is written as it was.
+            if (tip.forskel != Forskelsart::Ingen)
+                t["forskel"] = std::string(ForskelsartIHistorikken(tip.forskel));
+            tips.push_back(std::move(t));
+        }
+        Json opgave{{"navn", tilUtf8(o.navn)},
+                    {"klasse", o.klasse()},
+                    {"stofvalg", o.betingelser.StofValg},
+                    {"niveau", o.betingelser.Niveau},
+                    {"sidegrupper", sidegruppeliste(o.betingelser)},
+                    {"stof", stofjson::TilJson(o.stof, stofjson::Pladsform::Hex)},
+                    {"tips", std::move(tips)},
+                    {"forsoeg", o.forsoeg},
+                    {"udfald", std::string(UdfaldIHistorikken(o.udfald))}};
+        // A naming task, as every task was before drawing tasks came, is
+        // written as it was then.
+        if (o.tegn)
+            opgave["opgave"] = OpgaveTegn;
+        opgaver.push_back(std::move(opgave));
     }
     // The percentage as the top-ten dialog words it, one decimal.
     const double procent = post.muligePoint > 0 ? ProcentTal(post.point, post.muligePoint) : 0.0;

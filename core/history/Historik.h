@@ -12,8 +12,9 @@
 //    "stof":{"Stoftype":0,"Binding":0,"GruppeNr":0,"Kaedelaengde":8,
 //            "AntalTilladte":4,"AntalSidegrupper":0,"Startforlaengelse":0,
 //            "Slutforlaengelse":0,"Pladser":"0000...(64 hex digits)"},
-//    "tips":[{"kode":12,"tekst":"Stavefejl i stamnavn ..."}],
-//    "forsoeg":3,"udfald":"tre_forkerte"}]}
+//    "tips":[{"kode":12,"tekst":"Stavefejl i stamnavn ...",
+//             "forskel":"kaede_for_lang"}],
+//    "forsoeg":3,"udfald":"tre_forkerte","opgave":"tegn"}]}
 //
 // (one line each; wrapped here). "tidspunkt" is the local time the training
 // ended; "stofvalg", "niveau", "sidegrupper" (codes 1..13) and "tidsgraense"
@@ -21,9 +22,14 @@
 // training cut it short while time was left. Per task: the right name, the
 // class (`Stoftype` 0..10), the compound as the picture showed it with its
 // 16 x 4 place codes as 64 hexadecimal digits (position 1 places 1..4 first),
-// the hints earned in order (fault code and the words the student read), the
-// answers given and how the task ended ("loest", "tre_forkerte",
-// "afbrudt"). "procent" is there for scripts; a reader works it out again.
+// the hints earned in order (fault code, the words the student read, and
+// what kind of difference the wrong answer made, "forskel", in the words of
+// evaluation/Forskelsart.h), the answers given and how the task ended
+// ("loest", "tre_forkerte", "afbrudt"). "opgave" is "tegn" for a task that
+// gave the name and asked for a drawing. "forskel" and "opgave" are left out
+// where unknown or a naming task: a line written before they were kept reads
+// as naming tasks of unknown kinds, and is written again byte for byte.
+// "procent" is there for scripts; a reader works it out again.
 //
 // This is the form a history is saved, imported and handed on in (a teacher
 // reads a class's files with `vexanomi-cli klasse`); the student's own

@@ -34,14 +34,24 @@ std::vector<Rate> medOpgaver(const std::vector<Rate>& alle) {
     return ud;
 }
 
+std::vector<Rate> nummererede(int antal) {
+    std::vector<Rate> ud(static_cast<std::size_t>(antal));
+    for (int i = 0; i < antal; ++i)
+        ud[static_cast<std::size_t>(i)].hvad = i;
+    return ud;
+}
+
+void tael(Rate& r, bool foersteGang) {
+    ++r.opgaver;
+    r.rigtigFoersteGang += foersteGang;
+}
+
 } // namespace
 
-Udviklingsbygger::Udviklingsbygger() : klasser_(11), sidegrupper_(14) {
-    for (int i = 0; i < 11; ++i)
-        klasser_[static_cast<std::size_t>(i)].hvad = i;
-    for (int i = 0; i < 14; ++i)
-        sidegrupper_[static_cast<std::size_t>(i)].hvad = i;
-}
+Udviklingsbygger::Udviklingsbygger()
+    : klasser_(nummererede(11)),
+      sidegrupper_(nummererede(14)), klasserPr_{nummererede(11), nummererede(11)},
+      sidegrupperPr_{nummererede(14), nummererede(14)} {}
 
 void Udviklingsbygger::tilfoej(const Traeningspost& post) {
     ++u_.traeninger;
@@ -58,12 +68,17 @@ void Udviklingsbygger::tilfoej(const Traeningspost& post) {
     std::vector<Tip> tips;
     for (const Opgavepost& opgave : post.opgaver) {
         tips.insert(tips.end(), opgave.tips.begin(), opgave.tips.end());
+        const auto maade = static_cast<std::size_t>(MaadeAf(opgave));
+        for (const Tip& tip : opgave.tips)
+            if (tip.forskel != Forskelsart::Ingen)
+                ++forskelle_[maade][static_cast<std::size_t>(tip.forskel)];
         if (opgave.forsoeg == 0)
             continue;
+        ++u_.besvarede[maade];
         const bool foersteGang = opgave.udfald == Opgaveudfald::Loest && opgave.forsoeg == 1;
-        Rate& klasse = klasser_[static_cast<std::size_t>(std::clamp(opgave.klasse(), 0, 10))];
-        ++klasse.opgaver;
-        klasse.rigtigFoersteGang += foersteGang;
+        const auto k = static_cast<std::size_t>(std::clamp(opgave.klasse(), 0, 10));
+        tael(klasser_[k], foersteGang);
+        tael(klasserPr_[maade][k], foersteGang);
         // Each kind once per compound, wherever it sits.
         std::array<bool, 14> med{};
         for (const Pladsraekke& raekke : opgave.stof.Pladser)
@@ -72,8 +87,8 @@ void Udviklingsbygger::tilfoej(const Traeningspost& post) {
                     med[kode] = true;
         for (int n = 1; n <= 13; ++n)
             if (med[static_cast<std::size_t>(n)]) {
-                ++sidegrupper_[static_cast<std::size_t>(n)].opgaver;
-                sidegrupper_[static_cast<std::size_t>(n)].rigtigFoersteGang += foersteGang;
+                tael(sidegrupper_[static_cast<std::size_t>(n)], foersteGang);
+                tael(sidegrupperPr_[maade][static_cast<std::size_t>(n)], foersteGang);
             }
     }
     taelTips(u_.tipsAlle, tips);
@@ -90,7 +105,32 @@ Udvikling Udviklingsbygger::resultat() const {
     u.sidegrupper = medOpgaver(sidegrupper_);
     sorter(u.tipsAlle);
     sorter(u.tipsSidste);
+    for (std::size_t m = 0; m < Maader; ++m) {
+        u.klasserPr[m] = medOpgaver(klasserPr_[m]);
+        u.sidegrupperPr[m] = medOpgaver(sidegrupperPr_[m]);
+        for (int a = 0; a < Forskelsarter; ++a)
+            if (const int n = forskelle_[m][static_cast<std::size_t>(a)]; n > 0)
+                u.forskelle[m].push_back({static_cast<Forskelsart>(a), n});
+        std::stable_sort(
+            u.forskelle[m].begin(), u.forskelle[m].end(),
+            [](const Forskelsantal& a, const Forskelsantal& b) { return a.antal > b.antal; });
+    }
     return u;
+}
+
+NavneTekst Forskelssaetning(const Udvikling& u, Maade maade) {
+    const auto& forskelle = u.forskelle[static_cast<std::size_t>(maade)];
+    if (forskelle.empty())
+        return {};
+    int i_alt = 0;
+    for (const Forskelsantal& f : forskelle)
+        i_alt += f.antal;
+    std::string t = maade == Maade::Tegn ? "Dine forkerte tegninger viste oftest "_w.str()
+                                         : "Dine forkerte navne betegnede oftest "_w.str();
+    t += Forskelsbeskrivelse(forskelle.front().art).str();
+    t += " (" + std::to_string(forskelle.front().antal) + " af " + std::to_string(i_alt) +
+         (i_alt == 1 ? " gang)" : " gange)");
+    return NavneTekst(t);
 }
 
 Udvikling LavUdvikling(const std::vector<Traeningspost>& traeninger) {

@@ -5,6 +5,10 @@
 
 #include "training/Traeningspost.h"
 
+#include "evaluation/Forskelsart.h"
+
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -51,6 +55,20 @@ struct Tipantal {
     friend bool operator==(const Tipantal&, const Tipantal&) = default;
 };
 
+/// How often wrong answers made one kind of difference.
+struct Forskelsantal {
+    Forskelsart art = Forskelsart::Ingen;
+    int antal = 0;
+    friend bool operator==(const Forskelsantal&, const Forskelsantal&) = default;
+};
+
+/// The two ways a task asks, as the numbers below are kept apart by them.
+enum class Maade : std::uint8_t { Navngiv, Tegn };
+inline constexpr int Maader = 2;
+inline Maade MaadeAf(const Opgavepost& o) {
+    return o.tegn ? Maade::Tegn : Maade::Navngiv;
+}
+
 struct Udvikling {
     /// Every training that could score points, oldest first.
     std::vector<Procentpunkt> procenter;
@@ -63,7 +81,25 @@ struct Udvikling {
     std::vector<Tipantal> tipsAlle;
     std::vector<Tipantal> tipsSidste;
     int traeninger = 0;
+    /// The same rates for the tasks of each way alone (indexed by `Maade`),
+    /// and the answered tasks of each.
+    std::array<std::vector<Rate>, Maader> klasserPr;
+    std::array<std::vector<Rate>, Maader> sidegrupperPr;
+    std::array<int, Maader> besvarede{};
+    /// The kinds of difference of the wrong answers of each way over all
+    /// trainings, the most frequent first, equal counts in the order of
+    /// `Forskelsart`; hints of unknown kind are not counted.
+    std::array<std::vector<Forskelsantal>, Maader> forskelle;
+
+    /// Both ways occur: the plots keep them apart.
+    bool beggeMaader() const { return besvarede[0] > 0 && besvarede[1] > 0; }
 };
+
+/// What the wrong answers of `maade` most often were, as a teacher says
+/// it: "Dine forkerte navne betegnede oftest en kæde med for mange C (4 af
+/// 9 gange)", "Dine forkerte tegninger viste oftest …"; empty when no kind is
+/// known.
+NavneTekst Forskelssaetning(const Udvikling& u, Maade maade);
 
 /// The numbers built a training at a time, oldest first, so that a history
 /// is never held whole in memory: the page reads its trainings one by one.
@@ -77,6 +113,9 @@ class Udviklingsbygger {
     Udvikling u_;
     std::vector<Rate> klasser_;
     std::vector<Rate> sidegrupper_;
+    std::array<std::vector<Rate>, Maader> klasserPr_;
+    std::array<std::vector<Rate>, Maader> sidegrupperPr_;
+    std::array<std::array<int, Forskelsarter>, Maader> forskelle_{};
     /// The hints of the last `SidsteTraeninger` trainings, oldest first.
     std::deque<std::vector<Tip>> sidsteTips_;
 };

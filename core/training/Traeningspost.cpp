@@ -1,5 +1,6 @@
 #include "Traeningspost.h"
 
+#include "evaluation/DitNavn.h"
 #include "evaluation/VexaEvaluer.h"
 
 namespace vexa {
@@ -32,6 +33,20 @@ double Traeningspost::procent() const {
     return muligePoint > 0 ? point * 100.0 / muligePoint : 0.0;
 }
 
+namespace {
+
+/// What a wrong answer described beside the compound drawn: the name typed,
+/// or for a drawing the program's name of what was drawn, compared as the
+/// feedback compares it.
+Forskelsart forskelI(const LoggetOpgave& opgave, const BedoemtSvar& svar) {
+    if (opgave.tegn && svar.svar.tom())
+        return Forskelsart::Ingen; // a drawing the program cannot name
+    const Forskelsart art = SammenlignSvar(opgave.genereret, svar.svar.bytes()).art;
+    return opgave.tegn && art == Forskelsart::Ulaeseligt ? Forskelsart::Ingen : art;
+}
+
+} // namespace
+
 Traeningspost LavTraeningspost(const Traeningslog& log, const VexaAlment& s,
                                const Traeningsbetingelser& betingelser, bool afbrudt) {
     Traeningspost post;
@@ -45,8 +60,10 @@ Traeningspost LavTraeningspost(const Traeningslog& log, const VexaAlment& s,
         o.navn = opgave.navn;
         for (const BedoemtSvar& svar : opgave.svar)
             if (!svar.rigtigt)
-                o.tips.push_back(
-                    {svar.kode, opgave.tegn ? svar.hint : FejlTekst(opgave.navnedele, svar.kode)});
+                o.tips.push_back({svar.kode,
+                                  opgave.tegn ? svar.hint : FejlTekst(opgave.navnedele, svar.kode),
+                                  forskelI(opgave, svar)});
+        o.tegn = opgave.tegn;
         o.forsoeg = static_cast<int>(opgave.svar.size());
         o.udfald = opgave.udfald(false);
         o.betingelser = opgave.betingelser;

@@ -9,6 +9,7 @@
 #include "Traeningsbetingelser.h"
 #include "Traeningslog.h"
 #include "evaluation/Fejlkode.h"
+#include "evaluation/Forskelsart.h"
 #include "state/IndeksTabel.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
@@ -24,6 +25,9 @@ namespace vexa {
 struct Tip {
     Fejlkode kode = Fejlkode::IngenFejlFundet;
     NavneTekst tekst;
+    /// What the wrong answer described beside the task's compound (for a
+    /// drawing: what was drawn); `Ingen` where it is not known.
+    Forskelsart forskel = Forskelsart::Ingen;
 
     friend bool operator==(const Tip&, const Tip&) = default;
 };
@@ -43,6 +47,9 @@ struct Opgavepost {
     /// The class choice, level and side groups in force when it was posed
     /// (the time is the training's).
     Traeningsbetingelser betingelser;
+    /// "Tegn stoffet": the task gave the name and asked for a drawing;
+    /// otherwise it asked for the name of the formula shown.
+    bool tegn = false;
 
     /// The class of the compound, `Stoftype` 0..10.
     int klasse() const { return stof.Stoftype; }

@@ -17,6 +17,7 @@ constexpr Farve Gitter{210, 210, 210};
 constexpr Farve Graa{110, 110, 110};
 constexpr Farve Blaa{20, 70, 200};
 constexpr Farve Lilla{130, 50, 160};
+constexpr Farve Groen{0, 130, 110};
 constexpr const char* Skrift = "Arial";
 
 /// Text on a white picture: its background must not show.
@@ -40,6 +41,10 @@ int Grafskrift(int hoejde) {
     return std::clamp(hoejde / 14, 11, 18);
 }
 
+/// `t` in lines that fit `bredde`, broken between words; at most `hoejst`,
+/// the last cut with "..." where the text goes on.
+std::vector<std::string> ombrudt(Canvas& c, const std::string& t, int bredde, std::size_t hoejst);
+
 /// A text cut with "..." to fit `bredde`.
 std::string tilpasset(Canvas& c, std::string t, int bredde) {
     if (c.textWidth(t) <= bredde)
@@ -49,7 +54,38 @@ std::string tilpasset(Canvas& c, std::string t, int bredde) {
     return t + "...";
 }
 
+std::vector<std::string> ombrudt(Canvas& c, const std::string& t, int bredde, std::size_t hoejst) {
+    std::vector<std::string> ud;
+    std::string linjen;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const std::size_t slut = std::min(t.find(' ', i), t.size());
+        const std::string ord = t.substr(i, slut - i);
+        const std::string laengere = linjen.empty() ? ord : linjen + " " + ord;
+        if (!linjen.empty() && c.textWidth(laengere) > bredde) {
+            ud.push_back(linjen);
+            linjen = ord;
+        } else {
+            linjen = laengere;
+        }
+        i = slut + 1;
+    }
+    if (!linjen.empty())
+        ud.push_back(linjen);
+    if (ud.size() > hoejst) {
+        ud.resize(hoejst);
+        ud.back() = tilpasset(c, ud.back() + " ...", bredde);
+    }
+    for (std::string& l : ud)
+        l = tilpasset(c, l, bredde);
+    return ud;
+}
+
 } // namespace
+
+Farve Maadefarve(historik::Maade maade) {
+    return maade == historik::Maade::Tegn ? Groen : Blaa;
+}
 
 Farve Niveaufarve(int niveau) {
     switch (niveau) {
@@ -222,8 +258,8 @@ void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vecto
         const int plads = std::max(boks.x + bredde - bx - talbredde, 10);
         const int laengde =
             static_cast<int>(std::lround(plads * std::clamp(s.vaerdi / s.maks, 0.0, 1.0)));
-        c.setPen(farve, 1);
-        c.setBrush(farve);
+        c.setPen(s.farve.value_or(farve), 1);
+        c.setBrush(s.farve.value_or(farve));
         if (laengde > 0)
             c.rectangle(bx, by, bx + laengde, by + bh);
         c.setPen(farver::Sort, 1);
@@ -238,7 +274,51 @@ std::vector<Soejle> Ratesoejler(const std::vector<historik::Rate>& rater, bool s
         NavneTekst etiket =
             sidegrupper ? historik::Sidegruppenavn(r.hvad) : historik::Klassenavn(r.hvad);
         etiket += " (" + std::to_string(r.opgaver) + (r.opgaver == 1 ? " opgave)" : " opgaver)");
-        ud.push_back({etiket, r.procent(), 100, NavneTekst(heltal(r.procent()) + " %")});
+        ud.push_back(
+            {etiket, r.procent(), 100, NavneTekst(heltal(r.procent()) + " %"), std::nullopt});
+    }
+    return ud;
+}
+
+std::vector<Soejle> Ratesoejler(const historik::Udvikling& u) {
+    if (!u.beggeMaader())
+        return Ratesoejler(u.klasser, false);
+    std::vector<Soejle> ud;
+    for (const historik::Rate& klasse : u.klasser)
+        for (const historik::Maade m : {historik::Maade::Navngiv, historik::Maade::Tegn})
+            for (const historik::Rate& r : u.klasserPr[static_cast<std::size_t>(m)]) {
+                if (r.hvad != klasse.hvad)
+                    continue;
+                Soejle s = Ratesoejler({r}, false).front();
+                NavneTekst etiket = historik::Klassenavn(r.hvad);
+                etiket += m == historik::Maade::Tegn ? ", tegnet (" : ", navngivet (";
+                etiket += std::to_string(r.opgaver) + (r.opgaver == 1 ? " opgave)" : " opgaver)");
+                s.etiket = etiket;
+                s.farve = Maadefarve(m);
+                ud.push_back(s);
+            }
+    return ud;
+}
+
+std::vector<Soejle> Forskelssoejler(const historik::Udvikling& u, std::size_t antal) {
+    std::vector<Soejle> ud;
+    int maks = 1;
+    for (const auto& forskelle : u.forskelle)
+        for (const historik::Forskelsantal& f : forskelle)
+            maks = std::max(maks, f.antal);
+    const bool begge = !u.forskelle[0].empty() && !u.forskelle[1].empty();
+    for (const historik::Maade m : {historik::Maade::Navngiv, historik::Maade::Tegn}) {
+        const auto& forskelle = u.forskelle[static_cast<std::size_t>(m)];
+        for (std::size_t i = 0; i < forskelle.size() && i < antal; ++i) {
+            NavneTekst etiket = Forskelsetiket(forskelle[i].art);
+            if (begge && m == historik::Maade::Tegn)
+                etiket += ", tegnet";
+            ud.push_back({etiket, static_cast<double>(forskelle[i].antal),
+                          static_cast<double>(maks),
+                          NavneTekst(std::to_string(forskelle[i].antal) +
+                                     (forskelle[i].antal == 1 ? " gang" : " gange")),
+                          Maadefarve(m)});
+        }
     }
     return ud;
 }
@@ -247,9 +327,10 @@ std::vector<Soejle> Tipsoejler(const std::vector<historik::Tipantal>& tips, std:
     std::vector<Soejle> ud;
     const double maks = tips.empty() ? 1 : tips.front().antal;
     for (std::size_t i = 0; i < tips.size() && i < antal; ++i)
-        ud.push_back({tips[i].tekst, static_cast<double>(tips[i].antal), maks,
-                      NavneTekst(std::to_string(tips[i].antal) +
-                                 (tips[i].antal == 1 ? " gang" : " gange"))});
+        ud.push_back(
+            {tips[i].tekst, static_cast<double>(tips[i].antal), maks,
+             NavneTekst(std::to_string(tips[i].antal) + (tips[i].antal == 1 ? " gang" : " gange")),
+             std::nullopt});
     return ud;
 }
 
@@ -257,13 +338,39 @@ namespace {
 
 /// Where the parts of "Min udvikling" go on a picture `bredde` wide whose
 /// shown part is `hoejde` high; with `helt` every bar has room, and the
-/// picture grows below that part where they need it.
+/// picture grows below that part where they need it. The part of what the
+/// wrong answers described (`forskelle`) is there only where the history
+/// knows it, so that a history without it is drawn as it always was.
 struct Udviklingslayout {
-    Boks kurve, klasser, alle, sidste;
+    Boks kurve, klasser, alle, sidste, forskelle;
     int skrift = 0;
     int hoejde = 0;
-    std::vector<Soejle> klassesoejler, allesoejler, sidstesoejler;
+    std::vector<Soejle> klassesoejler, allesoejler, sidstesoejler, forskelssoejler;
+    /// The sentences of the most frequent kinds, as wrapped in `forskelle`.
+    std::vector<std::string> saetninger;
+    bool medForskelle() const { return !forskelssoejler.empty(); }
 };
+
+/// The sentences of the kinds of difference, wrapped to `bredde`.
+std::vector<std::string> forskelssaetninger(Canvas& c, const historik::Udvikling& u, int bredde,
+                                            int skrift) {
+    c.setFont(Skrift, skrift);
+    std::vector<std::string> ud;
+    for (const historik::Maade m : {historik::Maade::Navngiv, historik::Maade::Tegn}) {
+        const NavneTekst t = historik::Forskelssaetning(u, m);
+        if (t.tom())
+            continue;
+        for (std::string& linje : ombrudt(c, t.str(), bredde - 4, 3))
+            ud.push_back(std::move(linje));
+    }
+    return ud;
+}
+
+/// The height the title and the sentences take above the bars.
+int saetningshoejde(Canvas& c, const Udviklingslayout& l) {
+    c.setFont(Skrift, l.skrift);
+    return (c.textHeight("0") + 6) + static_cast<int>(l.saetninger.size()) * c.textHeight("0") + 4;
+}
 
 Udviklingslayout lavLayout(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde,
                            bool helt) {
@@ -273,45 +380,94 @@ Udviklingslayout lavLayout(Canvas& c, const historik::Udvikling& u, int bredde, 
     l.kurve = {m, m, bredde - 2 * m, kurveHoejde - m};
     // The bars' labels as large as the curve's scale.
     l.skrift = Grafskrift(kurveHoejde - m);
-    l.klassesoejler = Ratesoejler(u.klasser, false);
+    l.klassesoejler = Ratesoejler(u);
     l.allesoejler = Tipsoejler(u.tipsAlle, 6);
     l.sidstesoejler = Tipsoejler(u.tipsSidste, 6);
+    l.forskelssoejler = Forskelssoejler(u, 4);
     // A box at least `h` high, or as high as its bars need.
     const auto hoejdeFor = [&](int b, const std::vector<Soejle>& soejler, int h) {
         return helt ? std::max(h, maalSoejler(c, b, soejler, l.skrift).hoejde(soejler.size())) : h;
     };
+    // The box of the kinds: its sentences, then its bars.
+    const auto forskelsboks = [&](int x, int y, int b, int h) {
+        l.saetninger = forskelssaetninger(c, u, b, l.skrift);
+        const int over = saetningshoejde(c, l);
+        const int under =
+            maalSoejler(c, b, l.forskelssoejler, l.skrift).hoejde(l.forskelssoejler.size());
+        return Boks{x, y, b, helt ? std::max(h, over + under) : h};
+    };
     const int resten = hoejde - kurveHoejde - m;
     const int y = kurveHoejde + m;
+    const bool fire = l.medForskelle();
     if (bredde >= 1100) {
-        // Three columns side by side.
-        const int kol = (bredde - 2 * m) / 3;
-        const int h = std::max({hoejdeFor(kol - m, l.klassesoejler, resten),
-                                hoejdeFor(kol - m, l.allesoejler, resten),
-                                hoejdeFor(kol - m, l.sidstesoejler, resten)});
+        // Side by side: three columns, or four with the kinds.
+        const int n = fire ? 4 : 3;
+        const int kol = (bredde - 2 * m) / n;
+        int h = std::max({hoejdeFor(kol - m, l.klassesoejler, resten),
+                          hoejdeFor(kol - m, l.allesoejler, resten),
+                          hoejdeFor(kol - m, l.sidstesoejler, resten)});
+        if (fire) {
+            l.forskelle = forskelsboks(m + kol, y, kol - m, h);
+            h = std::max(h, l.forskelle.h);
+            l.forskelle.h = h;
+        }
+        const int foerst = fire ? 2 : 1;
         l.klasser = {m, y, kol - m, h};
-        l.alle = {m + kol, y, kol - m, h};
-        l.sidste = {m + 2 * kol, y, kol - m, h};
+        l.alle = {m + foerst * kol, y, kol - m, h};
+        l.sidste = {m + (foerst + 1) * kol, y, kol - m, h};
     } else if (bredde >= 560) {
-        // The classes at the left, the two lists of hints above each other.
+        // The classes at the left, with the kinds under them; the two lists
+        // of hints above each other at the right.
         const int kol = (bredde - 2 * m) / 2;
-        l.klasser = {m, y, kol - m, hoejdeFor(kol - m, l.klassesoejler, resten)};
+        const int klassehoejde = fire ? resten / 2 - m : resten;
+        l.klasser = {m, y, kol - m, hoejdeFor(kol - m, l.klassesoejler, klassehoejde)};
+        if (fire) {
+            const int y1 = std::max(y + resten / 2, l.klasser.y + l.klasser.h + m);
+            l.forskelle = forskelsboks(m, y1, kol - m, resten / 2 - m);
+        }
         l.alle = {m + kol, y, kol, hoejdeFor(kol, l.allesoejler, resten / 2 - m)};
         const int y2 = std::max(y + resten / 2, l.alle.y + l.alle.h + m);
         l.sidste = {m + kol, y2, kol, hoejdeFor(kol, l.sidstesoejler, resten / 2 - m)};
     } else {
-        const int del = resten / 3;
+        const int del = resten / (fire ? 4 : 3);
         const int b = bredde - 2 * m;
         l.klasser = {m, y, b, hoejdeFor(b, l.klassesoejler, del - m)};
-        l.alle = {m, l.klasser.y + l.klasser.h + m, b, hoejdeFor(b, l.allesoejler, del - m)};
+        int naeste = l.klasser.y + l.klasser.h + m;
+        if (fire) {
+            l.forskelle = forskelsboks(m, naeste, b, del - m);
+            naeste = l.forskelle.y + l.forskelle.h + m;
+        }
+        l.alle = {m, naeste, b, hoejdeFor(b, l.allesoejler, del - m)};
         l.sidste = {m, l.alle.y + l.alle.h + m, b, hoejdeFor(b, l.sidstesoejler, del - m)};
     }
     // Only bars that need more room than is seen make the picture taller
     // (by their margin below), so that a window shows no scroll bar for
     // nothing.
-    const int bund =
-        std::max({l.klasser.y + l.klasser.h, l.alle.y + l.alle.h, l.sidste.y + l.sidste.h});
+    const int bund = std::max({l.klasser.y + l.klasser.h, l.alle.y + l.alle.h,
+                               l.sidste.y + l.sidste.h, l.forskelle.y + l.forskelle.h});
     l.hoejde = bund > hoejde ? bund + m : hoejde;
     return l;
+}
+
+/// The title, the sentences and the bars of what the wrong answers
+/// described.
+void tegnForskelle(Canvas& c, const Udviklingslayout& l) {
+    const Boks& boks = l.forskelle;
+    c.setFont(Skrift, l.skrift);
+    const int th = c.textHeight("0");
+    c.setPen(farver::Sort, 1);
+    tekst(c, boks.x, boks.y, "Hvad dine forkerte svar betegnede"_w.str());
+    int y = boks.y + th + 6;
+    for (const std::string& linje : l.saetninger) {
+        if (y + th > boks.y + boks.h)
+            return;
+        tekst(c, boks.x, y, linje);
+        y += th;
+    }
+    const int over = saetningshoejde(c, l);
+    // The bars' own title line is left empty: the sentences stand there.
+    TegnSoejler(c, {boks.x, boks.y + over - th - 6, boks.b, boks.h - over + th + 6}, NavneTekst(),
+                l.forskelssoejler, NavneTekst(), Blaa, l.skrift);
 }
 
 void tegn(Canvas& c, const Udviklingslayout& l, const historik::Udvikling& u, int bredde) {
@@ -320,11 +476,15 @@ void tegn(Canvas& c, const Udviklingslayout& l, const historik::Udvikling& u, in
     c.rectangle(0, 0, bredde, l.hoejde);
     TegnProcentkurve(c, l.kurve, u.procenter);
     const NavneTekst ingenTips("Ingen tip - flot!"_w);
-    TegnSoejler(c, l.klasser, "Rigtigt første gang pr. stofklasse"_w, l.klassesoejler,
-                "Ingen besvarede opgaver endnu"_w, Blaa, l.skrift);
+    TegnSoejler(c, l.klasser,
+                u.beggeMaader() ? "Rigtigt første gang pr. stofklasse og opgave"_w
+                                : "Rigtigt første gang pr. stofklasse"_w,
+                l.klassesoejler, "Ingen besvarede opgaver endnu"_w, Blaa, l.skrift);
     TegnSoejler(c, l.alle, "Hyppigste tip i alt"_w, l.allesoejler, ingenTips, Lilla, l.skrift);
     TegnSoejler(c, l.sidste, "Hyppigste tip, sidste 5 træninger"_w, l.sidstesoejler, ingenTips,
                 Lilla, l.skrift);
+    if (l.medForskelle())
+        tegnForskelle(c, l);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "drawing/canvas/Canvas.h"
 #include "history/Udvikling.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,12 @@ struct Soejle {
     double vaerdi = 0;
     double maks = 1;
     NavneTekst tal;
+    /// The bar's own colour, where bars of two kinds stand in one chart.
+    std::optional<Farve> farve;
 };
+
+/// The colours of the two ways a task asks, where the plots keep them apart.
+Farve Maadefarve(historik::Maade maade);
 
 /// Bars one below the other, each beside or under its label, as many as
 /// room allows, every text `skrift` pixels high. `tom` is written when there
@@ -46,13 +52,22 @@ void TegnSoejler(Canvas& c, Boks boks, const NavneTekst& titel, const std::vecto
 /// The bars of the right-first-time rate per class: "Alkaner (12 opgaver)",
 /// the bar the rate of 100 %, "58 %" at its end.
 std::vector<Soejle> Ratesoejler(const std::vector<historik::Rate>& rater, bool sidegrupper);
+/// The same with the tasks of the two ways apart, each class's two bars
+/// together: "Alkaner, navngivet (12 opgaver)", "Alkaner, tegnet (3
+/// opgaver)", each in its way's colour.
+std::vector<Soejle> Ratesoejler(const historik::Udvikling& u);
 /// The bars of the hints, the most frequent the longest; at most `antal`.
 std::vector<Soejle> Tipsoejler(const std::vector<historik::Tipantal>& tips, std::size_t antal);
+/// The bars of what the wrong answers described, the naming tasks' and then
+/// the drawing tasks' (with ", tegnet" where both occur), each in its way's
+/// colour; at most `antal` of each.
+std::vector<Soejle> Forskelssoejler(const historik::Udvikling& u, std::size_t antal);
 
 /// The whole of "Min udvikling" on a picture of `bredde` x `hoejde`: the
-/// curve on top, below it the rates per class beside the hints (over all
-/// trainings and the last five), or one below the other when the picture is
-/// narrow.
+/// curve on top, below it the rates per class (per way of asking where both
+/// occur) beside the hints (over all trainings and the last five) and, where
+/// the history knows them, what the wrong answers described with its
+/// sentences; or one below the other when the picture is narrow.
 void TegnUdvikling(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde);
 
 /// For a window that scrolls: the height of the whole of "Min udvikling" on

@@ -64,7 +64,8 @@ TEST(Historik, TraenKeepsEveryEndedTrainingAndHistorikPrintsThem) {
     EXPECT_EQ(o2["navn"].toString(), "1-chlorcyclopentan");
     EXPECT_EQ(o2["tips"].toArray(),
               (QJsonArray{QJsonObject{{"kode", 33},
-                                      {"tekst", "Har du overset, at det er en cycloalkan?"}}}));
+                                      {"tekst", "Har du overset, at det er en cycloalkan?"},
+                                      {"forskel", "ulaeseligt"}}}));
     EXPECT_EQ(o2["forsoeg"].toInt(), 2);
     EXPECT_EQ(o2["udfald"].toString(), "loest");
 

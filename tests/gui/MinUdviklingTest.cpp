@@ -620,16 +620,17 @@ TEST_F(MinUdviklingTest, ATrainingOfTheWeakSpotsStartedWithATaskOpenLeavesItWher
     ASSERT_EQ(laest.size(), 2u);
     std::string linje = historik::TilLinje(laest[1]);
     linje.replace(0, linje.find(",\"stofvalg\""), "{\"tidspunkt\":\"T\"");
-    EXPECT_EQ(linje,
-              R"({"tidspunkt":"T","stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],)"
-              R"("tidsgraense":300,"point":0,"mulige_point":40,"procent":0.0,"afbrudt":true,)"
-              R"("betingelser_skiftet":false,"opgaver":[{"navn":"1-brom-1-methylcyclopropan",)"
-              R"("klasse":2,"stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],"stof":{"Stoftype":2,)"
-              R"("Binding":0,"GruppeNr":0,"Kaedelaengde":3,"AntalTilladte":4,"AntalSidegrupper":2,)"
-              R"("Startforlaengelse":-1,"Slutforlaengelse":-1,)"
-              R"("Pladser":"140f000000ff0000000000000000000000000000000000000000000000000000"},)"
-              R"("tips":[{"kode":15,"tekst":"Stavefejl eller glemt nummer"}],)"
-              R"("forsoeg":1,"udfald":"afbrudt"}]})");
+    EXPECT_EQ(
+        linje,
+        R"({"tidspunkt":"T","stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],)"
+        R"("tidsgraense":300,"point":0,"mulige_point":40,"procent":0.0,"afbrudt":true,)"
+        R"("betingelser_skiftet":false,"opgaver":[{"navn":"1-brom-1-methylcyclopropan",)"
+        R"("klasse":2,"stofvalg":2,"niveau":1,"sidegrupper":[1,2,3,4],"stof":{"Stoftype":2,)"
+        R"("Binding":0,"GruppeNr":0,"Kaedelaengde":3,"AntalTilladte":4,"AntalSidegrupper":2,)"
+        R"("Startforlaengelse":-1,"Slutforlaengelse":-1,)"
+        R"("Pladser":"140f000000ff0000000000000000000000000000000000000000000000000000"},)"
+        R"("tips":[{"kode":15,"tekst":"Stavefejl eller glemt nummer","forskel":"ulaeseligt"}],)"
+        R"("forsoeg":1,"udfald":"afbrudt"}]})");
 
     // The new training's first task is its own: a ketone with brom.
     ny();
