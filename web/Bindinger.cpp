@@ -57,6 +57,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("sletSpoergsmaal", &Traeningsside::sletSpoergsmaal)
         .function("sletHistorik", &Traeningsside::sletHistorik)
         .function("svageSider", &Traeningsside::svageSider)
+        .function("svageSiderFor", &Traeningsside::svageSiderFor)
         .function("svageSiderSvar", &Traeningsside::svageSiderSvar)
         .function("visListe", &Traeningsside::visListe)
         .function("toptiBytes", &Traeningsside::toptiBytes)

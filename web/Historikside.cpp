@@ -103,8 +103,36 @@ std::string Historikside::slet() {
     return tilUtf8(model_.slet());
 }
 
-val Historikside::svageSider(const VexaAlment& s) {
-    const auto svage = historik::FindSvageSider(model_.udvikling().udvikling, BetingelserI(s));
+namespace {
+
+historik::Maade maadeAf(int maade) {
+    return historik::SvageSiderMaade(maade).value_or(historik::Maade::Navngiv);
+}
+
+} // namespace
+
+val Historikside::svageSider(const Traening& t) {
+    const VexaAlment& s = t.tilstand();
+    if (!t.kanTegne() || !historik::FindSvageSider(model_.udvikling().udvikling, BetingelserI(s))) {
+        val r = svageSiderFor(s, 0);
+        r.set("maade", false);
+        return r;
+    }
+    // The way to practise first; the weak spots are then that way's.
+    val r = val::object();
+    val knapper = val::array();
+    r.set("titel", tilUtf8(historik::SvageSiderTitel()));
+    r.set("tekst", tilUtf8(historik::SvageSiderMaadeSpoergsmaal()));
+    for (int i = 0; i < historik::SvageSiderMaadeSvarAntal; ++i)
+        knapper.call<void>("push", tilUtf8(historik::SvageSiderMaadeKnap(i)));
+    r.set("knapper", knapper);
+    r.set("maade", true);
+    return r;
+}
+
+val Historikside::svageSiderFor(const VexaAlment& s, int maade) {
+    const auto svage =
+        historik::FindSvageSider(model_.udvikling().udvikling, BetingelserI(s), maadeAf(maade));
     val r = val::object();
     val knapper = val::array();
     r.set("titel", tilUtf8(historik::SvageSiderTitel()));
@@ -120,15 +148,15 @@ val Historikside::svageSider(const VexaAlment& s) {
     return r;
 }
 
-void Historikside::svageSiderSvar(Traening& t, int svar) {
-    const auto svage =
-        historik::FindSvageSider(model_.udvikling().udvikling, BetingelserI(t.tilstand()));
+void Historikside::svageSiderSvar(Traening& t, int maade, int svar) {
+    const auto svage = historik::FindSvageSider(model_.udvikling().udvikling,
+                                                BetingelserI(t.tilstand()), maadeAf(maade));
     if (!svage)
         return;
     if (svar == static_cast<int>(historik::SvageSiderSvar::Traening))
-        t.traenSvageSider(svage->betingelser);
+        t.traenSvageSider(svage->betingelser, svage->opgave);
     else if (svar == static_cast<int>(historik::SvageSiderSvar::Oevelse))
-        t.oevSvageSider(svage->betingelser, svage->emne);
+        t.oevSvageSider(svage->betingelser, svage->emne, svage->opgave);
 }
 
 std::string HistorikTidspunkt(const std::string& linje) {

@@ -48,11 +48,16 @@ class Historikside {
     /// "Slet" and gives the sentence of a failure ("" when deleted).
     emscripten::val sletSpoergsmaal();
     std::string slet();
-    /// "Øv mine svage sider" for the training in `s`: {titel, tekst,
-    /// knapper}, the buttons empty when the history is too short.
-    emscripten::val svageSider(const VexaAlment& s);
+    /// "Øv mine svage sider" for the training `t`: {titel, tekst, knapper,
+    /// maade}, the buttons empty when the history is too short. Where `t`
+    /// can pose drawing tasks, `maade` is true and the question is of the
+    /// way to practise (button i the way i, the last "Annuller"); otherwise
+    /// it is the question of `svageSiderFor` for naming.
+    emscripten::val svageSider(const Traening& t);
+    /// The question of what is practised in tasks of way `maade`.
+    emscripten::val svageSiderFor(const VexaAlment& s, int maade);
     /// The student chose button `svar` of that question.
-    void svageSiderSvar(Traening& t, int svar);
+    void svageSiderSvar(Traening& t, int maade, int svar);
 
   private:
     emscripten::val udfald(const historik::Indlaesning::Udfald& u);

@@ -152,8 +152,9 @@ class Traeningsside {
     }
     emscripten::val sletSpoergsmaal() { return historik_.sletSpoergsmaal(); }
     std::string sletHistorik() { return historik_.slet(); }
-    emscripten::val svageSider() { return historik_.svageSider(s_); }
-    void svageSiderSvar(int svar) { historik_.svageSiderSvar(traening_, svar); }
+    emscripten::val svageSider() { return historik_.svageSider(traening_); }
+    emscripten::val svageSiderFor(int maade) { return historik_.svageSiderFor(s_, maade); }
+    void svageSiderSvar(int maade, int svar) { historik_.svageSiderSvar(traening_, maade, svar); }
 
     // The top-ten table as the top-ten file's bytes.
 

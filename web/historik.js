@@ -329,11 +329,18 @@ export function lavHistorik(modul, side) {
   // between a training under it and a round without points.
   async function oevSvageSider() {
     await opdater();
-    const spoergsmaal = side.traening.svageSider();
+    let spoergsmaal = side.traening.svageSider();
     // The question is read, and the answer chosen, in no time of the training.
     side.traening.ventendeVindue(true);
+    let maade = 0;
     let svar;
     try {
+      // Where tasks can be drawn, the way to practise is chosen first.
+      if (spoergsmaal.maade) {
+        maade = await vaelg(spoergsmaal.titel, spoergsmaal.tekst, spoergsmaal.knapper);
+        if (maade === undefined || maade >= spoergsmaal.knapper.length - 1) return;
+        spoergsmaal = side.traening.svageSiderFor(maade);
+      }
       if (spoergsmaal.knapper.length > 0)
         svar = await vaelg(spoergsmaal.titel, spoergsmaal.tekst, spoergsmaal.knapper);
       else await visBesked(spoergsmaal.titel, spoergsmaal.tekst);
@@ -344,7 +351,7 @@ export function lavHistorik(modul, side) {
     // Back in the main window before a round poses its first compound,
     // which the return would otherwise clear.
     aktiver('hoved');
-    side.traening.svageSiderSvar(svar);
+    side.traening.svageSiderSvar(maade, svar);
   }
 
   async function slet() {

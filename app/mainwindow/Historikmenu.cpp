@@ -141,22 +141,38 @@ void Historikmenu::oevSvageSider() {
     using historik::SvageSiderSvar;
     // The question is read, and the answer chosen, in no time of the training.
     const Uretvagt uret(traening_);
-    const auto svage =
-        historik::FindSvageSider(model().udvikling().udvikling, BetingelserI(traening_.tilstand()));
+    const historik::Udvikling u = model().udvikling().udvikling;
+    const Traeningsbetingelser nu = BetingelserI(traening_.tilstand());
     const QString titel = tilQString(historik::SvageSiderTitel());
-    if (!svage) {
+    if (!historik::FindSvageSider(u, nu)) {
         dialoger_.advarsel(&hovedvindue_, titel, tilQString(historik::ForFaaOpgaver()));
         return;
     }
+    // Where tasks can be drawn, the student first chooses the way to
+    // practise; the weak spots are then those of that way.
+    historik::Maade maade = historik::Maade::Navngiv;
+    if (traening_.kanTegne()) {
+        QStringList maader;
+        for (int i = 0; i < historik::SvageSiderMaadeSvarAntal; ++i)
+            maader << tilQString(historik::SvageSiderMaadeKnap(i));
+        const auto valgt = historik::SvageSiderMaade(dialoger_.vaelg(
+            &hovedvindue_, titel, tilQString(historik::SvageSiderMaadeSpoergsmaal()), maader));
+        if (!valgt)
+            return;
+        maade = *valgt;
+    }
+    const auto svage = historik::FindSvageSider(u, nu, maade);
+    if (!svage)
+        return;
     QStringList knapper;
     for (int i = 0; i < historik::SvageSiderSvarAntal; ++i)
         knapper << tilQString(historik::SvageSiderKnap(static_cast<SvageSiderSvar>(i)));
     const auto svar = static_cast<SvageSiderSvar>(dialoger_.vaelg(
         &hovedvindue_, titel, tilQString(historik::SvageSiderSpoergsmaal(*svage)), knapper));
     if (svar == SvageSiderSvar::Traening) {
-        traening_.traenSvageSider(svage->betingelser);
+        traening_.traenSvageSider(svage->betingelser, svage->opgave);
     } else if (svar == SvageSiderSvar::Oevelse) {
-        traening_.oevSvageSider(svage->betingelser, svage->emne);
+        traening_.oevSvageSider(svage->betingelser, svage->emne, svage->opgave);
     }
 }
 

@@ -20,17 +20,18 @@ std::vector<Rate> medNokOpgaver(const std::vector<Rate>& rater) {
     return SvagesteFoerst(ud);
 }
 
-} // namespace
-
-std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbetingelser& nu) {
-    const std::vector<Rate> klasser = medNokOpgaver(u.klasser);
+/// The weak spots among the rates `klasserne` and `sidegrupperne`.
+std::optional<SvageSider> svageSider(const std::vector<Rate>& klasserne,
+                                     const std::vector<Rate>& sidegrupperne,
+                                     const Traeningsbetingelser& nu) {
+    const std::vector<Rate> klasser = medNokOpgaver(klasserne);
     if (klasser.empty())
         return std::nullopt;
     SvageSider s;
     s.betingelser = nu;
     s.klasse = klasser.front().hvad;
     s.betingelser.StofValg = static_cast<std::uint8_t>(stofvalg::KunKlassen(s.klasse));
-    for (const Rate& r : medNokOpgaver(u.sidegrupper))
+    for (const Rate& r : medNokOpgaver(sidegrupperne))
         if (static_cast<int>(s.sidegrupper.size()) < HoejstSidegrupper &&
             r.rigtigFoersteGang < r.opgaver && KlasseKanBaere(s.klasse, r.hvad))
             s.sidegrupper.push_back(r.hvad);
@@ -50,6 +51,25 @@ std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbeti
         NavneTekst(klasse + " (" + std::to_string(std::lround(klasser.front().procent())) +
                    " % rigtigt første gang)"_w.str() + grupper);
     s.emne = NavneTekst(klasse + grupper);
+    return s;
+}
+
+} // namespace
+
+std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbetingelser& nu) {
+    return svageSider(u.klasser, u.sidegrupper, nu);
+}
+
+std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbetingelser& nu,
+                                         Maade maade) {
+    const auto m = static_cast<std::size_t>(maade);
+    std::optional<SvageSider> s = svageSider(u.klasserPr[m], u.sidegrupperPr[m], nu);
+    if (!s)
+        s = svageSider(u.klasser, u.sidegrupper, nu);
+    if (s && maade == Maade::Tegn) {
+        s->opgave = Opgaveart::Tegn;
+        s->emne += " - tegn stoffet";
+    }
     return s;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Udvikling.h"
+#include "state/Opgaveart.h"
 #include "training/Traeningspost.h"
 
 #include <optional>
@@ -31,11 +32,21 @@ struct SvageSider {
     /// "Ketoner (31 % rigtigt første gang) med Brom og Iod".
     NavneTekst beskrivelse;
     /// The same without the rate, for a practise round's status line:
-    /// "Ketoner med Brom og Iod".
+    /// "Ketoner med Brom og Iod"; with "- tegn stoffet" after it in a round
+    /// of drawing tasks.
     NavneTekst emne;
+    /// The kind of task to pose.
+    Opgaveart opgave = Opgaveart::Navngiv;
 };
 
-/// Nothing when no class has `MindsteOpgaver` answered tasks yet.
+/// Nothing when no class has `MindsteOpgaver` answered tasks yet. The rates
+/// are those of every task, whichever way it asked.
 std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbetingelser& nu);
+/// The same aimed at tasks that ask `maade`: the weak spots are found among
+/// the tasks of that way where some class has `MindsteOpgaver` of them, and
+/// otherwise among all tasks (a class weak in naming is the one to practise
+/// drawing first too); the tasks posed are of that way.
+std::optional<SvageSider> FindSvageSider(const Udvikling& u, const Traeningsbetingelser& nu,
+                                         Maade maade);
 
 } // namespace vexa::historik

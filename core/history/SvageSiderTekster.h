@@ -7,12 +7,23 @@
 #include "state/Tekst.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vexa::historik {
 
 /// The student's answers, in the order the buttons stand.
 enum class SvageSiderSvar : std::uint8_t { Traening, Oevelse, Annuller };
 inline constexpr int SvageSiderSvarAntal = 3;
+
+/// The first question, of the way the tasks are to ask, and its answers in
+/// the order the buttons stand: "Navngiv formlen", "Tegn stoffet",
+/// "Annuller". Asked where tasks can be drawn.
+inline constexpr int SvageSiderMaadeSvarAntal = Maader + 1;
+NavneTekst SvageSiderMaadeSpoergsmaal();
+/// The caption of answer `svar`, 0..Maader (the last cancels).
+NavneTekst SvageSiderMaadeKnap(int svar);
+/// The way answer `svar` chose; nothing for "Annuller" (or what is none).
+std::optional<Maade> SvageSiderMaade(int svar);
 
 /// The title of the question and of the boxes: "Øv mine svage sider".
 NavneTekst SvageSiderTitel();

@@ -10,6 +10,7 @@ namespace vexa {
 void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
     koe_.clear();
     emne_ = NavneTekst();
+    opgave_.reset();
     for (const UloestStof& stof : stoffer)
         koe_.push_back(stof.genereret);
     // Shuffled from the back: place i takes one of places 0..i at random,
@@ -19,9 +20,11 @@ void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
                   koe_[static_cast<std::size_t>(s.Tilfaeldig(i + 1))]);
 }
 
-void Oevelse::begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne) {
+void Oevelse::begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne,
+                     Opgaveart opgave) {
     koe_.assign(stoffer.begin(), stoffer.end());
     emne_ = emne;
+    opgave_ = opgave;
 }
 
 void Oevelse::senere() {

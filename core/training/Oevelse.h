@@ -6,11 +6,13 @@
 #pragma once
 
 #include "Traeningslog.h"
+#include "state/Opgaveart.h"
 #include "state/Stofpost.h"
 #include "state/Tekst.h"
 #include "state/VexaAlment.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace vexa {
@@ -26,8 +28,9 @@ class Oevelse {
     /// `s`.
     void begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s);
     /// Starts a round over `stoffer` in their order, practising `emne`
-    /// (Windows-1252, "Ketoner med Brom").
-    void begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne);
+    /// (Windows-1252, "Ketoner med Brom") in tasks of the kind `opgave`
+    /// (to name each formula, or to draw each compound named).
+    void begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne, Opgaveart opgave);
     /// A round is on while compounds are left in it.
     bool igang() const { return !koe_.empty(); }
     /// Compounds not yet named rightly in this round.
@@ -43,10 +46,14 @@ class Oevelse {
     /// What a round of "Øv mine svage sider" practises; empty in "Øv dem
     /// igen".
     const NavneTekst& emne() const { return emne_; }
+    /// The kind of task a round of "Øv mine svage sider" poses; nothing in
+    /// "Øv dem igen", which poses the kind the options say.
+    const std::optional<Opgaveart>& opgave() const { return opgave_; }
 
   private:
     std::deque<Stofpost> koe_;
     NavneTekst emne_;
+    std::optional<Opgaveart> opgave_;
 };
 
 /// What the main window shows while a round is on: "Øv dem igen: 3 stoffer

@@ -99,6 +99,8 @@ class Traening {
     // built in the builder, which lives here; the front end hands over her
     // changes and shows what `Hovedvisning::visBygger` tells it.
 
+    /// The window can pose drawing tasks (it has the builder).
+    bool kanTegne() const { return vis_.kanTegne(); }
     /// The task open (or last posed) asks for a drawing.
     bool tegneopgave() const { return tegn_; }
     const molekyle::Bygger& bygger() const { return bygger_; }
@@ -205,13 +207,17 @@ class Traening {
     /// `betingelser`, with the hints and three tries of a training but no
     /// points and no time, as "Øv dem igen" does; `emne` (Windows-1252),
     /// what the round practises, stands as the notice ("Du øver: Ketoner med
-    /// Brom") while it is on. Then the training goes on where it stood.
-    void oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne);
+    /// Brom") while it is on; every task is of the kind `opgave` ("Navngiv
+    /// formlen" or "Tegn stoffet", as the student chose). Then the training
+    /// goes on where it stood.
+    void oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne,
+                       Opgaveart opgave);
     /// "Øv mine svage sider" as a training: the class choice and side groups
     /// of `betingelser` take effect through the options dialog's rules, as
     /// if the student had set them, and a new training starts under them,
-    /// also when the one going on has earned points.
-    void traenSvageSider(const Traeningsbetingelser& betingelser);
+    /// also when the one going on has earned points. Its tasks are of the
+    /// kind `opgave`, set as the options dialog's "Opgaven er:" sets it.
+    void traenSvageSider(const Traeningsbetingelser& betingelser, Opgaveart opgave);
     bool oevelseIgang() const { return oevelse_.igang(); }
     /// Compounds of the round not yet named rightly.
     int oevelseTilbage() const { return oevelse_.tilbage(); }

@@ -55,7 +55,9 @@ void Traening::stilOevelsesopgave() {
     s_.Forsoeg = 0;
     s_.Rigtigt = false;
     s_.MuligScore = 0;
-    tegn_ = naesteErTegning();
+    // A round of the weak spots poses the kind the student chose.
+    const bool tegnes = naesteErTegning();
+    tegn_ = oevelse_.opgave() ? *oevelse_.opgave() == Opgaveart::Tegn && vis_.kanTegne() : tegnes;
     bygger_ = molekyle::Bygger();
     aabnOpgave(oevelse_.foran());
     visOevelse();

@@ -13,7 +13,8 @@
 
 namespace vexa {
 
-void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne) {
+void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne,
+                             Opgaveart opgave) {
     // The compounds are drawn in a copy of the state that has the weak
     // spots' options, so the student's own options, the training's points
     // and the task shown stay as they are; only the random source moves on,
@@ -32,7 +33,7 @@ void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const Navn
         return;
     afbrydOpgave();
     venterPaaFejloversigt_ = false;
-    oevelse_.begynd(stoffer, emne);
+    oevelse_.begynd(stoffer, emne, opgave);
     stilOevelsesopgave();
     // What is practised stands as the notice while the round is on.
     NavneTekst t("Du øver: "_w);
@@ -40,7 +41,7 @@ void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const Navn
     visMeddelelse(t);
 }
 
-void Traening::traenSvageSider(const Traeningsbetingelser& betingelser) {
+void Traening::traenSvageSider(const Traeningsbetingelser& betingelser, Opgaveart opgave) {
     // A round going on gives way to the training the student chose.
     if (oevelse_.igang()) {
         afslutOevelse();
@@ -52,6 +53,7 @@ void Traening::traenSvageSider(const Traeningsbetingelser& betingelser) {
         klasseValgt(valg, stofvalg::KlassenAlene(betingelser.StofValg), true);
     Startvalg valgt = valg.Valgt;
     valgt.sidegrupper = betingelser.TilladteSidegrupper;
+    valgt.opgaveEmne = static_cast<int>(opgave);
     valgOK(valg, valgt);
     // With points earned and the same time the options dialog lets the
     // training go on; practising the weak spots is a training of its own.

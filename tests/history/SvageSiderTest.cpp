@@ -67,3 +67,50 @@ TEST(SvageSider, SideGroupsTheClassCannotCarryOrNoneWeakKeepTheCurrentOnes) {
 
 } // namespace
 } // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+using namespace historik;
+
+// Aimed at one way of asking, the weak spots are that way's where it has
+// tasks enough, and otherwise those of all tasks; a drawing round says so.
+TEST(SvageSider, AimedAtAWayItsOwnRatesDecideOrElseAllTasks) {
+    Udvikling u;
+    u.klasser = {{Klasse::Alkan, 10, 3}, {Klasse::Alkohol, 10, 5}};
+    u.klasserPr[0] = {{Klasse::Alkan, 7, 1}, {Klasse::Alkohol, 4, 4}};
+    u.klasserPr[1] = {{Klasse::Alkan, 3, 2}, {Klasse::Alkohol, 6, 1}};
+
+    const auto navngiv = FindSvageSider(u, start(), Maade::Navngiv);
+    ASSERT_TRUE(navngiv);
+    EXPECT_EQ(navngiv->klasse, Klasse::Alkan);
+    EXPECT_EQ(navngiv->opgave, Opgaveart::Navngiv);
+    EXPECT_EQ(tilUtf8(navngiv->emne), "Alkaner");
+
+    const auto tegn = FindSvageSider(u, start(), Maade::Tegn);
+    ASSERT_TRUE(tegn);
+    EXPECT_EQ(tegn->klasse, Klasse::Alkohol);
+    EXPECT_EQ(tegn->opgave, Opgaveart::Tegn);
+    EXPECT_EQ(tilUtf8(tegn->emne), "Alkoholer - tegn stoffet");
+    EXPECT_EQ(tilUtf8(SvageSiderSpoergsmaal(*tegn)),
+              "Du øver: Alkoholer (17 % rigtigt første gang). Du får navnet og tegner stoffet.\n"
+              "Niveauet er som før. En træning med point begynder forfra med din tid; en "
+              "øvelse uden point stiller 10 stoffer uden tid, og din træning venter imens.");
+
+    // No drawing task yet: the class weakest over all is drawn first.
+    u.klasserPr[1] = {{Klasse::Alkohol, 2, 0}};
+    const auto foerste = FindSvageSider(u, start(), Maade::Tegn);
+    ASSERT_TRUE(foerste);
+    EXPECT_EQ(foerste->klasse, Klasse::Alkan);
+    EXPECT_EQ(foerste->opgave, Opgaveart::Tegn);
+
+    // The first question and its answers.
+    EXPECT_EQ(SvageSiderMaade(0), Maade::Navngiv);
+    EXPECT_EQ(SvageSiderMaade(1), Maade::Tegn);
+    EXPECT_FALSE(SvageSiderMaade(2)) << "Annuller";
+    EXPECT_FALSE(SvageSiderMaade(-1));
+    EXPECT_EQ(tilUtf8(SvageSiderMaadeKnap(1)), "Tegn stoffet");
+}
+
+} // namespace
+} // namespace vexa::test

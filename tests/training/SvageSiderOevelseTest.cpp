@@ -51,7 +51,7 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     ASSERT_EQ(tilUtf8(f.s.StofNavn), "1-chlorcyclopentan");
     ASSERT_EQ(f.s.MuligTotal, 72);
 
-    f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w);
+    f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w, Opgaveart::Navngiv);
     EXPECT_TRUE(f.t.oevelseIgang());
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "Svage sider: 10 stoffer tilbage");
     EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du øver: Ketoner med Brom");
@@ -123,7 +123,7 @@ TEST(SvageSiderOevelse, StopOrVisTop10EndsTheRound) {
     for (const bool top10 : {false, true}) {
         SCOPED_TRACE(top10 ? "Vis top10" : "Stop");
         Fixtur f;
-        f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w);
+        f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w, Opgaveart::Navngiv);
         ASSERT_TRUE(f.t.oevelseIgang());
         if (top10)
             f.t.visTop10();
@@ -142,7 +142,7 @@ TEST(SvageSiderOevelse, StopOrVisTop10EndsTheRound) {
 // in the history with its points.
 TEST(SvageSiderOevelse, ATrainingUnderTheWeakSpotsStartsAfresh) {
     Fixtur f;
-    f.t.traenSvageSider(ketonerMedBrom());
+    f.t.traenSvageSider(ketonerMedBrom(), Opgaveart::Navngiv);
     EXPECT_FALSE(f.t.oevelseIgang());
     EXPECT_EQ(f.s.StofValg, 17 + Klasse::Keton);
     for (int n = 1; n <= 13; ++n)
@@ -156,6 +156,45 @@ TEST(SvageSiderOevelse, ATrainingUnderTheWeakSpotsStartsAfresh) {
     f.t.nytStof();
     EXPECT_EQ(f.s.Stof.Stoftype, Klasse::Keton);
     EXPECT_TRUE(f.t.nedtaellingKoerer());
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// Aimed at drawing tasks, the round and the training pose drawing tasks of
+// the weak spots: the name is given, no formula is drawn, and the builder
+// takes the answer; a typed name is not taken.
+TEST(SvageSiderOevelse, AimedAtDrawingTasksPosesDrawingTasks) {
+    Fixtur f;
+    f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom - tegn stoffet"_w, Opgaveart::Tegn);
+    ASSERT_TRUE(f.t.oevelseIgang());
+    EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du øver: Ketoner med Brom - tegn stoffet");
+    EXPECT_TRUE(f.t.tegneopgave());
+    const std::string foerste = tilUtf8(f.s.StofNavn);
+    EXPECT_EQ(foerste, "1,3,4-tribrompentan-2-on");
+    EXPECT_EQ(tilUtf8(f.h.Tegneopgave), foerste);
+    EXPECT_FALSE(f.h.Billede) << "the formula would give the answer away";
+    EXPECT_FALSE(f.t.testSvar(f.s.StofNavn.bytes()));
+    EXPECT_EQ(f.s.Opgave, Opgaveart::Navngiv) << "the student's own option stays";
+    // Passed over, the next compound of the round is a drawing task too.
+    f.t.nytStof();
+    EXPECT_TRUE(f.t.tegneopgave());
+    EXPECT_EQ(tilUtf8(f.h.Tegneopgave), "1,5-dibromheptan-4-on");
+    EXPECT_EQ(tilUtf8(f.h.Oevelse), "Svage sider: 10 stoffer tilbage");
+
+    // The training under them sets "Opgaven er: Tegn stoffet" as the
+    // options dialog does.
+    f.t.traenSvageSider(ketonerMedBrom(), Opgaveart::Tegn);
+    EXPECT_FALSE(f.t.oevelseIgang());
+    EXPECT_EQ(f.s.Opgave, Opgaveart::Tegn);
+    f.t.nytStof();
+    EXPECT_TRUE(f.t.tegneopgave());
+    EXPECT_EQ(f.s.Stof.Stoftype, Klasse::Keton);
+    f.t.nytStof();
+    EXPECT_TRUE(f.t.tegneopgave());
 }
 
 } // namespace
