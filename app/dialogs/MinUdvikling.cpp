@@ -2,11 +2,13 @@
 
 #include "common/Aktiveringsvagt.h"
 #include "drawing/canvas/qt/QtCanvas.h"
+#include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/charts/Udviklingsgrafer.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 
 #include <utility>
 
@@ -93,6 +95,13 @@ bool MinUdvikling::event(QEvent* e) {
 
 void MinUdvikling::vis(const historik::Udvikling& u, const QString& status) {
     Felt.vis(u);
+    // What the plots say in words, for a screen reader, which cannot read
+    // the picture: what the wrong answers most often described.
+    QStringList saetninger;
+    for (const historik::Maade m : {historik::Maade::Navngiv, historik::Maade::Tegn})
+        if (const NavneTekst t = historik::Forskelssaetning(u, m); !t.tom())
+            saetninger << tilQString(t) + QLatin1Char('.');
+    Felt.setAccessibleDescription(saetninger.join(QLatin1Char(' ')));
     tilpasFelt();
     Statuslinje.setText(status);
 }

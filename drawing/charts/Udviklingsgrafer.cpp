@@ -346,7 +346,8 @@ struct Udviklingslayout {
     int skrift = 0;
     int hoejde = 0;
     std::vector<Soejle> klassesoejler, allesoejler, sidstesoejler, forskelssoejler;
-    /// The sentences of the most frequent kinds, as wrapped in `forskelle`.
+    /// The sentences of the most frequent kinds, as wrapped in `forskelle`;
+    /// an empty line is the half line between two sentences.
     std::vector<std::string> saetninger;
     bool medForskelle() const { return !forskelssoejler.empty(); }
 };
@@ -360,6 +361,8 @@ std::vector<std::string> forskelssaetninger(Canvas& c, const historik::Udvikling
         const NavneTekst t = historik::Forskelssaetning(u, m);
         if (t.tom())
             continue;
+        if (!ud.empty())
+            ud.emplace_back();
         for (std::string& linje : ombrudt(c, t.str(), bredde - 4, 3))
             ud.push_back(std::move(linje));
     }
@@ -369,7 +372,11 @@ std::vector<std::string> forskelssaetninger(Canvas& c, const historik::Udvikling
 /// The height the title and the sentences take above the bars.
 int saetningshoejde(Canvas& c, const Udviklingslayout& l) {
     c.setFont(Skrift, l.skrift);
-    return (c.textHeight("0") + 6) + static_cast<int>(l.saetninger.size()) * c.textHeight("0") + 4;
+    const int th = c.textHeight("0");
+    int h = th + 6 + 4;
+    for (const std::string& linje : l.saetninger)
+        h += linje.empty() ? th / 2 : th;
+    return h;
 }
 
 Udviklingslayout lavLayout(Canvas& c, const historik::Udvikling& u, int bredde, int hoejde,
@@ -461,8 +468,9 @@ void tegnForskelle(Canvas& c, const Udviklingslayout& l) {
     for (const std::string& linje : l.saetninger) {
         if (y + th > boks.y + boks.h)
             return;
-        tekst(c, boks.x, y, linje);
-        y += th;
+        if (!linje.empty())
+            tekst(c, boks.x, y, linje);
+        y += linje.empty() ? th / 2 : th;
     }
     const int over = saetningshoejde(c, l);
     // The bars' own title line is left empty: the sentences stand there.

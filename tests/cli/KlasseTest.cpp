@@ -96,6 +96,7 @@ TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
     QMap<QString, QPair<int, int>> point; // file -> points won, possible
     QMap<int, QPair<int, int>> klasser;   // class -> tasks answered, right first time
     QMap<QString, int> tips;
+    QMap<QString, int> forskelle; // what the wrong names described
     int antalTraeninger = 0;
     for (const QByteArray& l : alle.udLinjer()) {
         const QJsonObject t = objekt(l);
@@ -109,8 +110,12 @@ TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
             auto& k = klasser[opgave["klasse"].toInt()];
             ++k.first;
             k.second += opgave["udfald"].toString() == "loest" && opgave["forsoeg"].toInt() == 1;
-            for (const auto tip : opgave["tips"].toArray())
+            for (const auto tip : opgave["tips"].toArray()) {
                 ++tips[tip.toObject()["tekst"].toString()];
+                EXPECT_FALSE(opgave.contains("opgave")) << "naming tasks only";
+                if (tip.toObject().contains("forskel"))
+                    ++forskelle[tip.toObject()["forskel"].toString()];
+            }
         }
     }
     for (int i = 0; i < 30; ++i) {
@@ -155,6 +160,22 @@ TEST(Klasse, TheReportOfThirtyStudentsAddsUp) {
         if (!med) {
             EXPECT_LE(i.value(), forrigeAntal) << i.key().toStdString();
         }
+    }
+
+    // What the wrong names described, every kind counted, the most frequent
+    // first; no drawing task, so no list for drawings.
+    const QJsonObject hyppigsteForskelle = hold["hyppigste_forskelle"].toObject();
+    EXPECT_EQ(hyppigsteForskelle.keys(), QStringList{"navn"});
+    const QJsonArray navne = hyppigsteForskelle["navn"].toArray();
+    ASSERT_EQ(navne.size(), forskelle.size());
+    ASSERT_FALSE(navne.isEmpty());
+    forrigeAntal = 1 << 30;
+    for (const auto v : navne) {
+        const QJsonObject f = v.toObject();
+        EXPECT_EQ(f["antal"].toInt(), forskelle.value(f["forskel"].toString()));
+        EXPECT_FALSE(f["tekst"].toString().isEmpty());
+        EXPECT_LE(f["antal"].toInt(), forrigeAntal);
+        forrigeAntal = f["antal"].toInt();
     }
 
     QFile rapport(pdf);

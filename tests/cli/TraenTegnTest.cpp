@@ -3,8 +3,10 @@
 // drawing to a naming task, is refused by line number.
 #include "Vaerktoej.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,36 @@ TEST(TraenTegn, TheKindIsAnOptionAndAChoiceOfTheOptionsDialog) {
     ASSERT_EQ(fejl.size(), 2);
     EXPECT_TRUE(fejl[0].contains("line 3: the molfile cannot be read: line "));
     EXPECT_TRUE(fejl[1].contains("line 4: opgave must be"));
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// Kept with --historik, a drawing task says so, and its wrong drawing what it
+// was beside the task: nonan for a shorter chain is a chain too long.
+TEST(TraenTegn, TheHistoryKeepsTheDrawingTaskAndWhatTheWrongDrawingWas) {
+    QTemporaryDir mappe;
+    const QString fil = mappe.filePath("h.db");
+    const QStringList tilvalg{"traen", "--opgave", "tegn", "--seed", "3", "--stofvalg", "17"};
+    const QByteArray nyt = linje({{"event", "nyt"}});
+    const Koersel foer = KoerVaerktoej(tilvalg, nyt);
+    const QString navn = objekt(foer.udLinjer()[0])["name"].toString();
+    ASSERT_FALSE(navn.isEmpty());
+    const QByteArray ind = nyt + linje({{"event", "tegn"}, {"molfile", molfilAf("nonan")}}) +
+                           linje({{"event", "tegn"}, {"molfile", molfilAf(navn)}}) +
+                           linje({{"event", "tik"}, {"antal", 300}}) + nyt;
+    ASSERT_EQ(KoerVaerktoej(tilvalg + QStringList{"--historik", fil}, ind).udfald, 0);
+    const Koersel h = KoerVaerktoej({"historik", fil});
+    ASSERT_EQ(h.udfald, 0) << h.fejl.toStdString();
+    const QJsonObject opgave = objekt(h.udLinjer().at(0))["opgaver"].toArray().at(0).toObject();
+    EXPECT_EQ(opgave["navn"].toString(), navn);
+    EXPECT_EQ(opgave["opgave"].toString(), "tegn");
+    const QJsonArray tips = opgave["tips"].toArray();
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_EQ(tips[0].toObject()["forskel"].toString(), "kaede_for_lang");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "mainwindow/GrundForm.h"
 #include "mainwindow/Historikmenu.h"
 #include "state/Windows1252.h"
+#include "training/Skiftevistraening.h"
 
 #include <QAction>
 #include <QApplication>
@@ -668,6 +669,63 @@ TEST_F(MinUdviklingTest, ThePrintoutCarriesATitleAndTheDay) {
     EXPECT_TRUE(tekst.startsWith(QStringLiteral("Min udvikling"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(dato)) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Procent pr. træning"))) << tekst.toStdString();
+}
+
+} // namespace
+} // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// A training of the program's own (naming, one answer that cannot be read)
+// and two of both ways taken in from a history file: the window keeps the
+// ways apart in the class bars, each in its colour, and shows what the wrong
+// answers described, which it also says in words. A history without drawing
+// tasks or kinds shows neither.
+TEST_F(MinUdviklingTest, TheTwoWaysAndWhatTheWrongAnswersDescribedAreShown) {
+    traenOgSlut();
+    menupunkt("MinUdvikling1");
+    auto& vindue = felt<MinUdvikling>(*w, "MinUdvikling");
+    auto& plots = felt<QWidget>(vindue, "Felt");
+    const QColor tegnet(0, 130, 110), navngivet(20, 70, 200);
+    const auto har = [&](const QColor& farve) {
+        const QImage billede = plots.grab().toImage();
+        for (int y = 0; y < billede.height(); ++y)
+            for (int x = 0; x < billede.width(); ++x)
+                if (billede.pixelColor(x, y) == farve)
+                    return true;
+        return false;
+    };
+    EXPECT_EQ(plots.accessibleDescription(),
+              QStringLiteral("Dine forkerte navne betegnede oftest et navn, der ikke kan læses "
+                             "(1 af 1 gang)."));
+    EXPECT_FALSE(har(tegnet));
+    vindue.close();
+
+    Traeningspost a = SkiftevisMedFejl(), b = a;
+    a.tidspunkt = "2026-12-14T10:00:00+01:00";
+    b.tidspunkt = "2026-12-15T10:00:00+01:00";
+    QTemporaryDir fra;
+    d.aabn = fra.filePath("fra-siden.jsonl");
+    ASSERT_TRUE(historik::SkrivFil(d.aabn.toStdString(), historik::SomTekst({a, b})).ok());
+    menupunkt("IndlaesHistorik1");
+    menupunkt("MinUdvikling1");
+    EXPECT_EQ(status(), QStringLiteral("3 træninger"));
+    EXPECT_EQ(plots.accessibleDescription(),
+              QStringLiteral("Dine forkerte navne betegnede oftest en kæde med for mange C (2 af "
+                             "5 gange). Dine forkerte tegninger viste oftest en kæde med for mange "
+                             "C (2 af 2 gange)."));
+    for (const QSize stoerrelse : {QSize(800, 600), QSize(1920, 1080)}) {
+        vindue.resize(stoerrelse);
+        QApplication::processEvents();
+        EXPECT_TRUE(har(tegnet)) << stoerrelse.width();
+        EXPECT_TRUE(har(navngivet)) << stoerrelse.width();
+        if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+            vindue.grab().save(QString::fromLocal8Bit(mappe) +
+                               QStringLiteral("/min-udvikling-to-maader-%1x%2.png")
+                                   .arg(stoerrelse.width())
+                                   .arg(stoerrelse.height()));
+    }
 }
 
 } // namespace

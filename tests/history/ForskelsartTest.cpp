@@ -4,9 +4,7 @@
 // history kept before either was read and written as before.
 #include "history/Historik.h"
 #include "history/Udvikling.h"
-#include "training/Startstoffer.h"
-#include "training/Traening.h"
-#include "training/views/Visningsposter.h"
+#include "training/Skiftevistraening.h"
 
 #include "state/Windows1252.h"
 
@@ -19,46 +17,9 @@ namespace vexa::test {
 namespace {
 
 using namespace historik;
-using molekyle::Byggestart;
-using molekyle::Paasaetning;
-
-// "Skiftevis": 2,3-dimethylbutan to name, then 2-methylpropan to draw.
-Traeningspost spilTraening() {
-    VexaAlment s;
-    StartTrin(s, 1, "");
-    s.Opgave = Opgaveart::Skiftevis;
-    Hovedpost h;
-    int stillet = 0;
-    Traening t(
-        s, h, [&](VexaAlment& st) { st.Stof = stillet++ % 2 == 0 ? DimethylButan : MethylPropan; });
-    t.start();
-    t.hovedvindueAktiveret();
-
-    t.nytStof();
-    EXPECT_FALSE(t.tegneopgave());
-    EXPECT_TRUE(t.testSvar("2-methylbutan"));      // a methyl group missing
-    EXPECT_TRUE(t.testSvar("2,3-dimethylpentan")); // a chain of 5 for 4
-    EXPECT_TRUE(t.testSvar("2,3-dimethylbutan"));
-
-    t.nytStof();
-    EXPECT_TRUE(t.tegneopgave());
-    EXPECT_EQ(tilUtf8(h.Tegneopgave), "2-methylpropan");
-    EXPECT_TRUE(t.byggerStart(Byggestart::Kaede, 4).ok); // butan: one C too many
-    EXPECT_TRUE(t.testTegning());
-    EXPECT_TRUE(t.byggerStart(Byggestart::Kaede, 3).ok);
-    EXPECT_TRUE(t.byggerSaetPaa(t.bygger().kaede()[1], Paasaetning::Methyl).ok);
-    EXPECT_TRUE(t.testTegning());
-    EXPECT_TRUE(s.Rigtigt);
-
-    for (int i = 0; i < 300; ++i)
-        t.tik();
-    t.nytStof(); // the time is up: the training ends
-    EXPECT_EQ(h.Traeninger.size(), 1u);
-    return h.Traeninger.empty() ? Traeningspost{} : h.Traeninger[0];
-}
 
 TEST(Forskelsart, WrongNamesAndDrawingsAreKeptWithWhatTheyDescribed) {
-    Traeningspost post = spilTraening();
+    Traeningspost post = SkiftevisMedFejl();
     ASSERT_EQ(post.opgaver.size(), 2u);
     const Opgavepost& navn = post.opgaver[0];
     EXPECT_FALSE(navn.tegn);

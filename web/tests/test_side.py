@@ -2099,6 +2099,70 @@ class SideTest(unittest.TestCase):
                 self.skaermbillede(f"min-udvikling-alle-klasser-{bredde}x{hoejde}-bund")
                 self.e("UdviklingForm-Luk").click()
 
+    def test_min_udvikling_viser_de_to_maader_og_de_forkerte_svar(self):
+        # Two trainings of both ways, as a page that poses drawing tasks keeps
+        # them: alkanes named (a chain too long, a methyl missing) and drawn
+        # (a chain too long).
+        stof = json.loads(self.cli("generate", "--stofvalg", "17", "--count", "1",
+                                   "--seed", "1"))["named"]
+        def opgave(tegn, forskelle):
+            o = {"navn": "pentan", "klasse": 0, "stof": stof,
+                 "tips": [{"kode": 0, "tekst": "Kæden er for lang", "forskel": f}
+                          for f in forskelle],
+                 "forsoeg": len(forskelle) + 1, "udfald": "loest"}
+            if tegn:
+                o["opgave"] = "tegn"
+            return o
+        linjer = [HOVEDLINJE]
+        for dag in (14, 15):
+            linjer.append(json.dumps({
+                "tidspunkt": f"2026-12-{dag}T10:00:00+01:00", "stofvalg": 2, "niveau": 1,
+                "sidegrupper": [1, 2, 3, 4], "tidsgraense": 300, "point": 30,
+                "mulige_point": 60, "procent": 50.0, "afbrudt": False,
+                "opgaver": [opgave(False, ["kaede_for_lang", "sidegruppe_mangler"]),
+                            opgave(True, ["kaede_for_lang"]), opgave(False, [])]},
+                ensure_ascii=False))
+        # The texts drawn on the plots' canvas.
+        optag = """
+            const ekte = CanvasRenderingContext2D.prototype.fillText;
+            window.udviklingstekster = [];
+            CanvasRenderingContext2D.prototype.fillText = function (t, ...r) {
+              if (this.canvas.id === 'UdviklingForm-billede') window.udviklingstekster.push(t);
+              return ekte.call(this, t, ...r);
+            };"""
+        self.saet_historik("\n".join(linjer) + "\n", bredde=390, hoejde=844, beroering=True,
+                           ekstra=optag)
+        self.driver.execute_script("window.udviklingstekster = []")
+        self.assertEqual(self.historik_status(), "2 træninger")
+        tekster = self.driver.execute_script("return window.udviklingstekster")
+        self.assertIn("Rigtigt første gang pr. stofklasse og opgave", tekster)
+        self.assertIn("Alkaner, navngivet (4 opgaver)", tekster)
+        self.assertIn("Alkaner, tegnet (2 opgaver)", tekster)
+        self.assertIn("Hvad dine forkerte svar betegnede", tekster)
+        # The sentences, wrapped to the phone's width, word for word.
+        samlet = " ".join(tekster)
+        for saetning in ("Dine forkerte navne betegnede oftest en kæde med for mange C "
+                         "(2 af 4 gange)",
+                         "Dine forkerte tegninger viste oftest en kæde med for mange C "
+                         "(2 af 2 gange)"):
+            self.assertIn(saetning, samlet)
+        self.assertIn("Kæden for lang, tegnet", tekster)
+        # The drawing tasks' bars in their own colour.
+        groen = self.driver.execute_script("""
+            const c = document.getElementById('UdviklingForm-billede');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4)
+              if (d[i] === 0 && d[i + 1] === 130 && d[i + 2] === 110) n++;
+            return n;""")
+        self.assertGreater(groen, 100)
+        self.skaermbillede("min-udvikling-to-maader-390x844")
+        self.driver.execute_script("""
+            const d = document.getElementById('UdviklingForm');
+            d.scrollTop = d.scrollHeight;""")
+        self.skaermbillede("min-udvikling-to-maader-390x844-bund")
+        self.e("UdviklingForm-Luk").click()
+
     def svag_historik(self):
         """A history in which ketones with brom on C-2 went wrong three times
         and alkanes went right, put in the browser's storage and the page
