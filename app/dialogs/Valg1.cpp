@@ -186,6 +186,9 @@ void Valg1::byggTiden() {
     Formelgruppe.bygg(QStringLiteral("Formelgruppe"), u("Stofferne vises som:"),
                       {u("Strukturformel"), u("Stregformel"), u("Begge")}, sideTiden_);
     tidLag_.addWidget(&Formelgruppe.boks);
+    Opgavegruppe.bygg(QStringLiteral("Opgavegruppe"), u("Opgaven er:"),
+                      {u("Navngiv formlen"), u("Tegn stoffet"), u("Skiftevis")}, sideTiden_);
+    tidLag_.addWidget(&Opgavegruppe.boks);
     tidLag_.addWidget(&tidVejledning_);
     tidLag_.addStretch();
 }
@@ -217,6 +220,7 @@ void Valg1::okTrykket() {
         valgt.sidegrupper[n] = sidegruppe(n).isChecked();
     valgt.tidEmne = Tidsgruppe.valgtEmne();
     valgt.formelEmne = Formelgruppe.valgtEmne();
+    valgt.opgaveEmne = Opgavegruppe.valgtEmne();
     accepteret_ = true;
     traening_.valgOK(*this, valgt);
 }
@@ -249,6 +253,10 @@ void Valg1::visTid(int emne) {
 
 void Valg1::visFormel(int emne) {
     Formelgruppe.vaelgEmne(emne);
+}
+
+void Valg1::visOpgave(int emne) {
+    Opgavegruppe.vaelgEmne(emne);
 }
 
 void Valg1::farvKlasse(int k, bool sort) {

@@ -43,6 +43,7 @@ class Valg1 : public QDialog, public Valgvisning {
     void visSidegruppe(int n, bool valgt) override;
     void visTid(int emne) override;
     void visFormel(int emne) override;
+    void visOpgave(int emne) override;
     void farvKlasse(int k, bool sort) override;
     void aktiverSidegruppe(int n, bool aktiv) override;
     /// Closes as the button that asked for it closes a dialog: accepted for
@@ -111,6 +112,7 @@ class Valg1 : public QDialog, public Valgvisning {
     std::array<QCheckBox, 13> Sidegruppebokse; // [n - 1] is box n
     Radiogruppe<3> Tidsgruppe;
     Radiogruppe<3> Formelgruppe;
+    Radiogruppe<3> Opgavegruppe;
     QLabel tidVejledning_{&sideTiden_};
 
     QPushButton OKKnap{this};

@@ -21,7 +21,7 @@ namespace vexa::app {
 QStringList hjaelpeEmner() {
     return {QStringLiteral("programmet"), QStringLiteral("oversigt"),   QStringLiteral("svaerhed"),
             QStringLiteral("stoftype"),   QStringLiteral("sidegruppe"), QStringLiteral("tiden"),
-            QStringLiteral("topscore")};
+            QStringLiteral("topscore"),   QStringLiteral("tegn")};
 }
 
 namespace {

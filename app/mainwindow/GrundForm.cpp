@@ -308,6 +308,7 @@ void GrundForm::tilpasSkaerm() {
     Ros_Ris.raise();
     Ledetxt.raise();
     Svarfelt.raise();
+    Byggerfelt.tilpas(t);
     placerLoesningsknapper();
     Midte.setMinimumSize(bredde, t.Edit1Top - y0 + Svarfelt.height());
 }
@@ -339,6 +340,8 @@ void GrundForm::placerBeskeder() {
     const int rosRisHoejde = hoejde(Ros_Ris);
     const int rosRisTop = std::min(t.RosRisTop, ledetxtTop - rosRisHoejde);
     Ros_Ris.setGeometry(0, rosRisTop - y0, bredde, rosRisHoejde);
+    // The builder takes the picture down to the message lines.
+    Byggerfelt.setGeometry(0, 0, bredde, rosRisTop - y0);
 }
 
 void GrundForm::placerLoesningsknapper() {
@@ -357,13 +360,38 @@ void GrundForm::saetBesked(QLabel& linje, const QString& tekst) {
     placerBeskeder();
 }
 
+void GrundForm::visByggerfelt(bool synlig) {
+    Byggerfelt.setVisible(synlig);
+    if (!synlig)
+        return;
+    Byggerfelt.raise();
+    // The worked solution's buttons and the message lines stay on top.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&VisLoesningKnap, &LoesningKnap, &Ros_Ris, &Ledetxt})
+        w->raise();
+}
+
+void GrundForm::visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) {
+    rydBillede();
+    visByggerfelt(true);
+    Byggerfelt.saetRedigerbar(StopKnap.isEnabled() || traening_.opgave() == Opgavetilstand::Aaben);
+    Byggerfelt.visOpgave(navn, bygger);
+    Byggerfelt.tagFokus();
+}
+
+void GrundForm::visBygger(const molekyle::Bygger& bygger, std::string_view tekst) {
+    Byggerfelt.visBygger(bygger, tekst);
+}
+
 void GrundForm::rydBillede() {
+    visByggerfelt(false);
     tegnPaa(Grafikfelt.billede(),
             [this](tegning::Canvas& c) { tegning::RydBillede(c, tilpasning_.geometri()); });
     Grafikfelt.update();
 }
 
 void GrundForm::tegnStof(const Stofpost& stof, Formelart formel) {
+    visByggerfelt(false);
     tegnPaa(Grafikfelt.billede(), [this, &stof, formel](tegning::Canvas& c) {
         const tegning::Geometri g = tilpasning_.geometri();
         tegning::RydBillede(c, g);
@@ -386,8 +414,11 @@ void GrundForm::saetMarkoer(int tegn) {
 
 void GrundForm::aktiverKnap(Knap knap, bool aktiv) {
     (knap == Knap::OK ? OKKnap : StopKnap).setEnabled(aktiv);
-    if (knap == Knap::Stop)
+    if (knap == Knap::Stop) {
         VisLoesningKnap.setVisible(aktiv);
+        // The molecule she built stands after the task, no longer to change.
+        Byggerfelt.saetRedigerbar(aktiv);
+    }
 }
 
 void GrundForm::tilbydLoesning(const Stofpost* stof) {
@@ -548,7 +579,10 @@ void GrundForm::nytStof() {
 }
 
 void GrundForm::testSvar() {
-    traening_.testSvar(fraQString(Svarfelt.text()));
+    if (traening_.tegneopgave())
+        traening_.testTegning();
+    else
+        traening_.testSvar(fraQString(Svarfelt.text()));
 }
 
 void GrundForm::afbrydOpgave() {

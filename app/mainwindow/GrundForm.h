@@ -10,6 +10,7 @@
 #include "common/Dialogtjeneste.h"
 #include "common/Placering.h"
 #include "drawing/common/Skaermtilpasning.h"
+#include "mainwindow/Byggerpanel.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
 #include "training/Overskrivning.h"
@@ -101,6 +102,10 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void traeningSlut(const Traeningspost& post) override;
     void tilbydLoesning(const Stofpost* stof) override;
     void visLoesning(const Stofpost& stof) override;
+    bool kanTegne() const override { return true; }
+    void visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) override;
+    void visBygger(const molekyle::Bygger& bygger, std::string_view tekst) override;
+    Byggerpanel& byggerpanel() { return Byggerfelt; }
 
     ScoreForm& scoreForm();
     bool nedtaellingKoerer() const { return Nedtaelling.isActive(); }
@@ -125,6 +130,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void tilpasSkaerm();
     /// Places the verdict and prompt lines for the texts they hold.
     void placerBeskeder();
+    /// Shows or hides the builder over the picture.
+    void visByggerfelt(bool synlig);
     /// Shows `tekst` in the verdict or the prompt line.
     void saetBesked(QLabel& linje, const QString& tekst);
     /// Prepares the other windows of the program, each made when the menu
@@ -153,6 +160,9 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     QLabel Ros_Ris{&Midte};
     QLabel Ledetxt{&Midte};
     QLineEdit Svarfelt{&Midte};
+    /// Over the picture in a "Tegn stoffet" task. It only keeps the model
+    /// (made below), which it uses once the window is built.
+    Byggerpanel Byggerfelt{traening_, &Midte};
     /// In the picture's top right corner: "Vis løsning" while a task is
     /// open, "Sådan findes navnet" when the training offers the solution.
     QPushButton VisLoesningKnap{&Midte};

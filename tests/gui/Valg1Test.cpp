@@ -408,6 +408,44 @@ TEST_F(Valg1FraMenuen, LukDiscardsLevelSideGroupsAndTime) {
     EXPECT_EQ(etiket("Panel5"), "299");
 }
 
+TEST_F(Valg1FraMenuen, TheTaskGroupChoosesWhatTheNextTasksAsk) {
+    aabn(dimethylbutan);
+    auto& bygger = w->byggerpanel();
+    startbetingelser([this] {
+        visSide(dialog(), 3);
+        EXPECT_TRUE(emne("Opgavegruppe", 0).isChecked());
+        EXPECT_EQ(emne("Opgavegruppe", 0).text(), "Navngiv formlen");
+        EXPECT_EQ(emne("Opgavegruppe", 1).text(), "Tegn stoffet");
+        EXPECT_EQ(emne("Opgavegruppe", 2).text(), "Skiftevis");
+        klik(emne("Opgavegruppe", 1));
+        QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
+    });
+    EXPECT_EQ(s.Opgave, Opgaveart::Tegn);
+    nytStof();
+    EXPECT_TRUE(bygger.isVisible());
+    EXPECT_FALSE(svarfelt().isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Opgavenavn"))->text(),
+              "Tegn stoffet: 2,3-dimethylbutan");
+
+    // Shown again it shows the choice in force; "Luk" keeps it.
+    startbetingelser([this] {
+        EXPECT_TRUE(emne("Opgavegruppe", 1).isChecked());
+        visSide(dialog(), 3);
+        klik(emne("Opgavegruppe", 2));
+        QTest::mouseClick(&knap("Luk"), Qt::LeftButton);
+    });
+    EXPECT_EQ(s.Opgave, Opgaveart::Tegn);
+
+    // Back to naming: the next task shows its formula and takes a name.
+    startbetingelser([this] {
+        klik(emne("Opgavegruppe", 0));
+        QTest::mouseClick(&knap("OK_Knap"), Qt::LeftButton);
+    });
+    nytStof();
+    EXPECT_FALSE(bygger.isVisible());
+    EXPECT_TRUE(svarfelt().isVisible());
+}
+
 } // namespace
 
 namespace {

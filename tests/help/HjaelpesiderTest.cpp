@@ -150,6 +150,35 @@ TEST(Hjaelpesider, EachEditionTellsOfWhatItsFrontEndHas) {
     }
 }
 
+// Every link and picture of a page leads to a page or picture of the same
+// edition, and the program's help window has each of them among its
+// resources, so no link of either edition ends on an empty page.
+TEST(Hjaelpesider, EveryLinkLeadsToAPageOfTheSameEdition) {
+    QFile qrc(QStringLiteral(VEXANOMI_HJAELPESIDER_QRC));
+    ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
+    const QString ressourcer = QString::fromUtf8(qrc.readAll());
+    const QRegularExpression henvisning(QStringLiteral("(?:href|src)=\"([^\"#]*)[^\"]*\""));
+    for (const char* udgave : Udgaver) {
+        SCOPED_TRACE(udgave);
+        const QDir mappe(QString::fromUtf8(udgave));
+        int links = 0;
+        for (const Side& s : Sider(udgave)) {
+            for (auto it = henvisning.globalMatch(s.html); it.hasNext();) {
+                const QString maal = it.next().captured(1);
+                if (maal.isEmpty() || maal.contains(QLatin1Char(':')))
+                    continue; // within the page, or out on the net
+                ++links;
+                EXPECT_TRUE(mappe.exists(maal)) << s.navn << " -> " << maal.toStdString();
+                if (udgave == Udgaver[0] && !maal.endsWith(QStringLiteral(".css"))) {
+                    EXPECT_TRUE(ressourcer.contains(QStringLiteral("alias=\"%1\"").arg(maal)))
+                        << s.navn << " -> " << maal.toStdString() << " is not in hjaelp.qrc";
+                }
+            }
+        }
+        EXPECT_GT(links, 20);
+    }
+}
+
 // The check itself: a page that promises wrongly is caught, one that promises
 // rightly passes.
 TEST(Hjaelpesider, AWrongPromiseIsCaught) {
