@@ -7,7 +7,11 @@
 // the generator ever poses, and no layout without a fault) spends the
 // layout's whole work budget: it shows the bound, at most 50 ms. Besides, the
 // skeletal formula that needs the most work of those the tests pose (its
-// groups only find room in the exact search): at most 50 ms.
+// groups only find room in the exact search): at most 50 ms. A step of the
+// "Tegn stoffet" builder on the picture, as the program's view paints it:
+// one change, the new layout and the builder's picture: at most 2 ms.
+#include "drawing/builder/Byggertegning.h"
+#include "drawing/canvas/qt/QtCanvas.h"
 #include "drawing/canvas/qt/TegnBillede.h"
 #include "drawing/common/Skaermtilpasning.h"
 
@@ -96,6 +100,33 @@ void BM_TegnStregTrangeste(benchmark::State& state) {
     tegn(state, trangeste(), Formelart::Streg);
 }
 
+void BM_Byggertrin(benchmark::State& state) {
+    const auto geometri = tegning::VaelgSkaermtilpasning(1280, 1024).geometri();
+    QImage billede(geometri.BilledBredde, geometri.BilledHoejde, QImage::Format_RGB32);
+    // 3-ethyl-2-methylheptan-4-ol built; a chlorine put on C5 and undone in
+    // turn, so that every step starts alike.
+    molekyle::Bygger b;
+    b.start(molekyle::Byggestart::Kaede, 7);
+    b.saetPaa(b.kaede()[1], molekyle::Paasaetning::Methyl);
+    b.saetPaa(b.kaede()[2], molekyle::Paasaetning::Ethyl);
+    b.saetPaa(b.kaede()[3], molekyle::Paasaetning::Hydroxy);
+    bool paa = true;
+    for (auto _ : state) {
+        if (paa)
+            b.saetPaa(b.kaede()[4], molekyle::Paasaetning::Chlor);
+        else
+            b.fortryd();
+        paa = !paa;
+        billede.fill(QColor(192, 192, 192));
+        tegning::QtCanvas c(billede);
+        const tegning::Byggerbillede p = tegning::PlacerBygger(
+            c, geometri, b, {0, 0, geometri.BilledBredde, geometri.BilledHoejde});
+        tegning::TegnBygger(c, geometri, b, p, molekyle::Markering::atom(b.kaede()[4]));
+        benchmark::DoNotOptimize(billede.constBits());
+    }
+}
+
+BENCHMARK(BM_Byggertrin)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TegnStregKaede)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)

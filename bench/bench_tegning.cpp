@@ -1,14 +1,14 @@
 // "Tegn stoffet" timed. A step of the builder: one change to the molecule,
-// the record and name the program gives it, its skeletal layout and drawing
-// on the recording canvas, as the builder view redraws after each change.
+// its layout and the builder's picture drawn on the recording canvas, as the
+// builder view redraws after each change: for a molecule a record holds
+// (named, and laid out as the program lays out its compounds) and for one no
+// record holds (laid out from her start).
 // Judging: a drawing against its task, right and wrong ones, over generated
 // tasks. Goals: a step at most 2 ms, judging at most 1 ms.
+#include "drawing/builder/Byggertegning.h"
 #include "drawing/canvas/RecordingCanvas.h"
 #include "drawing/common/Skaermtilpasning.h"
-#include "drawing/skeletal/Stregformel.h"
-#include "drawing/skeletal/Stregtegning.h"
 #include "molekyle/Bygger.h"
-#include "molekyle/Navnegraf.h"
 #include "molekyle/StofMolekyle.h"
 #include "molekyle/Tegnedom.h"
 #include "training/StilOpgave.h"
@@ -24,33 +24,29 @@ using molekyle::Paasaetning;
 
 void BM_Byggetrin(benchmark::State& state) {
     const auto geometri = tegning::VaelgSkaermtilpasning(1366, 768).geometri();
-    // The step puts a group on a built 3-ethyl-2-methylheptan-4-ol and takes
-    // it off again by undo, so every iteration starts alike.
+    const tegning::Ramme ramme{0, 0, geometri.BilledBredde, geometri.BilledHoejde};
+    // The step puts a group on a built 3-ethyl-2-methylheptan-4-ol (or, with
+    // a second OH, a diol no record holds) and takes it off again by undo,
+    // so every iteration starts alike.
     molekyle::Bygger b;
     b.start(molekyle::Byggestart::Kaede, 7);
     b.saetPaa(b.kaede()[1], Paasaetning::Methyl);
     b.saetPaa(b.kaede()[2], Paasaetning::Ethyl);
     b.saetPaa(b.kaede()[3], Paasaetning::Hydroxy);
+    if (state.range(0) != 0)
+        b.saetPaa(b.kaede()[5], Paasaetning::Hydroxy);
     bool paa = true;
-    int navngivne = 0;
     for (auto _ : state) {
         if (paa)
-            b.saetPaa(b.kaede()[5], Paasaetning::Chlor);
+            b.saetPaa(b.kaede()[4], Paasaetning::Chlor);
         else
             b.fortryd();
         paa = !paa;
-        const Grafomsaetning g = molekyle::StofAfMolekyle(b.molekyle());
         tegning::RecordingCanvas canvas;
-        if (g.ok) {
-            ++navngivne;
-            const auto f = tegning::LavStregformel(g.stof);
-            tegning::TegnStregformel(canvas, geometri, f,
-                                     {0, 0, geometri.BilledBredde, geometri.BilledHoejde});
-        }
+        const tegning::Byggerbillede billede = tegning::PlacerBygger(canvas, geometri, b, ramme);
+        tegning::TegnBygger(canvas, geometri, b, billede, molekyle::Markering::atom(b.kaede()[4]));
         benchmark::DoNotOptimize(canvas);
     }
-    // Every step's molecule has a name and a layout: none was skipped.
-    state.counters["named"] = benchmark::Counter(navngivne, benchmark::Counter::kAvgIterations);
 }
 
 void BM_BedoemTegning(benchmark::State& state) {
@@ -80,5 +76,5 @@ void BM_BedoemTegning(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Byggetrin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Byggetrin)->Arg(0)->Arg(1)->ArgName("unnamed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BedoemTegning)->Arg(0)->Arg(1)->ArgName("wrong")->Unit(benchmark::kMicrosecond);
