@@ -65,7 +65,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("foreslaaetFilnavn", &Traeningsside::foreslaaetFilnavn)
         .function("gemScorefil", &Traeningsside::gemScorefil)
         .function("aabnScorefil", &Traeningsside::aabnScorefil)
-        .function("udskrift", &Traeningsside::udskrift);
+        .function("tegnToptiudskrift", &Traeningsside::tegnToptiudskrift);
     // The rule of when a window of the page is shown afresh; the windows by
     // the names the page gives them.
     emscripten::enum_<vexa::Vindue>("Vindue")
@@ -88,7 +88,6 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
     emscripten::function("fejlvinduetekster", &vexa::web::Fejlvinduetekster);
     emscripten::function("loesningstekster", &vexa::web::Loesningstekster);
-    emscripten::function("udskriftslayout", &vexa::web::Udskriftslayout);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
     emscripten::function("historikTidspunkt", &vexa::web::HistorikTidspunkt);
     emscripten::function("fremmedGammelHistorik", &vexa::web::FremmedGammelHistorik);

@@ -7,6 +7,7 @@
 #include "drawing/condensed/TegnStof.h"
 #include "drawing/overviews/Logo.h"
 #include "drawing/overviews/Oversigtsbilleder.h"
+#include "drawing/sheets/Toptiudskrift.h"
 #include "drawing/skeletal/Loesningstegning.h"
 #include "state/Windows1252.h"
 #include "topten/Scorefilnavn.h"
@@ -21,7 +22,7 @@
 #include <emscripten/bind.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -321,15 +322,37 @@ val Traeningsside::aabnScorefil(const std::string& navnUtf8, val bytes, bool ers
     return udfald("ok");
 }
 
-val Traeningsside::udskrift() const {
-    val raekker = val::array();
-    for (int i = 1; i <= 10; ++i) {
-        val r = val::object();
-        r.set("navn", tilUtf8(s_.Topti[i].Navn));
-        r.set("point", Udskriftspoint(s_.Topti[i].Point));
-        raekker.call<void>("push", r);
+val Traeningsside::tegnToptiudskrift(val laerred) const {
+    val valg = val::object();
+    valg.set("alpha", false);
+    val ctx = laerred.call<val>("getContext", std::string("2d"), valg);
+    // Metrics of their own: the bold face is fetched after the first
+    // picture, and a font measured before it came would keep its fallback's.
+    tegning::Tekstmaal maal;
+    tegning::Punkt side;
+    {
+        tegning::HtmlCanvas c(ctx, maal);
+        side = tegning::ToptiudskriftSide(c, s_.Topti);
     }
-    return raekker;
+    // Two pixels a dot, 600 an inch, as sharp as a printer sets the text,
+    // but no more than a letter-size page's width at that: a list too wide
+    // for the paper is shrunk to it anyway.
+    const double pixler = std::min(2.0, 5100.0 / side.x);
+    laerred.set("width", static_cast<int>(std::ceil(side.x * pixler)));
+    laerred.set("height", static_cast<int>(std::ceil(side.y * pixler)));
+    // Resizing cleared the context: white paper, then the list in dots.
+    ctx.set("fillStyle", std::string("#fff"));
+    ctx.call<void>("fillRect", 0, 0, laerred["width"], laerred["height"]);
+    ctx.call<void>("setTransform", pixler, 0, 0, pixler, 0, 0);
+    {
+        tegning::HtmlCanvas c(ctx, maal);
+        tegning::TegnToptiudskrift(c, s_.Topti);
+    }
+    val r = val::object();
+    r.set("bredde", side.x);
+    r.set("hoejde", side.y);
+    r.set("prikker", udskrift::Prikker);
+    return r;
 }
 
 val Skaermtilpasning(int skaermBredde, int skaermHoejde) {
@@ -360,17 +383,6 @@ val Valgtekster() {
     r.set("klasse", liste(0, 11, Klassetekst));
     r.set("klassetilstand", liste(0, 1, Klassetilstandstekst));
     r.set("sidegruppe", liste(1, 13, Sidegruppetekst));
-    return r;
-}
-
-val Udskriftslayout() {
-    val r = val::object();
-    r.set("prikker", udskrift::Prikker);
-    r.set("venstre", udskrift::Venstre);
-    r.set("overskriftTop", udskrift::OverskriftTop);
-    r.set("raekkeStart", udskrift::RaekkeStart);
-    r.set("linjeafstand", udskrift::Linjeafstand);
-    r.set("pointkolonneSlut", udskrift::PointkolonneSlut);
     return r;
 }
 

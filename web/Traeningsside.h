@@ -177,9 +177,10 @@ class Traeningsside {
     /// has names and `erstat` is false; or {udfald: "advarsel" | "fejl",
     /// titel, tekst}, the box to show, with the table unchanged.
     emscripten::val aabnScorefil(const std::string& navnUtf8, emscripten::val bytes, bool erstat);
-    /// Rows 1..10 as the printed list shows them: [{navn, point}], the points
-    /// right-aligned in ten characters.
-    emscripten::val udskrift() const;
+    /// The printed list, drawn on `laerred` (a <canvas> or an OffscreenCanvas),
+    /// which it sizes to the list's page: {bredde, hoejde, prikker}, the page
+    /// in dots and the dots an inch, so that the page shows it at its size.
+    emscripten::val tegnToptiudskrift(emscripten::val laerred) const;
 
   private:
     VexaAlment s_;
@@ -210,11 +211,6 @@ int ScorefilStoerrelse();
 /// program shows them: `niveau` (3), `klasse` (12), `klassetilstand` (2) and
 /// `sidegruppe` (13), in the dialog's order.
 emscripten::val Valgtekster();
-
-/// Where the printed list stands, in the dots of a 300-dpi page, as the
-/// program prints it: {prikker, venstre, overskriftTop, raekkeStart,
-/// linjeafstand, pointkolonneSlut}.
-emscripten::val Udskriftslayout();
 
 /// The fixed texts of "Mine fejl", as the program shows them: {titel,
 /// fejlTitel, stofTitel, vaelgStof, oevIgen, oevIgenTip, luk}.

@@ -390,36 +390,41 @@ export function lavScorefiler(modul, side) {
     else await visUdfald(udfald);
   });
 
-  // The printout: the list as the program prints it, by the print stylesheet,
-  // at the program's places on the page.
-  const l = modul.udskriftslayout();
-  const prikker = (n) => `${n / l.prikker}in`;
-  const stil = $('udskrift').style;
-  stil.setProperty('--venstre', prikker(l.venstre));
-  stil.setProperty('--overskrift-top', prikker(l.overskriftTop));
-  stil.setProperty('--linjeafstand', prikker(l.linjeafstand));
-  // From the heading's foot to the first row's top, the heading being as
-  // high as a row's text.
-  stil.setProperty('--foer-raekkerne', prikker(l.raekkeStart + l.linjeafstand - l.overskriftTop));
-  stil.setProperty('--pointkolonne', prikker(l.pointkolonneSlut - l.venstre));
-  const udskrift = $('udskrift').querySelector('.raekker');
-  function fyldUdskrift() {
-    udskrift.replaceChildren(...side.traening.udskrift().flatMap(({ navn, point }) => {
-      const n = document.createElement('span');
-      n.textContent = navn;
-      const p = document.createElement('span');
-      p.className = 'point';
-      p.textContent = point;
-      return [n, p];
-    }));
+  // The printout: the list drawn by the core, as the program prints it, on
+  // a canvas that only the print stylesheet shows, at its size in inches
+  // from the paper's corner. Drawn for the menu's print and for the
+  // browser's own (Ctrl+P) alike, and let go of afterwards. It is drawn off
+  // the page and handed over as a picture: Chromium prints a canvas drawn
+  // on while the page is being printed from its drawing calls instead, and
+  // smaller by a fortieth.
+  const udskrift = $('udskrift-billede');
+  const overdrag = typeof OffscreenCanvas === 'function';
+  function tegnUdskrift() {
+    const laerred = overdrag ? new OffscreenCanvas(1, 1) : udskrift;
+    const { bredde, prikker } = side.traening.tegnToptiudskrift(laerred);
+    if (overdrag) {
+      udskrift.width = laerred.width;
+      udskrift.height = laerred.height;
+      udskrift.getContext('bitmaprenderer').transferFromImageBitmap(laerred.transferToImageBitmap());
+    }
+    udskrift.style.width = `${bredde / prikker}in`;
   }
-  window.addEventListener('beforeprint', fyldUdskrift);
+  window.addEventListener('beforeprint', () => {
+    if (document.body.dataset.udskrift !== 'udvikling') tegnUdskrift();
+  });
+  window.addEventListener('afterprint', () => {
+    udskrift.width = 0;
+    udskrift.height = 0;
+  });
 
   return {
     gem,
     aabn: () => vaelger.click(),
-    print() {
-      fyldUdskrift();
+    async print() {
+      // The list is bold, and the bold face is fetched after the first
+      // picture: it must be there before the list is measured.
+      await document.fonts.load('bold 16px "Liberation Sans"').catch(() => {});
+      tegnUdskrift();
       window.print();
     },
   };

@@ -3,18 +3,14 @@
 #include "common/Udskriftsmaal.h"
 
 #include "drawing/canvas/qt/Tekstbro.h"
-#include "drawing/common/Skriftfamilier.h"
+#include "drawing/sheets/qt/Toptiudskrift.h"
 #include "topten/ToptiFil.h"
-#include "training/Toptiregler.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace vexa::app::scorefilmenu {
@@ -132,62 +128,10 @@ void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* 
                           QStringLiteral("Printeren kunne ikke åbnes. Intet er udskrevet."));
             return;
         }
-        tegnToptiliste(maler, s.Topti);
+        tegning::TegnToptiudskriftside(maler, s.Topti);
     }
     if (const QString fejl = maal.gem(); !fejl.isEmpty())
         dialoger.fejl(parent, fejlTitel(), fejl);
-}
-
-void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel) {
-    // The page is laid out in the dots of a 300-dpi printer, the resolution
-    // its numbers were made for, and scaled to the device; the font is given
-    // in points. So the list looks the same on every printer and in a PDF.
-    constexpr double Prikker = udskrift::Prikker;
-    const QPaintDevice& enhed = *maler.device();
-    const double dpiX = enhed.logicalDpiX();
-    const double dpiY = enhed.logicalDpiY();
-
-    // The font of the top-ten dialog's list, at its point size: 14 points
-    // are 14/72 inch, whatever the device. Its size is set so that, measured
-    // on this device, it comes out in dots of the 300-dpi page.
-    QFont skrift(tilQString(tegning::Skriftfamilie("Arial")));
-    skrift.setPointSizeF(14.0 * Prikker / dpiY);
-    skrift.setBold(true);
-    const QFontMetricsF maal(skrift, &enhed);
-
-    const QString overskrift = QStringLiteral("De bedstes score er:");
-    const double trin = maal.height() + udskrift::Linjeafstand; // the height of "De"
-    double bredest = 0;
-    for (int i = 1; i <= 10; ++i)
-        bredest = std::max(bredest, maal.horizontalAdvance(tilQString(tabel[i].Navn)));
-
-    // A name of up to 100 characters, as a file may hold, makes the list
-    // wider than any paper; then the whole page shrinks until it fits the
-    // printable area, keeping the margin of the left side on the right.
-    const double pointkant = bredest + udskrift::PointkolonneSlut;
-    const double hoejreKant =
-        std::max(pointkant, udskrift::Venstre + maal.horizontalAdvance(overskrift));
-    const double bund = udskrift::RaekkeStart + 10 * trin + maal.height();
-    const double plads = enhed.width() * Prikker / dpiX;
-    const double hoejde = enhed.height() * Prikker / dpiY;
-    const double formindskelse = std::min(
-        {1.0, plads / (hoejreKant + udskrift::Venstre), hoejde / (bund + udskrift::Venstre)});
-
-    maler.save();
-    maler.scale(dpiX / Prikker * formindskelse, dpiY / Prikker * formindskelse);
-    maler.setFont(skrift);
-    maler.setPen(Qt::black);
-    const auto tekst = [&maler, &maal](double x, double y, const QString& t) {
-        maler.drawText(QPointF(x, y + maal.ascent()), t);
-    };
-    tekst(udskrift::Venstre, udskrift::OverskriftTop, overskrift);
-    for (int i = 1; i <= 10; ++i) {
-        const double y = udskrift::RaekkeStart + i * trin;
-        tekst(udskrift::Venstre, y, tilQString(tabel[i].Navn));
-        const QString point = tilQString(Udskriftspoint(tabel[i].Point));
-        tekst(pointkant - maal.horizontalAdvance(point), y, point);
-    }
-    maler.restore();
 }
 
 } // namespace vexa::app::scorefilmenu

@@ -18,7 +18,6 @@
 
 #include <QString>
 
-class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -36,12 +35,5 @@ void vaelgPrinter(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent
                   QPrinter& printer);
 void printTopscoreliste(const VexaAlment& s, Dialogtjeneste& dialoger, QWidget* parent,
                         QPrinter& printer);
-
-/// Draws the printed list on an open painter, laid out in the dots of a
-/// 300-dpi printer and scaled to the device: the heading at (100, 100), rows
-/// 1 to 10 below it, the points right-aligned in one column that ends 600
-/// dots right of the widest name, in bold Arial of 14 points. A list too wide
-/// or too tall for the printable area is shrunk as a whole until it fits.
-void tegnToptiliste(QPainter& maler, const ToptiTabel& tabel);
 
 } // namespace vexa::app::scorefilmenu

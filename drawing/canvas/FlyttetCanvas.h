@@ -13,8 +13,9 @@ class FlyttetCanvas : public Canvas {
 
     void setPen(Farve farve, int bredde) override { maal_.setPen(farve, bredde); }
     void setBrush(Farve farve) override { maal_.setBrush(farve); }
-    void setFont(std::string_view navn, int pixelHoejde) override {
-        maal_.setFont(navn, pixelHoejde);
+    using Canvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override {
+        maal_.setFont(navn, pixelHoejde, vaegt);
     }
     void moveTo(int x, int y) override { maal_.moveTo(x + dx_, y + dy_); }
     Punkt currentPoint() const override {

@@ -17,8 +17,8 @@ void Omfangsmaaler::medtag(int x1, int y1, int x2, int y2) {
     omfang_.y2 = std::max(omfang_.y2, y2);
 }
 
-void Omfangsmaaler::setFont(std::string_view navn, int pixelHoejde) {
-    maaler_.setFont(navn, pixelHoejde);
+void Omfangsmaaler::setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) {
+    maaler_.setFont(navn, pixelHoejde, vaegt);
 }
 
 void Omfangsmaaler::lineTo(int x, int y) {

@@ -20,12 +20,13 @@ struct Omfang {
 class Omfangsmaaler : public Canvas {
   public:
     /// `maaler` answers the text widths and heights; nothing is drawn on it,
-    /// but its font follows `setFont`.
+    /// but its font and weight follow `setFont`.
     explicit Omfangsmaaler(Canvas& maaler) : maaler_(maaler) {}
 
     void setPen(Farve, int bredde) override { penbredde_ = bredde < 1 ? 1 : bredde; }
     void setBrush(Farve) override {}
-    void setFont(std::string_view navn, int pixelHoejde) override;
+    using Canvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override;
     void moveTo(int x, int y) override { pen_ = {x, y}; }
     Punkt currentPoint() const override { return pen_; }
     void lineTo(int x, int y) override;

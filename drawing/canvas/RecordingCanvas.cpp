@@ -27,11 +27,13 @@ void RecordingCanvas::setBrush(Farve farve) {
     aftryk_.push_back(a);
 }
 
-void RecordingCanvas::setFont(std::string_view navn, int pixelHoejde) {
+void RecordingCanvas::setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) {
     fontHoejde_ = pixelHoejde;
+    vaegt_ = vaegt;
     Aftryk a = lav(Aftryk::Art::Font);
     a.tekst = std::string(navn);
     a.stoerrelse = pixelHoejde;
+    a.vaegt = vaegt;
     aftryk_.push_back(a);
 }
 
@@ -49,6 +51,7 @@ void RecordingCanvas::textOut(int x, int y, std::string_view cp1252) {
     Aftryk a = lav(Aftryk::Art::Text, x, y);
     a.tekst = std::string(cp1252);
     a.stoerrelse = hoejde();
+    a.vaegt = vaegt_;
     aftryk_.push_back(a);
     pen_ = {x + textWidth(cp1252), y};
 }
@@ -85,7 +88,7 @@ std::vector<RecordingCanvas::Tekststed> RecordingCanvas::tekster() const {
     std::vector<Tekststed> ud;
     for (const auto& a : aftryk_)
         if (a.art == Aftryk::Art::Text)
-            ud.push_back({{a.x1, a.y1}, a.tekst, a.stoerrelse});
+            ud.push_back({{a.x1, a.y1}, a.tekst, a.stoerrelse, a.vaegt});
     return ud;
 }
 

@@ -1,6 +1,7 @@
 // A canvas that draws nothing and records every call, for tests that compare
 // coordinates. Its text metrics are fixed and simple: a text is as many
-// characters wide as half the font height each, and as high as the font.
+// characters wide as half the font height each, and as high as the font, in
+// either weight.
 #pragma once
 
 #include "drawing/canvas/Canvas.h"
@@ -13,9 +14,10 @@ namespace vexa::tegning {
 struct Aftryk {
     enum class Art { Pen, Brush, Font, MoveTo, LineTo, Text, Rectangle, Ellipse, Clip };
     Art art = Art::MoveTo;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< point, line (from, to) or box
-    std::string tekst;                  ///< text drawn, or font name
-    int stoerrelse = 0;                 ///< pen width, or font height of a text or font
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;      ///< point, line (from, to) or box
+    std::string tekst;                       ///< text drawn, or font name
+    int stoerrelse = 0;                      ///< pen width, or font height of a text or font
+    Skriftvaegt vaegt = Skriftvaegt::Normal; ///< of a text or font
     Farve farve{};
 };
 
@@ -29,11 +31,13 @@ class RecordingCanvas : public Canvas {
         Punkt p; ///< top left
         std::string tekst;
         int hoejde = 0; ///< font height it was drawn in
+        Skriftvaegt vaegt = Skriftvaegt::Normal;
     };
 
     void setPen(Farve farve, int bredde) override;
     void setBrush(Farve farve) override;
-    void setFont(std::string_view navn, int pixelHoejde) override;
+    using Canvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override;
     void moveTo(int x, int y) override;
     Punkt currentPoint() const override { return pen_; }
     void lineTo(int x, int y) override;
@@ -57,6 +61,7 @@ class RecordingCanvas : public Canvas {
     std::vector<Aftryk> aftryk_;
     Punkt pen_{};
     int fontHoejde_ = 15;
+    Skriftvaegt vaegt_ = Skriftvaegt::Normal;
 };
 
 } // namespace vexa::tegning

@@ -52,10 +52,11 @@ void SvgCanvas::setPen(Farve farve, int bredde) {
     penbredde_ = bredde < 1 ? 1 : bredde;
 }
 
-void SvgCanvas::setFont(std::string_view navn, int pixelHoejde) {
+void SvgCanvas::setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) {
     skrift_ = navn;
     skrifthoejde_ = pixelHoejde;
-    maal_.setFont(navn, pixelHoejde);
+    vaegt_ = vaegt;
+    maal_.setFont(navn, pixelHoejde, vaegt);
 }
 
 void SvgCanvas::lineTo(int x, int y) {
@@ -78,7 +79,8 @@ void SvgCanvas::textOut(int x, int y, std::string_view cp1252) {
     krop_ += "<text x=\"" + std::to_string(x) + "\" y=\"" +
              std::to_string(y + cellehoejde * 81 / 100) + "\" font-family=\"" + xml(skrift_) +
              ", Liberation Sans, sans-serif\" font-size=\"" +
-             std::to_string(cellehoejde * 100 / 115) + "px\" fill=\"#000000\">" +
+             std::to_string(cellehoejde * 100 / 115) + "px\"" +
+             (vaegt_ == Skriftvaegt::Fed ? " font-weight=\"bold\"" : "") + " fill=\"#000000\">" +
              xml(tilUtf8(cp1252)) + "</text>\n";
     pen_ = {x + b, y};
 }

@@ -15,7 +15,8 @@ class SvgCanvas : public Canvas {
 
     void setPen(Farve farve, int bredde) override;
     void setBrush(Farve farve) override { brush_ = farve; }
-    void setFont(std::string_view navn, int pixelHoejde) override;
+    using Canvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override;
     void moveTo(int x, int y) override { pen_ = {x, y}; }
     Punkt currentPoint() const override { return pen_; }
     void lineTo(int x, int y) override;
@@ -40,6 +41,7 @@ class SvgCanvas : public Canvas {
     Farve brush_ = farver::Hvid;
     std::string skrift_ = "Arial";
     int skrifthoejde_ = 15;
+    Skriftvaegt vaegt_ = Skriftvaegt::Normal;
 };
 
 } // namespace vexa::tegning

@@ -2,6 +2,7 @@
 #include "topten/Midlertidigtbibliotek.h"
 #include "topten/Skrivebeskyttelse.h"
 
+#include "drawing/sheets/qt/Toptiudskrift.h"
 #include "mainwindow/Scorefilmenu.h"
 #include "state/Windows1252.h"
 #include "topten/ToptiFil.h"
@@ -335,9 +336,13 @@ TEST(Scorefiludskrift, PointsEndInOneColumnRightOfTheWidestName) {
     billede.fill(Qt::white);
     {
         QPainter maler(&billede);
-        tegnToptiliste(maler, t);
+        tegning::TegnToptiudskriftside(maler, t);
     }
-    const QFontMetrics maal(QFont("Arial", 14, QFont::Bold), &billede);
+    // Bold Arial (Liberation Sans) of 14 points: an em of 58 dots.
+    QFont skrift(QStringLiteral("Liberation Sans"));
+    skrift.setPixelSize(58);
+    skrift.setBold(true);
+    const QFontMetrics maal(skrift);
     const int trin = maal.height() + 20;
     const int widest = maal.horizontalAdvance(QString::fromUtf8(navne[2]));
     const auto moerk = [&billede](int x, int y) { return qGray(billede.pixel(x, y)) < 128; };

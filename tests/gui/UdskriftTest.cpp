@@ -73,6 +73,20 @@ std::optional<Side> laesOrd(const fs::path& pdf) {
     return side;
 }
 
+/// The names of the fonts the PDF embeds, as pdffonts lists them.
+QStringList skrifter(const fs::path& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {q(pdf)});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {QStringLiteral("pdffonts could not read the file")};
+    QStringList navne;
+    const QStringList linjer = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    for (qsizetype i = 2; i < linjer.size(); ++i) // after the heading and its rule
+        if (!linjer[i].isEmpty())
+            navne << linjer[i].section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+    return navne;
+}
+
 /// The words grouped into lines (same top), top to bottom, left to right.
 std::vector<std::vector<Ord>> linjer(std::vector<Ord> ord) {
     std::sort(ord.begin(), ord.end(), [](const Ord& a, const Ord& b) {
@@ -183,6 +197,8 @@ class Udskrivning : public ::testing::Test {
             return maal;
         }
         EXPECT_EQ(side->sider, 1) << hvad;
+        // In the top-ten dialog's bold Arial, whose metrics Liberation Sans has.
+        EXPECT_EQ(skrifter(pdf), QStringList{QStringLiteral("LiberationSans-Bold")}) << hvad;
         // Every word lies inside the printable area.
         for (const Ord& o : side->ord) {
             EXPECT_GE(o.x0, omraade.left() - 0.5) << hvad << ": " << o.tekst.toStdString();
@@ -208,10 +224,12 @@ class Udskrivning : public ::testing::Test {
                 << hvad << ", row " << i;
             EXPECT_EQ(linje.back().tekst.toStdString(), std::to_string(tabel[i].Point))
                 << hvad << ", row " << i;
-            // The points end in one column, right of every name.
+            // The points end in one column, right of every name, within the
+            // dot of the 300-dpi page (0.24 points) that the list is laid out
+            // in: each text's width is measured in whole dots.
             if (i == 1)
                 maal.pointHoejre = linje.back().x1;
-            EXPECT_NEAR(linje.back().x1, maal.pointHoejre, 0.2) << hvad << ", row " << i;
+            EXPECT_NEAR(linje.back().x1, maal.pointHoejre, 0.25) << hvad << ", row " << i;
             venstreForPoint = std::min(venstreForPoint, linje.back().x0);
             maal.bredestNavnHoejre = std::max(maal.bredestNavnHoejre, linje[linje.size() - 2].x1);
             EXPECT_NEAR(linje.front().x0, maal.overskriftX, 1.5) << hvad << ", row " << i;

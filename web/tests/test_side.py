@@ -2385,42 +2385,103 @@ class SideTest(unittest.TestCase):
         self.assertEqual(self.vent_paa_fil(navn).read_bytes(), indhold)
 
     def test_udskriften_er_lagt_ud_som_programmets(self):
-        self.aabn()
+        # What is drawn for the printout, off the page: the page's white, then
+        # each text's box (its top left, width and height) and the text itself.
+        optag = """
+            window.udskriftskald = [];
+            for (const navn of ['fillRect', 'fillText']) {
+              const ekte = OffscreenCanvasRenderingContext2D.prototype[navn];
+              OffscreenCanvasRenderingContext2D.prototype[navn] = function (...a) {
+                window.udskriftskald.push([navn, this.font, this.getTransform().a, ...a]);
+                return ekte.apply(this, a);
+              };
+            }"""
+        self.aabn(ekstra=optag)
         self.upload("top.org", topti_fil([("Åse Ærø", 35), ("Bo Bojesen-Kristiansen", 1234)]))
         d = self.driver
-        d.execute_script("window.dispatchEvent(new Event('beforeprint'))")
+        d.execute_script("window.udskrevet = 0; window.print = () => { window.udskrevet++; };")
+        self.menu("Filer1", "PrintTopsoreliste1")
+        WebDriverWait(d, 5).until(lambda d: d.execute_script("return window.udskrevet") == 1)
+        kald = d.execute_script("return window.udskriftskald")
+        self.assertEqual(kald[0][0], "fillRect")  # the paper, white
+        tekster = []  # (text, x, y, width, height, font, pixels a dot)
+        for boks, tekst in zip(kald[1::2], kald[2::2]):
+            self.assertEqual([boks[0], tekst[0]], ["fillRect", "fillText"])
+            tekster.append((tekst[3], *boks[3:7], tekst[1], tekst[2]))
+        # In dots of a 300-dpi page, drawn at two pixels a dot, all in bold
+        # Arial (Liberation Sans) of 14 points: an em of 58 dots.
+        self.assertEqual({(t[5], t[6]) for t in tekster}, {('bold 58px "Liberation Sans"', 2)})
+        self.assertEqual(tekster[0][:3], ("De bedstes score er:", 100, 100))
+        hoejde = tekster[0][4]
+        self.assertTrue(60 <= hoejde <= 70, hoejde)  # ascent and descent of the em
+        # Rows 1 and 2 have a name and points, the others their points only.
+        navne, point = [tekster[1], tekster[3]], [tekster[2], tekster[4]] + tekster[5:]
+        self.assertEqual([n[0] for n in navne], ["Åse Ærø", "Bo Bojesen-Kristiansen"])
+        self.assertEqual([p[0] for p in point], ["        35", "      1234"] + ["         0"] * 8)
+        bredest = max(n[3] for n in navne)
+        for i, p in enumerate(point, start=1):
+            # Row i at 200 + i x (the text's height + 20), the points ending
+            # 600 dots right of the widest name, the names at 100.
+            self.assertEqual(p[2], 200 + i * (hoejde + 20), i)
+            self.assertEqual(p[1] + p[3], bredest + 600, i)
+            if i <= 2:
+                self.assertEqual(navne[i - 1][1:3], (100, p[2]), i)
+
+        # The canvas is the list's page: the widest text and the lowest row
+        # with a margin of 100 dots beyond them, from the paper's corner at
+        # its size in inches, alone on the printout.
+        side = (max(bredest + 600, 100 + tekster[0][3]) + 100,
+                200 + 10 * (hoejde + 20) + hoejde + 100)
         d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:
             maal = d.execute_script("""
-                const u = document.getElementById('udskrift');
-                const r = (e) => e.getBoundingClientRect();
-                const navne = [...u.querySelectorAll('.raekker span:not(.point)')];
-                const point = [...u.querySelectorAll('.raekker .point')];
+                const c = document.getElementById('udskrift-billede');
+                const r = c.getBoundingClientRect();
                 return {hoved: document.getElementById('GrundForm').checkVisibility(),
-                        overskrift: [r(u.querySelector('.overskrift')).left,
-                                     r(u.querySelector('.overskrift')).top],
-                        navneVenstre: navne.map(n => r(n).left),
-                        toppe: navne.map(n => r(n).top),
-                        hoejde: r(navne[0]).height,
-                        bredest: Math.max(...navne.map(n => n.scrollWidth)),
-                        pointHoejre: point.map(p => r(p).right),
-                        tekster: point.map(p => p.textContent)};""")
+                        kasse: [r.left, r.top, r.width, r.height]};""")
+            # The printout's canvas holds a picture handed over to it; its
+            # pixels are read from a copy.
+            pixler = d.execute_script("""
+                const c = document.getElementById('udskrift-billede');
+                const k = document.createElement('canvas');
+                k.width = c.width;
+                k.height = c.height;
+                const g = k.getContext('2d');
+                g.drawImage(c, 0, 0);
+                const d = g.getImageData(0, 0, k.width, k.height).data;
+                let moerk = 0;
+                for (let i = 0; i < d.length; i += 4) moerk += d[i] < 96;
+                return {bredde: k.width, hoejde: k.height, moerk};""")
             self.skaermbillede("udskrift")
         finally:
             d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-        dot = 96 / 300  # CSS pixels per dot of a 300-dpi page
         self.assertFalse(maal["hoved"])
-        self.assertAlmostEqual(maal["overskrift"][0], 100 * dot, delta=0.5)
-        self.assertAlmostEqual(maal["overskrift"][1], 100 * dot, delta=0.5)
-        self.assertEqual(len(maal["toppe"]), 10)
-        for i, top in enumerate(maal["toppe"], start=1):
-            # Row i at 200 + i x (the text's height + 20 dots).
-            self.assertAlmostEqual(top, 200 * dot + i * (maal["hoejde"] + 20 * dot), delta=1)
-            self.assertAlmostEqual(maal["navneVenstre"][i - 1], 100 * dot, delta=0.5)
-            # The points end 500 dots after the widest name.
-            self.assertAlmostEqual(maal["pointHoejre"][i - 1],
-                                   100 * dot + maal["bredest"] + 500 * dot, delta=1)
-        self.assertEqual(maal["tekster"][:3], ["        35", "      1234", "         0"])
+        self.assertEqual([pixler["bredde"], pixler["hoejde"]], [2 * side[0], 2 * side[1]])
+        dot = 96 / 300  # CSS pixels per dot
+        for faktisk, ventet in zip(maal["kasse"], (0, 0, side[0] * dot, side[1] * dot)):
+            self.assertAlmostEqual(faktisk, ventet, delta=0.5)
+        self.assertGreater(pixler["moerk"], 20000)
+        pdf = base64.b64decode(d.execute_cdp_cmd("Page.printToPDF", {
+            "paperWidth": 210 / 25.4, "paperHeight": 297 / 25.4, "marginTop": 0,
+            "marginBottom": 0, "marginLeft": 0, "marginRight": 0,
+            "preferCSSPageSize": True})["data"])
+        self.assertEqual(len(re.findall(rb"/Type\s*/Page[^s]", pdf)), 1)
+        # On the paper at its size: one picture of 600 pixels an inch.
+        with tempfile.TemporaryDirectory() as mappe:
+            fil = pathlib.Path(mappe) / "udskrift.pdf"
+            fil.write_bytes(pdf)
+            billeder = subprocess.run(["pdfimages", "-list", str(fil)], capture_output=True,
+                                      text=True, check=True, timeout=30).stdout.splitlines()[2:]
+        self.assertEqual([b.split()[3:5] + b.split()[12:14] for b in billeder],
+                         [[str(2 * side[0]), str(2 * side[1]), "600", "600"]])
+
+        # Its memory is let go of after the printout, and the browser's own
+        # printing (Ctrl+P) draws the list afresh.
+        bredde = "return document.getElementById('udskrift-billede').width"
+        d.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(d.execute_script(bredde), 0)
+        d.execute_script("window.dispatchEvent(new Event('beforeprint'))")
+        self.assertEqual(d.execute_script(bredde), 2 * side[0])
 
     # -- windows and activation ---------------------------------------------
 

@@ -22,8 +22,9 @@ QString familie(std::string_view navn) {
     return tilQString(Skriftfamilie(navn));
 }
 
-QFont lavFont(std::string_view navn, int pixelHoejde) {
+QFont lavFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) {
     QFont font(familie(navn));
+    font.setBold(vaegt == Skriftvaegt::Fed);
     if (pixelHoejde < 0) { // the em size
         font.setPixelSize(std::max(1, -pixelHoejde));
         return font;
@@ -73,11 +74,12 @@ void QtCanvas::setBrush(Farve farve) {
     painter_.setBrush(brush_);
 }
 
-const QtCanvas::Skrift& QtCanvas::skrift(std::string_view navn, int pixelHoejde) {
-    auto noegle = std::make_pair(std::string(navn), pixelHoejde);
+const QtCanvas::Skrift& QtCanvas::skrift(std::string_view navn, int pixelHoejde,
+                                         Skriftvaegt vaegt) {
+    auto noegle = std::make_tuple(std::string(navn), pixelHoejde, vaegt);
     auto it = skrifter_.find(noegle);
     if (it == skrifter_.end()) {
-        QFont font = lavFont(navn, pixelHoejde);
+        QFont font = lavFont(navn, pixelHoejde, vaegt);
         it = skrifter_.emplace(std::move(noegle), Skrift{font, QFontMetrics(font)}).first;
     }
     return it->second;
@@ -89,8 +91,8 @@ const QtCanvas::Skrift& QtCanvas::aktuel() {
     return *aktuel_;
 }
 
-void QtCanvas::setFont(std::string_view navn, int pixelHoejde) {
-    const Skrift* ny = &skrift(navn, pixelHoejde);
+void QtCanvas::setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) {
+    const Skrift* ny = &skrift(navn, pixelHoejde, vaegt);
     if (ny == aktuel_)
         return;
     aktuel_ = ny;

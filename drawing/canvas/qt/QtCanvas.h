@@ -1,7 +1,7 @@
 // The canvas on a QPainter: draws on any QPaintDevice (the formula picture is
 // a QImage), or with a painter the caller already has (a printed page, where
 // the formula is one of several things on the page). Texts are black and opaque on the brush
-// colour, so a text covers the ends of lines drawn before it; lines are one-pixel and not
+// colour, so a text covers the ends of lines drawn before it; lines have flat ends and are not
 // antialiased, as the layouts were drawn for. "Arial" and "Courier New" resolve (`Skriftfamilie`)
 // to the metric-compatible Liberation Sans and Liberation Mono.
 #pragma once
@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 class QPaintDevice;
@@ -33,7 +34,8 @@ class QtCanvas : public Canvas {
 
     void setPen(Farve farve, int bredde) override;
     void setBrush(Farve farve) override;
-    void setFont(std::string_view navn, int pixelHoejde) override;
+    using Canvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override;
     void moveTo(int x, int y) override;
     Punkt currentPoint() const override { return pen_; }
     void lineTo(int x, int y) override;
@@ -54,7 +56,7 @@ class QtCanvas : public Canvas {
         QFont font;
         QFontMetrics maal;
     };
-    const Skrift& skrift(std::string_view navn, int pixelHoejde);
+    const Skrift& skrift(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt);
     /// The current font, resolving the default on first need.
     const Skrift& aktuel();
     /// The width of a text in the current font; shaping a text is the dearest
@@ -67,8 +69,8 @@ class QtCanvas : public Canvas {
     QPainter& painter_;
     QColor brush_{192, 192, 192};
     Punkt pen_{};
-    // Fonts by (name, height): resolving a font is far slower than drawing.
-    std::map<std::pair<std::string, int>, Skrift> skrifter_;
+    // Fonts by (name, height, weight): resolving a font is far slower than drawing.
+    std::map<std::tuple<std::string, int, Skriftvaegt>, Skrift> skrifter_;
     const Skrift* aktuel_ = nullptr;
     std::map<std::pair<const Skrift*, std::string>, int, std::less<>> bredder_;
 };

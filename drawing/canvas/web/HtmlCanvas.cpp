@@ -22,8 +22,9 @@ std::string familie(std::string_view navn) {
     return tilUtf8(Skriftfamilie(navn));
 }
 
-std::string cssFont(const std::string& familie, int pixel) {
-    return std::to_string(pixel) + "px \"" + familie + "\"";
+std::string cssFont(const std::string& familie, int pixel, Skriftvaegt vaegt) {
+    return (vaegt == Skriftvaegt::Fed ? "bold " : "") + std::to_string(pixel) + "px \"" + familie +
+           "\"";
 }
 
 int afrundet(double v) {
@@ -59,20 +60,21 @@ void HtmlCanvas::setBrush(Farve farve) {
     brushFarve_ = cssFarve(farve);
 }
 
-const HtmlCanvas::Skrift& HtmlCanvas::skrift(std::string_view navn, int pixelHoejde) {
-    auto noegle = std::make_pair(std::string(navn), pixelHoejde);
+const HtmlCanvas::Skrift& HtmlCanvas::skrift(std::string_view navn, int pixelHoejde,
+                                             Skriftvaegt vaegt) {
+    auto noegle = std::make_tuple(std::string(navn), pixelHoejde, vaegt);
     auto it = maal_.skrifter_.find(noegle);
     if (it != maal_.skrifter_.end())
         return it->second;
 
     const std::string fam = familie(navn);
     const auto maal = [&](int pixel) {
-        ctx_.set("font", cssFont(fam, pixel));
+        ctx_.set("font", cssFont(fam, pixel, vaegt));
         ctxFont_.clear();
         const val m = ctx_.call<val>("measureText", std::string("H"));
         const int ascent = afrundet(m["fontBoundingBoxAscent"].as<double>());
         const int descent = afrundet(m["fontBoundingBoxDescent"].as<double>());
-        return Skrift{cssFont(fam, pixel), ascent, ascent + descent};
+        return Skrift{cssFont(fam, pixel, vaegt), ascent, ascent + descent};
     };
     Skrift valgt;
     if (pixelHoejde < 0) { // the em size
@@ -90,8 +92,8 @@ const HtmlCanvas::Skrift& HtmlCanvas::skrift(std::string_view navn, int pixelHoe
     return maal_.skrifter_.emplace(std::move(noegle), std::move(valgt)).first->second;
 }
 
-void HtmlCanvas::setFont(std::string_view navn, int pixelHoejde) {
-    aktuel_ = &skrift(navn, pixelHoejde);
+void HtmlCanvas::setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) {
+    aktuel_ = &skrift(navn, pixelHoejde, vaegt);
 }
 
 void HtmlCanvas::brugSkrift() {

@@ -1,4 +1,5 @@
-// The canvas on an HTML <canvas> element's 2D context, for the browser build.
+// The canvas on a 2D context of the browser build, a <canvas> element's or an
+// OffscreenCanvas's (the printed top-ten list is drawn off the page).
 // Every call goes to the page's CanvasRenderingContext2D; text widths and
 // heights come from the browser's own measureText, so the layouts place their
 // texts by the fonts the page really shows. "Arial" and "Courier New" resolve (`Skriftfamilie`)
@@ -18,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace vexa::tegning {
@@ -30,15 +32,15 @@ namespace vexa::tegning {
 class Tekstmaal {
   public:
     struct Skrift {
-        std::string css; ///< the CSS font shorthand, e.g. `13px "Liberation Sans"`
+        std::string css; ///< the CSS font shorthand, e.g. `bold 13px "Liberation Sans"`
         int ascent = 0;
         int hoejde = 0; ///< ascent + descent, the character cell
     };
 
   private:
     friend class HtmlCanvas;
-    // Fonts by (name, height) and widths by (font, text).
-    std::map<std::pair<std::string, int>, Skrift> skrifter_;
+    // Fonts by (name, height, weight) and widths by (font, text).
+    std::map<std::tuple<std::string, int, Skriftvaegt>, Skrift> skrifter_;
     std::map<std::pair<const Skrift*, std::string>, int, std::less<>> bredder_;
 };
 
@@ -53,7 +55,8 @@ class HtmlCanvas : public Canvas {
 
     void setPen(Farve farve, int bredde) override;
     void setBrush(Farve farve) override;
-    void setFont(std::string_view navn, int pixelHoejde) override;
+    using Canvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override;
     void moveTo(int x, int y) override;
     Punkt currentPoint() const override { return pen_; }
     void lineTo(int x, int y) override;
@@ -66,7 +69,7 @@ class HtmlCanvas : public Canvas {
 
   private:
     using Skrift = Tekstmaal::Skrift;
-    const Skrift& skrift(std::string_view navn, int pixelHoejde);
+    const Skrift& skrift(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt);
     /// The line ends, corners and text baseline every drawing assumes; the
     /// context's saved state may have others.
     void grundindstil();
