@@ -2788,6 +2788,12 @@ class SideTest(unittest.TestCase):
             # The core's second part is kept too: "Min udvikling" needs it.
             self.assertEqual(self.historik_status(), "0 træninger")
             self.e("UdviklingForm-Luk").click()
+            # Also where it is needed before the page's own fetch of it has
+            # come, and is read at once.
+            self.aabn(froe=7, ryd=False, ekstra=HOLD_RESTEN_TILBAGE)
+            self.menu("Resultater1", "MineFejl1")
+            WebDriverWait(d, 5).until(lambda d: self.vis("FejlForm"))
+            self.e("FejlForm-Luk").click()
             d.get(self.adresse + "hjaelp/topscore.html")
             self.assertIn("Topscorerlisten", d.title + d.page_source)
         finally:
