@@ -1,15 +1,16 @@
-// The small drawing surface the program's pictures are written against, each
-// by one routine for every device: the condensed and the skeletal formula, the
-// worked solution's steps, the two overview windows, the About box's logo,
-// the plots of "Min udvikling" and the class report, the formulas of the
-// exercise sheet and the printed top-ten list. The backends: the Qt canvas
-// paints on any paint device or with a painter the caller has (a picture, a
-// printed page, a PDF); the HTML canvas on a 2D context of the page's, on a
-// <canvas> or off the page; the SVG canvas writes a picture for the tool; the
-// recording canvas, with fixed text metrics, lets tests check coordinates
-// exactly; the measuring canvas (`Omfangsmaaler`) finds how far a drawing
-// reaches, and the moved canvas (`FlyttetCanvas`) draws elsewhere. The SVG,
-// measuring and moved canvases measure texts by the canvas they are given.
+// The small drawing surface the program's pictures are written against, each by
+// one routine for every device: the condensed and the skeletal formula, the
+// worked solution's steps, the builder in which a student draws a molecule, the
+// two overview windows, the About box's logo, the plots of "Min udvikling" and
+// the class report, the formulas of the exercise sheet and the printed top-ten
+// list. The backends: the Qt canvas paints on any paint device or with a
+// painter the caller has (a picture, a printed page, a PDF); the HTML canvas on
+// a 2D context of the page's, on a <canvas> or off the page; the SVG canvas
+// writes a picture for the tool; the recording canvas, with fixed text metrics,
+// lets tests check coordinates exactly; the measuring canvas (`Omfangsmaaler`)
+// finds how far a drawing reaches, and the moved canvas (`FlyttetCanvas`) draws
+// elsewhere. The SVG, measuring and moved canvases measure texts by the canvas
+// they are given.
 //
 // Coordinates are whole pixels of the picture's layout; a device of another
 // resolution (a printer, a dense screen) scales the canvas from outside.
