@@ -320,10 +320,15 @@ void Byggerpanel::udfoer(const molekyle::Paletvalg& valg) {
 }
 
 void Byggerpanel::klikket(QPoint p) {
+    if (!redigerbar_)
+        return;
     vaelg(tegning::Ramt(billede_, p.x(), p.y()));
 }
 
 bool Byggerpanel::tastet(const QKeyEvent& e) {
+    // After the task the keys are the main window's again (Enter: a new one).
+    if (!redigerbar_)
+        return false;
     int dx = 0, dy = 0;
     switch (e.key()) {
     case Qt::Key_Left:

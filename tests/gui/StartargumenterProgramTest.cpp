@@ -51,6 +51,8 @@ TEST(StartargumenterProgram, EachBadValueIsRefusedAndNothingStarts) {
          "vexanomi: --tid skal være 5, 10 eller 15 (minutter), ikke '-4611686018427387899'\n"},
         {{"--niveau", "2", "--tid"},
          "vexanomi: --tid mangler en værdi: 5, 10 eller 15 (minutter)\n"},
+        {{"--opgave", "tegne"},
+         "vexanomi: --opgave skal være navn, tegn eller skiftevis, ikke 'tegne'\n"},
         {{"--level", "2"}, "vexanomi: ukendt tilvalg '--level' (se vexanomi --help)\n"},
         {{"-x"}, "vexanomi: ukendt tilvalg '-x' (se vexanomi --help)\n"},
         {{"--niveau", "2", ""}, "vexanomi: uventet argument '' (se vexanomi --help)\n"},
@@ -70,8 +72,8 @@ TEST(StartargumenterProgram, EachBadValueIsRefusedAndNothingStarts) {
 }
 
 TEST(StartargumenterProgram, GoodValuesStartTheProgram) {
-    const Koersel k =
-        koerProgram({"--niveau", "2", "--stofvalg", "21", "--sidegrupper", "4,5", "--tid", "10"});
+    const Koersel k = koerProgram({"--niveau", "2", "--stofvalg", "21", "--sidegrupper", "4,5",
+                                   "--tid", "10", "--opgave", "skiftevis"});
     EXPECT_EQ(k.udfald, 0);
     // The toolkit may note things about the environment; the program says
     // nothing.

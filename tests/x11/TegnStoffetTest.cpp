@@ -96,6 +96,11 @@ class TegnStoffetPaaX : public ::testing::Test {
     /// The arrow that leads from the selected atom towards `atom`, as the
     /// student picks it looking at the picture; the selection must get there.
     void pilTil(int atom) {
+        pilMod(atom);
+        ASSERT_EQ(bygger().markering(), Markering::atom(atom));
+    }
+    /// The same, where the arrow may as well reach another atom near it.
+    void pilMod(int atom) {
         const auto& b = bygger().billede();
         const Markering fra = bygger().markering();
         ASSERT_TRUE(fra.erAtom());
@@ -116,7 +121,6 @@ class TegnStoffetPaaX : public ::testing::Test {
             }
         }
         tast(bedst);
-        ASSERT_EQ(bygger().markering(), Markering::atom(atom));
     }
 
     void naesteOpgave() {
@@ -179,7 +183,28 @@ TEST_F(TegnStoffet, BuiltWithTheKeyboardAMistakeItsHintARefusalThenTheRightDrawi
     tast(Qt::Key_Q);
     EXPECT_EQ(w->byggerpanel().billede().tegnet.size(), 5u);
 
+    // Shift and an arrow choose a bond; 2 makes it double, undo single again.
     pilTil(1);
+    const auto& bb = bygger().billede();
+    tast(bb.x(2) > bb.x(1) ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(bygger().markering().erBinding());
+    tast(Qt::Key_2);
+    EXPECT_EQ(felt<QLabel>(bygger(), "Byggerbesked").text(), "Dobbeltbinding mellem C2 og C3");
+    tast(Qt::Key_Z, Qt::ControlModifier);
+
+    // A second methyl on C2, taken off again with Delete: C2 is selected.
+    tast(bb.x(1) > bb.x(2) ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(bygger().markering(), Markering::atom(1));
+    tast(Qt::Key_M);
+    // Either methyl, splayed about C2, is the one the arrow reaches.
+    pilMod(5);
+    ASSERT_TRUE(bygger().markering() == Markering::atom(4) ||
+                bygger().markering() == Markering::atom(5));
+    tast(Qt::Key_Delete);
+    EXPECT_EQ(felt<QLabel>(bygger(), "Byggerbesked").text(), "Fjernet: methylgruppe på C2");
+    EXPECT_EQ(bygger().markering(), Markering::atom(1));
+    EXPECT_EQ(bygger().billede().tegnet.size(), 5u);
+
     pilTil(2);
     tast(Qt::Key_M);
     tast(Qt::Key_Return);
