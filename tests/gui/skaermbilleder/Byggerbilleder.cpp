@@ -7,7 +7,9 @@
 // built), halv (a chain with two groups, a carbon selected), tip (that
 // drawing judged wrong, its hint and name), afvist (a refusal: a group on a
 // carbon that has no room), rigtig (the right drawing judged) and
-// stoffet-er (three wrong drawings: the right molecule shown).
+// stoffet-er (three wrong drawings: the right molecule shown), ring (a
+// ring with groups no record holds together) and benzen (a benzene ring
+// with two groups).
 #include "common/QtDialogtjeneste.h"
 #include "evaluation/Stofbygger.h"
 #include "mainwindow/GrundForm.h"
@@ -15,9 +17,11 @@
 #include "state/VexaAlment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cstdio>
@@ -106,5 +110,22 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i)
         w.testSvar();
     gem(w, mappe, "stoffet-er");
+
+    // A ring with groups no record holds together (drawn from her start),
+    // and a benzene ring with two groups (drawn as the program draws it).
+    w.nytStof();
+    auto* start = p.findChild<QComboBox*>(QStringLiteral("Startvalg"));
+    start->setCurrentIndex(1);
+    p.findChild<QSpinBox*>(QStringLiteral("Antal"))->setValue(5);
+    QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("Begynd")), Qt::LeftButton);
+    paa(0, 'N');
+    paa(0, 'H');
+    paa(2, 'E');
+    gem(w, mappe, "ring");
+    start->setCurrentIndex(2);
+    QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("Begynd")), Qt::LeftButton);
+    paa(0, 'B');
+    paa(3, 'P');
+    gem(w, mappe, "benzen");
     return 0;
 }
