@@ -448,10 +448,13 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     svar("1-brom-1-methylcyclopropan");
     ASSERT_EQ(s.TotalScore, 40);
 
+    // The program poses drawing tasks too: the way is asked first, and
+    // naming is chosen each time.
+    d.foerst = {0};
     d.valg = 2; // Annuller
     menupunkt("OevSvageSider1");
-    ASSERT_EQ(d.tekster.size(), 1u);
-    EXPECT_EQ(d.tekster[0],
+    ASSERT_EQ(d.tekster.size(), 2u);
+    EXPECT_EQ(d.tekster[1],
               QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
                              "Niveauet er som før. En træning med point begynder forfra med din "
                              "tid; en øvelse uden point stiller 10 stoffer uden tid, og din "
@@ -461,6 +464,7 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     EXPECT_EQ(s.TotalScore, 40);
 
     // Without points: ketones with brom, the training and its options waiting.
+    d.foerst = {0};
     d.valg = 1;
     menupunkt("OevSvageSider1");
     auto& oevelse = felt<QLabel>(*w, "Oevelsesfelt");
@@ -477,6 +481,7 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     EXPECT_EQ(s.RestTid, 300);
 
     // With points: a new training on ketones with brom; the round ends.
+    d.foerst = {0};
     d.valg = 0;
     menupunkt("OevSvageSider1");
     EXPECT_EQ(s.StofValg, 17 + Klasse::Keton);

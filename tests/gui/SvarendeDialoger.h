@@ -27,12 +27,19 @@ class SvarendeDialoger : public app::Dialogtjeneste {
         tekster.push_back(tekst);
         return gemsvar;
     }
-    /// The button a choice is answered with; the buttons it offered.
+    /// The button a choice is answered with; the buttons it offered. The
+    /// answers in `foerst` go first, one a choice, in order.
     int valg = 0;
+    std::vector<int> foerst;
     QStringList knapper;
     int vaelg(QWidget*, const QString&, const QString& tekst, const QStringList& k) override {
         tekster.push_back(tekst);
         knapper = k;
+        if (!foerst.empty()) {
+            const int svar = foerst.front();
+            foerst.erase(foerst.begin());
+            return svar;
+        }
         return valg;
     }
     QString aabenFil(QWidget*, const FilValg&) override { return {}; }
