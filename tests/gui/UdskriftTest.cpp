@@ -5,18 +5,25 @@
 #include "gui/ScorefilDialoger.h"
 #include "topten/Midlertidigtbibliotek.h"
 
+#include "common/QtDialogtjeneste.h"
 #include "mainwindow/GrundForm.h"
 #include "state/VexaAlment.h"
 #include "state/Windows1252.h"
 #include "topten/ToptiFil.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -303,4 +310,60 @@ TEST_F(Udskrivning, HundredCharacterNamesFromAFileStayOnThePage) {
             fs::copy_file(pdf, fs::path(gem) / pdf.filename(),
                           fs::copy_options::overwrite_existing);
     }
+}
+
+TEST(UdskriftGennemPrintdialogen, TheListPrintedToAFileInThePrintDialogIsInThePdf) {
+    // The program's own print dialog, as a student without a printer uses
+    // it: "Print to File (PDF)", a file name typed, "Print".
+    MidlertidigtBibliotek rod{"vexa-printdialog"};
+    VexaAlment s;
+    StartTrin(s, 1, fraUtf8(rod.sti().string()));
+    s.Topti = klasse25();
+    QtDialogtjeneste dialoger;
+    GrundForm w(s, dialoger, QSize(800, 600));
+    const fs::path pdf = rod / "top-ti.pdf";
+    bool udfyldt = false;
+    QTimer udfylder;
+    QObject::connect(&udfylder, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        udfylder.stop();
+        auto* printere = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* filnavn = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QAbstractButton* udskriv = nullptr;
+        for (auto* knap : dialog->findChildren<QAbstractButton*>())
+            if (knap->text() == QStringLiteral("&Print"))
+                udskriv = knap;
+        if (printere == nullptr || filnavn == nullptr || udskriv == nullptr) {
+            dialog->reject();
+            return;
+        }
+        printere->setCurrentIndex(printere->findText(QStringLiteral("Print to File (PDF)")));
+        filnavn->setText(q(pdf));
+        udfyldt = true;
+        udskriv->click();
+    });
+    udfylder.start(20);
+    QTimer::singleShot(20000, &w, [] { // a dialog that was never filled in
+        if (QWidget* m = QApplication::activeModalWidget())
+            m->close();
+    });
+    w.findChild<QAction*>(QStringLiteral("PrintTopsoreliste1"))->trigger();
+    ASSERT_TRUE(udfyldt) << "the print dialog had no printer list, file name or Print button";
+
+    const auto side = laesOrd(pdf);
+    ASSERT_TRUE(side) << "pdftotext could not read " << pdf;
+    EXPECT_EQ(side->sider, 1);
+    const auto l = linjer(side->ord);
+    ASSERT_EQ(l.size(), 11u);
+    EXPECT_EQ(samlet(l[0], 0, l[0].size()).toStdString(), "De bedstes score er:");
+    for (int i = 1; i <= 10; ++i) {
+        const auto& linje = l[static_cast<std::size_t>(i)];
+        EXPECT_EQ(samlet(linje, 0, linje.size() - 1).toStdString(), tilUtf8(s.Topti[i].Navn)) << i;
+        EXPECT_EQ(linje.back().tekst.toStdString(), std::to_string(s.Topti[i].Point)) << i;
+    }
+    EXPECT_EQ(skrifter(pdf), QStringList{QStringLiteral("LiberationSans-Bold")});
+    if (const char* gem = std::getenv("VEXA_UDSKRIFTSMAPPE"))
+        fs::copy_file(pdf, fs::path(gem) / pdf.filename(), fs::copy_options::overwrite_existing);
 }
