@@ -6,6 +6,7 @@
 #include "training/Byggerhandling.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,6 +48,17 @@ void Byggerlaerred::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     if (klik && e->button() == Qt::LeftButton)
         klik(e->position().toPoint());
+}
+
+void Byggerlaerred::contextMenuEvent(QContextMenuEvent* e) {
+    if (menu && e->reason() == QContextMenuEvent::Mouse)
+        menu(e->pos());
+    else if (menu && tast) {
+        // The keyboard's menu key opens it where the selection is.
+        const QKeyEvent k(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+        tast(k);
+    }
+    e->accept();
 }
 
 void Byggerlaerred::keyPressEvent(QKeyEvent* e) {
@@ -97,6 +109,12 @@ void Byggerpanel::byg() {
     Laerred.tegn = [this](QPainter& p) { tegnPaa(p); };
     Laerred.klik = [this](QPoint p) { klikket(p); };
     Laerred.tast = [this](const QKeyEvent& e) { return tastet(e); };
+    Laerred.menu = [this](QPoint p) {
+        klikket(p);
+        if (redigerbar_)
+            visValgmenu();
+    };
+    Valgmenu.setObjectName(QStringLiteral("Valgmenu"));
 
     Palettekst.setObjectName(QStringLiteral("Palettekst"));
     Palettekst.setWordWrap(true);
@@ -349,6 +367,15 @@ bool Byggerpanel::tastet(const QKeyEvent& e) {
             if (v.art == molekyle::Paletvalg::Art::Fjern)
                 udfoer(v);
         return true;
+    case Qt::Key_Menu:
+        visValgmenu();
+        return true;
+    case Qt::Key_F10:
+        if (e.modifiers() & Qt::ShiftModifier) {
+            visValgmenu();
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -371,6 +398,28 @@ bool Byggerpanel::tastet(const QKeyEvent& e) {
         return true;
     }
     return false;
+}
+
+void Byggerpanel::visValgmenu() {
+    // The palette's choices that apply, beside what is selected: for one
+    // who does not know the keys, and for a screen reader, which reads it.
+    Valgmenu.clear();
+    const auto& b = traening_.bygger();
+    for (const molekyle::Paletvalg& v : molekyle::Palet()) {
+        if (!molekyle::Gaelder(v, b, markering_))
+            continue;
+        QAction* a =
+            Valgmenu.addAction(tilQString(v.etiket) + QLatin1Char('\t') + QLatin1Char(v.tast));
+        a->setToolTip(tilQString(v.beskrivelse));
+        connect(a, &QAction::triggered, this, [this, &v] { udfoer(v); });
+    }
+    if (Valgmenu.isEmpty())
+        return;
+    QPoint hvor(Laerred.width() / 2, Laerred.height() / 2);
+    if (markering_.erAtom() && !billede_.tomt())
+        hvor = QPoint(static_cast<int>(billede_.x(markering_.indeks)) + 12,
+                      static_cast<int>(billede_.y(markering_.indeks)) + 12);
+    Valgmenu.popup(Laerred.mapToGlobal(hvor));
 }
 
 void Byggerpanel::tegnPaa(QPainter& p) {

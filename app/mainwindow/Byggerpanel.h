@@ -3,10 +3,10 @@
 // carbons numbered, the palette of what can be put on the selected carbon or
 // done to the selected bond, undo, and a line that says what was done or why
 // not. Mouse and keyboard both work it: a click selects through the shared
-// hit test, arrows walk from atom to atom, a letter chooses from the
-// palette, Delete removes, Ctrl+Z undoes, and Enter (the main window's)
-// checks. It holds no rules: every change goes to the training model, every
-// text comes from the core, and a screen reader hears each change.
+// hit test, arrows walk from atom to atom, a letter or the menu key (or a
+// right click) chooses from the palette, Delete removes, Ctrl+Z undoes, and Enter (the main
+// window's) checks. It holds no rules: every change goes to the training model, every text comes
+// from the core, and a screen reader hears each change.
 #pragma once
 
 #include "drawing/builder/Byggertegning.h"
@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -40,11 +41,14 @@ class Byggerlaerred : public QWidget {
     std::function<void(QPoint)> klik;
     /// True when the key was used.
     std::function<bool(const QKeyEvent&)> tast;
+    /// A right click: the choices for what is there.
+    std::function<void(QPoint)> menu;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 class Byggerpanel : public QWidget {
@@ -70,6 +74,7 @@ class Byggerpanel : public QWidget {
     Byggerlaerred& laerred() { return Laerred; }
     QPushButton& paletknap(std::size_t i) { return Paletknapper[i]; }
     QLabel& besked() { return Byggerbesked; }
+    QMenu& valgmenu() { return Valgmenu; }
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -85,6 +90,8 @@ class Byggerpanel : public QWidget {
     void klikket(QPoint p);
     bool tastet(const QKeyEvent& e);
     void tegnPaa(QPainter& p);
+    /// The palette's choices for the selection as a menu beside it.
+    void visValgmenu();
     /// The palette's buttons enabled for the selection, its caption, and
     /// what a screen reader hears of the picture.
     void opdater();
@@ -118,6 +125,7 @@ class Byggerpanel : public QWidget {
     std::array<QPushButton, molekyle::AntalPaletvalg> Paletknapper;
     QLabel Byggerbesked{this};
     QShortcut FortrydGenvej{QKeySequence::Undo, this};
+    QMenu Valgmenu{this};
 };
 
 } // namespace vexa::app

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -205,8 +206,20 @@ TEST_F(TegnStoffet, BuiltWithTheKeyboardAMistakeItsHintARefusalThenTheRightDrawi
     EXPECT_EQ(bygger().markering(), Markering::atom(1));
     EXPECT_EQ(bygger().billede().tegnet.size(), 5u);
 
+    // The menu key offers the choices for C3; the ninth is the methyl.
     pilTil(2);
-    tast(Qt::Key_M);
+    tast(Qt::Key_Menu);
+    QMenu& menu = bygger().valgmenu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 5000));
+    ASSERT_EQ(menu.actions().size(), 16);
+    EXPECT_EQ(menu.actions()[8]->text(), "Methyl\tM");
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 5000));
+    EXPECT_EQ(felt<QLabel>(bygger(), "Byggerbesked").text(), "Methylgruppe sat på C3");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == &bygger().laerred(); }, 5000));
     tast(Qt::Key_Return);
     EXPECT_EQ(tekst("Label6"), "Total: 21");
     EXPECT_EQ(tekst("Label4"), "Mulig score: 0");
