@@ -245,6 +245,7 @@ val Traeningsside::loesning(int i, int skaermBredde, int skaermHoejde, val konte
         loesningsstof_ = o.uloeste[static_cast<std::size_t>(i)].genereret;
     }
     loesning_ = LavLoesning(loesningsstof_);
+    loesningsformel_ = s_.Formel;
     const tegning::Geometri g =
         tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
     val trin = val::array();
@@ -255,7 +256,7 @@ val Traeningsside::loesning(int i, int skaermBredde, int skaermHoejde, val konte
     r.set("navn", tilUtf8(loesning_.navn));
     r.set("trin", trin);
     r.set("udsnit", somUdsnit(tegning::Loesningsudsnit(maal, g, loesningsstof_, loesning_,
-                                                       loesningsramme(g))));
+                                                       loesningsramme(g), loesningsformel_)));
     return r;
 }
 
@@ -267,7 +268,8 @@ void Traeningsside::tegnLoesningstrin(int trin, val kontekst, int skaermBredde, 
     c.setBrush(tegning::farver::Soelv);
     c.rectangle(0, 0, g.BilledBredde, g.BilledHoejde);
     c.setPen(tegning::farver::Sort, 1);
-    tegning::TegnLoesningstrin(c, g, loesningsstof_, loesning_, trin, loesningsramme(g));
+    tegning::TegnLoesningstrin(c, g, loesningsstof_, loesning_, trin, loesningsramme(g),
+                               loesningsformel_);
 }
 
 void Traeningsside::tegnLogo(val kontekst) {

@@ -198,6 +198,7 @@ class Traeningsside {
     /// The worked solution the page shows, and its compound as drawn.
     Stofpost loesningsstof_{};
     Loesning loesning_;
+    Formelart loesningsformel_ = Formelart::Struktur;
 };
 
 /// The layout row for a screen of that size: the picture's size, the

@@ -63,8 +63,9 @@ Loesningsvindue::Loesningsvindue(const tegning::Skaermtilpasning& tilpasning, QW
     connect(&Luk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Loesningsvindue::vis(const Stofpost& stof) {
+void Loesningsvindue::vis(const Stofpost& stof, Formelart formel) {
     stof_ = stof;
+    formel_ = formel;
     loesning_ = LavLoesning(stof);
     Navn.setText(tilQString(loesning_.navn));
     const tegning::Geometri g = tilpasning_.geometri();
@@ -94,7 +95,7 @@ void Loesningsvindue::gaaTil(int trin) {
         canvas.rectangle(0, 0, g.BilledBredde, g.BilledHoejde);
         canvas.setPen(tegning::farver::Sort, 1);
         tegning::TegnLoesningstrin(canvas, g, stof_, loesning_, trin_,
-                                   {8, 8, g.BilledBredde - 8, g.BilledHoejde - 8});
+                                   {8, 8, g.BilledBredde - 8, g.BilledHoejde - 8}, formel_);
     }
     Billede.setPixmap(QPixmap::fromImage(billede));
     const auto& t = loesning_.trin[static_cast<std::size_t>(trin_)];

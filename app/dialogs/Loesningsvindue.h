@@ -6,6 +6,7 @@
 
 #include "drawing/common/Skaermtilpasning.h"
 #include "naming/Loesning.h"
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 
 #include <QDialog>
@@ -23,8 +24,8 @@ class Loesningsvindue : public QDialog {
     Loesningsvindue(const tegning::Skaermtilpasning& tilpasning, QWidget* parent);
 
     /// Opens the window at the first step of `stof`'s solution (the compound
-    /// as generated, as the student saw it).
-    void vis(const Stofpost& stof);
+    /// as generated, as the student saw it), marked on the formula `formel`.
+    void vis(const Stofpost& stof, Formelart formel);
     int trin() const { return trin_; }
     int antalTrin() const { return static_cast<int>(loesning_.trin.size()); }
 
@@ -36,6 +37,7 @@ class Loesningsvindue : public QDialog {
 
     const tegning::Skaermtilpasning& tilpasning_;
     Stofpost stof_;
+    Formelart formel_ = Formelart::Struktur;
     Loesning loesning_;
     int trin_ = 0;
 

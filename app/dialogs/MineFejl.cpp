@@ -119,7 +119,8 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     });
     connect(&Stort, &StortStof::loesningOensket, this, [this] {
         if (stortValgt_ >= 0 && stortValgt_ < static_cast<int>(stoffer_.size()))
-            Loesningen.vis(stoffer_[static_cast<std::size_t>(stortValgt_)]);
+            Loesningen.vis(stoffer_[static_cast<std::size_t>(stortValgt_)],
+                           traening_.tilstand().Formel);
     });
     connect(&OevIgen, &QPushButton::clicked, this, &MineFejl::oevIgen);
     connect(&Luk, &QPushButton::clicked, this, &QDialog::close);

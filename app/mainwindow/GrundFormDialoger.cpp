@@ -55,7 +55,7 @@ void GrundForm::visLoesning(const Stofpost& stof) {
     Loesningsvindue& vindue = *vinduer_->loesning;
     if (!vindue.isVisible())
         traening_.ventendeVindue(true);
-    vindue.vis(stof);
+    vindue.vis(stof, s_.Formel);
 }
 
 ScoreForm& GrundForm::scoreForm() {

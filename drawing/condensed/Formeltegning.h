@@ -6,6 +6,7 @@
 // grow upwards (dir = +1) or downwards (dir = -1).
 #pragma once
 
+#include "drawing/condensed/Atomfelter.h"
 #include "drawing/condensed/Primitiver.h"
 
 #include "state/Stofpost.h"
@@ -14,8 +15,10 @@ namespace vexa::tegning {
 
 class Formeltegning : public Primitiver {
   public:
-    Formeltegning(Canvas& canvas, const Geometri& geometri, const Stofpost& stof)
-        : Primitiver(canvas, geometri), stof_(stof) {}
+    /// `spor`, when given, is told which atom each text is of.
+    Formeltegning(Canvas& canvas, const Geometri& geometri, const Stofpost& stof,
+                  Atomspor* spor = nullptr)
+        : Primitiver(canvas, geometri), stof_(stof), spor_(spor) {}
 
     /// Draws the whole formula; `y0` is the centre line.
     void TegnStof(int x0, int y0);
@@ -46,6 +49,14 @@ class Formeltegning : public Primitiver {
 
   private:
     int kode(int c, int p) const { return stof_.Pladser[c][p]; }
+    // What the texts drawn next are of, for `spor_`: the chain atom at
+    // position c; the atoms of the group on place p of c, one after the
+    // other as the molecule adds them (`naesteAtom`), or its atom `nr`.
+    void kaedeatom(int c);
+    void gruppe(int c, int p);
+    void naesteAtom();
+    void gruppeatom(int nr);
+    void maerk(std::initializer_list<Atommaerke> a);
     int bredde(int kode);
     /// Draws the one-text groups (halogens, methyl, nitro, amino) at the pen,
     /// the same on chains and rings; false for every other code.
@@ -53,6 +64,9 @@ class Formeltegning : public Primitiver {
     void tegnRing(bool benzen);
 
     const Stofpost& stof_;
+    Atomspor* spor_ = nullptr;
+    int gruppeC_ = 0, gruppeP_ = 0, gruppeNr_ = -1;
+    int kaedeC_ = 0; // the chain position being drawn
     int th_ = 0;
     int x0_ = 0;
     int y0_ = 0;

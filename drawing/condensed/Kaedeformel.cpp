@@ -3,6 +3,8 @@
 // above (place 1) and below (place 2), the free ends continuing the line.
 #include "drawing/condensed/Formeltegning.h"
 
+#include "naming/StofGraf.h"
+
 #include <string>
 
 namespace vexa::tegning {
@@ -43,6 +45,7 @@ void Formeltegning::TegnStof(int x0, int y0) {
 
     TegnPlads(L, 3);
     if (kode(L, 3) == Kode::Fri && formylH_) {
+        kaedeatom(L);
         GaaTil(x0_ - 8, y0_);
         Tekst(0, 0, "H");
     }
@@ -50,6 +53,7 @@ void Formeltegning::TegnStof(int x0, int y0) {
     for (int c = L; c >= 2; --c) {
         x_ = x0_ + Afstand * (L - c);
         TegnPladser(c);
+        kaedeatom(c);
         bool dobbelt = false;
         if (c == G && binding == 0 && stoftype > Klasse::Alkohol) {
             TegnGruppe(stoftype);
@@ -83,6 +87,7 @@ void Formeltegning::TegnStof(int x0, int y0) {
     x_ = x0_ + Afstand * (L - 1);
     GaaTil(x_, y0_);
     TegnPladser(1);
+    kaedeatom(1);
     if (kode(1, 4) != Kode::Fri)
         nH_ -= 1;
 
@@ -100,6 +105,31 @@ void Formeltegning::TegnStof(int x0, int y0) {
         Flyt(1, -7);
         TegnPlads(1, 4);
     }
+}
+
+void Formeltegning::maerk(std::initializer_list<Atommaerke> a) {
+    if (spor_ != nullptr)
+        spor_->atomer(a);
+}
+
+void Formeltegning::kaedeatom(int c) {
+    kaedeC_ = c;
+    maerk({{c, 0, 0}});
+}
+
+void Formeltegning::gruppe(int c, int p) {
+    gruppeC_ = c;
+    gruppeP_ = p;
+    gruppeNr_ = -1;
+}
+
+void Formeltegning::naesteAtom() {
+    gruppeatom(gruppeNr_ + 1);
+}
+
+void Formeltegning::gruppeatom(int nr) {
+    gruppeNr_ = nr;
+    maerk({{gruppeC_, gruppeP_, nr}});
 }
 
 void Formeltegning::TegnPladser(int c) {
@@ -160,9 +190,13 @@ void Formeltegning::TegnPlads(int c, int p) {
                 break;
             }
             // Alkyl groups and the hydroxy group; the one-text groups draw
-            // themselves.
-            const int gruppe = TegnAtomgruppe(k) ? int{Kode::Fri} : k;
-            switch (gruppe) {
+            // themselves. The hydroxy group is the alcohol's own.
+            if (k == Kode::Hydroxy)
+                gruppe(c, Funktionsgruppe);
+            else
+                gruppe(c, p);
+            const int art = TegnAtomgruppe(k) ? int{Kode::Fri} : k;
+            switch (art) {
             case Kode::Ethyl:
                 Alkylkaede(dir, 1);
                 break;
@@ -185,6 +219,7 @@ void Formeltegning::TegnPlads(int c, int p) {
                 TertButyl(dir);
                 break;
             case Kode::Hydroxy:
+                naesteAtom();
                 Tekst(0, 0, "OH");
                 break;
             default:
@@ -198,12 +233,29 @@ void Formeltegning::TegnPlads(int c, int p) {
 bool Formeltegning::TegnAtomgruppe(int kode) {
     switch (kode) {
     case Kode::Brom:
+    case Kode::Chlor:
+    case Kode::Iod:
+    case Kode::Methyl:
+    case Kode::Nitro:
+    case Kode::Amino:
+        naesteAtom();
+        break;
+    default:
+        return false;
+    }
+    switch (kode) {
+    case Kode::Brom:
         Tekst(0, 0, "Br");
         return true;
     case Kode::Chlor:
         Tekst(0, 0, "Cl");
         return true;
     case Kode::Iod:
+        if (spor_ != nullptr) {
+            const Punkt p = canvas().currentPoint();
+            Tekstbredde("I");
+            spor_->iod(p.x, p.y, canvas().textWidth("I"), canvas().textHeight("I"));
+        }
         Iod();
         return true;
     case Kode::Methyl:
@@ -223,31 +275,37 @@ bool Formeltegning::TegnAtomgruppe(int kode) {
 void Formeltegning::Alkylkaede(int dir, int n) {
     const bool op = dir > 0;
     for (int i = 0; i < n; ++i) {
+        naesteAtom();
         const int a = Tekst(0, 0, "CH") + Tekst(0, 6, "2");
         Flyt(4 - a, op ? -7 : th_ - 5);
         Streg(0, -25 * dir);
         Flyt(-4, op ? -th_ - 1 : 1);
     }
+    naesteAtom();
     Methyl();
 }
 
 void Formeltegning::Isopropyl(int dir) {
     const bool op = dir > 0;
+    naesteAtom();
     const int a = Tekst(0, 0, "CH");
     Flyt(4 - a, op ? -1 : th_ + 2);
     Streg(7, -17 * dir);
     if (op)
         Flyt(0, -th_ - 1);
+    naesteAtom();
     Methyl();
     const int b = Tekstbredde("CH") + Tekstbredde("3");
     Flyt(-b - 8, op ? th_ + 12 : -23);
     Streg(-15, -17 * dir);
     Flyt(-8, op ? -th_ - 1 : 0);
+    naesteAtom();
     Methyl();
 }
 
 void Formeltegning::Isobutyl(int dir) {
     const bool op = dir > 0;
+    naesteAtom();
     const int a = Tekst(0, 0, "CH") + Tekst(0, 6, "2");
     Flyt(4 - a, op ? -7 : th_ - 5);
     Streg(0, -25 * dir);
@@ -258,10 +316,12 @@ void Formeltegning::Isobutyl(int dir) {
 void Formeltegning::SecButyl(int dir) {
     const bool op = dir > 0;
     Flyt(-Tekstbredde("H"), 0);
+    naesteAtom();
     int a = Tekst(0, 0, "HC");
     Flyt(1, 7);
     Streg(4, 0);
     Flyt(1, -7);
+    naesteAtom();
     Methyl();
     a = a + Tekstbredde("3") + Tekstbredde("H");
     Flyt(-a - 2, op ? -7 : th_ - 5);
@@ -272,31 +332,37 @@ void Formeltegning::SecButyl(int dir) {
 
 void Formeltegning::TertButyl(int dir) {
     const bool op = dir > 0;
+    naesteAtom();
     int a = Tekst(0, 0, "C");
     Flyt(1, 7);
     Streg(4, 0);
     Flyt(1, -7);
+    naesteAtom();
     Methyl();
     a = a + Tekstbredde("CH") + Tekstbredde("3");
     Flyt(-a - 8, 1);
     Streg(-4, 0);
     Flyt(1 - Tekstbredde("CH") - Tekstbredde("3"), -7);
+    naesteAtom();
     Methyl();
     Flyt(8, op ? -7 : th_ - 5);
     Streg(0, -22 * dir);
     Flyt(-4, op ? -th_ - 1 : 1);
+    naesteAtom();
     Methyl();
 }
 
 void Formeltegning::TegnGruppe(int stoftype) {
     switch (stoftype) {
     case Klasse::Aldehyd:
+        maerk({{1, 0, 0}, {1, Funktionsgruppe, 0}});
         Tekst(0, 0, "CHO");
         break;
     case Klasse::Keton:
         Keton();
         break;
     case Klasse::Carboxylsyre:
+        maerk({{1, 0, 0}, {1, Funktionsgruppe, 0}, {1, Funktionsgruppe, 1}});
         Tekst(0, 0, "COOH");
         break;
     case Klasse::Ether:
@@ -315,6 +381,8 @@ void Formeltegning::TegnGruppe(int stoftype) {
         Keton();
         Flyt(2, 7);
         Streg(15, 0);
+        // The oxygen between the acid's part and the alcohol's.
+        maerk({{0, 0, 0}});
         Tekst(2, -7, "O");
         break;
     default:
@@ -330,6 +398,7 @@ void Formeltegning::Keton() {
     Streg(0, -12);
     Flyt(3, 12);
     Streg(0, -12);
+    maerk({{kaedeC_, Funktionsgruppe, 0}});
     Tekst(h - a, -th_, "O");
     // Three separate steps: each rounds to pixels on its own.
     Flyt(0, th_);

@@ -4,6 +4,8 @@
 // carbon texts last, so the texts' silver boxes cover the bond ends.
 #include "drawing/condensed/Formeltegning.h"
 
+#include "naming/StofGraf.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -44,6 +46,7 @@ void Formeltegning::tegnRing(bool benzen) {
             const long double theta = benzen ? a : (plads == 1 ? a + Pi / 4 : a - Pi / 4);
             Streg(Afrund(r * std::sin(theta)), -Afrund(r * std::cos(theta)));
             const int px = VirtuelX(geometri(), canvas().currentPoint().x);
+            gruppe(k, kodeHer == Kode::Hydroxy ? Funktionsgruppe : plads);
             RingSidegruppe(cx_ - px, kodeHer);
             GaaTil(p.x, p.y);
         }
@@ -67,6 +70,7 @@ void Formeltegning::tegnRing(bool benzen) {
         nH_ = (benzen ? 1 : 2) - optaget;
         GaaTil(TekstVenstre + Afrund(Ringradius * std::sin(ak)),
                cy - th_ / 2 - Afrund(Ringradius * std::cos(ak)));
+        kaedeatom(k);
         Kulstof(nH_);
     }
 }
@@ -128,12 +132,14 @@ void Formeltegning::RingSidegruppe(int side, int k) {
         break;
     case Kode::Isobutyl:
         if (!venstre_) {
+            naesteAtom();
             Tekst(0, 0, "CH");
             Tekst(0, 6, "2");
             Streg(10, 0);
             Flyt(1, -6);
             IsopropylHoejre();
         } else {
+            naesteAtom();
             const int a = Tekst(0, 0, "CH") + Tekst(0, 6, "2");
             Flyt(-2 - a, 0);
             Streg(-10, 0);
@@ -148,11 +154,14 @@ void Formeltegning::RingSidegruppe(int side, int k) {
 
 void Formeltegning::Ringkaede(int n) {
     for (int i = 2; i <= n; ++i) {
+        // Written leftwards, the group's far end comes first.
+        gruppeatom(venstre_ ? n + 1 - i : i - 2);
         Tekst(0, 0, "CH");
         Tekst(0, 6, venstre_ && i == 2 ? "3" : "2");
         Streg(10, 0);
         Flyt(1, -6);
     }
+    gruppeatom(venstre_ ? 0 : n - 1);
     if (venstre_) {
         Tekst(0, 0, "CH");
         Tekst(0, 6, "2");
@@ -162,26 +171,32 @@ void Formeltegning::Ringkaede(int n) {
 }
 
 void Formeltegning::IsopropylHoejre() {
+    naesteAtom();
     Tekst(0, 0, "CH");
     Flyt(-Tekstbredde("H") - 2, -1);
     Streg(10, -7);
     Flyt(1, -6);
+    naesteAtom();
     Methyl();
     Flyt(-11 - Tekstbredde("CH") - Tekstbredde("3"), th_ + 8);
     Streg(10, 7);
     Flyt(1, -6);
+    naesteAtom();
     Methyl();
 }
 
 void Formeltegning::IsopropylVenstre() {
+    naesteAtom();
     const int a = Tekst(0, 0, "CH");
     Flyt(-2 - a, th_ / 2 - 1);
     Streg(-15, -7);
     Flyt(2 - Tekstbredde("C"), -th_);
+    naesteAtom();
     Methyl();
     Flyt(13 - Tekstbredde("H") - Tekstbredde("3"), th_ + 3);
     Streg(-15, 7);
     Flyt(2 - Tekstbredde("C"), 0);
+    naesteAtom();
     Methyl();
 }
 

@@ -17,6 +17,11 @@ void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost&
     Formeltegning(canvas, g, stof).TegnStof(x0, y0);
 }
 
+void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost& stof,
+              Atomspor* spor) {
+    Formeltegning(canvas, g, stof, spor).TegnStof(x0, y0);
+}
+
 void TegnFormel(Canvas& canvas, const Geometri& g, const Stofpost& stof, Formelart art) {
     const Ramme hele{0, 0, g.BilledBredde, g.BilledHoejde};
     switch (art) {

@@ -5,6 +5,7 @@
 
 #include "drawing/canvas/Canvas.h"
 #include "drawing/common/Geometri.h"
+#include "drawing/condensed/Atomfelter.h"
 
 #include "state/Formelart.h"
 #include "state/Stofpost.h"
@@ -19,6 +20,9 @@ void RydBillede(Canvas& canvas, const Geometri& g);
 /// (the main window passes `g.Midtlinje`). The canvas must have the silver
 /// brush and the black pen of `RydBillede`.
 void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost& stof);
+/// The same, telling `spor` which atom each text is of.
+void TegnStof(Canvas& canvas, const Geometri& g, int x0, int y0, const Stofpost& stof,
+              Atomspor* spor);
 
 /// The x the main window draws from.
 inline constexpr int StandardX0 = 100;

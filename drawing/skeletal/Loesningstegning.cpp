@@ -1,5 +1,6 @@
 #include "drawing/skeletal/Loesningstegning.h"
 
+#include "drawing/condensed/Strukturloesning.h"
 #include "drawing/skeletal/Atomafbildning.h"
 #include "drawing/skeletal/Stregformel.h"
 
@@ -11,29 +12,15 @@ namespace vexa::tegning {
 
 namespace {
 
-constexpr std::string_view Skrift = "Arial";
-
-// Light enough that the black formula reads on top of them, and told apart
-// by a student who does not see red from green (yellow, blue, orange, violet,
-// green, pink).
-constexpr std::array<Farve, 6> delfarver{{{255, 214, 102},
-                                          {140, 190, 255},
-                                          {255, 170, 110},
-                                          {205, 160, 255},
-                                          {150, 220, 150},
-                                          {255, 160, 200}}};
-// The numbers and labels are written in a dark blue that stands out from the
-// black formula.
-constexpr Farve Skriftfarve{0, 60, 170};
-
 int rund(double v) {
     return static_cast<int>(std::lround(v));
 }
 
 class Tegner {
   public:
-    Tegner(Canvas& c, const Geometri& g, const Stofpost& genereret, const Loesning& l)
-        : c_(c), g_(g), f_(LavStregformel(genereret)), l_(l) {
+    Tegner(Canvas& c, const Geometri& g, const Stofpost& genereret, const Loesning& l,
+           Farve baggrund)
+        : c_(c), g_(g), f_(LavStregformel(genereret)), l_(l), baggrund_(baggrund) {
         std::vector<int> kaede;
         for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
             kaede.push_back(l.graf.kaedeatom[k]);
@@ -47,7 +34,7 @@ class Tegner {
         // The name step keeps a line under the formula for the name.
         Ramme formel = ramme;
         if (navnetrin)
-            formel.y2 -= 2 * g_.Tegnhoejde;
+            formel.y2 -= Navnelinjehoejde(g_);
         p_ = PlacerStregformel(c_, g_, f_, formel);
         if (trin >= 0 && trin < static_cast<int>(l_.trin.size()) && !til_.empty())
             marker(l_.trin[static_cast<std::size_t>(trin)]);
@@ -119,13 +106,8 @@ class Tegner {
 
     void udad(int atom, double& dx, double& dy) const { FriRetning(f_, p_, atom, dx, dy); }
 
-    // A text centred on (x, y), dark blue on the picture's background.
     void midt(const std::string& tekst, double x, double y, int hoejde) {
-        c_.setFont(Skrift, hoejde);
-        const int b = c_.textWidth(tekst), h = c_.textHeight(tekst);
-        c_.setPen(Skriftfarve, 1);
-        c_.textOut(rund(x - b / 2.0), rund(y - h / 2.0), tekst);
-        c_.setPen(farver::Sort, 1);
+        SkrivMidt(c_, tekst, x, y, hoejde);
     }
 
     void skriv(const Loesningstrin& t, Ramme ramme) {
@@ -159,24 +141,7 @@ class Tegner {
                      p_.y[static_cast<std::size_t>(a)] + dy * afstand * 1.6, g_.Indekshoejde);
             }
         } else if (t.art == A::Navn) {
-            // The name's parts side by side, each on the colour of its atoms.
-            c_.setFont(Skrift, g_.Tegnhoejde);
-            int bredde = 0;
-            for (const auto& d : t.dele)
-                bredde += c_.textWidth(d.tekst.bytes());
-            int x = (ramme.x1 + ramme.x2 - bredde) / 2;
-            const int y = ramme.y2 - rund(1.5 * g_.Tegnhoejde);
-            for (std::size_t i = 0; i < t.dele.size(); ++i) {
-                const std::string_view tekst = t.dele[i].tekst.bytes();
-                const int b = c_.textWidth(tekst);
-                c_.setBrush(Delfarve(static_cast<int>(i)));
-                c_.setPen(Delfarve(static_cast<int>(i)), 1);
-                c_.rectangle(x, y, x + b, y + c_.textHeight(tekst));
-                c_.setPen(farver::Sort, 1);
-                c_.textOut(x, y, tekst);
-                x += b;
-            }
-            c_.setBrush(farver::Soelv);
+            SkrivNavnedele(c_, g_, t.dele, ramme, baggrund_);
         }
     }
 
@@ -186,36 +151,33 @@ class Tegner {
     const Loesning& l_;
     std::vector<int> til_;
     Stregplacering p_;
+    Farve baggrund_;
 };
 
 } // namespace
 
-Farve Kaedefarve() {
-    return delfarver[0];
-}
-
-Farve Gruppefarve() {
-    return {255, 150, 150};
-}
-
-Farve Delfarve(int i) {
-    return delfarver[static_cast<std::size_t>(i) % delfarver.size()];
-}
-
 void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genereret,
-                       const Loesning& l, int trin, Ramme ramme) {
-    Tegner(canvas, g, genereret, l).tegn(trin, ramme);
+                       const Loesning& l, int trin, Ramme ramme, Formelart art, Farve baggrund) {
+    if (art == Formelart::Struktur)
+        Strukturloesning(canvas, g, genereret, l, baggrund).tegn(trin, ramme);
+    else
+        Tegner(canvas, g, genereret, l, baggrund).tegn(trin, ramme);
 }
 
 Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& genereret,
-                       const Loesning& l, Ramme ramme) {
+                       const Loesning& l, Ramme ramme, Formelart art) {
     constexpr int Margen = 12;
     // One measure over all the steps gives their union; the formula and its
     // mapping onto the solution's atoms are made once for them all.
     Omfangsmaaler maaler(tekstmaal);
-    Tegner tegner(maaler, g, genereret, l);
-    for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin)
-        tegner.tegn(trin, ramme);
+    const auto alle = [&](auto&& tegner) {
+        for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin)
+            tegner.tegn(trin, ramme);
+    };
+    if (art == Formelart::Struktur)
+        alle(Strukturloesning(maaler, g, genereret, l, farver::Soelv));
+    else
+        alle(Tegner(maaler, g, genereret, l, farver::Soelv));
     const Omfang& alt = maaler.omfang();
     // Beyond the picture there is no background to show.
     if (alt.tomt)
@@ -223,6 +185,13 @@ Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& gen
     return {std::max(0, alt.x1 - Margen), std::max(0, alt.y1 - Margen),
             std::min(g.BilledBredde, alt.x2 + Margen), std::min(g.BilledHoejde, alt.y2 + Margen),
             false};
+}
+
+int Nummereringstrin(const Loesning& l) {
+    for (std::size_t i = 0; i < l.trin.size(); ++i)
+        if (l.trin[i].art == Loesningstrin::Art::Nummerering)
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace vexa::tegning

@@ -1,33 +1,33 @@
 // "Sådan findes navnet" drawn: one step of the worked solution on the
-// skeletal formula of the compound as the student saw it. The step's atoms
-// stand out in colour behind the formula, the numbering step writes each
-// chain carbon's number beside it, the side-group step labels each group with
-// its locant, and the last step writes the name under the formula, each part
-// in the colour of its atoms. One routine for the program's window, the
-// page's canvas and the printed sheet.
+// formula of the compound as the student saw it, skeletal or condensed. The
+// step's atoms stand out in colour behind the formula, the numbering step
+// writes each chain carbon's number beside it, the side-group step labels
+// each group with its locant, and the last step writes the name under the
+// formula, each part in the colour of its atoms. One routine for the
+// program's window, the page's canvas and the printed sheet's key.
 #pragma once
 
 #include "drawing/canvas/Canvas.h"
 #include "drawing/canvas/Omfangsmaaler.h"
 #include "drawing/common/Geometri.h"
+#include "drawing/common/Trinmaerker.h"
 #include "drawing/skeletal/Stregtegning.h"
 
 #include "naming/Loesning.h"
+#include "state/Formelart.h"
 #include "state/Stofpost.h"
 
 namespace vexa::tegning {
 
-/// The colours the steps mark atoms with: the chain's, the functional
-/// group's, and one for each side group or name part in turn.
-Farve Kaedefarve();
-Farve Gruppefarve();
-Farve Delfarve(int i);
-
 /// Draws step `trin` (0-based) of `l`, the worked solution of `genereret`,
-/// in `ramme`; the canvas brush is the picture's background. A step past the
-/// last draws the formula alone.
+/// in `ramme`, on the formula `art`: the condensed formula for
+/// `Formelart::Struktur`, the skeletal formula otherwise (with both chosen,
+/// the skeletal one shows the chain best where it runs through a branch).
+/// `baggrund` is the picture's background; it is the brush afterwards. A
+/// step past the last draws the formula alone.
 void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genereret,
-                       const Loesning& l, int trin, Ramme ramme);
+                       const Loesning& l, int trin, Ramme ramme, Formelart art = Formelart::Streg,
+                       Farve baggrund = farver::Soelv);
 
 /// Where the steps of `l` drawn in `ramme` lie: the box of everything any
 /// step draws, with a margin of the background, so that a
@@ -37,6 +37,10 @@ void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genere
 /// when nothing is drawn. `tekstmaal` measures the texts; nothing is
 /// drawn on it.
 Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& genereret,
-                       const Loesning& l, Ramme ramme);
+                       const Loesning& l, Ramme ramme, Formelart art = Formelart::Streg);
+
+/// The index of `l`'s numbering step (the chain highlighted and each of its
+/// carbons numbered), or -1 when it has none.
+int Nummereringstrin(const Loesning& l);
 
 } // namespace vexa::tegning

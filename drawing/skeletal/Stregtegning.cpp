@@ -1,6 +1,7 @@
 #include "drawing/skeletal/Stregtegning.h"
 
 #include "drawing/common/Iodtegn.h"
+#include "drawing/common/Trinmaerker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,33 +194,16 @@ Stregplacering PlacerStregformel(Canvas& tekstmaal, const Geometri& g, const Str
 }
 
 void FriRetning(const Stregformel& f, const Stregplacering& p, int atom, double& dx, double& dy) {
-    std::vector<double> vinkler;
+    std::vector<std::pair<double, double>> naboer;
     for (const auto& b : f.bindinger) {
         const int n = b.a == atom ? b.b : b.b == atom ? b.a : -1;
-        if (n < 0)
-            continue;
-        vinkler.push_back(
-            std::atan2(p.y[static_cast<std::size_t>(n)] - p.y[static_cast<std::size_t>(atom)],
-                       p.x[static_cast<std::size_t>(n)] - p.x[static_cast<std::size_t>(atom)]));
+        if (n >= 0)
+            naboer.emplace_back(p.x[static_cast<std::size_t>(n)], p.y[static_cast<std::size_t>(n)]);
     }
-    if (vinkler.empty()) {
-        dx = 0;
-        dy = -1;
-        return;
-    }
-    std::sort(vinkler.begin(), vinkler.end());
-    constexpr double fuld = 2 * 3.14159265358979323846;
-    double bedst = -1, retning = 0;
-    for (std::size_t i = 0; i < vinkler.size(); ++i) {
-        const double fra = vinkler[i];
-        const double til = i + 1 < vinkler.size() ? vinkler[i + 1] : vinkler[0] + fuld;
-        if (til - fra > bedst) {
-            bedst = til - fra;
-            retning = (fra + til) / 2;
-        }
-    }
-    dx = std::cos(retning);
-    dy = std::sin(retning);
+    const auto [x, y] = Udadretning(
+        {p.x[static_cast<std::size_t>(atom)], p.y[static_cast<std::size_t>(atom)]}, naboer);
+    dx = x;
+    dy = y;
 }
 
 void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ramme ramme) {

@@ -4,11 +4,14 @@
 // drawn branch.
 #include "drawing/skeletal/Loesningstegning.h"
 #include "drawing/canvas/RecordingCanvas.h"
+#include "generator/LavStof.h"
 #include "naming/Fixtur.h"
+#include "state/VexaAlment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace vexa::test {
@@ -35,11 +38,12 @@ int trinAf(const Loesning& l, Loesningstrin::Art art) {
     return -1;
 }
 
-std::vector<Aftryk> tegn(const Stofpost& stof, const Loesning& l, int trin) {
+std::vector<Aftryk> tegn(const Stofpost& stof, const Loesning& l, int trin,
+                         Formelart art = Formelart::Streg) {
     RecordingCanvas c;
     tegning::Geometri g;
     c.setBrush(tegning::farver::Soelv);
-    tegning::TegnLoesningstrin(c, g, stof, l, trin, {0, 0, g.BilledBredde, g.BilledHoejde});
+    tegning::TegnLoesningstrin(c, g, stof, l, trin, {0, 0, g.BilledBredde, g.BilledHoejde}, art);
     return c.aftryk();
 }
 
@@ -102,6 +106,114 @@ TEST(Loesningstegning, TheParentChainRunsThroughTheDrawnBranchAndIsNumberedAlong
     EXPECT_EQ(markerede(aftryk, tegning::Delfarve(1)), 6) << "the stem's six carbons";
 }
 
+// On the condensed formula the student chose, the marked atoms are its
+// texts: each is written again on the step's colour. The chain through the
+// ethyl leaves only the drawn chain's right-hand CH3 (the methyl) unmarked,
+// and it is numbered from the ethyl's end, drawn above the line, to the
+// left-hand CH3.
+TEST(Loesningstegning, TheCondensedFormulaIsMarkedTextByTextAlongTheParentChain) {
+    const Stofpost stof = ethylpentan();
+    const Loesning l = LavLoesning(stof);
+    const int nummerering = trinAf(l, Loesningstrin::Art::Nummerering);
+    ASSERT_GE(nummerering, 0);
+    const auto aftryk = tegn(stof, l, nummerering, Formelart::Struktur);
+
+    struct Skrevet {
+        std::string tekst;
+        int x, y;
+        bool markeret;
+    };
+    std::vector<Skrevet> formel; // the formula's texts, as first drawn
+    std::vector<Skrevet> igen;   // written again on the chain's colour
+    std::vector<Skrevet> numre;
+    tegning::Farve pen{}, brush{};
+    int ellipser = 0;
+    for (const auto& x : aftryk) {
+        if (x.art == Aftryk::Art::Pen)
+            pen = x.farve;
+        if (x.art == Aftryk::Art::Brush)
+            brush = x.farve;
+        ellipser += x.art == Aftryk::Art::Ellipse;
+        if (x.art != Aftryk::Art::Text)
+            continue;
+        const Skrevet t{x.tekst, x.x1, x.y1, brush == tegning::Kaedefarve()};
+        if (!(pen == tegning::farver::Sort))
+            numre.push_back(t);
+        else if (t.markeret)
+            igen.push_back(t);
+        else
+            formel.push_back(t);
+    }
+    EXPECT_EQ(ellipser, 0) << "no skeletal formula's atom marks";
+    // CH3 CH2 CH2 CH (CH2 CH3 above it) CH3, the chain's carbons written "C",
+    // "H", "3" and the ethyl's "CH", "2": every text but the last CH3's.
+    std::vector<std::string> alle, paaFarve;
+    for (const auto& t : formel)
+        alle.push_back(t.tekst);
+    for (const auto& t : igen)
+        paaFarve.push_back(t.tekst);
+    std::sort(alle.begin(), alle.end());
+    EXPECT_EQ(alle, (std::vector<std::string>{"2", "2", "2", "3", "3", "3", "C", "C", "C", "C", "C",
+                                              "CH", "CH", "H", "H", "H", "H", "H"}));
+    std::sort(paaFarve.begin(), paaFarve.end());
+    EXPECT_EQ(paaFarve, (std::vector<std::string>{"2", "2", "2", "3", "3", "C", "C", "C", "C", "CH",
+                                                  "CH", "H", "H", "H", "H"}));
+    int rightmost = std::numeric_limits<int>::min();
+    for (const auto& t : formel)
+        rightmost = std::max(rightmost, t.x);
+    for (const auto& t : igen)
+        EXPECT_LT(t.x, rightmost - 20) << t.tekst << ": the methyl's texts are not marked";
+
+    ASSERT_EQ(numre.size(), 6u);
+    std::sort(numre.begin(), numre.end(),
+              [](const Skrevet& a, const Skrevet& b) { return a.tekst < b.tekst; });
+    const tegning::Geometri g;
+    // 1 and 2 on the ethyl above the line, 6 left of every other number.
+    EXPECT_LT(numre[0].y, g.Midtlinje - g.Tegnhoejde);
+    EXPECT_LT(numre[1].y, g.Midtlinje - g.Tegnhoejde);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_LT(numre[5].x, numre[static_cast<std::size_t>(i)].x) << numre[5].tekst;
+    // The skeletal formula's marking is another drawing altogether.
+    EXPECT_GT(markerede(tegn(stof, l, nummerering, Formelart::Streg), tegning::Kaedefarve()), 0);
+}
+
+// Every atom the numbering and the side-group step point at is found among
+// the condensed formula's texts, for generated compounds of every class and
+// side group at the hardest level: each number and each label is written.
+TEST(Loesningstegning, EveryNumberAndLabelFindsItsAtomOnTheCondensedFormula) {
+    VexaAlment s;
+    StartTrin(s, 1234, "");
+    s.Niveau = 4;
+    s.StofValg = 0;
+    for (int k = 1; k <= 13; ++k)
+        s.TilladteSidegrupper[k] = true;
+    for (int i = 0; i < 3000; ++i) {
+        LavStof(s);
+        const Loesning l = LavLoesning(s.Stof);
+        SCOPED_TRACE(std::string(l.navn.bytes()));
+        for (int t = 0; t < static_cast<int>(l.trin.size()); ++t) {
+            const Loesningstrin& trin = l.trin[static_cast<std::size_t>(t)];
+            std::size_t ventet = 0;
+            if (trin.art == Loesningstrin::Art::Nummerering)
+                for (const auto& n : trin.numre)
+                    ventet += n.second > 0;
+            else if (trin.art == Loesningstrin::Art::Sidegrupper)
+                for (const auto& g : trin.grupper)
+                    ventet += !g.atomer.empty();
+            else
+                continue;
+            std::size_t skrevet = 0;
+            tegning::Farve pen{};
+            for (const auto& x : tegn(s.Stof, l, t, Formelart::Struktur)) {
+                if (x.art == Aftryk::Art::Pen)
+                    pen = x.farve;
+                skrevet += x.art == Aftryk::Art::Text && !(pen == tegning::farver::Sort);
+            }
+            ASSERT_EQ(skrevet, ventet) << "step " << t;
+        }
+    }
+}
+
 TEST(Loesningstegning, EveryStepOfEveryClassDrawsInsideThePicture) {
     const std::vector<Stofpost> stoffer = {
         ethylpentan(),
@@ -115,10 +227,11 @@ TEST(Loesningstegning, EveryStepOfEveryClassDrawsInsideThePicture) {
         const Loesning l = LavLoesning(stof);
         SCOPED_TRACE(std::string(l.navn.bytes()));
         ASSERT_GE(l.trin.size(), 3u);
-        for (std::size_t t = 0; t < l.trin.size(); ++t) {
+        for (std::size_t t = 0; t < 2 * l.trin.size(); ++t) {
+            const Formelart art = t < l.trin.size() ? Formelart::Streg : Formelart::Struktur;
             RecordingCanvas c;
-            tegning::TegnLoesningstrin(c, g, stof, l, static_cast<int>(t),
-                                       {0, 0, g.BilledBredde, g.BilledHoejde});
+            tegning::TegnLoesningstrin(c, g, stof, l, static_cast<int>(t % l.trin.size()),
+                                       {0, 0, g.BilledBredde, g.BilledHoejde}, art);
             for (const auto& x : c.aftryk()) {
                 if (x.art != Aftryk::Art::Text && x.art != Aftryk::Art::Ellipse)
                     continue;

@@ -451,60 +451,71 @@ TEST(GrundFormLayout, GiveUpButtonSitsInThePictureCornerOnEveryScreenSize) {
 }
 
 // "Vis løsning" for a generated compound of each kind that draws differently
-// (chains, rings, esters, benzene compounds), on each screen: every step
-// marks its atoms (the name step its parts) in colour on the picture, and the
-// window fits the screen.
+// (chains, rings, esters, benzene compounds), on each screen and on the
+// condensed and the skeletal formula: every step marks its atoms (the name
+// step its parts) in colour on the picture the student chose, and the window
+// fits the screen.
 TEST(GrundFormLoesning, EveryStepMarksItsAtomsForEachKindOnEveryScreen) {
     const std::uint8_t klasser[] = {Klasse::Alkan, Klasse::Cycloalkan, Klasse::Ester,
                                     Klasse::Benzen};
     for (const QSize skaerm : {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)})
         for (const std::uint8_t klasse : klasser) {
-            SCOPED_TRACE(testing::Message() << skaerm.width() << " class " << int(klasse));
-            testhjaelp::Testmappe mappe;
-            VexaAlment s;
-            StartTrin(s, 4711, mappe.start());
-            s.StofValg = static_cast<std::uint8_t>(17 + klasse);
-            s.Niveau = 4;
-            s.Formel = klasse == Klasse::Ester ? Formelart::Struktur : Formelart::Streg;
-            testhjaelp::SvarendeDialoger d;
-            GrundForm w(s, d, skaerm);
-            w.show();
-            aktiver(w);
-            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
-            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("VisLoesning_Kn")),
-                              Qt::LeftButton);
-            auto* l = w.findChild<Loesningsvindue*>(QStringLiteral("Loesningsvindue"));
-            ASSERT_NE(l, nullptr);
-            ASSERT_TRUE(l->isVisible());
-            EXPECT_LE(l->frameGeometry().width(), skaerm.width());
-            EXPECT_LE(l->frameGeometry().height(), skaerm.height());
-            for (int trin = 0; trin < l->antalTrin(); ++trin) {
-                SCOPED_TRACE(trin);
-                const QImage b =
-                    l->findChild<QLabel*>(QStringLiteral("Billede"))->pixmap().toImage();
-                int farvede = 0;
-                for (int y = 0; y < b.height(); y += 2)
-                    for (int x = 0; x < b.width(); x += 2) {
-                        const QColor c = b.pixelColor(x, y);
-                        farvede += std::max({c.red(), c.green(), c.blue()}) -
-                                       std::min({c.red(), c.green(), c.blue()}) >
-                                   60;
-                    }
-                EXPECT_GT(farvede, 20) << tilUtf8(s.StofNavn);
-                // The step's sentence is read whole, however many lines it takes.
-                const auto* tekst = l->findChild<QLabel*>(QStringLiteral("Trintekst"));
-                EXPECT_GE(tekst->height(), tekst->heightForWidth(tekst->width()))
-                    << tekst->text().toStdString();
-                if (const char* mappeSti = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
-                    l->grab().save(QString::fromLocal8Bit(mappeSti) +
-                                   QStringLiteral("/loesning-%1-%2x%3-trin%4.png")
-                                       .arg(int(klasse))
-                                       .arg(skaerm.width())
-                                       .arg(skaerm.height())
-                                       .arg(trin + 1));
-                QTest::keyClick(l, Qt::Key_Right);
+            std::vector<QImage> foersteTrin;
+            for (const Formelart formel : {Formelart::Struktur, Formelart::Streg}) {
+                SCOPED_TRACE(testing::Message() << skaerm.width() << " class " << int(klasse)
+                                                << " formula " << int(formel));
+                testhjaelp::Testmappe mappe;
+                VexaAlment s;
+                StartTrin(s, 4711, mappe.start());
+                s.StofValg = static_cast<std::uint8_t>(17 + klasse);
+                s.Niveau = 4;
+                s.Formel = formel;
+                testhjaelp::SvarendeDialoger d;
+                GrundForm w(s, d, skaerm);
+                w.show();
+                aktiver(w);
+                QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Ny")), Qt::LeftButton);
+                QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("VisLoesning_Kn")),
+                                  Qt::LeftButton);
+                auto* l = w.findChild<Loesningsvindue*>(QStringLiteral("Loesningsvindue"));
+                ASSERT_NE(l, nullptr);
+                ASSERT_TRUE(l->isVisible());
+                EXPECT_LE(l->frameGeometry().width(), skaerm.width());
+                EXPECT_LE(l->frameGeometry().height(), skaerm.height());
+                for (int trin = 0; trin < l->antalTrin(); ++trin) {
+                    SCOPED_TRACE(trin);
+                    const QImage b =
+                        l->findChild<QLabel*>(QStringLiteral("Billede"))->pixmap().toImage();
+                    if (trin == 0)
+                        foersteTrin.push_back(b);
+                    int farvede = 0;
+                    for (int y = 0; y < b.height(); y += 2)
+                        for (int x = 0; x < b.width(); x += 2) {
+                            const QColor c = b.pixelColor(x, y);
+                            farvede += std::max({c.red(), c.green(), c.blue()}) -
+                                           std::min({c.red(), c.green(), c.blue()}) >
+                                       60;
+                        }
+                    EXPECT_GT(farvede, 20) << tilUtf8(s.StofNavn);
+                    // The step's sentence is read whole, however many lines it takes.
+                    const auto* tekst = l->findChild<QLabel*>(QStringLiteral("Trintekst"));
+                    EXPECT_GE(tekst->height(), tekst->heightForWidth(tekst->width()))
+                        << tekst->text().toStdString();
+                    if (const char* mappeSti = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+                        l->grab().save(QString::fromLocal8Bit(mappeSti) +
+                                       QStringLiteral("/loesning-%1-%2-%3x%4-trin%5.png")
+                                           .arg(int(klasse))
+                                           .arg(int(formel))
+                                           .arg(skaerm.width())
+                                           .arg(skaerm.height())
+                                           .arg(trin + 1));
+                    QTest::keyClick(l, Qt::Key_Right);
+                }
+                l->close();
             }
-            l->close();
+            // The condensed formula is marked, not the skeletal one in its place.
+            ASSERT_EQ(foersteTrin.size(), 2u);
+            EXPECT_NE(foersteTrin[0], foersteTrin[1]);
         }
 }
 

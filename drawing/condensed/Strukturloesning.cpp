@@ -1,0 +1,260 @@
+#include "drawing/condensed/Strukturloesning.h"
+
+#include "drawing/canvas/FlyttetCanvas.h"
+#include "drawing/canvas/Omfangsmaaler.h"
+#include "drawing/common/Iodtegn.h"
+#include "drawing/common/Trinmaerker.h"
+#include "drawing/condensed/TegnStof.h"
+
+#include "naming/Grafafbildning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vexa::tegning {
+
+namespace {
+
+int rund(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+// How far from the centre of a w x h box its edge lies in the direction
+// (dx, dy), a unit vector.
+double tilKant(double w, double h, double dx, double dy) {
+    const double uendelig = std::numeric_limits<double>::infinity();
+    const double ax = std::abs(dx) > 1e-9 ? w / 2 / std::abs(dx) : uendelig;
+    const double ay = std::abs(dy) > 1e-9 ? h / 2 / std::abs(dy) : uendelig;
+    return std::min(ax, ay);
+}
+
+} // namespace
+
+Strukturloesning::Strukturloesning(Canvas& c, const Geometri& g, const Stofpost& genereret,
+                                   const Loesning& l, Farve baggrund)
+    : c_(c), g_(g), stof_(genereret), l_(l), baggrund_(baggrund), graf_(GrafFraStof(genereret)) {
+    Omfangsmaaler maaler(c);
+    {
+        Atomfelter spor(maaler);
+        spor.setFont("Arial", g.Tegnhoejde);
+        TegnStof(spor, g, StandardX0, g.Midtlinje, genereret, &spor);
+        felter_ = spor.felter();
+    }
+    const Omfang& o = maaler.omfang();
+    omfang_ = {double(o.x1), double(o.y1), double(o.x2), double(o.y2), o.tomt};
+
+    // Each atom of the molecule by its place and its number among the
+    // place's atoms, as the layout names the atoms of its texts.
+    const std::size_t n = graf_.oprindelse.size();
+    atomfelter_.assign(n, {});
+    for (std::size_t a = 0; a < n; ++a) {
+        const Atomoprindelse& o1 = graf_.oprindelse[a];
+        int nr = 0;
+        for (std::size_t b = 0; b < a; ++b)
+            if (graf_.oprindelse[b].position == o1.position &&
+                graf_.oprindelse[b].plads == o1.plads)
+                ++nr;
+        const Atommaerke m{o1.position, o1.plads, nr};
+        for (std::size_t f = 0; f < felter_.size(); ++f)
+            if (std::find(felter_[f].atomer.begin(), felter_[f].atomer.end(), m) !=
+                felter_[f].atomer.end())
+                atomfelter_[a].push_back(static_cast<int>(f));
+    }
+
+    std::vector<int> kaede;
+    for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
+        kaede.push_back(l.graf.kaedeatom[k]);
+    std::vector<bool> hoved(n, false);
+    for (std::size_t a = 0; a < n; ++a)
+        hoved[a] = graf_.oprindelse[a].plads == 0 && graf_.oprindelse[a].position > 0;
+    til_ = Grafafbildning(l.graf.graf, graf_.graf, kaede, hoved);
+}
+
+std::vector<bool> Strukturloesning::tegnede(const std::vector<int>& atomer) const {
+    std::vector<bool> med(graf_.oprindelse.size(), false);
+    for (const int a : atomer)
+        if (a >= 0 && a < static_cast<int>(til_.size()))
+            med[static_cast<std::size_t>(til_[static_cast<std::size_t>(a)])] = true;
+    return med;
+}
+
+std::vector<Strukturloesning::Markering>
+Strukturloesning::markeringer(const Loesningstrin& t) const {
+    using A = Loesningstrin::Art;
+    std::vector<Markering> ud;
+    switch (t.art) {
+    case A::Kaede:
+    case A::Nummerering:
+        ud.push_back({tegnede(t.atomer), Kaedefarve()});
+        break;
+    case A::Gruppe:
+        ud.push_back({tegnede(t.atomer), Gruppefarve()});
+        break;
+    case A::Sidegrupper:
+        for (std::size_t i = 0; i < t.grupper.size(); ++i)
+            ud.push_back({tegnede(t.grupper[i].atomer), Delfarve(static_cast<int>(i))});
+        break;
+    case A::Forstavelser:
+        ud.push_back({tegnede(t.atomer), Delfarve(0)});
+        break;
+    case A::Navn:
+        // From the last part to the first, so that an atom two parts share
+        // (the stem's carbons and the ending's) has the colour of the part
+        // that names it first.
+        for (std::size_t i = t.dele.size(); i-- > 0;)
+            ud.push_back({tegnede(t.dele[i].atomer), Delfarve(static_cast<int>(i))});
+        break;
+    }
+    return ud;
+}
+
+Strukturloesning::Kasse Strukturloesning::kasse(int a) const {
+    Kasse k;
+    for (const int f : atomfelter_[static_cast<std::size_t>(a)]) {
+        const Atomfelt& x = felter_[static_cast<std::size_t>(f)];
+        if (k.tom)
+            k = {double(x.x1), double(x.y1), double(x.x2), double(x.y2), false};
+        k.x1 = std::min(k.x1, double(x.x1));
+        k.y1 = std::min(k.y1, double(x.y1));
+        k.x2 = std::max(k.x2, double(x.x2));
+        k.y2 = std::max(k.y2, double(x.y2));
+    }
+    return k;
+}
+
+// A band of the colour from text to text along each bond between two marked
+// atoms, under the formula: the marked chain reads as one run.
+void Strukturloesning::baand(const Markering& m) {
+    c_.setPen(m.farve, std::max(4, rund(g_.Tegnhoejde * 0.45)));
+    for (const auto& b : graf_.graf.bindinger) {
+        if (!m.atomer[static_cast<std::size_t>(b.a)] || !m.atomer[static_cast<std::size_t>(b.b)])
+            continue;
+        const Kasse p = kasse(b.a), q = kasse(b.b);
+        if (p.tom || q.tom)
+            continue;
+        c_.moveTo(rund(p.cx()) + dx_, rund(p.cy()) + dy_);
+        c_.lineTo(rund(q.cx()) + dx_, rund(q.cy()) + dy_);
+    }
+    c_.setPen(farver::Sort, 1);
+}
+
+// The texts of the marked atoms written again on their colour.
+void Strukturloesning::felter(const Markering& m) {
+    std::vector<bool> med(felter_.size(), false);
+    for (std::size_t a = 0; a < m.atomer.size(); ++a)
+        if (m.atomer[a])
+            for (const int f : atomfelter_[a])
+                med[static_cast<std::size_t>(f)] = true;
+    c_.setBrush(m.farve);
+    c_.setPen(m.farve, 1);
+    for (std::size_t f = 0; f < felter_.size(); ++f)
+        if (med[f]) {
+            const Atomfelt& x = felter_[f];
+            c_.rectangle(x.x1 + dx_ - 1, x.y1 + dy_ - 1, x.x2 + dx_ + 1, x.y2 + dy_ + 1);
+        }
+    c_.setPen(farver::Sort, 1);
+    for (std::size_t f = 0; f < felter_.size(); ++f)
+        if (med[f]) {
+            const Atomfelt& x = felter_[f];
+            c_.setFont("Arial", x.skrifthoejde);
+            if (x.iod)
+                TegnIod(c_, x.x1 + dx_, x.y1 + dy_, x.x2 - x.x1, x.skrifthoejde, 1);
+            else
+                c_.textOut(x.x1 + dx_, x.y1 + dy_, x.tekst);
+        }
+    c_.setBrush(baggrund_);
+}
+
+void Strukturloesning::beside(int a, const std::string& tekst, int hoejde, double luft) {
+    const Kasse k = kasse(a);
+    if (k.tom)
+        return;
+    std::vector<std::pair<double, double>> naboer;
+    for (const auto& b : graf_.graf.bindinger) {
+        const int n = b.a == a ? b.b : b.b == a ? b.a : -1;
+        if (n < 0 || atomfelter_[static_cast<std::size_t>(n)].empty())
+            continue;
+        const Atomfelt& x =
+            felter_[static_cast<std::size_t>(atomfelter_[static_cast<std::size_t>(n)].front())];
+        naboer.emplace_back((x.x1 + x.x2) / 2.0, (x.y1 + x.y2) / 2.0);
+    }
+    // A chain's numbers and labels stand above or below its texts where no
+    // bond leaves that way, then to the left: written to the right of "CH2"
+    // a number would read as part of its subscript. A ring's stand outside it.
+    std::pair<double, double> r = Udadretning({k.cx(), k.cy()}, naboer);
+    if (stof_.Stoftype != Klasse::Cycloalkan && stof_.Stoftype != Klasse::Benzen) {
+        const auto fri = [&](double vx, double vy) {
+            for (const auto& [nx, ny] : naboer) {
+                const double lx = nx - k.cx(), ly = ny - k.cy();
+                const double l = std::hypot(lx, ly);
+                if (l > 0 && (lx * vx + ly * vy) / l > std::cos(50 * 3.14159265358979 / 180))
+                    return false;
+            }
+            return true;
+        };
+        for (const auto& [vx, vy] : {std::pair{0.0, -1.0}, {0.0, 1.0}, {-1.0, 0.0}})
+            if (fri(vx, vy)) {
+                r = {vx, vy};
+                break;
+            }
+    }
+    const auto [rx, ry] = r;
+    c_.setFont("Arial", hoejde);
+    const double w = c_.textWidth(tekst), h = c_.textHeight(tekst);
+    const double d = tilKant(k.x2 - k.x1, k.y2 - k.y1, rx, ry) + tilKant(w, h, rx, ry) + luft;
+    SkrivMidt(c_, tekst, k.cx() + rx * d + dx_, k.cy() + ry * d + dy_, hoejde);
+}
+
+void Strukturloesning::skriv(const Loesningstrin& t, Ramme ramme) {
+    using A = Loesningstrin::Art;
+    if (t.art == A::Nummerering) {
+        for (const auto& [atom, nummer] : t.numre)
+            if (nummer > 0 && atom >= 0 && atom < static_cast<int>(til_.size()))
+                beside(til_[static_cast<std::size_t>(atom)], std::to_string(nummer),
+                       g_.Indekshoejde, 3);
+    } else if (t.art == A::Sidegrupper) {
+        for (const auto& sg : t.grupper) {
+            if (sg.atomer.empty() || sg.atomer.front() < 0 ||
+                sg.atomer.front() >= static_cast<int>(til_.size()))
+                continue;
+            std::string tekst;
+            if (sg.stedtal > 0)
+                tekst = std::to_string(sg.stedtal) + "-";
+            tekst += std::string(sg.navn.bytes());
+            beside(til_[static_cast<std::size_t>(sg.atomer.front())], tekst, g_.Indekshoejde, 3);
+        }
+    } else if (t.art == A::Navn) {
+        SkrivNavnedele(c_, g_, t.dele, ramme, baggrund_);
+    }
+}
+
+void Strukturloesning::tegn(int trin, Ramme ramme) {
+    Ramme formel = ramme;
+    formel.y2 -= Navnelinjehoejde(g_);
+    // The formula centred in its part of the picture, at the same place in
+    // every step.
+    if (!omfang_.tom) {
+        dx_ = rund((formel.x1 + formel.x2 - (omfang_.x2 - omfang_.x1)) / 2.0 - omfang_.x1);
+        dy_ = rund((formel.y1 + formel.y2 - (omfang_.y2 - omfang_.y1)) / 2.0 - omfang_.y1);
+    }
+    const bool gyldigt = trin >= 0 && trin < static_cast<int>(l_.trin.size()) && !til_.empty();
+    std::vector<Markering> m;
+    if (gyldigt)
+        m = markeringer(l_.trin[static_cast<std::size_t>(trin)]);
+    for (const Markering& x : m)
+        baand(x);
+    c_.setBrush(baggrund_);
+    c_.setPen(farver::Sort, 1);
+    {
+        FlyttetCanvas flyttet(c_, dx_, dy_);
+        flyttet.setFont("Arial", g_.Tegnhoejde);
+        TegnStof(flyttet, g_, StandardX0, g_.Midtlinje, stof_);
+    }
+    for (const Markering& x : m)
+        felter(x);
+    if (gyldigt)
+        skriv(l_.trin[static_cast<std::size_t>(trin)], ramme);
+}
+
+} // namespace vexa::tegning
