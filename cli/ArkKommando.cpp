@@ -33,6 +33,14 @@ int KoerArk(std::span<const std::string> argumenter) {
                    "or begge (both).",
                    "F",
                    "struktur"});
+    linje.tilfoej({{"opgave"},
+                   "What the tasks ask: navn (the name of the formula, the default), tegn "
+                   "(the drawing of the compound named) or skiftevis (each in turn).",
+                   "O",
+                   "navn"});
+    linje.tilfoej({{"loesning"},
+                   "Print the key with the solution: each compound's parent chain "
+                   "highlighted and numbered on its formula."});
     auto s = std::make_unique<VexaAlment>();
     const std::string beskrivelse =
         "vexanomi-cli ark --count N --out FILE.pdf [options]\n\n"
@@ -48,7 +56,10 @@ int KoerArk(std::span<const std::string> argumenter) {
         "the right names (" +
         std::to_string(tegning::NavnePrFacitside) +
         " to a page). The start conditions are printed under\n"
-        "each heading. Needs no display.";
+        "each heading. With --opgave tegn or skiftevis, all or every second task\n"
+        "gives the name and room to draw (\"Tegn stregformlen for: ...\"), and the\n"
+        "key shows the formulas; with --loesning the key shows every formula\n"
+        "with its parent chain highlighted and numbered. Needs no display.";
     if (const auto stop = Forbered(linje, argumenter, beskrivelse, *s))
         return *stop;
     if (!linje.erSat("count"))
@@ -63,6 +74,10 @@ int KoerArk(std::span<const std::string> argumenter) {
     if (!formel)
         return ForkertTilvalg(linje, "--formel must be struktur, streg or begge");
     s->Formel = *formel;
+    const auto opgave = LaesOpgaveart(linje.vaerdi("opgave"));
+    if (!opgave)
+        return ForkertTilvalg(linje, "--opgave must be navn, tegn or skiftevis");
+    s->Opgave = *opgave;
 
     std::optional<std::uint32_t> arknummer;
     if (linje.erSat("seed")) // checked by Forbered
@@ -77,7 +92,8 @@ int KoerArk(std::span<const std::string> argumenter) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         IndretPdf(pdf, QStringLiteral("Opgaveark"));
-        if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer), s->Formel))
+        if (!tegning::TegnOpgaveark(pdf, ark, tegning::Startbetingelser(*s, arknummer), s->Formel,
+                                    linje.erSat("loesning")))
             return KunneIkkeLave("ark", fil);
     }
     return GemUddata("ark", fil, std::string_view(bytes.constData(), bytes.size()));

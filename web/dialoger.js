@@ -650,10 +650,14 @@ export function lavLoesningsdialog(modul, side) {
     if (!loesning) return;
     trin = Math.max(0, Math.min(n, loesning.trin.length - 1));
     // The part of the picture the steps draw on, as large as the page
-    // leaves it beside the texts and buttons, up to twice its own size.
+    // leaves it beside the texts and buttons, up to twice its own size. A
+    // screen too low for both (a phone held sideways) gives the picture most
+    // of its height and lets the dialog scroll to the texts and buttons: a
+    // formula shrunk to a strip cannot be read.
     const u = loesning.udsnit;
-    const skala = Math.min(2, (window.innerWidth - 16 - 28) / u.bredde,
-      Math.max(window.innerHeight - 330, 120) / u.hoejde);
+    const ved = window.innerHeight - 330;
+    const hoejde = ved >= window.innerHeight / 2 ? ved : Math.round(window.innerHeight * 0.75);
+    const skala = Math.min(2, (window.innerWidth - 16 - 28) / u.bredde, hoejde / u.hoejde);
     const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
     ctx.translate(-u.x, -u.y);
     side.traening.tegnLoesningstrin(trin, ctx, skaerm.bredde, skaerm.hoejde);

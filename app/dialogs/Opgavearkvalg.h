@@ -1,11 +1,14 @@
-// "Udskriv opgaveark…": asks how many formulas the sheet gets and how they
-// are drawn, and shows the start conditions it is posed under, before the
-// print dialog comes.
+// "Udskriv opgaveark…": asks how many formulas the sheet gets, how they are
+// drawn, what the tasks ask (the name, the drawing, or each in turn) and
+// whether the key shows the solution, and shows the start conditions it is
+// posed under, before the print dialog comes.
 #pragma once
 
 #include "state/Formelart.h"
+#include "state/Opgaveart.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -25,17 +28,23 @@ class Opgavearkvalg : public QDialog {
     static constexpr int StandardAntal = 10;
     static constexpr int MaksAntal = 1000;
 
+    using Betingelsestekst = std::function<QString(Formelart, Opgaveart)>;
+
     /// `betingelser`: the start conditions in words, a line each, for a
-    /// sheet drawn as the formula kind given; `formel`: the kind checked
-    /// first (the training's).
-    Opgavearkvalg(std::function<QString(Formelart)> betingelser, Formelart formel,
+    /// sheet drawn as the formula kind given with the tasks given; `formel`
+    /// and `opgave`: the choices checked first (the training's).
+    Opgavearkvalg(Betingelsestekst betingelser, Formelart formel, Opgaveart opgave,
                   QWidget* parent = nullptr);
 
     int antal() const { return Antal.value(); }
     Formelart formel() const { return static_cast<Formelart>(formelgruppe_.checkedId()); }
+    Opgaveart opgave() const { return static_cast<Opgaveart>(opgavegruppe_.checkedId()); }
+    bool medLoesning() const { return MedLoesning.isChecked(); }
 
   private:
-    std::function<QString(Formelart)> betingelser_;
+    void visBetingelser();
+
+    Betingelsestekst betingelser_;
     QVBoxLayout lag_{this};
     QLabel Overskrift;
     QLabel Betingelser;
@@ -45,6 +54,11 @@ class Opgavearkvalg : public QDialog {
     QVBoxLayout formelLag_{&Formelgruppe};
     QButtonGroup formelgruppe_;
     std::array<QRadioButton, 3> formelknapper_;
+    QGroupBox Opgavegruppe;
+    QVBoxLayout opgaveLag_{&Opgavegruppe};
+    QButtonGroup opgavegruppe_;
+    std::array<QRadioButton, 3> opgaveknapper_;
+    QCheckBox MedLoesning;
     QDialogButtonBox Knapper;
 };
 

@@ -21,9 +21,10 @@ class QWidget;
 
 namespace vexa::app {
 
-/// `antal` tasks posed under the options of `s`, drawn as `formel`, from
-/// `seed`, as the tool poses them, each with its right name.
-StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Formelart formel);
+/// `antal` tasks posed under the options of `s`, drawn as `formel` and asking
+/// `opgave`, from `seed`, as the tool poses them, each with its right name.
+StilletArk StilArkopgaver(const VexaAlment& s, std::uint32_t seed, int antal, Formelart formel,
+                          Opgaveart opgave);
 
 /// The menu item: asks how many, then for the printer, and prints.
 void udskrivOpgaveark(Traening& traening, Dialogtjeneste& dialoger, QWidget* parent,

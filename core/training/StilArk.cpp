@@ -23,7 +23,9 @@ StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet, const Sto
             continue;
         }
         gentagelser = 0;
-        ark.opgaver.push_back({opgave.genereret, s.StofNavn});
+        const bool tegn = s.Opgave == Opgaveart::Tegn ||
+                          (s.Opgave == Opgaveart::Skiftevis && ark.opgaver.size() % 2 == 1);
+        ark.opgaver.push_back({opgave.genereret, s.StofNavn, tegn});
     }
     return ark;
 }

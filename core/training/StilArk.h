@@ -25,6 +25,9 @@ struct Arkstof {
     Stofpost genereret;
     /// Its right name, for the key.
     NavneTekst navn;
+    /// A "Tegn stoffet" task: the sheet gives the name and room to draw,
+    /// and the key the formula.
+    bool tegn = false;
 };
 
 struct StilletArk {
@@ -44,6 +47,8 @@ using Arkegnethed = std::function<bool(const Stofpost&)>;
 /// Poses `antal` tasks in `s`, whose options and random source decide them:
 /// the compounds "Nyt stof" would pose in turn, leaving out every one whose
 /// name the sheet already has and every one `egnet` refuses (as generated).
+/// `s.Opgave` says what they ask: all the name, all the drawing, or in turn,
+/// as a training does, the name first.
 StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet = {});
 /// The same with the compounds drawn by `kilde`.
 StilletArk StilArk(VexaAlment& s, int antal, const Arkegnethed& egnet, const Stofkilde& kilde);

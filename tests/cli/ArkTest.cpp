@@ -278,6 +278,127 @@ TEST_F(Ark, ASheetTheOptionsCannotFillHasEachCompoundOnceAndSaysSo) {
     EXPECT_FALSE(tekst(fuldt, 1, 3).contains(QStringLiteral("Startbetingelserne giver kun")));
 }
 
+// Level 1, only alkanes, no side groups: from seed 9 the sheet poses heptan,
+// butan and hexan.
+const QStringList Alkaner = {"--count",    "3",  "--seed",        "9", "--niveau", "1",
+                             "--stofvalg", "17", "--sidegrupper", ""};
+
+/// The pixels of page `side` in the colour the parent chain is marked in
+/// (a light yellow), rendered at 60 dpi as a binary PPM file.
+int kaedepixler(const QString& pdf, int side, const QString& mappe) {
+    const QString rod = mappe + QStringLiteral("/side");
+    poppler(QStringLiteral("pdftoppm"), {"-r", "60", "-f", QString::number(side), "-l",
+                                         QString::number(side), "-singlefile", pdf, rod});
+    QFile fil(rod + QStringLiteral(".ppm"));
+    EXPECT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray ppm = fil.readAll();
+    // pdftoppm writes "P6\nWIDTH HEIGHT\n255\n" and then the pixels.
+    qsizetype start = 0;
+    for (int linje = 0; linje < 3 && start >= 0; ++linje)
+        start = ppm.indexOf('\n', start) + 1;
+    EXPECT_TRUE(ppm.startsWith("P6\n"));
+    int n = 0;
+    const auto naer = [](unsigned char a, int b) { return std::abs(int(a) - b) < 12; };
+    for (qsizetype i = start; i + 2 < ppm.size(); i += 3)
+        n += naer(static_cast<unsigned char>(ppm[i]), 255) &&
+             naer(static_cast<unsigned char>(ppm[i + 1]), 214) &&
+             naer(static_cast<unsigned char>(ppm[i + 2]), 102);
+    return n;
+}
+
+/// The whole numbers on the line under the key's line "N. name".
+QList<int> numreUnder(const QString& sidetekst, const QString& navnelinje) {
+    const QStringList linjer = sidetekst.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < linjer.size(); ++i)
+        if (linjer[i].trimmed() == navnelinje) {
+            QList<int> numre;
+            for (const QString& ord : linjer[i + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                numre << ord.toInt();
+            return numre;
+        }
+    ADD_FAILURE() << navnelinje.toStdString() << " is not in the key";
+    return {};
+}
+
+// "med løsning": the key shows each compound's formula with its parent chain
+// marked and its carbons numbered along it; the sheet itself stays as it was.
+TEST_F(Ark, TheKeyWithTheSolutionMarksAndNumbersEachParentChain) {
+    const QString pdf = fil(QStringLiteral("loesning.pdf"));
+    const Koersel k = KoerVaerktoej(QStringList{"ark", "--loesning", "--out", pdf} + Alkaner);
+    ASSERT_EQ(k.udfald, 0) << k.fejl.toStdString();
+    ASSERT_EQ(sider(pdf), 2);
+    const QString facitside = tekst(pdf, 2, 2);
+    EXPECT_EQ(facit(facitside), QStringList({"heptan", "butan", "hexan"}));
+    // The condensed formulas' numbers stand above their carbons, one line
+    // over the formula, counted from the left-hand end here.
+    EXPECT_EQ(numreUnder(facitside, "1. heptan"), QList<int>({7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(numreUnder(facitside, "2. butan"), QList<int>({4, 3, 2, 1}));
+    EXPECT_EQ(numreUnder(facitside, "3. hexan"), QList<int>({6, 5, 4, 3, 2, 1}));
+    EXPECT_GT(kaedepixler(pdf, 2, mappe.path()), 300);
+    EXPECT_EQ(kaedepixler(pdf, 1, mappe.path()), 0);
+    EXPECT_EQ(tekst(pdf, 1, 1), [&] {
+        const QString uden = fil(QStringLiteral("uden.pdf"));
+        EXPECT_EQ(KoerVaerktoej(QStringList{"ark", "--out", uden} + Alkaner).udfald, 0);
+        return tekst(uden, 1, 1);
+    }());
+
+    // On skeletal formulas too, by the same drawing.
+    const QString streg = fil(QStringLiteral("streg.pdf"));
+    ASSERT_EQ(KoerVaerktoej(QStringList{"ark", "--loesning", "--formel", "streg", "--out", streg} +
+                            Alkaner)
+                  .udfald,
+              0);
+    const QString stregfacit = tekst(streg, 2, 2);
+    for (const QString nummer : {"1", "2", "3", "4", "5", "6", "7"})
+        EXPECT_TRUE(stregfacit.contains(QRegularExpression("(^|\\s)" + nummer + "(\\s|$)")))
+            << nummer.toStdString();
+    EXPECT_GT(kaedepixler(streg, 2, mappe.path()), 300);
+}
+
+// "Tegn stoffet" on the sheet: the task gives the name and room to draw, no
+// formula; the key shows the formula under the name. In turn, the odd tasks
+// ask the name and the even ones the drawing.
+TEST_F(Ark, DrawingTasksGiveTheNameAndTheKeyTheFormula) {
+    const QString tegn = fil(QStringLiteral("tegn.pdf"));
+    ASSERT_EQ(KoerVaerktoej(QStringList{"ark", "--opgave", "tegn", "--out", tegn} + Alkaner).udfald,
+              0);
+    ASSERT_EQ(sider(tegn), 2);
+    const QString side1 = tekst(tegn, 1, 1);
+    for (const QString navn : {"heptan", "butan", "hexan"})
+        EXPECT_TRUE(side1.contains(QStringLiteral("Tegn strukturformlen for: ") + navn))
+            << side1.toStdString();
+    EXPECT_FALSE(side1.contains(QStringLiteral("CH"))) << "no formula on the sheet";
+    EXPECT_TRUE(side1.contains(QStringLiteral("Tegn stoffet · Ark nr. 9")));
+    const QString facitside = tekst(tegn, 2, 2);
+    EXPECT_EQ(facit(facitside), QStringList({"heptan", "butan", "hexan"}));
+    EXPECT_EQ(facitside.count(QStringLiteral("CH3")), 6) << facitside.toStdString();
+    EXPECT_EQ(kaedepixler(tegn, 2, mappe.path()), 0) << "the formulas only, no solution";
+
+    const QString skiftevis = fil(QStringLiteral("skiftevis.pdf"));
+    ASSERT_EQ(
+        KoerVaerktoej(QStringList{"ark", "--opgave", "skiftevis", "--out", skiftevis} + Alkaner)
+            .udfald,
+        0);
+    const QString arket = tekst(skiftevis, 1, 1);
+    EXPECT_EQ(arket.count(QStringLiteral("Tegn strukturformlen for:")), 1);
+    EXPECT_TRUE(arket.contains(QRegularExpression(
+        QStringLiteral("(?m)^\\s*2\\.\\s+Tegn strukturformlen for: butan\\s*$"))));
+    EXPECT_EQ(arket.count(QStringLiteral("CH3")), 4) << "heptan's and hexan's formulas";
+    EXPECT_TRUE(arket.contains(QStringLiteral("Navngiv og tegn skiftevis")));
+    const QString facit2 = tekst(skiftevis, 2, 2);
+    EXPECT_EQ(facit(facit2), QStringList({"heptan", "butan", "hexan"}));
+    EXPECT_EQ(facit2.count(QStringLiteral("CH3")), 2) << "butan's formula alone";
+
+    // A sheet of skeletal formulas asks for the skeletal formula.
+    const QString streg = fil(QStringLiteral("tegn-streg.pdf"));
+    ASSERT_EQ(
+        KoerVaerktoej(QStringList{"ark", "--opgave", "tegn", "--formel", "streg", "--out", streg} +
+                      Alkaner)
+            .udfald,
+        0);
+    EXPECT_TRUE(tekst(streg, 1, 1).contains(QStringLiteral("Tegn stregformlen for: heptan")));
+}
+
 TEST_F(Ark, BadCallsExitWithOneAndAUsageMessageAndWriteNoFile) {
     const QString pdf = fil(QStringLiteral("ikke.pdf"));
     const QStringList daarlige[] = {
@@ -290,6 +411,8 @@ TEST_F(Ark, BadCallsExitWithOneAndAUsageMessageAndWriteNoFile) {
         {"ark", "--count", "3", "--out", pdf, "--niveau", "3"},
         {"ark", "--count", "3", "--out", pdf, "--sidegrupper", "0"},
         {"ark", "--count", "3", "--out", pdf, "--format", "A5"},
+        {"ark", "--count", "3", "--out", pdf, "--opgave", "tegning"},
+        {"ark", "--count", "3", "--out", pdf, "--loesning", "ja"},
         {"ark", "--count", "3", "--out", pdf, "ekstra.pdf"},
     };
     for (const QStringList& args : daarlige) {

@@ -10,8 +10,11 @@
 #include "state/Windows1252.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -191,6 +194,64 @@ TEST(Opgavearkmenu, TheSheetsFormulaKindIsChosenInTheDialogAndLeavesTheTrainings
     EXPECT_TRUE(side1->contains(QStringLiteral("Stregformler"))) << side1->toStdString();
     EXPECT_FALSE(side1->contains(QStringLiteral("Struktur- og"))) << side1->toStdString();
     EXPECT_EQ(f.s.Formel, Formelart::Begge);
+}
+
+// The teacher asks for drawing tasks in turn with naming ones and a key with
+// the solution: the heading shown says so, every second task gives the name
+// to draw, and the key marks the parent chains in colour.
+TEST(Opgavearkmenu, DrawingTasksAndTheKeyWithTheSolutionAreChosenInTheDialog) {
+    Fixtur f;
+    f.vindue.show();
+    QString betingelser;
+    f.udskriv([&betingelser](app::Opgavearkvalg& valg) {
+        auto* navngiv = valg.findChild<QRadioButton*>(QStringLiteral("Opgavegruppe0"));
+        auto* skiftevis = valg.findChild<QRadioButton*>(QStringLiteral("Opgavegruppe2"));
+        auto* loesning = valg.findChild<QCheckBox*>(QStringLiteral("MedLoesning"));
+        ASSERT_NE(navngiv, nullptr);
+        ASSERT_NE(skiftevis, nullptr);
+        ASSERT_NE(loesning, nullptr);
+        // The training's "Navngiv formlen" first, and the key without the solution.
+        EXPECT_TRUE(navngiv->isChecked());
+        EXPECT_FALSE(loesning->isChecked());
+        EXPECT_EQ(skiftevis->text(), QStringLiteral("Skiftevis"));
+        skiftevis->click();
+        loesning->click();
+        EXPECT_TRUE(loesning->isChecked());
+        betingelser = valg.findChild<QLabel*>(QStringLiteral("Betingelser"))->text();
+        valg.findChild<QSpinBox*>(QStringLiteral("Antal"))->setValue(2);
+        if (const char* mappe = std::getenv("VEXA_GEM_SKAERMBILLEDER"))
+            valg.grab().save(QString::fromLocal8Bit(mappe) +
+                             QStringLiteral("/opgavearkvalg-skiftevis.png"));
+        valg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(betingelser.contains(QStringLiteral("Navngiv og tegn skiftevis  ·  Ark nr. ")))
+        << betingelser.toStdString();
+    EXPECT_EQ(f.s.Opgave, Opgaveart::Navngiv) << "the training's own is left alone";
+    const auto side1 = koer(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"),
+                                                          f.pdf, QStringLiteral("-")});
+    const auto facit = koer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                                          f.pdf, QStringLiteral("-")});
+    ASSERT_TRUE(side1.has_value());
+    ASSERT_TRUE(facit.has_value());
+    // The same sheet number's first two compounds as in the test above.
+    EXPECT_TRUE(side1->contains(QStringLiteral("Tegn strukturformlen for: 6,6-dimethyloctan-4-ol")))
+        << side1->toStdString();
+    EXPECT_FALSE(side1->contains(QStringLiteral("2-methylbutan-2-ol")));
+    EXPECT_TRUE(facit->contains(QStringLiteral("2-methylbutan-2-ol")));
+    // The key's pictures have the chain's colour.
+    const QString rod = f.mappe.filePath(QStringLiteral("facit"));
+    ASSERT_TRUE(
+        koer(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+              QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-singlefile"), f.pdf, rod})
+            .has_value());
+    const QImage billede(rod + QStringLiteral(".png"));
+    ASSERT_FALSE(billede.isNull());
+    int gule = 0;
+    for (int y = 0; y < billede.height(); ++y)
+        for (int x = 0; x < billede.width(); ++x)
+            gule += billede.pixelColor(x, y) == QColor(255, 214, 102);
+    EXPECT_GT(gule, 100);
 }
 
 TEST(Opgavearkmenu, CancelInTheCountDialogPrintsNothing) {

@@ -14,6 +14,7 @@ TEST(Arktekster, StartConditionsInWords) {
         int niveau, stofvalg;
         std::vector<int> sidegrupper;
         Formelart formel;
+        Opgaveart opgave;
         std::optional<std::uint32_t> arknummer;
         const char* forventet;
     };
@@ -22,22 +23,26 @@ TEST(Arktekster, StartConditionsInWords) {
          0,
          {1, 2, 3, 4},
          Formelart::Struktur,
+         Opgaveart::Navngiv,
          std::nullopt,
          "Niveau: den letteste  ·  Stoftype: alkaner\nSidegrupper: brom, chlor, iod, methyl"},
         {2,
          21,
          {},
          Formelart::Streg,
+         Opgaveart::Tegn,
          42u,
          "Niveau: mellemgruppen  ·  Stoftype: kun alkoholer\nSidegrupper: ingen  ·  "
-         "Stregformler  ·  Ark nr. 42"},
+         "Stregformler  ·  Tegn stoffet  ·  Ark nr. 42"},
         {4,
          11,
          {13},
          Formelart::Begge,
+         Opgaveart::Skiftevis,
          std::nullopt,
          "Niveau: den sværeste  ·  Stoftype: umættede aldehyder og syrer og alle "
-         "ovenforstående\nSidegrupper: amino  ·  Struktur- og stregformler"},
+         "ovenforstående\nSidegrupper: amino  ·  Struktur- og stregformler  ·  Navngiv og tegn "
+         "skiftevis"},
     };
     for (const auto& t : tilfaelde) {
         VexaAlment s;
@@ -48,7 +53,7 @@ TEST(Arktekster, StartConditionsInWords) {
             s.TilladteSidegrupper[kode] = false;
         for (const int kode : t.sidegrupper)
             s.TilladteSidegrupper[kode] = true;
-        EXPECT_EQ(tilUtf8(Startbetingelsestekst(s, t.formel, t.arknummer)), t.forventet);
+        EXPECT_EQ(tilUtf8(Startbetingelsestekst(s, t.formel, t.opgave, t.arknummer)), t.forventet);
     }
 }
 

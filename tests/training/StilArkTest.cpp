@@ -46,6 +46,27 @@ TEST(StilArk, SameSeedSameSheet) {
     }
 }
 
+// What the tasks ask follows "Opgaven er": the name, the drawing, or the
+// one and the other in turn from the name on; the compounds are the same.
+TEST(StilArk, TheTasksAskTheNameTheDrawingOrEachInTurn) {
+    const StilletArk navn = ark(42, {4, 11, {}, {}, {}, Opgaveart::Navngiv}, 5);
+    const StilletArk tegn = ark(42, {4, 11, {}, {}, {}, Opgaveart::Tegn}, 5);
+    const StilletArk skiftevis = ark(42, {4, 11, {}, {}, {}, Opgaveart::Skiftevis}, 5);
+    const auto tegneopgaver = [](const StilletArk& a) {
+        std::string t;
+        for (const Arkstof& o : a.opgaver)
+            t += o.tegn ? 'T' : 'N';
+        return t;
+    };
+    EXPECT_EQ(tegneopgaver(navn), "NNNNN");
+    EXPECT_EQ(tegneopgaver(tegn), "TTTTT");
+    EXPECT_EQ(tegneopgaver(skiftevis), "NTNTN");
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(navn.opgaver[i].navn, tegn.opgaver[i].navn);
+        EXPECT_EQ(navn.opgaver[i].navn, skiftevis.opgaver[i].navn);
+    }
+}
+
 // Options that allow fewer compounds than asked for give each of them once.
 TEST(StilArk, OptionsWithTooFewCompoundsGiveEachOnce) {
     struct Tilfaelde {

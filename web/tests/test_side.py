@@ -86,7 +86,8 @@ for (let i = 0; i < d.length; i += 4) {
   else if (d[i] < 96 && d[i + 1] < 96 && d[i + 2] < 96) moerk++;
 }
 return {bredde: c.width, hoejde: c.height, soelv, moerk,
-        cssBredde: c.getBoundingClientRect().width};
+        cssBredde: c.getBoundingClientRect().width,
+        cssHoejde: c.getBoundingClientRect().height};
 """
 
 
@@ -1279,7 +1280,8 @@ class SideTest(unittest.TestCase):
         return [self.tekst(i) for i in ("LoesningForm-navn", "LoesningForm-taeller")]
 
     def test_saadan_findes_navnet(self):
-        for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True)]:
+        for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True),
+                                          (844, 390, True)]:
             with self.subTest(viewport=(bredde, hoejde)):
                 self.aabn(bredde, hoejde, beroering=beroering)
                 # Offered as "Vis løsning" while the task is open, and as
@@ -1310,6 +1312,19 @@ class SideTest(unittest.TestCase):
                 self.skaermbillede(f"loesning-stamkaede-{bredde}x{hoejde}")
                 self.assertGreater(billede["moerk"], 100)
                 self.assertLessEqual(billede["cssBredde"], bredde)
+                if hoejde < 500:
+                    # A phone held sideways: the picture keeps most of the
+                    # screen's height, and the dialog scrolls to the buttons.
+                    self.assertGreaterEqual(billede["cssHoejde"], 0.6 * hoejde, billede)
+                    rul = self.driver.execute_script(
+                        "const d = document.getElementById('LoesningForm');"
+                        "return [d.scrollHeight, d.clientHeight];")
+                    self.assertGreater(rul[0], rul[1], rul)
+                    self.driver.execute_script(
+                        "document.getElementById('LoesningForm-Luk').scrollIntoView()")
+                    self.skaermbillede(f"loesning-rullet-{bredde}x{hoejde}")
+                    self.driver.execute_script(
+                        "document.getElementById('LoesningForm').scrollTop = 0")
                 # The countdown waits while it is read.
                 tid = self.tekst("Panel5")
                 self.tik(5)

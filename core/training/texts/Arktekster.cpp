@@ -15,7 +15,7 @@ NavneTekst KlassenavnISaetning(int k) {
     return NavneTekst(navn);
 }
 
-std::string Startbetingelsestekst(const VexaAlment& s, Formelart formel,
+std::string Startbetingelsestekst(const VexaAlment& s, Formelart formel, Opgaveart opgave,
                                   std::optional<std::uint32_t> arknummer) {
     const std::string adskil = "  ·  "_w.str();
     std::string t = "Niveau: ";
@@ -48,9 +48,17 @@ std::string Startbetingelsestekst(const VexaAlment& s, Formelart formel,
         t += adskil + "Stregformler";
     else if (formel == Formelart::Begge)
         t += adskil + "Struktur- og stregformler";
+    if (opgave == Opgaveart::Tegn)
+        t += adskil + "Tegn stoffet";
+    else if (opgave == Opgaveart::Skiftevis)
+        t += adskil + "Navngiv og tegn skiftevis";
     if (arknummer)
         t += adskil + "Ark nr. " + std::to_string(*arknummer);
     return t;
+}
+
+std::string Tegneopgavetekst(Formelart formel) {
+    return formel == Formelart::Struktur ? "Tegn strukturformlen for:" : "Tegn stregformlen for:";
 }
 
 std::string Mangeltekst(const StilletArk& ark) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/Formelart.h"
+#include "state/Opgaveart.h"
 #include "state/VexaAlment.h"
 #include "training/StilArk.h"
 
@@ -19,9 +20,14 @@ NavneTekst KlassenavnISaetning(int k);
 
 /// The start conditions of `s` in two lines: level and classes; side groups,
 /// the formula kind `formel` unless it is the condensed structural formula,
-/// and the sheet's number when one was chosen.
-std::string Startbetingelsestekst(const VexaAlment& s, Formelart formel,
+/// what the tasks ask (`opgave`) unless it is the name, and the sheet's
+/// number when one was chosen.
+std::string Startbetingelsestekst(const VexaAlment& s, Formelart formel, Opgaveart opgave,
                                   std::optional<std::uint32_t> arknummer);
+
+/// What a "Tegn stoffet" task on the sheet asks, before the name: "Tegn
+/// stregformlen for:", or the structural formula's for a sheet of those.
+std::string Tegneopgavetekst(Formelart formel);
 
 /// Why the sheet has fewer tasks than were asked for; empty when it has all.
 std::string Mangeltekst(const StilletArk& ark);

@@ -6,6 +6,8 @@
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/common/Skriftfamilier.h"
 #include "drawing/sheets/Arkformel.h"
+#include "drawing/skeletal/Loesningstegning.h"
+#include "naming/Loesning.h"
 #include "training/texts/Arktekster.h"
 
 #include <QFont>
@@ -16,6 +18,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace vexa::tegning {
@@ -31,6 +34,9 @@ constexpr double Nummerbredde = 26; // the formula's number left of it
 constexpr double Skrivelinje = 30;  // room under the formula for the name
 constexpr double Luft = 6;          // room above the formula
 constexpr double Facitlinje = 16;   // line spacing of the key at most
+constexpr double Tegnerum = 120;    // room to draw in, as a formula's height
+constexpr double Facitnavn = 18;    // a key's name line above its formula
+constexpr double Facitluft = 10;    // under a key's formula
 constexpr double Overskrift = 18;   // font sizes
 constexpr double Broedtekst = 11;
 constexpr double Smaatekst = 8;
@@ -93,6 +99,11 @@ class Side {
     double bredde_, hoejde_;
 };
 
+/// Where the content of a page with the heading's `betingelser` begins.
+double indholdstop(const QString& betingelser) {
+    return Titelhoejde + Linjehoejde * betingelser.count(QLatin1Char('\n')) + 10;
+}
+
 /// Draws the page's heading; returns where the page's content begins.
 double hoved(Side& s, const QString& titel, const QString& betingelser, bool navnefelt) {
     s.tekst(0, 20, titel, skrift(Overskrift, true));
@@ -112,7 +123,7 @@ double hoved(Side& s, const QString& titel, const QString& betingelser, bool nav
         s.tekst(0, y, linje, f);
         y += Linjehoejde;
     }
-    const double top = Titelhoejde + Linjehoejde * betingelser.count(QLatin1Char('\n')) + 10;
+    const double top = indholdstop(betingelser);
     s.linje(0, top - 7, s.bredde(), top - 7, 0.8);
     return top;
 }
@@ -122,20 +133,43 @@ void fod(Side& s, int side, int sider) {
             skrift(Smaatekst), true);
 }
 
-/// How far the formula reaches, in pixels of the drawing.
-Omfang maalFormel(QPainter& p, const Stofpost& stof, Formelart formel) {
+/// A picture drawn on the sheet's canvas in the sheet's geometry: a
+/// formula, or a formula with a step of its worked solution.
+using Billede = std::function<void(Canvas&)>;
+
+Billede formelbillede(const Stofpost& stof, Formelart formel) {
+    return [&stof, formel](Canvas& c) { TegnArkformel(c, stof, farver::Hvid, formel); };
+}
+
+/// The key's formula with the parent chain highlighted and numbered, by the
+/// drawing of "Sådan findes navnet": the condensed formula for a sheet of
+/// those, the skeletal one otherwise.
+Billede loesningsbillede(const Stofpost& stof, const Loesning& l, Formelart formel) {
+    return [&stof, &l, formel](Canvas& c) {
+        const Geometri g = Arkgeometri();
+        c.setPen(farver::Sort, 1);
+        c.setBrush(farver::Hvid);
+        c.setFont("Arial", g.Tegnhoejde);
+        const Formelart art =
+            formel == Formelart::Struktur ? Formelart::Struktur : Formelart::Streg;
+        TegnLoesningstrin(c, g, stof, l, Nummereringstrin(l),
+                          {0, 0, g.BilledBredde, g.BilledHoejde}, art, farver::Hvid);
+    };
+}
+
+/// How far the picture reaches, in pixels of the drawing.
+Omfang maal(QPainter& p, const Billede& billede) {
     p.save();
     QtCanvas canvas(p);
     Omfangsmaaler maaler(canvas);
-    TegnArkformel(maaler, stof, farver::Hvid, formel);
+    billede(maaler);
     p.restore();
     return maaler.omfang();
 }
 
-/// Draws the formula with the middle of its box `o` at `midte` (points),
+/// Draws the picture with the middle of its box `o` at `midte` (points),
 /// `skala` points to a pixel of the drawing.
-void tegnFormel(Side& s, const Stofpost& stof, Formelart formel, const Omfang& o, QPointF midte,
-                double skala) {
+void tegn(Side& s, const Billede& billede, const Omfang& o, QPointF midte, double skala) {
     QPainter& p = s.painter();
     p.save();
     p.translate(midte * s.k());
@@ -144,7 +178,7 @@ void tegnFormel(Side& s, const Stofpost& stof, Formelart formel, const Omfang& o
     {
         QtCanvas canvas(p);
         // Texts cover the ends of the bonds in the paper's colour.
-        TegnArkformel(canvas, stof, farver::Hvid, formel);
+        billede(canvas);
     }
     p.restore();
 }
@@ -160,17 +194,24 @@ void formelside(Side& s, const std::vector<Arkstof>& opgaver, Formelart art, std
     const double hoejde = s.hoejde() - Fodhoejde - top;
     const double ekstra = Luft + Skrivelinje; // in every cell besides the formula
 
+    // A drawing task's room to draw in counts as a formula of its height.
     struct Celle {
         Omfang omfang;
         double skala = 0; // points per pixel of the drawing
+        double hoejde() const { return omfang.tomt ? skala * Tegnerum : skala * omfang.hoejde(); }
     };
     QList<Celle> celler;
     double behov = 0; // the formulas' heights at their own scales
     for (std::size_t i = foerste; i < slut; ++i) {
-        Celle c{maalFormel(s.painter(), opgaver[i].genereret, art)};
-        if (!c.omfang.tomt)
-            c.skala = std::min(maksPunktPrPixel(), bredde / c.omfang.bredde());
-        behov += c.skala * c.omfang.hoejde();
+        Celle c;
+        if (opgaver[i].tegn) {
+            c.skala = 1;
+        } else {
+            c.omfang = maal(s.painter(), formelbillede(opgaver[i].genereret, art));
+            if (!c.omfang.tomt)
+                c.skala = std::min(maksPunktPrPixel(), bredde / c.omfang.bredde());
+        }
+        behov += c.hoejde();
         celler.append(c);
     }
     const double plads = std::max(1.0, hoejde - FormlerPrSide * ekstra);
@@ -178,21 +219,34 @@ void formelside(Side& s, const std::vector<Arkstof>& opgaver, Formelart art, std
     double brugt = 0;
     for (auto& c : celler) {
         c.skala *= faktor;
-        brugt += ekstra + c.skala * c.omfang.hoejde();
+        brugt += ekstra + c.hoejde();
     }
     // What is left goes evenly to the cells a full page has, so the lines to
     // write on spread over the page and a last page's few cells stay at the top.
     const double tilgift = (hoejde - brugt) / FormlerPrSide;
 
     const QFont nummerskrift = skrift(Broedtekst + 1, true);
+    const QString tegnTekst = tilQString(Tegneopgavetekst(art)) + QLatin1Char(' ');
     double y = top;
     for (std::size_t i = foerste; i < slut; ++i) {
         const Celle& c = celler[i - foerste];
-        const double formel = c.skala * c.omfang.hoejde() + tilgift;
+        const double formel = c.hoejde() + tilgift;
         s.tekst(0, y + 16, QStringLiteral("%1.").arg(i + 1), nummerskrift);
-        if (!c.omfang.tomt)
-            tegnFormel(s, opgaver[i].genereret, art, c.omfang,
-                       QPointF(Nummerbredde + bredde / 2, y + Luft + formel / 2), c.skala);
+        if (opgaver[i].tegn) {
+            // The name to draw, and under it the room to draw in.
+            const QFont f = skrift(Broedtekst);
+            const QFont fed = skrift(Broedtekst, true);
+            s.tekst(Nummerbredde, y + 16, tegnTekst, f);
+            const QString navn = tilQString(opgaver[i].navn);
+            QFont navneskrift = fed;
+            const double plads = s.bredde() - Nummerbredde - s.tekstbredde(tegnTekst, f);
+            if (const double b = s.tekstbredde(navn, fed); b > plads)
+                navneskrift.setPointSizeF(Broedtekst * plads / b);
+            s.tekst(Nummerbredde + s.tekstbredde(tegnTekst, f), y + 16, navn, navneskrift);
+        } else if (!c.omfang.tomt) {
+            tegn(s, formelbillede(opgaver[i].genereret, art), c.omfang,
+                 QPointF(Nummerbredde + bredde / 2, y + Luft + formel / 2), c.skala);
+        }
         y += ekstra + formel;
         s.linje(Nummerbredde, y - 8, s.bredde(), y - 8, 0.5);
     }
@@ -218,6 +272,82 @@ void facitside(Side& s, const std::vector<Arkstof>& opgaver, std::size_t foerste
     }
 }
 
+/// One entry of a key that shows formulas: the task's number and name, and
+/// under it the formula when the task asked for a drawing or the key is
+/// printed with the solution.
+struct Facitcelle {
+    std::size_t i = 0;
+    Loesning loesning;
+    Omfang omfang;
+    double skala = 0;
+    bool billede = false;
+    double hoejde() const {
+        return billede ? Facitnavn + skala * omfang.hoejde() + Facitluft : Facitlinje;
+    }
+};
+
+Billede facitbillede(const Arkstof& o, const Facitcelle& c, Formelart art, bool medLoesning) {
+    return medLoesning ? loesningsbillede(o.genereret, c.loesning, art)
+                       : formelbillede(o.genereret, art);
+}
+
+/// The key's entries measured and laid out on pages: each page's entries,
+/// as many as its height holds, one that is higher than a page shrunk to it.
+std::vector<std::vector<Facitcelle>> facitsider(Side& s, const std::vector<Arkstof>& opgaver,
+                                                Formelart art, bool medLoesning, double top) {
+    const double bredde = s.bredde() - Nummerbredde;
+    const double hoejde = s.hoejde() - Fodhoejde - top - 18;
+    std::vector<std::vector<Facitcelle>> sider(1);
+    double brugt = 0;
+    for (std::size_t i = 0; i < opgaver.size(); ++i) {
+        Facitcelle c;
+        c.i = i;
+        c.billede = medLoesning || opgaver[i].tegn;
+        if (c.billede) {
+            if (medLoesning)
+                c.loesning = LavLoesning(opgaver[i].genereret);
+            c.omfang = maal(s.painter(), facitbillede(opgaver[i], c, art, medLoesning));
+            c.billede = !c.omfang.tomt;
+        }
+        if (c.billede) {
+            c.skala = std::min(maksPunktPrPixel(), bredde / c.omfang.bredde());
+            const double rest = hoejde - Facitnavn - Facitluft;
+            if (c.skala * c.omfang.hoejde() > rest)
+                c.skala = std::max(0.01, rest / c.omfang.hoejde());
+        }
+        if (brugt + c.hoejde() > hoejde && !sider.back().empty()) {
+            sider.emplace_back();
+            brugt = 0;
+        }
+        brugt += c.hoejde();
+        sider.back().push_back(std::move(c));
+    }
+    return sider;
+}
+
+void facitformelside(Side& s, const std::vector<Arkstof>& opgaver,
+                     const std::vector<Facitcelle>& celler, Formelart art, bool medLoesning,
+                     double top) {
+    double y = top + 18;
+    const QFont nummerskrift = skrift(Broedtekst, true);
+    const double bredde = s.bredde() - Nummerbredde;
+    for (const Facitcelle& c : celler) {
+        const QString navn = tilQString(opgaver[c.i].navn);
+        s.tekst(Nummerbredde - 6, y, QStringLiteral("%1.").arg(c.i + 1), nummerskrift, true);
+        QFont f = skrift(Broedtekst);
+        if (const double b = s.tekstbredde(navn, f); b > bredde)
+            f.setPointSizeF(Broedtekst * bredde / b);
+        s.tekst(Nummerbredde, y, navn, f);
+        if (c.billede) {
+            const double h = c.skala * c.omfang.hoejde();
+            tegn(s, facitbillede(opgaver[c.i], c, art, medLoesning), c.omfang,
+                 QPointF(Nummerbredde + bredde / 2, y - Facitlinje + Facitnavn + 4 + h / 2),
+                 c.skala);
+        }
+        y += c.hoejde();
+    }
+}
+
 qsizetype sider(qsizetype antal, int prSide) {
     return (antal + prSide - 1) / prSide;
 }
@@ -240,16 +370,16 @@ int AntalSider(qsizetype antalOpgaver) {
 }
 
 QString Startbetingelser(const VexaAlment& s, std::optional<std::uint32_t> arknummer) {
-    return Startbetingelser(s, s.Formel, arknummer);
+    return Startbetingelser(s, s.Formel, s.Opgave, arknummer);
 }
 
-QString Startbetingelser(const VexaAlment& s, Formelart formel,
+QString Startbetingelser(const VexaAlment& s, Formelart formel, Opgaveart opgave,
                          std::optional<std::uint32_t> arknummer) {
-    return tilQString(Startbetingelsestekst(s, formel, arknummer));
+    return tilQString(Startbetingelsestekst(s, formel, opgave, arknummer));
 }
 
 bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QString& betingelser,
-                   Formelart art) {
+                   Formelart art, bool medLoesning) {
     QPainter p;
     if (!p.begin(&enhed))
         return false;
@@ -257,7 +387,18 @@ bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QStrin
     const std::vector<Arkstof>& opgaver = ark.opgaver;
     const QString linjer =
         ark.fuldt() ? betingelser : betingelser + QLatin1Char('\n') + tilQString(Mangeltekst(ark));
-    const int antalSider = AntalSider(static_cast<qsizetype>(opgaver.size()));
+    // A key that shows formulas (the drawing tasks' or every compound's
+    // with its solution) is laid out first, for the count of pages.
+    bool formler = medLoesning;
+    for (const Arkstof& o : opgaver)
+        formler = formler || o.tegn;
+    std::vector<std::vector<Facitcelle>> facit;
+    if (formler && !opgaver.empty())
+        facit = facitsider(s, opgaver, art, medLoesning, indholdstop(linjer));
+    const int antalSider =
+        formler ? static_cast<int>(sider(static_cast<qsizetype>(opgaver.size()), FormlerPrSide) +
+                                   static_cast<qsizetype>(facit.size()))
+                : AntalSider(static_cast<qsizetype>(opgaver.size()));
     int side = 0;
     auto nySide = [&] {
         if (side > 0)
@@ -269,7 +410,13 @@ bool TegnOpgaveark(QPagedPaintDevice& enhed, const StilletArk& ark, const QStrin
         formelside(s, opgaver, art, i, hoved(s, QStringLiteral("Opgaveark"), linjer, true));
         fod(s, side, antalSider);
     }
-    for (std::size_t i = 0; i < opgaver.size(); i += NavnePrFacitside) {
+    for (const auto& celler : facit) {
+        nySide();
+        facitformelside(s, opgaver, celler, art, medLoesning,
+                        hoved(s, QStringLiteral("Facitliste"), linjer, false));
+        fod(s, side, antalSider);
+    }
+    for (std::size_t i = 0; !formler && i < opgaver.size(); i += NavnePrFacitside) {
         nySide();
         facitside(s, opgaver, i, hoved(s, QStringLiteral("Facitliste"), linjer, false));
         fod(s, side, antalSider);
