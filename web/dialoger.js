@@ -667,7 +667,9 @@ export function lavLoesningsdialog(modul, side) {
     $('LoesningForm-taeller').textContent = `Trin ${trin + 1} af ${loesning.trin.length}`;
     forrige.disabled = trin === 0;
     naeste.disabled = trin + 1 >= loesning.trin.length;
-    if (naeste.disabled && document.activeElement === naeste) $('LoesningForm-Luk').focus();
+    if (naeste.disabled && document.activeElement === naeste) {
+      $('LoesningForm-Luk').focus({ preventScroll: true });
+    }
   };
 
   /** Opens the solution of compound `i` of "Mine fejl" (-1: the main
@@ -685,7 +687,10 @@ export function lavLoesningsdialog(modul, side) {
     });
     aktiver('loesning');
     gaaTil(0);
-    naeste.focus();
+    // On a screen that scrolls the dialog, it opens at the picture, not at
+    // the buttons the focus is on.
+    naeste.focus({ preventScroll: true });
+    dialog.scrollTop = 0;
   };
 
   forrige.addEventListener('click', () => gaaTil(trin - 1));

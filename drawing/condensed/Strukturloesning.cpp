@@ -230,14 +230,16 @@ void Strukturloesning::skriv(const Loesningstrin& t, Ramme ramme) {
 }
 
 void Strukturloesning::tegn(int trin, Ramme ramme) {
-    Ramme formel = ramme;
-    formel.y2 -= Navnelinjehoejde(g_);
-    // The formula centred in its part of the picture, at the same place in
-    // every step.
+    // The formula with the name step's line right under it, centred as one
+    // in the picture, at the same place in every step.
+    const double luft = g_.Tegnhoejde / 2.0;
     if (!omfang_.tom) {
-        dx_ = rund((formel.x1 + formel.x2 - (omfang_.x2 - omfang_.x1)) / 2.0 - omfang_.x1);
-        dy_ = rund((formel.y1 + formel.y2 - (omfang_.y2 - omfang_.y1)) / 2.0 - omfang_.y1);
+        const double hoejde = omfang_.y2 - omfang_.y1 + luft + Navnelinjehoejde(g_);
+        dx_ = rund((ramme.x1 + ramme.x2 - (omfang_.x2 - omfang_.x1)) / 2.0 - omfang_.x1);
+        dy_ = rund((ramme.y1 + ramme.y2 - hoejde) / 2.0 - omfang_.y1);
     }
+    Ramme navnelinje = ramme;
+    navnelinje.y2 = rund(omfang_.y2 + dy_ + luft) + Navnelinjehoejde(g_);
     const bool gyldigt = trin >= 0 && trin < static_cast<int>(l_.trin.size()) && !til_.empty();
     std::vector<Markering> m;
     if (gyldigt)
@@ -254,7 +256,7 @@ void Strukturloesning::tegn(int trin, Ramme ramme) {
     for (const Markering& x : m)
         felter(x);
     if (gyldigt)
-        skriv(l_.trin[static_cast<std::size_t>(trin)], ramme);
+        skriv(l_.trin[static_cast<std::size_t>(trin)], navnelinje);
 }
 
 } // namespace vexa::tegning

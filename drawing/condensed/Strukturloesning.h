@@ -25,8 +25,8 @@ class Strukturloesning {
     Strukturloesning(Canvas& c, const Geometri& g, const Stofpost& genereret, const Loesning& l,
                      Farve baggrund);
 
-    /// Draws step `trin` with the formula centred in `ramme` (above the name
-    /// step's line); a step past the last draws the formula alone.
+    /// Draws step `trin` with the formula and the name step's line under it
+    /// centred in `ramme`; a step past the last draws the formula alone.
     void tegn(int trin, Ramme ramme);
 
   private:

@@ -252,20 +252,23 @@ TEST(Loesningstegning, TheCutHoldsEveryStepAndLeavesTheEmptyPictureOut) {
     const Loesning l = LavLoesning(stof);
     tegning::Geometri g;
     const tegning::Ramme ramme{8, 8, g.BilledBredde - 8, g.BilledHoejde - 8};
-    RecordingCanvas maal;
-    const tegning::Omfang u = tegning::Loesningsudsnit(maal, g, stof, l, ramme);
-    ASSERT_FALSE(u.tomt);
-    EXPECT_LT(u.bredde() * u.hoejde(), g.BilledBredde * g.BilledHoejde / 2);
-    for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin) {
-        SCOPED_TRACE(trin);
-        RecordingCanvas c;
-        tegning::Omfangsmaaler m(c);
-        tegning::TegnLoesningstrin(m, g, stof, l, trin, ramme);
-        const tegning::Omfang& o = m.omfang();
-        EXPECT_GE(o.x1, u.x1 + 12);
-        EXPECT_GE(o.y1, u.y1 + 12);
-        EXPECT_LE(o.x2, u.x2 - 12);
-        EXPECT_LE(o.y2, u.y2 - 12);
+    for (const Formelart art : {Formelart::Streg, Formelart::Struktur}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        RecordingCanvas maal;
+        const tegning::Omfang u = tegning::Loesningsudsnit(maal, g, stof, l, ramme, art);
+        ASSERT_FALSE(u.tomt);
+        EXPECT_LT(u.bredde() * u.hoejde(), g.BilledBredde * g.BilledHoejde / 2);
+        for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin) {
+            SCOPED_TRACE(trin);
+            RecordingCanvas c;
+            tegning::Omfangsmaaler m(c);
+            tegning::TegnLoesningstrin(m, g, stof, l, trin, ramme, art);
+            const tegning::Omfang& o = m.omfang();
+            EXPECT_GE(o.x1, u.x1 + 12);
+            EXPECT_GE(o.y1, u.y1 + 12);
+            EXPECT_LE(o.x2, u.x2 - 12);
+            EXPECT_LE(o.y2, u.y2 - 12);
+        }
     }
 }
 

@@ -1318,8 +1318,9 @@ class SideTest(unittest.TestCase):
                     self.assertGreaterEqual(billede["cssHoejde"], 0.6 * hoejde, billede)
                     rul = self.driver.execute_script(
                         "const d = document.getElementById('LoesningForm');"
-                        "return [d.scrollHeight, d.clientHeight];")
+                        "return [d.scrollHeight, d.clientHeight, d.scrollTop];")
                     self.assertGreater(rul[0], rul[1], rul)
+                    self.assertEqual(rul[2], 0, "it opens at the picture")
                     self.driver.execute_script(
                         "document.getElementById('LoesningForm-Luk').scrollIntoView()")
                     self.skaermbillede(f"loesning-rullet-{bredde}x{hoejde}")
