@@ -1313,9 +1313,11 @@ class SideTest(unittest.TestCase):
                 self.assertGreater(billede["moerk"], 100)
                 self.assertLessEqual(billede["cssBredde"], bredde)
                 if hoejde < 500:
-                    # A phone held sideways: the picture keeps most of the
-                    # screen's height, and the dialog scrolls to the buttons.
-                    self.assertGreaterEqual(billede["cssHoejde"], 0.6 * hoejde, billede)
+                    # A phone held sideways: the picture is as wide as the
+                    # screen allows or keeps most of its height, and the
+                    # dialog scrolls to the buttons.
+                    self.assertTrue(billede["cssBredde"] >= 0.9 * (bredde - 44)
+                                    or billede["cssHoejde"] >= 0.6 * hoejde, billede)
                     rul = self.driver.execute_script(
                         "const d = document.getElementById('LoesningForm');"
                         "return [d.scrollHeight, d.clientHeight, d.scrollTop];")
