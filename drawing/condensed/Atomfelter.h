@@ -28,6 +28,7 @@ struct Atomfelt {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< pixels; (x2, y2) exclusive
     std::string tekst;
     int skrifthoejde = 0;
+    Skriftvaegt vaegt = Skriftvaegt::Normal;
     /// Most texts are one atom; "COOH" is the carbon and both oxygens.
     std::vector<Atommaerke> atomer;
     /// The iodine symbol, drawn in lines rather than written (see `TegnIod`).
@@ -50,18 +51,20 @@ class Atomfelter : public FlyttetCanvas, public Atomspor {
   public:
     explicit Atomfelter(Canvas& maal) : FlyttetCanvas(maal, 0, 0), maal_(maal) {}
 
-    void setFont(std::string_view navn, int pixelHoejde) override {
+    using FlyttetCanvas::setFont;
+    void setFont(std::string_view navn, int pixelHoejde, Skriftvaegt vaegt) override {
         hoejde_ = pixelHoejde;
-        FlyttetCanvas::setFont(navn, pixelHoejde);
+        vaegt_ = vaegt;
+        FlyttetCanvas::setFont(navn, pixelHoejde, vaegt);
     }
     void textOut(int x, int y, std::string_view cp1252) override {
         felter_.push_back({x, y, x + maal_.textWidth(cp1252), y + maal_.textHeight(cp1252),
-                           std::string(cp1252), hoejde_, nu_});
+                           std::string(cp1252), hoejde_, vaegt_, nu_});
         FlyttetCanvas::textOut(x, y, cp1252);
     }
     void atomer(std::initializer_list<Atommaerke> a) override { nu_.assign(a); }
     void iod(int x, int y, int bredde, int hoejde) override {
-        felter_.push_back({x, y, x + bredde, y + hoejde, "I", hoejde_, nu_, true});
+        felter_.push_back({x, y, x + bredde, y + hoejde, "I", hoejde_, vaegt_, nu_, true});
     }
 
     const std::vector<Atomfelt>& felter() const { return felter_; }
@@ -69,6 +72,7 @@ class Atomfelter : public FlyttetCanvas, public Atomspor {
   private:
     Canvas& maal_;
     int hoejde_ = 0;
+    Skriftvaegt vaegt_ = Skriftvaegt::Normal;
     std::vector<Atommaerke> nu_;
     std::vector<Atomfelt> felter_;
 };

@@ -157,7 +157,7 @@ void Strukturloesning::felter(const Markering& m) {
     for (std::size_t f = 0; f < felter_.size(); ++f)
         if (med[f]) {
             const Atomfelt& x = felter_[f];
-            c_.setFont("Arial", x.skrifthoejde);
+            c_.setFont("Arial", x.skrifthoejde, x.vaegt);
             if (x.iod)
                 TegnIod(c_, x.x1 + dx_, x.y1 + dy_, x.x2 - x.x1, x.skrifthoejde, 1);
             else
