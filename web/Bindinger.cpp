@@ -49,6 +49,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("tegnHistorik", &Traeningsside::tegnHistorik)
         .function("heleHistorikkensHoejde", &Traeningsside::heleHistorikkensHoejde)
         .function("tegnHeleHistorikken", &Traeningsside::tegnHeleHistorikken)
+        .function("historikensSaetninger", &Traeningsside::historikensSaetninger)
         .function("historikEksport", &Traeningsside::historikEksport)
         .function("indlaesBegynd", &Traeningsside::indlaesBegynd)
         .function("indlaesLinje", &Traeningsside::indlaesLinje)

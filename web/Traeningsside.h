@@ -143,6 +143,7 @@ class Traeningsside {
     std::string tegnHeleHistorikken(emscripten::val kontekst, int bredde, int hoejde) {
         return historik_.tegnHele(std::move(kontekst), bredde, hoejde, tekstmaal_);
     }
+    std::string historikensSaetninger() const { return historik_.saetninger(); }
     emscripten::val historikEksport(bool regneark) { return historik_.eksport(regneark); }
     void indlaesBegynd() { historik_.indlaesBegynd(); }
     bool indlaesLinje(const std::string& linje) { return historik_.indlaesLinje(linje); }

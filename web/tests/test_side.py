@@ -2174,6 +2174,12 @@ class SideTest(unittest.TestCase):
               if (d[i] === 0 && d[i + 1] === 130 && d[i + 2] === 110) n++;
             return n;""")
         self.assertGreater(groen, 100)
+        # Said in words to a screen reader, which cannot read the canvas.
+        self.assertEqual(
+            self.e("UdviklingForm-billede").get_attribute("aria-label"),
+            "Procent pr. træning, rigtigt første gang pr. stofklasse og de hyppigste tip. "
+            "Dine forkerte navne betegnede oftest en kæde med for mange C (2 af 4 gange). "
+            "Dine forkerte tegninger viste oftest en kæde med for mange C (2 af 2 gange).")
         self.skaermbillede("min-udvikling-to-maader-390x844")
         self.driver.execute_script("""
             const d = document.getElementById('UdviklingForm');
