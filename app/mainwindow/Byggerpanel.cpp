@@ -161,7 +161,9 @@ void Byggerpanel::byg() {
 
     lag_.setContentsMargins(6, 4, 6, 2);
     lag_.setSpacing(3);
-    lag_.addWidget(&Opgavenavn);
+    navnlag_.addWidget(&Opgavenavn, 1);
+    navnlag_.addWidget(&NavnFri);
+    lag_.addLayout(&navnlag_);
     lag_.addLayout(&startlag_);
     lag_.addLayout(&midtlag_, 1);
     lag_.addWidget(&Byggerbesked);
@@ -207,8 +209,14 @@ void Byggerpanel::startvalgSkiftet() {
 }
 
 void Byggerpanel::visOpgave(const NavneTekst& navn, const molekyle::Bygger& bygger) {
-    Opgavenavn.setText(tilQString(tekster().opgave) + QLatin1Char(' ') + tilQString(navn));
-    Opgavenavn.setAccessibleName(Opgavenavn.text());
+    const QString hele = tilQString(tekster().opgave) + QLatin1Char(' ') + tilQString(navn);
+    // A long name has no blanks to wrap at: it may wrap after its hyphens
+    // and commas. A screen reader reads it whole.
+    QString delbar = hele;
+    delbar.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+    delbar.replace(QLatin1Char(','), QStringLiteral(",\u200B"));
+    Opgavenavn.setText(delbar);
+    Opgavenavn.setAccessibleName(hele);
     // A new task begins with nothing selected; the same task shown again
     // (back from another window) keeps what she had selected.
     if (bygger.tom())

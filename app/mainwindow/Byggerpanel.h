@@ -64,6 +64,9 @@ class Byggerpanel : public QWidget {
     void visBygger(const molekyle::Bygger& bygger, std::string_view tekst);
     /// While the task is open she can build; after it, the molecule stands.
     void saetRedigerbar(bool redigerbar);
+    /// Room kept free right of the task's name, for the buttons the main
+    /// window puts in the picture's top right corner.
+    void fritTilHoejre(int bredde) { NavnFri.setFixedWidth(bredde); }
     /// The keyboard goes to the picture, or to the start choice while there
     /// is nothing to select.
     void tagFokus();
@@ -109,7 +112,10 @@ class Byggerpanel : public QWidget {
 
     // The controls, parents before children.
     QVBoxLayout lag_{this};
+    QHBoxLayout navnlag_;
     QLabel Opgavenavn{this};
+    /// Nothing, beside the name: where the main window's buttons stand.
+    QWidget NavnFri{this};
     QHBoxLayout startlag_;
     QLabel Begyndtekst{this};
     QComboBox Startvalg{this};

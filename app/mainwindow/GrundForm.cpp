@@ -347,12 +347,16 @@ void GrundForm::placerBeskeder() {
 void GrundForm::placerLoesningsknapper() {
     // Inside the picture's top right corner, clear of the button row.
     const int hoejre = tilpasning_.GrafikfeltBredde - 6;
+    int bredest = 0;
     for (QPushButton* k : {&VisLoesningKnap, &LoesningKnap}) {
         k->setFont(font());
         const QSize str = k->sizeHint();
         k->setGeometry(hoejre - str.width(), 6, str.width(), str.height());
         k->raise();
+        bredest = std::max(bredest, str.width());
     }
+    // A long name in a drawing task wraps before it reaches them.
+    Byggerfelt.fritTilHoejre(bredest + 12);
 }
 
 void GrundForm::saetBesked(QLabel& linje, const QString& tekst) {

@@ -424,7 +424,7 @@ TEST_F(Valg1FraMenuen, TheTaskGroupChoosesWhatTheNextTasksAsk) {
     nytStof();
     EXPECT_TRUE(bygger.isVisible());
     EXPECT_FALSE(svarfelt().isVisible());
-    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Opgavenavn"))->text(),
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Opgavenavn"))->accessibleName(),
               "Tegn stoffet: 2,3-dimethylbutan");
 
     // Shown again it shows the choice in force; "Luk" keeps it.

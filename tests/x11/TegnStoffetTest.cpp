@@ -149,7 +149,7 @@ TEST_F(TegnStoffet, BuiltWithTheKeyboardAMistakeItsHintARefusalThenTheRightDrawi
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
     tast(Qt::Key_Return); // "Nyt stof" has the focus at the start
     ASSERT_TRUE(bygger().isVisible());
-    EXPECT_EQ(tekst("Opgavenavn"), "Tegn stoffet: 2,3-dimethylbutan");
+    EXPECT_EQ(felt<QLabel>(*w, "Opgavenavn").accessibleName(), "Tegn stoffet: 2,3-dimethylbutan");
     EXPECT_EQ(tekst("Label4"), "Mulig score: 42");
     EXPECT_FALSE(felt<QLineEdit>(*w, "Edit1").isVisible());
 
@@ -241,7 +241,7 @@ TEST_F(TegnStoffet, AWholeSkiftevisTrainingPlayedThroughTheWindow) {
 
     // 2: a drawing (2-methylpropan), wrong first: propane alone.
     ASSERT_TRUE(bygger().isVisible());
-    EXPECT_EQ(tekst("Opgavenavn"), "Tegn stoffet: 2-methylpropan");
+    EXPECT_EQ(felt<QLabel>(*w, "Opgavenavn").accessibleName(), "Tegn stoffet: 2-methylpropan");
     begyndKaede(3);
     tast(Qt::Key_Return);
     EXPECT_EQ(tekst("Ros_Ris"), "Der mangler en methylgruppe");
@@ -261,7 +261,7 @@ TEST_F(TegnStoffet, AWholeSkiftevisTrainingPlayedThroughTheWindow) {
     EXPECT_FALSE(felt<QPushButton>(*w, "OK_Kn").isEnabled());
     klikGennemX(felt<QPushButton>(*w, "Ny"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().isVisible(); }, 5000));
-    EXPECT_EQ(tekst("Opgavenavn"), "Tegn stoffet: 2-methylpropan");
+    EXPECT_EQ(felt<QLabel>(*w, "Opgavenavn").accessibleName(), "Tegn stoffet: 2-methylpropan");
     klikGennemX(felt<QPushButton>(bygger(), "Begynd"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().billede().tegnet.size() == 3; }, 5000));
     for (int i = 0; i < 3; ++i)

@@ -9,7 +9,7 @@
 // carbon that has no room), rigtig (the right drawing judged) and
 // stoffet-er (three wrong drawings: the right molecule shown), ring (a
 // ring with groups no record holds together) and benzen (a benzene ring
-// with two groups).
+// with two groups), lang (a task with a long name).
 #include "common/QtDialogtjeneste.h"
 #include "evaluation/Stofbygger.h"
 #include "mainwindow/GrundForm.h"
@@ -59,11 +59,19 @@ int main(int argc, char** argv) {
     StartTrin(s, 20240601, "/tmp");
     s.Opgave = Opgaveart::Tegn;
     QtDialogtjeneste dialoger;
-    // 4-chlor-3-methylhexan-2-ol: a task with a few groups to build.
+    // 4-chlor-3-methylhexan-2-ol: a task with a few groups to build; at the
+    // end one with a long name.
+    bool lang = false;
     GrundForm w(s, dialoger, QGuiApplication::primaryScreen()->availableGeometry().size(),
-                [](VexaAlment& st) {
-                    st.Stof = test::lavPost(Klasse::Alkohol, 6, 2, 0,
-                                            {{3, Kode::Methyl}, {4, Kode::Chlor}});
+                [&lang](VexaAlment& st) {
+                    st.Stof = lang ? test::lavPost(Klasse::Alkohol, 8, 2, 0,
+                                                   {{3, Kode::TertButyl},
+                                                    {4, Kode::SecButyl},
+                                                    {5, Kode::Isobutyl},
+                                                    {6, Kode::Nitro},
+                                                    {7, Kode::Iod}})
+                                   : test::lavPost(Klasse::Alkohol, 6, 2, 0,
+                                                   {{3, Kode::Methyl}, {4, Kode::Chlor}});
                     st.Stof.AntalTilladte = 4;
                 });
     w.showMaximized();
@@ -127,5 +135,9 @@ int main(int argc, char** argv) {
     paa(0, 'B');
     paa(3, 'P');
     gem(w, mappe, "benzen");
+
+    lang = true;
+    w.nytStof();
+    gem(w, mappe, "lang");
     return 0;
 }
