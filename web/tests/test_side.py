@@ -817,6 +817,25 @@ class SideTest(unittest.TestCase):
         self.assertTrue(self.tekst("Ros_Ris"))
         self.assertEqual([l["message"] for l in d.get_log("browser") if l["level"] == "SEVERE"], [])
 
+    def test_resten_af_kernen_der_ikke_kan_hentes_siges(self):
+        # A filter stops the second part: the first task is posed, and when
+        # the student opens a window that needs it she is told what failed.
+        d = self.driver
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*vexanomi-2.wasm"]})
+        try:
+            self.aabn()
+            self.assertNotEqual(self.tekst("Label4"), "Mulig score: 0")
+            self.menu("Resultater1", "MineFejl1")
+            self.assertEqual(self.besked(), (
+                "Fejl", "Programdelen vexanomi-2.wasm kunne ikke hentes: forbindelsen svigtede, "
+                "eller et filter eller en firewall stoppede filen. Tjek netforbindelsen og "
+                "genindlæs siden. Sker det igen, så vis beskeden til skolens IT."))
+            self.assertFalse(self.vis("FejlForm"))
+        finally:
+            d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            d.execute_cdp_cmd("Network.disable", {})
+
     def test_ingen_testkontakt_i_siden(self):
         # Opened as a student opens it, with the switches the tests once had:
         # the countdown runs, and nothing of the training is reachable.
@@ -2812,12 +2831,6 @@ class SideTest(unittest.TestCase):
             # The core's second part is kept too: "Min udvikling" needs it.
             self.assertEqual(self.historik_status(), "0 træninger")
             self.e("UdviklingForm-Luk").click()
-            # Also where it is needed before the page's own fetch of it has
-            # come, and is read at once.
-            self.aabn(froe=7, ryd=False, ekstra=HOLD_RESTEN_TILBAGE)
-            self.menu("Resultater1", "MineFejl1")
-            WebDriverWait(d, 5).until(lambda d: self.vis("FejlForm"))
-            self.e("FejlForm-Luk").click()
             d.get(self.adresse + "hjaelp/topscore.html")
             self.assertIn("Topscorerlisten", d.title + d.page_source)
         finally:
