@@ -279,6 +279,10 @@ TEST(Klasse, ASmallClassesFirstPageHoldsTheTableAndTheClass) {
     EXPECT_TRUE(side1.contains(dato)) << side1.toStdString();
     EXPECT_TRUE(side1.contains("elev2")) << side1.toStdString();
     EXPECT_TRUE(side1.contains(QString::fromUtf8("Sværeste stofklasser"))) << side1.toStdString();
+    // The wrong answers ("x" cannot be read, the others are other compounds)
+    // are counted by what they described.
+    EXPECT_TRUE(side1.contains("Hvad de forkerte svar betegnede")) << side1.toStdString();
+    EXPECT_TRUE(side1.contains(QString::fromUtf8("Kan ikke læses"))) << side1.toStdString();
     const QString side2 = pdfTekst(pdf, 2);
     EXPECT_TRUE(side2.contains(QString::fromUtf8("Procent pr. træning, elev for elev")))
         << side2.toStdString();

@@ -42,15 +42,21 @@ int hoved(Canvas& c, std::string_view titel, const NavneTekst& dato) {
     return y + 16;
 }
 
-/// The class as a whole from `y` to `bund`: the hardest classes and the
-/// hints most often earned.
+/// The class as a whole from `y` to `bund`: the hardest classes, the hints
+/// most often earned and, where the histories keep it, what the wrong
+/// answers described (the naming tasks' in blue, the drawing tasks' in
+/// green).
 void holdet(Canvas& c, const historik::Holdrapport& r, int y, int bund) {
-    const int del = (bund - y) / 2;
+    const std::vector<Soejle> forskelle = Forskelssoejler(r.hold, 5);
+    const int del = (bund - y) / (forskelle.empty() ? 2 : 3);
     TegnSoejler(c, {0, y, Bredde, del - 20}, "Sværeste stofklasser: rigtigt første gang"_w,
                 Ratesoejler(r.svagesteKlasser, false), "Ingen besvarede opgaver"_w, {20, 70, 200},
                 18);
     TegnSoejler(c, {0, y + del, Bredde, del - 20}, "Hyppigste tip"_w,
                 Tipsoejler(r.hold.tipsAlle, 10), "Ingen tip"_w, {130, 50, 160}, 18);
+    if (!forskelle.empty())
+        TegnSoejler(c, {0, y + 2 * del, Bredde, del - 20}, "Hvad de forkerte svar betegnede"_w,
+                    forskelle, NavneTekst(), Maadefarve(historik::Maade::Navngiv), 18);
 }
 
 /// The rows of students' table that page `fra` holds, and the y below them.
