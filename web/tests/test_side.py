@@ -1393,6 +1393,54 @@ class SideTest(unittest.TestCase):
                 self.tik(3)
                 self.assertEqual(self.tekst("Panel5"), tid)
 
+    def test_saadan_findes_navnet_for_hver_slags_stof_paa_en_telefon(self):
+        """Vis løsning on a phone (touch, 390x844) for an alkane whose parent
+        chain runs through a drawn branch, a ring with two groups, an ester
+        and a benzene compound, on the condensed and the skeletal formula:
+        every step colours its atoms on the picture, which fits the screen."""
+        farvede = """
+const c = document.getElementById('LoesningForm-billede');
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+let n = 0;
+for (let i = 0; i < d.length; i += 4)
+  n += Math.max(d[i], d[i + 1], d[i + 2]) - Math.min(d[i], d[i + 1], d[i + 2]) > 60;
+return n;
+"""
+        slags = [
+            ("omlagt", 17, lambda navn, trin1: "sidegren" in trin1),
+            ("ring", 19, lambda navn, trin1: sum(c.isdigit() for c in navn) >= 2),
+            ("ester", 27, lambda navn, trin1: True),
+            ("benzen", 20, lambda navn, trin1: True),
+        ]
+        for formel in ("struktur", "streg"):
+            for navn_, stofvalg, passer in slags:
+                with self.subTest(formel=formel, stof=navn_):
+                    self.aabn(390, 844, beroering=True,
+                              soeg=f"?stofvalg={stofvalg}&niveau=4&sidegrupper=1,2,4,5,6"
+                                   f"&formel={formel}")
+                    for _ in range(60):
+                        self.e("VisLoesning_Kn").click()
+                        self.assertTrue(self.vis("LoesningForm"))
+                        navn = self.loesningstrin()[0]
+                        if passer(navn, self.tekst("LoesningForm-trintekst")):
+                            break
+                        self.lukket("LoesningForm", self.e("LoesningForm-Luk").click)
+                        self.e("Ny").click()
+                    else:
+                        self.fail(f"no {navn_} compound came")
+                    antal = int(self.loesningstrin()[1].rsplit(" ", 1)[1])
+                    for trin in range(antal):
+                        self.assertGreater(self.driver.execute_script(farvede), 50,
+                                           f"{navn}, step {trin + 1}")
+                        bredde = self.driver.execute_script(
+                            "return document.getElementById('LoesningForm-billede')"
+                            ".getBoundingClientRect().width")
+                        self.assertLessEqual(bredde, 390)
+                        if trin in (0, 2, antal - 1):
+                            self.skaermbillede(f"loesning-{formel}-{navn_}-trin{trin + 1}-390x844")
+                        self.taster(Keys.ARROW_RIGHT)
+                    self.lukket("LoesningForm", self.e("LoesningForm-Luk").click)
+
     def test_saadan_findes_navnet_fra_mine_fejl(self):
         self.spil_to_uloeste()
         self.menu("Resultater1", "MineFejl1")
