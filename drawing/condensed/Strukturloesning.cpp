@@ -202,7 +202,11 @@ void Strukturloesning::beside(int a, const std::string& tekst, int hoejde, doubl
     const auto [rx, ry] = r;
     c_.setFont("Arial", hoejde);
     const double w = c_.textWidth(tekst), h = c_.textHeight(tekst);
-    const double d = tilKant(k.x2 - k.x1, k.y2 - k.y1, rx, ry) + tilKant(w, h, rx, ry) + luft;
+    // Beside a text rather than over it, a number keeps further off, so that
+    // it is not read with the text's subscript.
+    const double side = std::abs(rx) > 0.5 ? hoejde * 0.4 : 0;
+    const double d =
+        tilKant(k.x2 - k.x1, k.y2 - k.y1, rx, ry) + tilKant(w, h, rx, ry) + luft + side;
     SkrivMidt(c_, tekst, k.cx() + rx * d + dx_, k.cy() + ry * d + dy_, hoejde);
 }
 
