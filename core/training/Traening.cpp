@@ -34,7 +34,7 @@ void Traening::start() {
     visRestTid();
     visMuligScore();
     visTotal();
-    betingelser_ = BetingelserI(s_);
+    historik_.start();
     // The countdown runs from the moment the program starts.
     koerNedtaelling(true);
 }
@@ -82,7 +82,7 @@ void Traening::nytStof() {
         // what went wrong in it when anything did.
         visMeddelelse(NavneTekst());
         afbrydOpgave();
-        optegnTraening(log_, false);
+        historik_.optegnTraening(log_, false);
         aabnTopti();
         if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty()) {
             // Read while the next training waits, so that it costs no time.
@@ -286,9 +286,8 @@ void Traening::nulstilTraening() {
     koerNedtaelling(!oevelse_.igang() && !venterPaaFejloversigt_);
     visMeddelelse(NavneTekst());
     begyndNytLog();
-    optegnTraening(forrigeLog_, tidTilbage);
-    optegnet_ = false;
-    betingelser_ = BetingelserI(s_);
+    historik_.optegnTraening(forrigeLog_, tidTilbage);
+    historik_.nyTraening();
     s_.TotalScore = 0;
     s_.MuligTotal = 0;
     // An open task of a practise round plays for no points anyway.

@@ -9,6 +9,7 @@
 
 #include "Filbesked.h"
 #include "Filmenu.h"
+#include "Historikkrog.h"
 #include "Oevelse.h"
 #include "StilOpgave.h"
 #include "Traeningslog.h"
@@ -263,8 +264,6 @@ class Traening {
     /// Whether the next task posed asks for a drawing.
     bool naesteErTegning();
     molekyle::Byggesvar vistByggesvar(molekyle::Byggesvar svar);
-    /// Hands the ended training of `log` to the history, once.
-    void optegnTraening(const Traeningslog& log, bool afbrudt);
 
     VexaAlment& s_;
     Hovedvisning& vis_;
@@ -290,16 +289,13 @@ class Traening {
     /// The training before the current one, for "Mine fejl" at its end.
     Traeningslog forrigeLog_;
     Oevelse oevelse_;
-    /// The options the current training started under, and whether its
-    /// end has been handed to the history.
-    Traeningsbetingelser betingelser_;
-    bool optegnet_ = false;
     /// The task open or last posed asks for a drawing, built in `bygger_`.
     bool tegn_ = false;
     /// A task has been posed since the model was made.
     bool stilletFoer_ = false;
     molekyle::Bygger bygger_;
     Filmenu filer_{s_};
+    Historikkrog historik_{s_, vis_};
 };
 
 } // namespace vexa
