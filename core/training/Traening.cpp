@@ -297,6 +297,12 @@ void Traening::nulstilTraening() {
     visTotal();
 }
 
+void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
+    if (valg_.valgOK(valgt))
+        nulstilTraening();
+    valg.luk();
+}
+
 void Traening::fejloversigtLukket() {
     if (!venterPaaFejloversigt_)
         return;

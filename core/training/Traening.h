@@ -14,6 +14,7 @@
 #include "StilOpgave.h"
 #include "Traeningslog.h"
 #include "Traeningspost.h"
+#include "Valgdialog.h"
 #include "molekyle/Bygger.h"
 #include "state/VexaAlment.h"
 #include "topten/Scorefilnavn.h"
@@ -130,18 +131,17 @@ class Traening {
     /// "Luk" or Esc: closes without entering.
     void toptiLuk(Toptivisning& topti);
 
-    // The options dialog.
+    // The options dialog, as `Valgdialog` says; OK may start a new training.
 
-    /// The dialog is shown: its controls get the options in force.
-    void valgAktiveret(Valgvisning& valg);
-    /// Class button `k` (0..11) or the class mode was clicked; `kunDenne`
-    /// is the mode "only this class". The class choice takes effect at once.
-    void klasseValgt(Valgvisning& valg, int k, bool kunDenne);
-    /// OK: the level, the side groups and the time take effect, and a new
-    /// training starts when no points are earned yet or the time changed.
+    void valgAktiveret(Valgvisning& valg) { valg_.valgAktiveret(valg); }
+    void klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
+        valg_.klasseValgt(valg, k, kunDenne);
+    }
+    /// OK: the choices take effect, and the dialog closes after a new
+    /// training started when `Valgdialog::valgOK` says so.
     void valgOK(Valgvisning& valg, const Startvalg& valgt);
     /// "Luk": closes; only a class choice already made stands.
-    void valgLuk(Valgvisning& valg);
+    void valgLuk(Valgvisning& valg) { valg.luk(); }
 
     // The file menu: the top-ten files and the exercise sheet, as `Filmenu`
     // says.
@@ -255,7 +255,6 @@ class Traening {
     void lukTopti(Toptivisning& topti);
     void afslutOpgave();
     void saetMarkoerVedFejl(std::string_view svar);
-    void saetfarve(Valgvisning& valg, int k, bool ogOvenfor);
     void visSkrivemaade();
     void visRestTid();
     void visMuligScore();
@@ -296,6 +295,7 @@ class Traening {
     molekyle::Bygger bygger_;
     Filmenu filer_{s_};
     Historikkrog historik_{s_, vis_};
+    Valgdialog valg_{s_};
 };
 
 } // namespace vexa

@@ -1,7 +1,4 @@
-// The options dialog's part of a training: the controls show the options in
-// force, the class choice takes effect at the click, the rest on OK, which
-// may start a new training.
-#include "Traening.h"
+#include "Valgdialog.h"
 
 #include "generator/Baerbarhed.h"
 #include "state/Stofpost.h"
@@ -47,7 +44,7 @@ std::uint8_t StofValgFra(const Klassevalg& valg) {
     return static_cast<std::uint8_t>(valg.kunDenne ? stofvalg::KunKlassen(valg.k) : valg.k);
 }
 
-void Traening::valgAktiveret(Valgvisning& valg) {
+void Valgdialog::valgAktiveret(Valgvisning& valg) {
     valg.visNiveau(NiveauEmne(s_.Niveau));
     // Showing the class choice is not a click: `StofValg` stays as it was,
     // also a value the dialog itself would never write.
@@ -62,13 +59,13 @@ void Traening::valgAktiveret(Valgvisning& valg) {
     valg.visOpgave(static_cast<int>(s_.Opgave));
 }
 
-void Traening::klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
+void Valgdialog::klasseValgt(Valgvisning& valg, int k, bool kunDenne) {
     k = std::clamp(k, 0, Klasseknapper - 1);
     s_.StofValg = StofValgFra({k, kunDenne});
     saetfarve(valg, k, !kunDenne);
 }
 
-void Traening::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
+void Valgdialog::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
     // The classes that may occur are black: the chosen one, and with it every
     // class above it when those are allowed too.
     for (int i = 0; i < Klasseknapper; ++i)
@@ -90,7 +87,7 @@ void Traening::saetfarve(Valgvisning& valg, int k, bool ogOvenfor) {
         valg.aktiverSidegruppe(n, ValgKanBaere(v, n));
 }
 
-void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
+bool Valgdialog::valgOK(const Startvalg& valgt) {
     s_.Niveau = NiveauFraEmne(std::clamp(valgt.niveauEmne, 0, 2));
     for (int n = 1; n <= 13; ++n)
         s_.TilladteSidegrupper[n] = valgt.sidegrupper[n];
@@ -105,13 +102,9 @@ void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
     // new level and side groups; otherwise a new one starts.
     if (s_.TotalScore == 0 || tid != s_.Tidsgraense) {
         s_.Tidsgraense = tid;
-        nulstilTraening();
+        return true;
     }
-    valg.luk();
-}
-
-void Traening::valgLuk(Valgvisning& valg) {
-    valg.luk();
+    return false;
 }
 
 } // namespace vexa
