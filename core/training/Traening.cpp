@@ -83,7 +83,7 @@ void Traening::nytStof() {
         visMeddelelse(NavneTekst());
         afbrydOpgave();
         historik_.optegnTraening(log_, false);
-        aabnTopti();
+        topti_.aabnTopti();
         if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty()) {
             // Read while the next training waits, so that it costs no time.
             venterPaaFejloversigt_ = true;
@@ -247,7 +247,7 @@ void Traening::afbrydOpgave() {
 void Traening::visTop10() {
     afslutOevelse();
     afbrydOpgave();
-    aabnTopti();
+    topti_.aabnTopti();
 }
 
 void Traening::tik() {
@@ -303,13 +303,48 @@ void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
     valg.luk();
 }
 
+void Traening::toptiOK(Toptivisning& topti, std::string_view navn) {
+    switch (topti_.toptiOK(topti, navn)) {
+    case ToptiOK::IngenNavn:
+        return;
+    case ToptiOK::Indsat: {
+        // A name entered ends the training, also when time was left. Cut
+        // short so, what went wrong in it is offered as at time up (where it
+        // was offered already), and the next training waits for it.
+        const bool afkortet = s_.RestTid > 0;
+        const Fejloversigt o = afkortet ? fejloversigt() : Fejloversigt{};
+        const bool tilbyd = !o.fejl.empty() || !o.uloeste.empty();
+        if (tilbyd)
+            venterPaaFejloversigt_ = true;
+        nulstilTraening();
+        visMeddelelse(topti_.pladsmeddelelse());
+        if (tilbyd)
+            vis_.tilbydFejloversigt();
+        break;
+    }
+    case ToptiOK::IkkePaaListen:
+        if (s_.RestTid <= 0)
+            nulstilTraening();
+        break;
+    }
+    topti_.lukTopti(topti);
+}
+
+void Traening::toptiLuk(Toptivisning& topti) {
+    // Closing after the time ran out starts the next training; closing a
+    // list looked at in the middle of a training leaves it as it was.
+    if (s_.RestTid <= 0)
+        nulstilTraening();
+    topti_.lukTopti(topti);
+}
+
 void Traening::fejloversigtLukket() {
     if (!venterPaaFejloversigt_)
         return;
     venterPaaFejloversigt_ = false;
     // Closed before the top-ten dialog: the next training has not begun,
     // and starts as usual when that dialog closes.
-    if (toptiAaben_ || oevelse_.igang() || nedtaelling_)
+    if (topti_.toptiAaben() || oevelse_.igang() || nedtaelling_)
         return;
     s_.RestTid = s_.Tidsgraense;
     visRestTid();

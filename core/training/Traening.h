@@ -12,6 +12,7 @@
 #include "Historikkrog.h"
 #include "Oevelse.h"
 #include "StilOpgave.h"
+#include "Toptiindgang.h"
 #include "Traeningslog.h"
 #include "Traeningspost.h"
 #include "Valgdialog.h"
@@ -41,9 +42,6 @@ enum class Opgavetilstand : std::uint8_t {
     /// the last answer still in the field.
     Faerdig,
 };
-
-/// The name field of the top-ten dialog takes at most this many characters.
-inline constexpr int MaksToptiNavn = 25;
 
 class Traening {
   public:
@@ -122,11 +120,10 @@ class Traening {
 
     // The top-ten dialog.
 
-    /// The dialog came to the front: the result, whether the total enters
-    /// the list, and the list.
-    void toptiAktiveret(Toptivisning& topti);
-    /// OK with the name field's text (Windows-1252): enters the list, or asks
-    /// for a name, or closes.
+    /// The dialog came to the front, as `Toptiindgang` says.
+    void toptiAktiveret(Toptivisning& topti) { topti_.toptiAktiveret(topti); }
+    /// OK with the name field's text (Windows-1252): enters the list, which
+    /// ends the training, or asks for a name, or closes.
     void toptiOK(Toptivisning& topti, std::string_view navn);
     /// "Luk" or Esc: closes without entering.
     void toptiLuk(Toptivisning& topti);
@@ -226,10 +223,8 @@ class Traening {
     const VexaAlment& tilstand() const { return s_; }
     Opgavetilstand opgave() const { return opgave_; }
     bool nedtaellingKoerer() const { return nedtaelling_; }
-    bool toptiAaben() const { return toptiAaben_; }
-    /// The training's total would enter the list as it stands now: the
-    /// top-ten dialog shows its name field when it comes to the front.
-    bool kommerPaaListen() const;
+    bool toptiAaben() const { return topti_.toptiAaben(); }
+    bool kommerPaaListen() const { return topti_.kommerPaaListen(); }
 
   private:
     void koerNedtaelling(bool koerer);
@@ -251,8 +246,6 @@ class Traening {
     void tilbydLoesning(bool tilbudt);
     /// What "Stop" does, also where the button itself is disabled.
     void afbrydOpgave();
-    void aabnTopti();
-    void lukTopti(Toptivisning& topti);
     void afslutOpgave();
     void saetMarkoerVedFejl(std::string_view svar);
     void visSkrivemaade();
@@ -273,17 +266,12 @@ class Traening {
     Stofpost billede_{};
     bool loesningTilbudt_ = false;
     bool nedtaelling_ = false;
-    bool toptiAaben_ = false;
     /// "Mine fejl" was offered at a training's end and is not closed yet.
     bool venterPaaFejloversigt_ = false;
     /// Windows open in which the countdown waits (`ventendeVindue`).
     int ventendeVinduer_ = 0;
     /// A notice stands in the main window.
     bool meddelelse_ = false;
-    /// The training's total enters the list, as worked out when the top-ten
-    /// dialog was last activated, and the row the name then goes to.
-    bool paaListen_ = false;
-    std::int32_t plads_ = 10;
     Traeningslog log_;
     /// The training before the current one, for "Mine fejl" at its end.
     Traeningslog forrigeLog_;
@@ -296,6 +284,7 @@ class Traening {
     Filmenu filer_{s_};
     Historikkrog historik_{s_, vis_};
     Valgdialog valg_{s_};
+    Toptiindgang topti_{s_, vis_};
 };
 
 } // namespace vexa

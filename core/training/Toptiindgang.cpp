@@ -1,7 +1,5 @@
-// The top-ten dialog's part of a training: the result, the entry into the
-// list, and the restart that ends the training.
+#include "Toptiindgang.h"
 #include "Toptiregler.h"
-#include "Traening.h"
 
 #include "state/Windows1252.h"
 
@@ -36,22 +34,22 @@ Tekst<100> trimmetNavn(std::string_view navn) {
 
 } // namespace
 
-bool Traening::kommerPaaListen() const {
+bool Toptiindgang::kommerPaaListen() const {
     // Nothing posed, nothing to enter.
     return s_.MuligTotal > 0 && FindPlads(s_.Topti, s_.TotalScore).PaaListen;
 }
 
-void Traening::aabnTopti() {
+void Toptiindgang::aabnTopti() {
     toptiAaben_ = true;
     vis_.visTopti();
 }
 
-void Traening::lukTopti(Toptivisning& topti) {
+void Toptiindgang::lukTopti(Toptivisning& topti) {
     toptiAaben_ = false;
     topti.luk();
 }
 
-void Traening::toptiAktiveret(Toptivisning& topti) {
+void Toptiindgang::toptiAktiveret(Toptivisning& topti) {
     // Everything is worked out afresh, so coming back to the dialog empties a
     // half-typed name and shows the training as it now stands.
     topti.toemNavnefelt();
@@ -81,42 +79,24 @@ void Traening::toptiAktiveret(Toptivisning& topti) {
         topti.givFokus(Toptifokus::Navnefelt);
 }
 
-void Traening::toptiOK(Toptivisning& topti, std::string_view navn) {
-    if (paaListen_) {
-        const Tekst<100> trimmet = trimmetNavn(navn);
-        if (trimmet.tom()) {
-            topti.visLedetekst("Tryk på \"Luk\" hvis du ikke vil på topscorerlisten"_w);
-            return;
-        }
-        IndsaetIListen(s_.Topti, plads_, trimmet, s_.TotalScore);
-        s_.ToptiAendret = true;
-        // A name entered ends the training, also when time was left. Cut
-        // short so, what went wrong in it is offered as at time up (where it
-        // was offered already), and the next training waits for it.
-        const bool afkortet = s_.RestTid > 0;
-        const Fejloversigt o = afkortet ? fejloversigt() : Fejloversigt{};
-        const bool tilbyd = !o.fejl.empty() || !o.uloeste.empty();
-        if (tilbyd)
-            venterPaaFejloversigt_ = true;
-        nulstilTraening();
-        NavneTekst plads("Du kom på plads "_w);
-        plads += std::to_string(plads_);
-        plads += " på topscorerlisten"_w;
-        visMeddelelse(plads);
-        if (tilbyd)
-            vis_.tilbydFejloversigt();
-    } else if (s_.RestTid <= 0) {
-        nulstilTraening();
+ToptiOK Toptiindgang::toptiOK(Toptivisning& topti, std::string_view navn) {
+    if (!paaListen_)
+        return ToptiOK::IkkePaaListen;
+    const Tekst<100> trimmet = trimmetNavn(navn);
+    if (trimmet.tom()) {
+        topti.visLedetekst("Tryk på \"Luk\" hvis du ikke vil på topscorerlisten"_w);
+        return ToptiOK::IngenNavn;
     }
-    lukTopti(topti);
+    IndsaetIListen(s_.Topti, plads_, trimmet, s_.TotalScore);
+    s_.ToptiAendret = true;
+    return ToptiOK::Indsat;
 }
 
-void Traening::toptiLuk(Toptivisning& topti) {
-    // Closing after the time ran out starts the next training; closing a
-    // list looked at in the middle of a training leaves it as it was.
-    if (s_.RestTid <= 0)
-        nulstilTraening();
-    lukTopti(topti);
+NavneTekst Toptiindgang::pladsmeddelelse() const {
+    NavneTekst plads("Du kom på plads "_w);
+    plads += std::to_string(plads_);
+    plads += " på topscorerlisten"_w;
+    return plads;
 }
 
 } // namespace vexa
