@@ -11,6 +11,7 @@
 #include "Filmenu.h"
 #include "Historikkrog.h"
 #include "Oevelse.h"
+#include "Opgaveforloeb.h"
 #include "StilOpgave.h"
 #include "Toptiindgang.h"
 #include "Traeningslog.h"
@@ -30,18 +31,6 @@
 #include <vector>
 
 namespace vexa {
-
-/// Where the task stands.
-enum class Opgavetilstand : std::uint8_t {
-    /// None posed, or broken off by "Stop", "Vis top10" or the end of the
-    /// training: OK and "Stop" are disabled, the answer field hidden.
-    Ingen,
-    /// Posed, or answered wrongly once or twice: OK and "Stop" enabled.
-    Aaben,
-    /// Answered rightly, or wrongly three times: OK and "Stop" disabled,
-    /// the last answer still in the field.
-    Faerdig,
-};
 
 class Traening {
   public:
@@ -84,16 +73,16 @@ class Traening {
     /// round, and shows the top-ten dialog.
     void visTop10();
     /// One second of the countdown; nothing while it is stopped or waits.
-    void tik();
+    void tik() { forloeb_.tik(); }
     /// A window in which the countdown waits was opened (true) or closed
     /// (false): the "Øv mine svage sider" question, "Min udvikling", the
     /// exercise sheet's dialogs. Reading or choosing there costs no time;
     /// the countdown goes on where it stood when the last is closed. Only
     /// the clock waits: a training started meanwhile starts as usual.
-    void ventendeVindue(bool aabent);
+    void ventendeVindue(bool aabent) { forloeb_.ventendeVindue(aabent); }
     /// The Insert key in the answer field switches between inserting and
     /// overwriting.
-    void skiftSkrivemaade();
+    void skiftSkrivemaade() { forloeb_.skiftSkrivemaade(); }
 
     // "Tegn stoffet": a task that gives the name and asks for the compound,
     // built in the builder, which lives here; the front end hands over her
@@ -197,7 +186,7 @@ class Traening {
     void fejloversigtLukket();
     /// "Mine fejl" offered at a training's end is still open: the next
     /// training's countdown waits for it.
-    bool venterPaaFejloversigt() const { return venterPaaFejloversigt_; }
+    bool venterPaaFejloversigt() const { return forloeb_.venterPaaFejloversigt(); }
     /// "Øv mine svage sider" as a practise round: breaks off the task as
     /// "Stop" does and poses `SvageSiderStoffer` different compounds drawn,
     /// by the training's random source and without touching the student's
@@ -221,13 +210,12 @@ class Traening {
     int oevelseTilbage() const { return oevelse_.tilbage(); }
 
     const VexaAlment& tilstand() const { return s_; }
-    Opgavetilstand opgave() const { return opgave_; }
-    bool nedtaellingKoerer() const { return nedtaelling_; }
+    Opgavetilstand opgave() const { return forloeb_.opgave(); }
+    bool nedtaellingKoerer() const { return forloeb_.nedtaellingKoerer(); }
     bool toptiAaben() const { return topti_.toptiAaben(); }
     bool kommerPaaListen() const { return topti_.kommerPaaListen(); }
 
   private:
-    void koerNedtaelling(bool koerer);
     /// Shows `billede` and opens the task posed in the state.
     void aabnOpgave(const Stofpost& billede);
     /// Records the answer just judged, or moves the practise round on.
@@ -241,37 +229,13 @@ class Traening {
     void glemEmne();
     void begyndNytLog();
     void visOevelse();
-    /// Offers the worked solution of the task's compound, or, with false,
-    /// takes the offer away.
-    void tilbydLoesning(bool tilbudt);
-    /// What "Stop" does, also where the button itself is disabled.
-    void afbrydOpgave();
-    void afslutOpgave();
-    void saetMarkoerVedFejl(std::string_view svar);
-    void visSkrivemaade();
-    void visRestTid();
-    void visMuligScore();
-    void visTotal();
-    void visMeddelelse(const NavneTekst& tekst);
     /// Whether the next task posed asks for a drawing.
     bool naesteErTegning();
     molekyle::Byggesvar vistByggesvar(molekyle::Byggesvar svar);
 
     VexaAlment& s_;
     Hovedvisning& vis_;
-    Stofkilde kilde_;
-    Opgavetilstand opgave_ = Opgavetilstand::Ingen;
-    /// The compound of the task posed last, as drawn, whose worked solution
-    /// is offered; and whether it is offered now.
-    Stofpost billede_{};
-    bool loesningTilbudt_ = false;
-    bool nedtaelling_ = false;
-    /// "Mine fejl" was offered at a training's end and is not closed yet.
-    bool venterPaaFejloversigt_ = false;
-    /// Windows open in which the countdown waits (`ventendeVindue`).
-    int ventendeVinduer_ = 0;
-    /// A notice stands in the main window.
-    bool meddelelse_ = false;
+    Opgaveforloeb forloeb_;
     Traeningslog log_;
     /// The training before the current one, for "Mine fejl" at its end.
     Traeningslog forrigeLog_;

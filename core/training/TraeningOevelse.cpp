@@ -23,7 +23,7 @@ Fejloversigt Traening::fejloversigt() const {
     }
     // A practise round's tasks are not the training's: its last task was
     // broken off when the round began.
-    return LavFejloversigt(log_, opgave_ == Opgavetilstand::Aaben && !oevelse_.igang());
+    return LavFejloversigt(log_, forloeb_.opgave() == Opgavetilstand::Aaben && !oevelse_.igang());
 }
 
 void Traening::begyndNytLog() {
@@ -37,10 +37,10 @@ bool Traening::oevIgen() {
     const Fejloversigt oversigt = fejloversigt();
     if (oversigt.uloeste.empty())
         return false;
-    afbrydOpgave();
+    forloeb_.afbrydOpgave();
     // The window it came from is closed; the next training's countdown now
     // waits for the round instead.
-    venterPaaFejloversigt_ = false;
+    forloeb_.venterIkkePaaFejloversigt();
     oevelse_.begynd(oversigt.uloeste, s_);
     stilOevelsesopgave();
     return true;
@@ -48,7 +48,7 @@ bool Traening::oevIgen() {
 
 void Traening::stilOevelsesopgave() {
     // A compound passed over by "Nyt stof" comes again after the others.
-    if (opgave_ == Opgavetilstand::Aaben)
+    if (forloeb_.opgave() == Opgavetilstand::Aaben)
         oevelse_.senere();
     s_.Stof = oevelse_.foran();
     s_.StofNavn = Navngiv(s_);
@@ -106,7 +106,7 @@ void Traening::afslutOevelse() {
 void Traening::glemEmne() {
     // Only the notice of a round of the weak spots is the round's own.
     if (!oevelse_.emne().tom())
-        visMeddelelse(NavneTekst());
+        forloeb_.visMeddelelse(NavneTekst());
 }
 
 void Traening::visOevelse() {

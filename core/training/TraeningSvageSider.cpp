@@ -23,7 +23,7 @@ void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const Navn
     kopi->StofValg = betingelser.StofValg;
     kopi->Niveau = betingelser.Niveau;
     kopi->TilladteSidegrupper = betingelser.TilladteSidegrupper;
-    const StilletArk ark = StilArk(*kopi, SvageSiderStoffer, {}, kilde_);
+    const StilletArk ark = StilArk(*kopi, SvageSiderStoffer, {}, forloeb_.kilde());
     s_.Tilfaeldighed = kopi->Tilfaeldighed;
 
     std::vector<Stofpost> stoffer;
@@ -31,21 +31,21 @@ void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const Navn
         stoffer.push_back(a.genereret);
     if (stoffer.empty())
         return;
-    afbrydOpgave();
-    venterPaaFejloversigt_ = false;
+    forloeb_.afbrydOpgave();
+    forloeb_.venterIkkePaaFejloversigt();
     oevelse_.begynd(stoffer, emne, opgave);
     stilOevelsesopgave();
     // What is practised stands as the notice while the round is on.
     NavneTekst t("Du øver: "_w);
     t += emne;
-    visMeddelelse(t);
+    forloeb_.visMeddelelse(t);
 }
 
 void Traening::traenSvageSider(const Traeningsbetingelser& betingelser, Opgaveart opgave) {
     // A round going on gives way to the training the student chose.
     if (oevelse_.igang()) {
         afslutOevelse();
-        afbrydOpgave();
+        forloeb_.afbrydOpgave();
     }
     Valgpost valg;
     valgAktiveret(valg);

@@ -44,31 +44,31 @@ molekyle::Byggesvar ingenTegneopgave() {
 } // namespace
 
 molekyle::Byggesvar Traening::byggerStart(molekyle::Byggestart hvad, int antal) {
-    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.start(hvad, antal));
 }
 
 molekyle::Byggesvar Traening::byggerSaetPaa(int atom, molekyle::Paasaetning hvad) {
-    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.saetPaa(atom, hvad));
 }
 
 molekyle::Byggesvar Traening::byggerBinding(int binding, molekyle::Bindingsvalg hvad) {
-    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.saetBinding(binding, hvad));
 }
 
 molekyle::Byggesvar Traening::byggerFjern(int atom) {
-    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.fjern(atom));
 }
 
 bool Traening::byggerFortryd() {
-    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return false;
     const bool fortrudt = bygger_.fortryd();
     vis_.visBygger(bygger_, fortrudt ? fraUtf8("Fortrudt") : fraUtf8("Der er intet at fortryde"));
@@ -80,9 +80,9 @@ bool Traening::testTegning() {
 }
 
 bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
-    if (opgave_ != Opgavetilstand::Aaben || !tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return false;
-    const Stofpost& opgave = billede_;
+    const Stofpost& opgave = forloeb_.billede();
     const molekyle::Tegnedom dom = molekyle::BedoemTegning(opgave, tegnet);
     if (!dom.afvist.empty()) {
         // Never judged: no try is spent on what cannot be a molecule.
@@ -97,8 +97,8 @@ bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
         VisRos(s_, vis_);
         s_.TotalScore += s_.MuligScore;
         s_.MuligScore = 0;
-        visTotal();
-        afslutOpgave();
+        forloeb_.visTotal();
+        forloeb_.afslutOpgave();
         vis_.visLedetxt("Tryk <RETUR> for at få en ny opgave"_w);
     } else if (s_.Forsoeg < 3) {
         // A wrong first or second try: the difference, half the points, and
@@ -116,10 +116,10 @@ bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
         Tekst<140> linje(s_.StofNavn);
         linje += "  -  tryk <RETUR> for at få en ny opgave"_w;
         vis_.visLedetxt(NavneTekst(linje));
-        afslutOpgave();
-        tilbydLoesning(true);
+        forloeb_.afslutOpgave();
+        forloeb_.tilbydLoesning(true);
     }
-    visMuligScore();
+    forloeb_.visMuligScore();
     bedoemtTegning(NavneTekst(dom.navn), s_.Rigtigt ? NavneTekst() : hint);
     return true;
 }
