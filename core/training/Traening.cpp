@@ -30,11 +30,10 @@ void Traening::hovedvindueAktiveret() {
     // round's compound must stand whichever window that was.
     if (oevelse_.igang() && aaben) {
         aabnOpgave(oevelse_.foran());
-    } else if (aaben && tegn_) {
+    } else if (aaben && tegning_.tegneopgave()) {
         // Nothing of a drawing task is a secret: its name and the drawing
         // so far come back.
-        vis_.visTegneopgave(s_.StofNavn, bygger_);
-        vis_.visSvarfelt(false);
+        tegning_.visIgen();
     } else if (aaben && s_.RestTid > 0) {
         // The task is still open, and OK still judges it, but its formula is
         // gone: without a word the blank window looks like a fault. When the
@@ -64,30 +63,31 @@ void Traening::nytStof() {
     }
     const Stofpost genereret = forloeb_.stilOpgave();
     NoterOpgave(log_, genereret, s_);
-    tegn_ = naesteErTegning();
-    log_.opgaver.back().tegn = tegn_;
-    bygger_ = molekyle::Bygger();
+    const bool tegn = tegning_.naesteErTegning();
+    log_.opgaver.back().tegn = tegn;
+    tegning_.nyOpgave(tegn);
     aabnOpgave(genereret);
 }
 
 void Traening::aabnOpgave(const Stofpost& billede) {
-    if (!tegn_) {
+    if (tegning_.tegneopgave())
+        tegning_.aabnOpgave(billede);
+    else
         forloeb_.aabnOpgave(billede);
-        return;
-    }
-    forloeb_.aabnet(billede);
-    vis_.visTegneopgave(s_.StofNavn, bygger_);
-    vis_.visSvarfelt(false);
-    vis_.aktiverKnap(Knap::OK, true);
-    vis_.aktiverKnap(Knap::Stop, true);
-    vis_.visLedetxt("Byg stoffet - tryk <RETUR> for at teste tegningen"_w);
-    vis_.visRosRis(NavneTekst());
 }
 
 bool Traening::testSvar(std::string_view svar) {
-    if (forloeb_.opgave() != Opgavetilstand::Aaben || tegn_)
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || tegning_.tegneopgave())
         return false;
     bedoemt(forloeb_.testSvar(svar));
+    return true;
+}
+
+bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
+    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegning_.tegneopgave())
+        return false;
+    if (const std::optional<BedoemtTegning> dom = tegning_.testTegning(tegnet))
+        bedoemtTegning(dom->navn, dom->hint);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "Oevelse.h"
 #include "Opgaveforloeb.h"
 #include "StilOpgave.h"
+#include "Tegneopgaver.h"
 #include "Toptiindgang.h"
 #include "Traeningslog.h"
 #include "Traeningspost.h"
@@ -85,24 +86,27 @@ class Traening {
     void skiftSkrivemaade() { forloeb_.skiftSkrivemaade(); }
 
     // "Tegn stoffet": a task that gives the name and asks for the compound,
-    // built in the builder, which lives here; the front end hands over her
-    // changes and shows what `Hovedvisning::visBygger` tells it.
+    // built in the builder, as `Tegneopgaver` says; the front end hands over
+    // her changes and shows what `Hovedvisning::visBygger` tells it.
 
     /// The window can pose drawing tasks (it has the builder).
     bool kanTegne() const { return vis_.kanTegne(); }
-    /// The task open (or last posed) asks for a drawing.
-    bool tegneopgave() const { return tegn_; }
-    const molekyle::Bygger& bygger() const { return bygger_; }
-    /// The builder's changes; each is refused (and the molecule stays) unless
-    /// a drawing task is open. Every answer is shown through `visBygger`.
-    molekyle::Byggesvar byggerStart(molekyle::Byggestart hvad, int antal);
-    molekyle::Byggesvar byggerSaetPaa(int atom, molekyle::Paasaetning hvad);
-    molekyle::Byggesvar byggerBinding(int binding, molekyle::Bindingsvalg hvad);
-    molekyle::Byggesvar byggerFjern(int atom);
-    bool byggerFortryd();
+    bool tegneopgave() const { return tegning_.tegneopgave(); }
+    const molekyle::Bygger& bygger() const { return tegning_.bygger(); }
+    molekyle::Byggesvar byggerStart(molekyle::Byggestart hvad, int antal) {
+        return tegning_.byggerStart(hvad, antal);
+    }
+    molekyle::Byggesvar byggerSaetPaa(int atom, molekyle::Paasaetning hvad) {
+        return tegning_.byggerSaetPaa(atom, hvad);
+    }
+    molekyle::Byggesvar byggerBinding(int binding, molekyle::Bindingsvalg hvad) {
+        return tegning_.byggerBinding(binding, hvad);
+    }
+    molekyle::Byggesvar byggerFjern(int atom) { return tegning_.byggerFjern(atom); }
+    bool byggerFortryd() { return tegning_.byggerFortryd(); }
     /// OK or Enter in a drawing task: judges the builder's molecule. Does
     /// nothing and returns false unless a drawing task is open.
-    bool testTegning();
+    bool testTegning() { return testTegning(tegning_.bygger().molekyle()); }
     /// The same with a molecule from elsewhere (a molfile the tool is given).
     /// What cannot be a molecule is refused with its reason, and costs no try.
     bool testTegning(const molekyle::Molekyle& tegnet);
@@ -229,9 +233,6 @@ class Traening {
     void glemEmne();
     void begyndNytLog();
     void visOevelse();
-    /// Whether the next task posed asks for a drawing.
-    bool naesteErTegning();
-    molekyle::Byggesvar vistByggesvar(molekyle::Byggesvar svar);
 
     VexaAlment& s_;
     Hovedvisning& vis_;
@@ -240,11 +241,7 @@ class Traening {
     /// The training before the current one, for "Mine fejl" at its end.
     Traeningslog forrigeLog_;
     Oevelse oevelse_;
-    /// The task open or last posed asks for a drawing, built in `bygger_`.
-    bool tegn_ = false;
-    /// A task has been posed since the model was made.
-    bool stilletFoer_ = false;
-    molekyle::Bygger bygger_;
+    Tegneopgaver tegning_{s_, vis_, forloeb_};
     Filmenu filer_{s_};
     Historikkrog historik_{s_, vis_};
     Valgdialog valg_{s_};

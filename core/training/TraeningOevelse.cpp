@@ -56,9 +56,9 @@ void Traening::stilOevelsesopgave() {
     s_.Rigtigt = false;
     s_.MuligScore = 0;
     // A round of the weak spots poses the kind the student chose.
-    const bool tegnes = naesteErTegning();
-    tegn_ = oevelse_.opgave() ? *oevelse_.opgave() == Opgaveart::Tegn && vis_.kanTegne() : tegnes;
-    bygger_ = molekyle::Bygger();
+    const bool tegnes = tegning_.naesteErTegning();
+    tegning_.nyOpgave(oevelse_.opgave() ? *oevelse_.opgave() == Opgaveart::Tegn && vis_.kanTegne()
+                                        : tegnes);
     aabnOpgave(oevelse_.foran());
     visOevelse();
 }

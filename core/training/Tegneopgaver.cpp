@@ -1,7 +1,4 @@
-// The "Tegn stoffet" part of a training: which tasks ask for a drawing, the
-// builder's changes, and the drawing judged as a molecule with the tries,
-// halving and points of a naming task.
-#include "Traening.h"
+#include "Tegneopgaver.h"
 
 #include "evaluation/VexaEvaluer.h"
 #include "molekyle/Tegnedom.h"
@@ -12,7 +9,7 @@
 
 namespace vexa {
 
-bool Traening::naesteErTegning() {
+bool Tegneopgaver::naesteErTegning() {
     const bool foerste = !std::exchange(stilletFoer_, true);
     if (foerste && s_.Opgave == Opgaveart::Skiftevis)
         return false;
@@ -30,7 +27,27 @@ bool Traening::naesteErTegning() {
     return false;
 }
 
-molekyle::Byggesvar Traening::vistByggesvar(molekyle::Byggesvar svar) {
+void Tegneopgaver::nyOpgave(bool tegn) {
+    tegn_ = tegn;
+    bygger_ = molekyle::Bygger();
+}
+
+void Tegneopgaver::aabnOpgave(const Stofpost& billede) {
+    forloeb_.aabnet(billede);
+    vis_.visTegneopgave(s_.StofNavn, bygger_);
+    vis_.visSvarfelt(false);
+    vis_.aktiverKnap(Knap::OK, true);
+    vis_.aktiverKnap(Knap::Stop, true);
+    vis_.visLedetxt("Byg stoffet - tryk <RETUR> for at teste tegningen"_w);
+    vis_.visRosRis(NavneTekst());
+}
+
+void Tegneopgaver::visIgen() {
+    vis_.visTegneopgave(s_.StofNavn, bygger_);
+    vis_.visSvarfelt(false);
+}
+
+molekyle::Byggesvar Tegneopgaver::vistByggesvar(molekyle::Byggesvar svar) {
     vis_.visBygger(bygger_, svar.tekst);
     return svar;
 }
@@ -43,31 +60,31 @@ molekyle::Byggesvar ingenTegneopgave() {
 
 } // namespace
 
-molekyle::Byggesvar Traening::byggerStart(molekyle::Byggestart hvad, int antal) {
+molekyle::Byggesvar Tegneopgaver::byggerStart(molekyle::Byggestart hvad, int antal) {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.start(hvad, antal));
 }
 
-molekyle::Byggesvar Traening::byggerSaetPaa(int atom, molekyle::Paasaetning hvad) {
+molekyle::Byggesvar Tegneopgaver::byggerSaetPaa(int atom, molekyle::Paasaetning hvad) {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.saetPaa(atom, hvad));
 }
 
-molekyle::Byggesvar Traening::byggerBinding(int binding, molekyle::Bindingsvalg hvad) {
+molekyle::Byggesvar Tegneopgaver::byggerBinding(int binding, molekyle::Bindingsvalg hvad) {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.saetBinding(binding, hvad));
 }
 
-molekyle::Byggesvar Traening::byggerFjern(int atom) {
+molekyle::Byggesvar Tegneopgaver::byggerFjern(int atom) {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return ingenTegneopgave();
     return vistByggesvar(bygger_.fjern(atom));
 }
 
-bool Traening::byggerFortryd() {
+bool Tegneopgaver::byggerFortryd() {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
         return false;
     const bool fortrudt = bygger_.fortryd();
@@ -75,20 +92,14 @@ bool Traening::byggerFortryd() {
     return fortrudt;
 }
 
-bool Traening::testTegning() {
-    return testTegning(bygger_.molekyle());
-}
-
-bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
-    if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegn_)
-        return false;
+std::optional<BedoemtTegning> Tegneopgaver::testTegning(const molekyle::Molekyle& tegnet) {
     const Stofpost& opgave = forloeb_.billede();
     const molekyle::Tegnedom dom = molekyle::BedoemTegning(opgave, tegnet);
     if (!dom.afvist.empty()) {
         // Never judged: no try is spent on what cannot be a molecule.
         vis_.visRosRis(NavneTekst(dom.afvist));
         vis_.visBygger(bygger_, dom.afvist);
-        return true;
+        return std::nullopt;
     }
     s_.Forsoeg = static_cast<std::uint8_t>(s_.Forsoeg + 1);
     s_.Rigtigt = dom.rigtigt;
@@ -120,8 +131,7 @@ bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
         forloeb_.tilbydLoesning(true);
     }
     forloeb_.visMuligScore();
-    bedoemtTegning(NavneTekst(dom.navn), s_.Rigtigt ? NavneTekst() : hint);
-    return true;
+    return BedoemtTegning{NavneTekst(dom.navn), s_.Rigtigt ? NavneTekst() : hint};
 }
 
 } // namespace vexa
