@@ -5,7 +5,9 @@
 #include "Traening.h"
 
 #include "generator/LavStof.h"
+#include "state/Stofvalg.h"
 #include "state/Windows1252.h"
+#include "training/views/Visningsposter.h"
 
 #include <utility>
 
@@ -23,13 +25,13 @@ void Traening::start() {
 
 void Traening::hovedvindueAktiveret() {
     forloeb_.hovedvindueAktiveret();
-    visOevelse();
+    laering_.visOevelse();
     const bool aaben = forloeb_.opgave() == Opgavetilstand::Aaben;
     // A practise round is posed from another window, which may still be in
     // front or come back before the main window is active again; the
     // round's compound must stand whichever window that was.
-    if (oevelse_.igang() && aaben) {
-        aabnOpgave(oevelse_.foran());
+    if (laering_.igang() && aaben) {
+        aabnOpgave(laering_.foran());
     } else if (aaben && tegning_.tegneopgave()) {
         // Nothing of a drawing task is a secret: its name and the drawing
         // so far come back.
@@ -43,7 +45,7 @@ void Traening::hovedvindueAktiveret() {
 }
 
 void Traening::nytStof() {
-    if (oevelse_.igang()) {
+    if (laering_.igang()) {
         stilOevelsesopgave();
         return;
     }
@@ -52,7 +54,7 @@ void Traening::nytStof() {
         // what went wrong in it when anything did.
         forloeb_.visMeddelelse(NavneTekst());
         forloeb_.afbrydOpgave();
-        historik_.optegnTraening(log_, false);
+        historik_.optegnTraening(laering_.log(), false);
         topti_.aabnTopti();
         if (const Fejloversigt o = fejloversigt(); !o.fejl.empty() || !o.uloeste.empty()) {
             // Read while the next training waits, so that it costs no time.
@@ -62,9 +64,8 @@ void Traening::nytStof() {
         return;
     }
     const Stofpost genereret = forloeb_.stilOpgave();
-    NoterOpgave(log_, genereret, s_);
     const bool tegn = tegning_.naesteErTegning();
-    log_.opgaver.back().tegn = tegn;
+    laering_.noterOpgave(genereret, tegn);
     tegning_.nyOpgave(tegn);
     aabnOpgave(genereret);
 }
@@ -79,7 +80,7 @@ void Traening::aabnOpgave(const Stofpost& billede) {
 bool Traening::testSvar(std::string_view svar) {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || tegning_.tegneopgave())
         return false;
-    bedoemt(forloeb_.testSvar(svar));
+    laering_.bedoemt(forloeb_.testSvar(svar));
     return true;
 }
 
@@ -87,7 +88,7 @@ bool Traening::testTegning(const molekyle::Molekyle& tegnet) {
     if (forloeb_.opgave() != Opgavetilstand::Aaben || !tegning_.tegneopgave())
         return false;
     if (const std::optional<BedoemtTegning> dom = tegning_.testTegning(tegnet))
-        bedoemtTegning(dom->navn, dom->hint);
+        laering_.bedoemtTegning(dom->navn, dom->hint);
     return true;
 }
 
@@ -95,9 +96,9 @@ bool Traening::stop() {
     if (forloeb_.opgave() != Opgavetilstand::Aaben)
         return false;
     forloeb_.afbrydOpgave();
-    if (oevelse_.igang()) {
+    if (laering_.igang()) {
         // "Stop" in a practise round ends the round.
-        afslutOevelse();
+        laering_.afslutOevelse();
         vis_.visRosRis(NavneTekst());
         vis_.visLedetxt("Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen"_w);
     }
@@ -112,7 +113,7 @@ bool Traening::visLoesning() {
 }
 
 void Traening::visTop10() {
-    afslutOevelse();
+    laering_.afslutOevelse();
     forloeb_.afbrydOpgave();
     topti_.aabnTopti();
 }
@@ -122,17 +123,17 @@ void Traening::nulstilTraening() {
     // A task still open belongs to the training that posed it: it is broken
     // off there and recorded with it, and its formula goes, so that nothing
     // of it is answered in the new training, which starts with no task.
-    if (forloeb_.opgave() == Opgavetilstand::Aaben && !oevelse_.igang())
+    if (forloeb_.opgave() == Opgavetilstand::Aaben && !laering_.igang())
         forloeb_.afbrydForNyTraening();
-    forloeb_.nyTid(oevelse_.igang());
-    begyndNytLog();
-    historik_.optegnTraening(forrigeLog_, tidTilbage);
+    forloeb_.nyTid(laering_.igang());
+    laering_.begyndNytLog();
+    historik_.optegnTraening(laering_.forrigeLog(), tidTilbage);
     historik_.nyTraening();
     forloeb_.nyePoint();
 }
 
 void Traening::fejloversigtLukket() {
-    forloeb_.fejloversigtLukket(topti_.toptiAaben() || oevelse_.igang());
+    forloeb_.fejloversigtLukket(topti_.toptiAaben() || laering_.igang());
 }
 
 void Traening::valgOK(Valgvisning& valg, const Startvalg& valgt) {
@@ -174,6 +175,72 @@ void Traening::toptiLuk(Toptivisning& topti) {
     if (s_.RestTid <= 0)
         nulstilTraening();
     topti_.lukTopti(topti);
+}
+
+bool Traening::oevIgen() {
+    // The compounds the student saw listed, and no other: a task open now is
+    // not among them, and is broken off.
+    const Fejloversigt oversigt = fejloversigt();
+    if (oversigt.uloeste.empty())
+        return false;
+    forloeb_.afbrydOpgave();
+    // The window it came from is closed; the next training's countdown now
+    // waits for the round instead.
+    forloeb_.venterIkkePaaFejloversigt();
+    laering_.begyndIgen(oversigt);
+    stilOevelsesopgave();
+    return true;
+}
+
+void Traening::stilOevelsesopgave() {
+    laering_.stilOpgave(forloeb_.opgave() == Opgavetilstand::Aaben);
+    // A round of the weak spots poses the kind the student chose.
+    const bool tegnes = tegning_.naesteErTegning();
+    const std::optional<Opgaveart>& art = laering_.opgaveart();
+    tegning_.nyOpgave(art ? *art == Opgaveart::Tegn && vis_.kanTegne() : tegnes);
+    aabnOpgave(laering_.foran());
+    laering_.visOevelse();
+}
+
+// "Øv mine svage sider": the student's history names the conditions aimed at
+// her weak spots, and she chooses a training under them, with points and
+// time, or a practise round without. The round draws its compounds from the
+// generator as the exercise sheet does, each one different, and then plays
+// like "Øv dem igen".
+
+void Traening::oevSvageSider(const Traeningsbetingelser& betingelser, const NavneTekst& emne,
+                             Opgaveart opgave) {
+    const std::vector<Stofpost> stoffer = laering_.svageSiderStoffer(betingelser);
+    if (stoffer.empty())
+        return;
+    forloeb_.afbrydOpgave();
+    forloeb_.venterIkkePaaFejloversigt();
+    laering_.begyndSvageSider(stoffer, emne, opgave);
+    stilOevelsesopgave();
+    // What is practised stands as the notice while the round is on.
+    NavneTekst t("Du øver: "_w);
+    t += emne;
+    forloeb_.visMeddelelse(t);
+}
+
+void Traening::traenSvageSider(const Traeningsbetingelser& betingelser, Opgaveart opgave) {
+    // A round going on gives way to the training the student chose.
+    if (laering_.igang()) {
+        laering_.afslutOevelse();
+        forloeb_.afbrydOpgave();
+    }
+    Valgpost valg;
+    valgAktiveret(valg);
+    if (stofvalg::ErKunDenne(betingelser.StofValg))
+        klasseValgt(valg, stofvalg::KlassenAlene(betingelser.StofValg), true);
+    Startvalg valgt = valg.Valgt;
+    valgt.sidegrupper = betingelser.TilladteSidegrupper;
+    valgt.opgaveEmne = static_cast<int>(opgave);
+    valgOK(valg, valgt);
+    // With points earned and the same time the options dialog lets the
+    // training go on; practising the weak spots is a training of its own.
+    if (s_.TotalScore != 0)
+        nulstilTraening();
 }
 
 } // namespace vexa

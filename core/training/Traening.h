@@ -10,6 +10,7 @@
 #include "Filbesked.h"
 #include "Filmenu.h"
 #include "Historikkrog.h"
+#include "Laering.h"
 #include "Oevelse.h"
 #include "Opgaveforloeb.h"
 #include "StilOpgave.h"
@@ -175,10 +176,10 @@ class Traening {
     // Learning from the faults.
 
     /// The tasks of the current training with every answer judged.
-    const Traeningslog& log() const { return log_; }
+    const Traeningslog& log() const { return laering_.log(); }
     /// "Mine fejl": the faults and the compounds not solved of the current
     /// training, or, while it has posed no task yet, of the one before it.
-    Fejloversigt fejloversigt() const;
+    Fejloversigt fejloversigt() const { return laering_.fejloversigt(); }
     /// "Øv dem igen": breaks off the task as "Stop" does and poses the
     /// compounds not solved (those of `fejloversigt`) in random order, without
     /// points, until each is named rightly once; then normal training goes on
@@ -209,9 +210,9 @@ class Traening {
     /// also when the one going on has earned points. Its tasks are of the
     /// kind `opgave`, set as the options dialog's "Opgaven er:" sets it.
     void traenSvageSider(const Traeningsbetingelser& betingelser, Opgaveart opgave);
-    bool oevelseIgang() const { return oevelse_.igang(); }
+    bool oevelseIgang() const { return laering_.igang(); }
     /// Compounds of the round not yet named rightly.
-    int oevelseTilbage() const { return oevelse_.tilbage(); }
+    int oevelseTilbage() const { return laering_.tilbage(); }
 
     const VexaAlment& tilstand() const { return s_; }
     Opgavetilstand opgave() const { return forloeb_.opgave(); }
@@ -222,26 +223,14 @@ class Traening {
   private:
     /// Shows `billede` and opens the task posed in the state.
     void aabnOpgave(const Stofpost& billede);
-    /// Records the answer just judged, or moves the practise round on.
-    void bedoemt(Fejlkode kode);
-    /// The same for a drawing: the name of what was drawn and its hint.
-    void bedoemtTegning(const NavneTekst& tegnetNavn, const NavneTekst& hint);
-    void efterBedoemmelse();
+    /// Poses the practise round's next compound.
     void stilOevelsesopgave();
-    void afslutOevelse();
-    /// Takes away the notice of what an ended round practised.
-    void glemEmne();
-    void begyndNytLog();
-    void visOevelse();
 
     VexaAlment& s_;
     Hovedvisning& vis_;
     Opgaveforloeb forloeb_;
-    Traeningslog log_;
-    /// The training before the current one, for "Mine fejl" at its end.
-    Traeningslog forrigeLog_;
-    Oevelse oevelse_;
     Tegneopgaver tegning_{s_, vis_, forloeb_};
+    Laering laering_{s_, vis_, forloeb_};
     Filmenu filer_{s_};
     Historikkrog historik_{s_, vis_};
     Valgdialog valg_{s_};

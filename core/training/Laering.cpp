@@ -1,19 +1,15 @@
-// Learning from a training's faults: the record of its tasks, "Mine fejl",
-// and the practise round "Øv dem igen". A round poses only compounds the
-// student did not solve, with the same check, hints and three tries as a
-// training, but it plays for no points and no time: the countdown waits and
-// "Mulig score" stays 0, so the training goes on afterwards where it stood.
-#include "Traening.h"
+#include "Laering.h"
 
-#include "evaluation/VexaEvaluer.h"
+#include "StilArk.h"
 #include "naming/Navngiv.h"
 #include "state/Windows1252.h"
 
+#include <memory>
 #include <utility>
 
 namespace vexa {
 
-Fejloversigt Traening::fejloversigt() const {
+Fejloversigt Laering::fejloversigt() const {
     // At the end of a training the top-ten dialog starts the next one at
     // once; the summary of the ended one is what the student then wants.
     if (log_.opgaver.empty() && !forrigeLog_.opgaver.empty()) {
@@ -26,44 +22,55 @@ Fejloversigt Traening::fejloversigt() const {
     return LavFejloversigt(log_, forloeb_.opgave() == Opgavetilstand::Aaben && !oevelse_.igang());
 }
 
-void Traening::begyndNytLog() {
+void Laering::noterOpgave(const Stofpost& genereret, bool tegn) {
+    NoterOpgave(log_, genereret, s_);
+    log_.opgaver.back().tegn = tegn;
+}
+
+void Laering::begyndNytLog() {
     // A training's tasks stay with it: one still open was broken off before.
     forrigeLog_ = std::exchange(log_, Traeningslog{});
 }
 
-bool Traening::oevIgen() {
-    // The compounds the student saw listed, and no other: a task open now is
-    // not among them, and is broken off.
-    const Fejloversigt oversigt = fejloversigt();
-    if (oversigt.uloeste.empty())
-        return false;
-    forloeb_.afbrydOpgave();
-    // The window it came from is closed; the next training's countdown now
-    // waits for the round instead.
-    forloeb_.venterIkkePaaFejloversigt();
+void Laering::begyndIgen(const Fejloversigt& oversigt) {
     oevelse_.begynd(oversigt.uloeste, s_);
-    stilOevelsesopgave();
-    return true;
 }
 
-void Traening::stilOevelsesopgave() {
+std::vector<Stofpost> Laering::svageSiderStoffer(const Traeningsbetingelser& betingelser) {
+    // The compounds are drawn in a copy of the state that has the weak
+    // spots' options, so the student's own options, the training's points
+    // and the task shown stay as they are; only the random source moves on,
+    // so that a seed replays the round.
+    auto kopi = std::make_unique<VexaAlment>(s_);
+    kopi->StofValg = betingelser.StofValg;
+    kopi->Niveau = betingelser.Niveau;
+    kopi->TilladteSidegrupper = betingelser.TilladteSidegrupper;
+    const StilletArk ark = StilArk(*kopi, SvageSiderStoffer, {}, forloeb_.kilde());
+    s_.Tilfaeldighed = kopi->Tilfaeldighed;
+
+    std::vector<Stofpost> stoffer;
+    for (const Arkstof& a : ark.opgaver)
+        stoffer.push_back(a.genereret);
+    return stoffer;
+}
+
+void Laering::begyndSvageSider(const std::vector<Stofpost>& stoffer, const NavneTekst& emne,
+                               Opgaveart opgave) {
+    oevelse_.begynd(stoffer, emne, opgave);
+}
+
+void Laering::stilOpgave(bool aaben) {
     // A compound passed over by "Nyt stof" comes again after the others.
-    if (forloeb_.opgave() == Opgavetilstand::Aaben)
+    if (aaben)
         oevelse_.senere();
     s_.Stof = oevelse_.foran();
     s_.StofNavn = Navngiv(s_);
     s_.Forsoeg = 0;
     s_.Rigtigt = false;
     s_.MuligScore = 0;
-    // A round of the weak spots poses the kind the student chose.
-    const bool tegnes = tegning_.naesteErTegning();
-    tegning_.nyOpgave(oevelse_.opgave() ? *oevelse_.opgave() == Opgaveart::Tegn && vis_.kanTegne()
-                                        : tegnes);
-    aabnOpgave(oevelse_.foran());
-    visOevelse();
 }
 
-void Traening::bedoemt(Fejlkode kode) {
+void Laering::bedoemt(Fejlkode kode) {
     if (!oevelse_.igang()) {
         NoterSvar(log_, s_, kode);
         return;
@@ -71,7 +78,7 @@ void Traening::bedoemt(Fejlkode kode) {
     efterBedoemmelse();
 }
 
-void Traening::bedoemtTegning(const NavneTekst& tegnetNavn, const NavneTekst& hint) {
+void Laering::bedoemtTegning(const NavneTekst& tegnetNavn, const NavneTekst& hint) {
     if (!oevelse_.igang()) {
         NoterTegning(log_, s_, tegnetNavn, hint);
         return;
@@ -79,7 +86,7 @@ void Traening::bedoemtTegning(const NavneTekst& tegnetNavn, const NavneTekst& hi
     efterBedoemmelse();
 }
 
-void Traening::efterBedoemmelse() {
+void Laering::efterBedoemmelse() {
     if (s_.Rigtigt) {
         oevelse_.loest();
         // The praise stays; the prompt says the round is over.
@@ -95,7 +102,7 @@ void Traening::efterBedoemmelse() {
     visOevelse();
 }
 
-void Traening::afslutOevelse() {
+void Laering::afslutOevelse() {
     if (!oevelse_.igang())
         return;
     oevelse_.afbryd();
@@ -103,13 +110,13 @@ void Traening::afslutOevelse() {
     glemEmne();
 }
 
-void Traening::glemEmne() {
+void Laering::glemEmne() {
     // Only the notice of a round of the weak spots is the round's own.
     if (!oevelse_.emne().tom())
         forloeb_.visMeddelelse(NavneTekst());
 }
 
-void Traening::visOevelse() {
+void Laering::visOevelse() {
     vis_.visOevelse(Oevelsesstatus(oevelse_.tilbage(), oevelse_.emne()));
 }
 
