@@ -68,8 +68,6 @@ class Laering {
     bool igang() const { return oevelse_.igang(); }
     /// The compound the round poses now.
     const Stofpost& foran() const { return oevelse_.foran(); }
-    /// Compounds of the round not yet named rightly.
-    int tilbage() const { return oevelse_.tilbage(); }
     /// The kind of task a round of the weak spots poses; nothing in "Øv dem
     /// igen", which poses the kind the options say.
     const std::optional<Opgaveart>& opgaveart() const { return oevelse_.opgave(); }

@@ -82,7 +82,6 @@ class Opgaveforloeb {
     /// One second of the countdown; nothing while it is stopped or waits.
     void tik();
     void koerNedtaelling(bool koerer);
-    bool nedtaellingKoerer() const { return nedtaelling_; }
     /// A window in which the countdown waits was opened or closed.
     void ventendeVindue(bool aabent);
     /// "Mine fejl" was offered at a training's end: the next training's

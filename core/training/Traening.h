@@ -167,16 +167,8 @@ class Traening {
     void listeHentet(const ToptiTabel& tabel) { filer_.listeHentet(tabel); }
     std::uint32_t nytArknummer() { return filer_.nytArknummer(); }
 
-    /// Starts a new training's count: the full time, no points, and a fresh
-    /// record of its tasks. The countdown runs at once, unless a practise
-    /// round is on or "Mine fejl", offered at the end of the training before,
-    /// is still open: then it waits.
-    void nulstilTraening();
-
     // Learning from the faults.
 
-    /// The tasks of the current training with every answer judged.
-    const Traeningslog& log() const { return laering_.log(); }
     /// "Mine fejl": the faults and the compounds not solved of the current
     /// training, or, while it has posed no task yet, of the one before it.
     Fejloversigt fejloversigt() const { return laering_.fejloversigt(); }
@@ -189,9 +181,6 @@ class Traening {
     /// closed. A new training that waited for it starts its countdown from
     /// the full time. Harmless at any other time.
     void fejloversigtLukket();
-    /// "Mine fejl" offered at a training's end is still open: the next
-    /// training's countdown waits for it.
-    bool venterPaaFejloversigt() const { return forloeb_.venterPaaFejloversigt(); }
     /// "Øv mine svage sider" as a practise round: breaks off the task as
     /// "Stop" does and poses `SvageSiderStoffer` different compounds drawn,
     /// by the training's random source and without touching the student's
@@ -210,17 +199,18 @@ class Traening {
     /// also when the one going on has earned points. Its tasks are of the
     /// kind `opgave`, set as the options dialog's "Opgaven er:" sets it.
     void traenSvageSider(const Traeningsbetingelser& betingelser, Opgaveart opgave);
-    bool oevelseIgang() const { return laering_.igang(); }
-    /// Compounds of the round not yet named rightly.
-    int oevelseTilbage() const { return laering_.tilbage(); }
 
     const VexaAlment& tilstand() const { return s_; }
     Opgavetilstand opgave() const { return forloeb_.opgave(); }
-    bool nedtaellingKoerer() const { return forloeb_.nedtaellingKoerer(); }
     bool toptiAaben() const { return topti_.toptiAaben(); }
     bool kommerPaaListen() const { return topti_.kommerPaaListen(); }
 
   private:
+    /// Starts a new training's count: the full time, no points, and a fresh
+    /// record of its tasks. The countdown runs at once, unless a practise
+    /// round is on or "Mine fejl", offered at the end of the training before,
+    /// is still open: then it waits.
+    void nulstilTraening();
     /// Shows `billede` and opens the task posed in the state.
     void aabnOpgave(const Stofpost& billede);
     /// Poses the practise round's next compound.

@@ -208,8 +208,6 @@ void spilManuskript(int arkFoer) {
         EXPECT_EQ(s.Forsoeg, trin.forsoeg);
         EXPECT_EQ(s.MuligTotal, trin.muligTotal);
         EXPECT_EQ(h.Billede.has_value(), trin.billede);
-        // The countdown runs unless a task was broken off or the time is up.
-        EXPECT_EQ(h.Nedtaelling, t.nedtaellingKoerer());
         EXPECT_EQ(t.toptiAaben(), trin.label1 != nullptr);
         if (trin.label1 != nullptr) {
             EXPECT_EQ(tilUtf8(topti.Resultat), trin.label1);
@@ -229,9 +227,9 @@ void spilManuskript(int arkFoer) {
     // The training gave hints, so "Mine fejl" was offered; the new training's
     // countdown waits until it is closed.
     ASSERT_TRUE(h.FejloversigtTilbudt);
-    EXPECT_FALSE(t.nedtaellingKoerer());
+    EXPECT_FALSE(h.Nedtaelling);
     t.fejloversigtLukket();
-    EXPECT_TRUE(t.nedtaellingKoerer());
+    EXPECT_TRUE(h.Nedtaelling);
     EXPECT_EQ(s.RestTid, 300);
 }
 

@@ -216,27 +216,29 @@ TEST(Laering, TheRecordHoldsEveryTaskAndAnswerAndTheSummaryCountsThem) {
     // The time ran out on a training with faults: they are offered at once.
     EXPECT_TRUE(f.h.FejloversigtTilbudt);
 
-    const Traeningslog& log = f.t.log();
-    ASSERT_EQ(log.opgaver.size(), std::size(Loggen));
-    for (std::size_t i = 0; i < log.opgaver.size(); ++i) {
-        const LoggetOpgave& o = log.opgaver[i];
+    // The training ended with the time: the history has every task, with
+    // the hint of each wrong answer in turn.
+    ASSERT_EQ(f.h.Traeninger.size(), 1u);
+    const Traeningspost& post = f.h.Traeninger[0];
+    ASSERT_EQ(post.opgaver.size(), std::size(Loggen));
+    for (std::size_t i = 0; i < post.opgaver.size(); ++i) {
+        const Opgavepost& o = post.opgaver[i];
         const ForventetOpgave& e = Loggen[i];
         SCOPED_TRACE(::testing::Message() << "task " << i + 1 << ' ' << e.navn);
         EXPECT_EQ(tilUtf8(o.navn), e.navn);
-        EXPECT_EQ(o.genereret, SeksOpgaver[i]);
-        EXPECT_EQ(o.udfald(false), e.udfald);
-        ASSERT_EQ(o.svar.size(), e.svar.size());
-        for (std::size_t j = 0; j < o.svar.size(); ++j) {
-            EXPECT_EQ(tilUtf8(o.svar[j].svar), e.svar[j].svar);
-            EXPECT_EQ(Nummer(o.svar[j].kode), e.svar[j].kode);
-            EXPECT_EQ(o.svar[j].forsoeg, e.svar[j].forsoeg);
-            EXPECT_EQ(o.svar[j].rigtigt, e.svar[j].rigtigt);
+        EXPECT_EQ(o.stof, SeksOpgaver[i]);
+        EXPECT_EQ(o.udfald, e.udfald);
+        EXPECT_EQ(o.forsoeg, static_cast<int>(e.svar.size()));
+        std::vector<int> koder;
+        for (const Tip& tip : o.tips)
+            koder.push_back(Nummer(tip.kode));
+        std::vector<int> forventet;
+        for (const ForventetSvar& svar : e.svar) {
+            if (!svar.rigtigt)
+                forventet.push_back(svar.kode);
         }
+        EXPECT_EQ(koder, forventet);
     }
-    // The record keeps the compound as drawn and as named: the butane with
-    // its ethyl group became a pentane chain.
-    EXPECT_EQ(log.opgaver[2].genereret.Kaedelaengde, 4);
-    EXPECT_EQ(log.opgaver[2].navngivet.Kaedelaengde, 5);
 
     const Fejloversigt o = f.t.fejloversigt();
     EXPECT_FALSE(o.forrigeTraening);
@@ -247,7 +249,6 @@ TEST(Laering, TheRecordHoldsEveryTaskAndAnswerAndTheSummaryCountsThem) {
     Toptipost topti;
     f.t.toptiAktiveret(topti);
     f.t.toptiLuk(topti);
-    EXPECT_TRUE(f.t.log().opgaver.empty());
     const Fejloversigt forrige = f.t.fejloversigt();
     EXPECT_TRUE(forrige.forrigeTraening);
     tjekOversigt(forrige);
@@ -326,7 +327,7 @@ TEST(Laering, AnOpenTaskIsNotDecidedYet) {
         // With nothing to practise "Øv dem igen" changes nothing.
         const bool okFoer = f.h.OKAktiv;
         EXPECT_EQ(f.t.oevIgen(), c.oevIgen);
-        EXPECT_EQ(f.t.oevelseIgang(), c.oevIgen);
+        EXPECT_EQ(!f.h.Oevelse.tom(), c.oevIgen);
         if (!c.oevIgen) {
             EXPECT_EQ(f.h.OKAktiv, okFoer);
         }
@@ -344,7 +345,6 @@ TEST(Laering, ATaskOpenWhenTheOptionsStartANewTrainingStaysWithTheTrainingThatPo
     f.t.valgOK(v, valgt);
     // Broken off where it was posed; its formula is gone and nothing of it
     // can be answered in the new training.
-    EXPECT_TRUE(f.t.log().opgaver.empty());
     EXPECT_FALSE(f.h.Billede.has_value());
     EXPECT_FALSE(f.t.testSvar("2,3-dimethylbutan"));
     ASSERT_EQ(f.h.Traeninger.size(), 1u);
@@ -358,8 +358,10 @@ TEST(Laering, ATaskOpenWhenTheOptionsStartANewTrainingStaysWithTheTrainingThatPo
     EXPECT_EQ(tilUtf8(o.uloeste[0].navn), "2,3-dimethylbutan");
     // The new training's first task is a fresh one.
     f.t.nytStof();
-    ASSERT_EQ(f.t.log().opgaver.size(), 1u);
-    EXPECT_EQ(tilUtf8(f.t.log().opgaver[0].navn), "2-methylpropan");
+    const Fejloversigt ny = f.t.fejloversigt();
+    EXPECT_FALSE(ny.forrigeTraening);
+    EXPECT_EQ(ny.opgaver, 1);
+    EXPECT_EQ(tilUtf8(f.s.StofNavn), "2-methylpropan");
 }
 
 // ---------------------------------------------------------------------------
@@ -466,7 +468,6 @@ TEST(Laering, PractiseRoundPosesTheUnsolvedUntilEachIsNamedRightly) {
         EXPECT_EQ(tilUtf8(f.h.RosRis), trin.rosRis);
         EXPECT_EQ(tilUtf8(f.h.Ledetxt), trin.ledetxt);
         EXPECT_EQ(tilUtf8(f.h.Oevelse), trin.oevelse);
-        EXPECT_EQ(f.t.oevelseIgang(), *trin.oevelse != '\0');
         EXPECT_EQ(f.status(Statusfelt::RestTid), trin.panel5);
         EXPECT_EQ(f.status(Statusfelt::MuligScore), trin.label4);
         EXPECT_EQ(f.status(Statusfelt::Total), trin.label6);
@@ -474,14 +475,13 @@ TEST(Laering, PractiseRoundPosesTheUnsolvedUntilEachIsNamedRightly) {
         EXPECT_EQ(f.h.StopAktiv, trin.stopKnap);
         EXPECT_EQ(f.h.Markoer.value_or(-1), trin.markoer);
         EXPECT_EQ(f.h.Nedtaelling, trin.nedtaelling);
-        EXPECT_EQ(f.t.nedtaellingKoerer(), trin.nedtaelling);
         EXPECT_EQ(f.s.MuligTotal, trin.muligTotal);
     }
     // The round's answers are not the training's: its record has the four
     // tasks before the round and the one after it, which solved
     // 2,3-dimethylbutan; the other two stay unsolved in the training.
-    EXPECT_EQ(f.t.log().opgaver.size(), 5u);
     const Fejloversigt efter = f.t.fejloversigt();
+    EXPECT_EQ(efter.opgaver, 5);
     ASSERT_EQ(efter.uloeste.size(), 2u);
     EXPECT_EQ(tilUtf8(efter.uloeste[0].navn), "2-methylpropan");
     EXPECT_EQ(tilUtf8(efter.uloeste[1].navn), "octan");
@@ -504,7 +504,6 @@ TEST(Laering, StopOrVisTop10EndsTheRoundAndTheTrainingGoesOn) {
             EXPECT_EQ(tilUtf8(f.h.Ledetxt),
                       "Øvelsen er afbrudt - tryk <RETUR> for at fortsætte træningen");
         }
-        EXPECT_FALSE(f.t.oevelseIgang());
         EXPECT_EQ(tilUtf8(f.h.Oevelse), "");
         EXPECT_FALSE(f.h.OKAktiv);
         EXPECT_FALSE(f.h.SvarfeltVist);
@@ -515,7 +514,7 @@ TEST(Laering, StopOrVisTop10EndsTheRoundAndTheTrainingGoesOn) {
         f.t.nytStof();
         EXPECT_EQ(tilUtf8(f.s.StofNavn), "2,3-dimethylbutan");
         EXPECT_EQ(f.status(Statusfelt::MuligScore), "Mulig score: 42");
-        EXPECT_TRUE(f.t.nedtaellingKoerer());
+        EXPECT_TRUE(f.h.Nedtaelling);
     }
 }
 
@@ -532,13 +531,13 @@ TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
     // offered at the end, is open.
     f.t.toptiLuk(topti);
     ASSERT_TRUE(f.h.FejloversigtTilbudt);
-    ASSERT_FALSE(f.t.nedtaellingKoerer());
+    ASSERT_FALSE(f.h.Nedtaelling);
 
     // "Mine fejl" shows the training that ended, and the round practises it.
     ASSERT_TRUE(f.t.oevIgen());
     EXPECT_EQ(tilUtf8(f.s.StofNavn), "2,3-dimethylbutan");
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
-    EXPECT_FALSE(f.t.nedtaellingKoerer());
+    EXPECT_FALSE(f.h.Nedtaelling);
     EXPECT_EQ(f.status(Statusfelt::RestTid), "300");
 
     // The options dialog may start a training meanwhile: the round goes on,
@@ -548,8 +547,8 @@ TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
     Startvalg valgt = v.Valgt;
     valgt.tidEmne = 2;
     f.t.valgOK(v, valgt);
-    EXPECT_TRUE(f.t.oevelseIgang());
-    EXPECT_FALSE(f.t.nedtaellingKoerer());
+    EXPECT_FALSE(f.h.Oevelse.tom());
+    EXPECT_FALSE(f.h.Nedtaelling);
     EXPECT_EQ(f.s.RestTid, 900);
     f.t.hovedvindueAktiveret();
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
@@ -563,14 +562,14 @@ TEST(Laering, PractiseAfterTheEndOfATrainingAndThroughANewOne) {
     f.t.testSvar("");
     EXPECT_EQ(tilUtf8(f.h.RosRis), "Ingen pjat!");
     f.t.testSvar("2,3-dimethylbutan");
-    EXPECT_FALSE(f.t.oevelseIgang());
+    EXPECT_TRUE(f.h.Oevelse.tom());
     EXPECT_EQ(
         tilUtf8(f.h.Ledetxt),
         "Du har nu navngivet alle stofferne rigtigt - tryk <RETUR> for at fortsætte træningen");
     EXPECT_EQ(f.s.TotalScore, 0);
     EXPECT_EQ(f.s.MuligTotal, 0);
     f.t.nytStof();
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_TRUE(f.h.Nedtaelling);
     EXPECT_EQ(f.status(Statusfelt::RestTid), "900");
     // 2-methylpropan at 900 seconds: a third of its 35 points.
     EXPECT_EQ(f.status(Statusfelt::MuligScore), "Mulig score: 12");
@@ -608,7 +607,7 @@ TEST(Laering, ThePractiseRoundsCompoundStandsWhateverWindowWasInFront) {
                   "Skriv navnet på stoffet - tryk <RETUR> for at teste svaret");
         EXPECT_EQ(tilUtf8(f.h.Oevelse), "Øv dem igen: 1 stof tilbage");
         f.t.testSvar("2,3-dimethylbutan");
-        EXPECT_FALSE(f.t.oevelseIgang());
+        EXPECT_TRUE(f.h.Oevelse.tom());
         EXPECT_EQ(tilUtf8(f.h.Ledetxt), "Du har nu navngivet alle stofferne rigtigt - "
                                         "tryk <RETUR> for at fortsætte træningen");
     }
@@ -643,7 +642,6 @@ TEST(Laering, TheNextTrainingWaitsForMineFejlOfferedAtTheEnd) {
             f.t.tik();
         f.t.nytStof();
         ASSERT_EQ(f.h.FejloversigtTilbudt, c.fejl);
-        EXPECT_EQ(f.t.venterPaaFejloversigt(), c.fejl);
         Toptipost topti;
         f.t.toptiAktiveret(topti);
         if (c.lukketFoerst)
@@ -654,15 +652,13 @@ TEST(Laering, TheNextTrainingWaitsForMineFejlOfferedAtTheEnd) {
             f.t.toptiLuk(topti);
         f.t.hovedvindueAktiveret();
         EXPECT_EQ(f.status(Statusfelt::RestTid), "300");
-        EXPECT_EQ(f.t.nedtaellingKoerer(), !c.venter);
         EXPECT_EQ(f.h.Nedtaelling, !c.venter);
         // Ticks while it waits cost nothing.
         for (int i = 0; i < 120; ++i)
             f.t.tik();
         EXPECT_EQ(f.status(Statusfelt::RestTid), c.venter ? "300" : "180");
         f.t.fejloversigtLukket();
-        EXPECT_TRUE(f.t.nedtaellingKoerer());
-        EXPECT_FALSE(f.t.venterPaaFejloversigt());
+        EXPECT_TRUE(f.h.Nedtaelling);
         f.t.tik();
         EXPECT_EQ(f.status(Statusfelt::RestTid), c.venter ? "299" : "179");
         // Closed again, or closed when opened from the menu: nothing happens.
@@ -682,14 +678,14 @@ TEST(Laering, NytStofWhileMineFejlIsOpenStartsTheTraining) {
     Toptipost topti;
     f.t.toptiAktiveret(topti);
     f.t.toptiLuk(topti);
-    ASSERT_FALSE(f.t.nedtaellingKoerer());
+    ASSERT_FALSE(f.h.Nedtaelling);
     f.t.hovedvindueAktiveret();
     f.t.nytStof();
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_TRUE(f.h.Nedtaelling);
     f.t.tik();
     f.t.fejloversigtLukket();
     EXPECT_EQ(f.status(Statusfelt::RestTid), "299");
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_TRUE(f.h.Nedtaelling);
 }
 
 // The notice beside the message lines: "time up" when the countdown reaches
@@ -768,7 +764,6 @@ TEST(Laering, MineFejlIsOfferedAfterATrainingCutShortByAName) {
         else
             f.t.toptiLuk(topti);
         EXPECT_EQ(f.h.FejloversigtTilbudt, c.tilbudt);
-        EXPECT_EQ(f.t.venterPaaFejloversigt(), c.tilbudt);
         if (c.tilbudt) {
             const Fejloversigt o = f.t.fejloversigt();
             EXPECT_TRUE(o.forrigeTraening);
@@ -825,7 +820,6 @@ TEST(Laering, TheCountdownWaitsWhileAWindowThatAsksForItIsOpen) {
     // training): its clock waits until the window is closed.
     f.t.ventendeVindue(true);
     f.t.nytStof();
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
     EXPECT_FALSE(f.h.Nedtaelling);
     f.t.tik();
     f.t.ventendeVindue(false);

@@ -52,14 +52,13 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     ASSERT_EQ(f.s.MuligTotal, 72);
 
     f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w, Opgaveart::Navngiv);
-    EXPECT_TRUE(f.t.oevelseIgang());
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "Svage sider: 10 stoffer tilbage");
     EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du øver: Ketoner med Brom");
     EXPECT_EQ(tilUtf8(f.s.StofNavn), "1,5-dibromheptan-4-on");
     ASSERT_TRUE(f.h.Billede.has_value());
     EXPECT_EQ(f.h.Billede->Stoftype, Klasse::Keton);
     EXPECT_TRUE(f.h.SvarfeltVist);
-    EXPECT_FALSE(f.t.nedtaellingKoerer());
+    EXPECT_FALSE(f.h.Nedtaelling);
     EXPECT_EQ(tilUtf8(f.h.status(Statusfelt::MuligScore)), "Mulig score: 0");
     EXPECT_EQ(tilUtf8(f.h.status(Statusfelt::Total)), "Total: 40");
 
@@ -94,7 +93,6 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
         EXPECT_EQ(f.s.Stof.Stoftype, Klasse::Keton) << navn;
         f.t.testSvar(fraUtf8(navn));
     }
-    EXPECT_FALSE(f.t.oevelseIgang());
     EXPECT_EQ(tilUtf8(f.h.Oevelse), "");
     EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
     EXPECT_EQ(tilUtf8(f.h.Ledetxt), "Du har nu navngivet alle stofferne rigtigt - "
@@ -104,7 +102,7 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     EXPECT_EQ(f.s.TotalScore, 40);
     EXPECT_EQ(f.s.MuligTotal, 72);
     EXPECT_EQ(f.s.RestTid, 280);
-    EXPECT_EQ(f.t.log().opgaver.size(), 2u);
+    EXPECT_EQ(f.t.fejloversigt().opgaver, 2);
     EXPECT_EQ(f.s.StofValg, 2);
     EXPECT_EQ(f.s.Niveau, 1);
     for (int n = 1; n <= 13; ++n)
@@ -114,8 +112,8 @@ TEST(SvageSiderOevelse, TenWeakSpotCompoundsWithoutPointsOrTime) {
     f.t.nytStof();
     EXPECT_EQ(tilUtf8(f.s.StofNavn), "1-chlorprop-1-yn");
     EXPECT_EQ(f.s.MuligTotal, 107);
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
-    EXPECT_EQ(f.t.log().opgaver.size(), 3u);
+    EXPECT_TRUE(f.h.Nedtaelling);
+    EXPECT_EQ(f.t.fejloversigt().opgaver, 3);
 }
 
 // "Stop" and "Vis top10" end the round at once, as they end "Øv dem igen".
@@ -124,12 +122,11 @@ TEST(SvageSiderOevelse, StopOrVisTop10EndsTheRound) {
         SCOPED_TRACE(top10 ? "Vis top10" : "Stop");
         Fixtur f;
         f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom"_w, Opgaveart::Navngiv);
-        ASSERT_TRUE(f.t.oevelseIgang());
+        ASSERT_FALSE(f.h.Oevelse.tom());
         if (top10)
             f.t.visTop10();
         else
             EXPECT_TRUE(f.t.stop());
-        EXPECT_FALSE(f.t.oevelseIgang());
         EXPECT_EQ(tilUtf8(f.h.Oevelse), "");
         EXPECT_EQ(tilUtf8(f.h.Meddelelse), "");
         EXPECT_EQ(f.h.ToptiBedt, top10);
@@ -143,7 +140,7 @@ TEST(SvageSiderOevelse, StopOrVisTop10EndsTheRound) {
 TEST(SvageSiderOevelse, ATrainingUnderTheWeakSpotsStartsAfresh) {
     Fixtur f;
     f.t.traenSvageSider(ketonerMedBrom(), Opgaveart::Navngiv);
-    EXPECT_FALSE(f.t.oevelseIgang());
+    EXPECT_TRUE(f.h.Oevelse.tom());
     EXPECT_EQ(f.s.StofValg, 17 + Klasse::Keton);
     for (int n = 1; n <= 13; ++n)
         EXPECT_EQ(f.s.TilladteSidegrupper[n], n == Kode::Brom) << n;
@@ -155,7 +152,7 @@ TEST(SvageSiderOevelse, ATrainingUnderTheWeakSpotsStartsAfresh) {
     EXPECT_EQ(f.h.Traeninger[0].point, 40);
     f.t.nytStof();
     EXPECT_EQ(f.s.Stof.Stoftype, Klasse::Keton);
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_TRUE(f.h.Nedtaelling);
 }
 
 } // namespace
@@ -170,7 +167,7 @@ namespace {
 TEST(SvageSiderOevelse, AimedAtDrawingTasksPosesDrawingTasks) {
     Fixtur f;
     f.t.oevSvageSider(ketonerMedBrom(), "Ketoner med Brom - tegn stoffet"_w, Opgaveart::Tegn);
-    ASSERT_TRUE(f.t.oevelseIgang());
+    ASSERT_FALSE(f.h.Oevelse.tom());
     EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Du øver: Ketoner med Brom - tegn stoffet");
     EXPECT_TRUE(f.t.tegneopgave());
     const std::string foerste = tilUtf8(f.s.StofNavn);
@@ -188,7 +185,7 @@ TEST(SvageSiderOevelse, AimedAtDrawingTasksPosesDrawingTasks) {
     // The training under them sets "Opgaven er: Tegn stoffet" as the
     // options dialog does.
     f.t.traenSvageSider(ketonerMedBrom(), Opgaveart::Tegn);
-    EXPECT_FALSE(f.t.oevelseIgang());
+    EXPECT_TRUE(f.h.Oevelse.tom());
     EXPECT_EQ(f.s.Opgave, Opgaveart::Tegn);
     f.t.nytStof();
     EXPECT_TRUE(f.t.tegneopgave());

@@ -73,10 +73,20 @@ TEST(Tegneopgave, AWrongDrawingHalvesGetsItsHintAndNameThenTheRightOneScores) {
     const Fejloversigt o = f.t.fejloversigt();
     ASSERT_EQ(o.fejl.size(), 1u);
     EXPECT_EQ(tilUtf8(o.fejl[0].tekst), "Der mangler en methylgruppe");
+    EXPECT_EQ(o.opgaver, 1);
     EXPECT_EQ(o.loeste, 1);
-    ASSERT_EQ(f.t.log().opgaver.size(), 1u);
-    EXPECT_TRUE(f.t.log().opgaver[0].tegn);
-    EXPECT_EQ(tilUtf8(f.t.log().opgaver[0].svar[0].svar), "2-methylbutan");
+    // The history keeps it as a drawing task, with what the wrong drawing
+    // described: 2-methylbutan, a methyl short.
+    for (int i = 0; i < 300; ++i)
+        f.t.tik();
+    f.t.nytStof();
+    ASSERT_EQ(f.h.Traeninger.size(), 1u);
+    ASSERT_EQ(f.h.Traeninger[0].opgaver.size(), 1u);
+    const Opgavepost& p = f.h.Traeninger[0].opgaver[0];
+    EXPECT_TRUE(p.tegn);
+    ASSERT_EQ(p.tips.size(), 1u);
+    EXPECT_EQ(tilUtf8(p.tips[0].tekst), "Der mangler en methylgruppe");
+    EXPECT_EQ(p.tips[0].forskel, Forskelsart::SidegruppeMangler);
 }
 
 TEST(Tegneopgave, AfterTheThirdWrongDrawingTheRightMoleculeIsShown) {

@@ -83,7 +83,6 @@ TEST(Traening, MainWindowScenarios) {
             EXPECT_EQ(f.h.Fokus, trin.fokus);
             EXPECT_EQ(f.h.Markoer.value_or(-1), trin.markoer);
             EXPECT_EQ(f.h.Nedtaelling, trin.nedtaelling);
-            EXPECT_EQ(f.t.nedtaellingKoerer(), trin.nedtaelling);
             EXPECT_EQ(f.h.ToptiBedt, trin.topti);
             EXPECT_EQ(f.t.toptiAaben(), trin.topti);
             EXPECT_EQ(f.s.Forsoeg, trin.forsoeg);
@@ -296,7 +295,7 @@ TEST(Traening, TopTenEntryAtEveryPlace) {
         EXPECT_EQ(f.s.RestTid, 300);
         EXPECT_EQ(f.s.TotalScore, 0);
         EXPECT_EQ(f.s.MuligTotal, 0);
-        EXPECT_TRUE(f.t.nedtaellingKoerer());
+        EXPECT_TRUE(f.h.Nedtaelling);
         EXPECT_EQ(f.status(Statusfelt::RestTid), "300");
         EXPECT_EQ(f.status(Statusfelt::Total), "Total: 0");
     }
@@ -339,7 +338,7 @@ TEST(Traening, TopTenWithNothingScoredOnlyCloses) {
     EXPECT_TRUE(topti.Lukket);
     EXPECT_EQ(tilUtf8(f.s.Topti[1].Navn), "");
     EXPECT_EQ(f.s.RestTid, 300);
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_TRUE(f.h.Nedtaelling);
 }
 
 TEST(Traening, TopTenSeenWithTimeLeftClosesWithoutRestartButAnEntryRestarts) {
@@ -357,7 +356,7 @@ TEST(Traening, TopTenSeenWithTimeLeftClosesWithoutRestartButAnEntryRestarts) {
     EXPECT_TRUE(topti.Lukket);
     EXPECT_EQ(f.s.RestTid, 200);
     EXPECT_EQ(f.s.TotalScore, 42);
-    EXPECT_FALSE(f.t.nedtaellingKoerer());
+    EXPECT_FALSE(f.h.Nedtaelling);
 
     f.t.visTop10();
     Toptipost igen;
@@ -367,7 +366,7 @@ TEST(Traening, TopTenSeenWithTimeLeftClosesWithoutRestartButAnEntryRestarts) {
     EXPECT_EQ(f.s.Topti[1].Point, 42);
     EXPECT_EQ(f.s.RestTid, 300);
     EXPECT_EQ(f.s.TotalScore, 0);
-    EXPECT_TRUE(f.t.nedtaellingKoerer());
+    EXPECT_TRUE(f.h.Nedtaelling);
 }
 
 // ---------------------------------------------------------------------------
@@ -503,7 +502,7 @@ TEST(Traening, OptionsOkWithAndWithoutPoints) {
         EXPECT_EQ(f.s.TotalScore, c.totalScore);
         EXPECT_EQ(f.s.MuligTotal, c.muligTotal);
         EXPECT_EQ(f.s.MuligScore, c.muligScore);
-        EXPECT_EQ(f.t.nedtaellingKoerer(), c.nedtaelling);
+        EXPECT_EQ(f.h.Nedtaelling, c.nedtaelling);
         EXPECT_EQ(f.status(Statusfelt::RestTid), std::to_string(c.restTid));
         EXPECT_TRUE(f.s.TilladteSidegrupper[13]);
         EXPECT_FALSE(f.s.TilladteSidegrupper[1]);
