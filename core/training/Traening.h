@@ -1,10 +1,16 @@
 // A training: the timed run of tasks, each task a compound whose name the
-// student types, with three tries, halving points, a countdown, the top-ten
-// entry at its end and the options that start the next one. Every rule of a
-// training is here; the windows show what the model tells them through
-// `Hovedvisning`, `Toptivisning` and `Valgvisning` and hand it the student's
-// actions. Time enters only as ticks and chance only through the state's one
-// random source, so a training replays exactly from a seed.
+// student types (or, in "Tegn stoffet", builds from its name), with three
+// tries, halving points, a countdown, the top-ten entry at its end and the
+// options that start the next one. This is what the front ends call: the
+// windows show what the model tells them through `Hovedvisning`,
+// `Toptivisning` and `Valgvisning` and hand it the student's actions. The
+// rules live in its parts, each with its own state: the task flow
+// (`Opgaveforloeb`), the drawing tasks (`Tegneopgaver`), the record and the
+// practise rounds (`Laering`), the top-ten entry (`Toptiindgang`), the file
+// menu (`Filmenu`), the options dialog (`Valgdialog`) and the history hook
+// (`Historikkrog`); where an action touches more than one, it is joined here.
+// Time enters only as ticks and chance only through the state's one random
+// source, so a training replays exactly from a seed.
 #pragma once
 
 #include "Filbesked.h"
