@@ -1,7 +1,6 @@
 #include "Opgaveforloeb.h"
 
 #include "evaluation/VexaEvaluer.h"
-#include "generator/LavStof.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>

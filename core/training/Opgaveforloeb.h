@@ -89,7 +89,6 @@ class Opgaveforloeb {
     void ventPaaFejloversigt() { venterPaaFejloversigt_ = true; }
     /// The student went on without it.
     void venterIkkePaaFejloversigt() { venterPaaFejloversigt_ = false; }
-    bool venterPaaFejloversigt() const { return venterPaaFejloversigt_; }
     /// "Mine fejl" offered at a training's end was closed: a new training
     /// that waited for it starts its countdown from the full time, unless
     /// `andetVenter`.
