@@ -19,6 +19,18 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
         .function("nytStof", &Traeningsside::nytStof)
         .function("testSvar", &Traeningsside::testSvar)
         .function("stop", &Traeningsside::stop)
+        .function("tegneopgave", &Traeningsside::tegneopgave)
+        .function("byggerStart", &Traeningsside::byggerStart)
+        .function("byggerValg", &Traeningsside::byggerValg)
+        .function("byggerTast", &Traeningsside::byggerTast)
+        .function("byggerFortryd", &Traeningsside::byggerFortryd)
+        .function("byggerMarkering", &Traeningsside::byggerMarkering)
+        .function("byggerGaelder", &Traeningsside::byggerGaelder)
+        .function("byggerRamt", &Traeningsside::byggerRamt)
+        .function("byggerPil", &Traeningsside::byggerPil)
+        .function("byggerPlads", &Traeningsside::byggerPlads)
+        .function("tegnBygger", &Traeningsside::tegnBygger)
+        .function("testTegning", &Traeningsside::testTegning)
         .function("visLoesning", &Traeningsside::visLoesning)
         .function("loesning", &Traeningsside::loesning)
         .function("tegnLoesningstrin", &Traeningsside::tegnLoesningstrin)
@@ -89,6 +101,7 @@ EMSCRIPTEN_BINDINGS(vexanomi) {
     emscripten::function("valgtekster", &vexa::web::Valgtekster);
     emscripten::function("fejlvinduetekster", &vexa::web::Fejlvinduetekster);
     emscripten::function("loesningstekster", &vexa::web::Loesningstekster);
+    emscripten::function("byggervalg", &vexa::web::Byggervalg);
     emscripten::constant("maksToptiNavn", vexa::MaksToptiNavn);
     emscripten::function("historikTidspunkt", &vexa::web::HistorikTidspunkt);
     emscripten::function("fremmedGammelHistorik", &vexa::web::FremmedGammelHistorik);

@@ -93,6 +93,16 @@ void JsHovedvisning::visLoesning(const Stofpost& stof) {
     side_.call<void>("visLoesning");
 }
 
+void JsHovedvisning::visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& /*bygger*/) {
+    // The picture area holds the builder, drawn from the training's own.
+    billede_.reset();
+    side_.call<void>("visTegneopgave", tilUtf8(navn));
+}
+
+void JsHovedvisning::visBygger(const molekyle::Bygger& /*bygger*/, std::string_view tekst) {
+    side_.call<void>("visBygger", tilUtf8(tekst));
+}
+
 void JsHovedvisning::tilbydFejloversigt() {
     side_.call<void>("tilbydFejloversigt");
 }
@@ -159,6 +169,10 @@ void JsValgvisning::visTid(int emne) {
 
 void JsValgvisning::visFormel(int emne) {
     side_.call<void>("visFormel", emne);
+}
+
+void JsValgvisning::visOpgave(int emne) {
+    side_.call<void>("visOpgave", emne);
 }
 
 void JsValgvisning::farvKlasse(int k, bool sort) {

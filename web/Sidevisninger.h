@@ -22,7 +22,9 @@ namespace vexa::web {
 /// "Svarfelt"), visStatus("Skrivemaade" | "RestTid" | "MuligScore" | "Total",
 /// tekst), koerNedtaelling(koerer), visTopti(), visOevelse(tekst),
 /// tilbydFejloversigt(), visMeddelelse(tekst), tilbydLoesning(tilbudt),
-/// visLoesning() (the worked solution of `loesningsstof`), and for the
+/// visLoesning() (the worked solution of `loesningsstof`), for a "Tegn
+/// stoffet" task visTegneopgave(navn) (the picture area holds the builder)
+/// and visBygger(tekst) (what the builder did or refused), and for the
 /// student's history
 /// hentHistorik() (the kept JSON Lines text, "" when none), gemHistorik(tekst)
 /// and historikFejl(tekst) (the kept history is not one this page may add to).
@@ -47,6 +49,9 @@ class JsHovedvisning final : public Hovedvisning {
     void visMeddelelse(const NavneTekst& tekst) override;
     void tilbydLoesning(const Stofpost* stof) override;
     void visLoesning(const Stofpost& stof) override;
+    bool kanTegne() const override { return true; }
+    void visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) override;
+    void visBygger(const molekyle::Bygger& bygger, std::string_view tekst) override;
     /// The history an ended training is recorded in.
     void brugHistorik(historik::Historikmodel& model) { historik_ = &model; }
     /// Records the training in the history; a failure is told by the page.
@@ -87,8 +92,8 @@ class JsToptivisning final : public Toptivisning {
 };
 
 /// The options dialog: visNiveau(emne), visKlasse(k), visKlassetilstand(emne),
-/// visSidegruppe(n, valgt), visTid(emne), visFormel(emne), farvKlasse(k, sort),
-/// aktiverSidegruppe(n, aktiv), luk().
+/// visSidegruppe(n, valgt), visTid(emne), visFormel(emne), visOpgave(emne),
+/// farvKlasse(k, sort), aktiverSidegruppe(n, aktiv), luk().
 class JsValgvisning final : public Valgvisning {
   public:
     explicit JsValgvisning(emscripten::val side) : side_(std::move(side)) {}
@@ -99,6 +104,7 @@ class JsValgvisning final : public Valgvisning {
     void visSidegruppe(int n, bool valgt) override;
     void visTid(int emne) override;
     void visFormel(int emne) override;
+    void visOpgave(int emne) override;
     void farvKlasse(int k, bool sort) override;
     void aktiverSidegruppe(int n, bool aktiv) override;
     void luk() override;

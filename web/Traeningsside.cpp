@@ -109,13 +109,15 @@ void Traeningsside::toptiOK(const std::string& navnUtf8) {
     traening_.toptiOK(topti_, fraUtf8(navnUtf8));
 }
 
-void Traeningsside::valgOK(int niveauEmne, val sidegrupper, int tidEmne, int formelEmne) {
+void Traeningsside::valgOK(int niveauEmne, val sidegrupper, int tidEmne, int formelEmne,
+                           int opgaveEmne) {
     Startvalg valgt;
     valgt.niveauEmne = niveauEmne;
     for (int n = 1; n <= 13; ++n)
         valgt.sidegrupper[n] = sidegrupper[n - 1].as<bool>();
     valgt.tidEmne = tidEmne;
     valgt.formelEmne = formelEmne;
+    valgt.opgaveEmne = opgaveEmne;
     traening_.valgOK(valg_, valgt);
 }
 

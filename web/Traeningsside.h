@@ -5,6 +5,7 @@
 // and the top-ten table goes to and from the page as the top-ten file's bytes.
 #pragma once
 
+#include "Byggerside.h"
 #include "Historikside.h"
 #include "IndexedDbLager.h"
 #include "Sidevisninger.h"
@@ -61,6 +62,28 @@ class Traeningsside {
     /// field takes the key by itself (see `Overskrivning`).
     emscripten::val overskrivning(bool tilbage, int markoer, int laengde, bool markering) const;
 
+    // "Tegn stoffet": the builder in the picture's place (see Byggerside.h).
+    bool tegneopgave() const { return traening_.tegneopgave(); }
+    bool byggerStart(int hvad, int antal) { return bygger_.start(hvad, antal); }
+    bool byggerValg(int nr) { return bygger_.valg(nr); }
+    emscripten::val byggerTast(const std::string& tast) { return bygger_.tast(tast); }
+    bool byggerFortryd() { return bygger_.fortryd(); }
+    emscripten::val byggerMarkering() const { return bygger_.markering(); }
+    emscripten::val byggerGaelder() const { return bygger_.gaelder(); }
+    emscripten::val byggerRamt(int x, int y) { return bygger_.ramt(x, y); }
+    emscripten::val byggerPil(int dx, int dy, bool binding) { return bygger_.pil(dx, dy, binding); }
+    emscripten::val byggerPlads(emscripten::val kontekst, int bredde, int hoejde,
+                                int mindsteBinding, int skaermBredde, int skaermHoejde) {
+        return bygger_.plads(std::move(kontekst), bredde, hoejde, mindsteBinding, skaermBredde,
+                             skaermHoejde, tekstmaal_);
+    }
+    void tegnBygger(emscripten::val kontekst, int bredde, int hoejde, int skaermBredde,
+                    int skaermHoejde) {
+        bygger_.tegn(std::move(kontekst), bredde, hoejde, skaermBredde, skaermHoejde, tekstmaal_);
+    }
+    /// OK or Enter in a drawing task: the molecule built is judged.
+    bool testTegning() { return traening_.testTegning(); }
+
     // The top-ten dialog.
     void toptiAktiveret() { traening_.toptiAktiveret(topti_); }
     void toptiOK(const std::string& navnUtf8);
@@ -70,8 +93,9 @@ class Traeningsside {
     void valgAktiveret() { traening_.valgAktiveret(valg_); }
     void klasseValgt(int k, bool kunDenne) { traening_.klasseValgt(valg_, k, kunDenne); }
     /// OK with the level item, the 13 side-group check marks (a JavaScript
-    /// array of booleans), the time item and the formula item.
-    void valgOK(int niveauEmne, emscripten::val sidegrupper, int tidEmne, int formelEmne);
+    /// array of booleans), the time item, the formula item and the task item.
+    void valgOK(int niveauEmne, emscripten::val sidegrupper, int tidEmne, int formelEmne,
+                int opgaveEmne);
     void valgLuk() { traening_.valgLuk(valg_); }
 
     // "Mine fejl" and "Øv dem igen".
@@ -195,6 +219,7 @@ class Traeningsside {
     JsToptivisning topti_;
     JsValgvisning valg_;
     Traening traening_;
+    Byggerside bygger_{traening_};
     tegning::Tekstmaal tekstmaal_;
     /// The worked solution the page shows, and its compound as drawn.
     Stofpost loesningsstof_{};

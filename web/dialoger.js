@@ -139,6 +139,7 @@ export function lavValgdialog(modul, side) {
   const tilstand = radioer('klassetilstand');
   const tid = radioer('tid');
   const formel = radioer('formel');
+  const opgave = radioer('opgave');
   const sidegrupper = [...$('GroupBox1').querySelectorAll('input[type=checkbox]')];
   // The captions and their points come from the program's own rules, so
   // that a change of the score shows here as in the program.
@@ -171,6 +172,9 @@ export function lavValgdialog(modul, side) {
     visFormel(emne) {
       formel[emne].checked = true;
     },
+    visOpgave(emne) {
+      opgave[emne].checked = true;
+    },
     farvKlasse(k, sort) {
       klasser[k].parentElement.classList.toggle('graa', !sort);
     },
@@ -194,6 +198,7 @@ export function lavValgdialog(modul, side) {
       sidegrupper.map((c) => c.checked),
       valgtEmne(tid),
       valgtEmne(formel),
+      valgtEmne(opgave),
     );
   });
   $('Valg1-Luk').addEventListener('click', () => side.traening.valgLuk());

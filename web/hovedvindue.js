@@ -2,6 +2,7 @@
 // answer field, the buttons and the status bar. It shows what the training
 // model tells it and hands the model every click, key and second.
 import { $, MindsteEtiket, forberedLaerred, registrerForm } from './faelles.js';
+import { lavBygger } from './bygger.js';
 
 const laerred = $('Grafikfelt');
 const billedfelt = $('billedfelt');
@@ -159,6 +160,11 @@ export function lavHovedvindue(modul, side) {
     }
   }
 
+  // OK and Enter check the answer, or in a drawing task the drawing.
+  const testSvar = () => (bygger.aaben() ? side.traening.testTegning()
+    : side.traening.testSvar(svarfelt.value));
+  const bygger = lavBygger(modul, side, testSvar);
+
   function tilpas() {
     const raekke = modul.skaermtilpasning(window.innerWidth, window.innerHeight);
     const stil = document.documentElement.style;
@@ -167,7 +173,8 @@ export function lavHovedvindue(modul, side) {
     // A negative font height is the character height in pixels.
     stil.setProperty('--rosris-hoejde', `${-raekke.RosRisFonthoejde}px`);
     stil.setProperty('--ledetxt-hoejde', `${-raekke.LedetxtFonthoejde}px`);
-    tegn();
+    if (bygger.aaben()) bygger.tegn(true);
+    else tegn();
   }
 
   // The verdict and the prompt are read out together once both are set; a
@@ -189,20 +196,43 @@ export function lavHovedvindue(modul, side) {
 
   const koerNedtaelling = lavNedtaelling(() => side.traening.tik());
 
+  // New message lines may take another height: the builder's picture takes
+  // what they leave, once both are set.
+  let byggerVentes = false;
+  function tilpasBygger() {
+    if (byggerVentes || !bygger.aaben()) return;
+    byggerVentes = true;
+    queueMicrotask(() => {
+      byggerVentes = false;
+      bygger.tegn();
+    });
+  }
+
   const visning = {
     visRosRis(tekst) {
       rosRis.textContent = tekst;
       oplaes();
+      tilpasBygger();
     },
     visLedetxt(tekst) {
       ledetxt.textContent = tekst;
       oplaes();
+      tilpasBygger();
     },
     billedeAendret(formel) {
-      // What the picture shows, named as it is drawn.
+      // What the picture shows, named as it is drawn; a drawing task's
+      // builder gives way to it.
+      bygger.skjul();
+      billedfelt.hidden = svarlinje.hidden = false;
       laerred.setAttribute('aria-label', Billednavne[formel] ?? Billednavne.tom);
       tegn();
     },
+    visTegneopgave(navn) {
+      billedfelt.hidden = svarlinje.hidden = true;
+      bygger.visning.visTegneopgave(navn);
+      bygger.fokus();
+    },
+    visBygger: bygger.visning.visBygger,
     visSvarfelt(synlig) {
       svarfelt.hidden = !synlig;
     },
@@ -215,6 +245,7 @@ export function lavHovedvindue(modul, side) {
     },
     aktiverKnap(knap, aktiv) {
       (knap === 'OK' ? okKnap : stopKnap).disabled = !aktiv;
+      if (knap === 'OK') bygger.aktiver(aktiv);
       // "Vis løsning" is there exactly while "Stop" may be pressed.
       if (knap === 'Stop') visLoesningKnap.hidden = !aktiv;
     },
@@ -259,7 +290,6 @@ export function lavHovedvindue(modul, side) {
     billedfelt.scrollBy(pil[0] * 40, pil[1] * 40);
   });
 
-  const testSvar = () => side.traening.testSvar(svarfelt.value);
   nyKnap.addEventListener('click', () => side.traening.nytStof());
   visTabelKnap.addEventListener('click', () => side.traening.visTop10());
   okKnap.addEventListener('click', testSvar);

@@ -91,6 +91,39 @@ return {bredde: c.width, hoejde: c.height, soelv, moerk,
 """
 
 
+# Every control of the page and its dialogs without a name for screen
+# readers, and every shown text below WCAG AA (4.5:1; disabled controls are
+# exempt): {navnloese, svage}.
+NAVNE_OG_KONTRAST = """
+const navnloese = [...document.querySelectorAll('button, input, canvas')]
+  .filter(e => e.id !== 'OpenDialog1')
+  .filter(e => !(e.labels?.length || e.getAttribute('aria-label')
+                 || e.getAttribute('aria-labelledby') || e.textContent.trim()))
+  .map(e => e.id || e.outerHTML.slice(0, 60));
+const lys = (c) => {
+  const [r, g, b] = c.match(/[\\d.]+/g).slice(0, 3).map(v => {
+    v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const bag = (e) => {
+  for (; e; e = e.parentElement) {
+    const c = getComputedStyle(e).backgroundColor;
+    if (!/rgba\\(.*, 0\\)$/.test(c) && c !== 'transparent') return c;
+  }
+  return 'rgb(255, 255, 255)';
+};
+const svage = [];
+for (const e of document.querySelectorAll('body *')) {
+  if (!e.checkVisibility() || e.closest('[disabled], .deaktiveret, #udskrift')) continue;
+  if (e.matches('input:disabled') || e.closest('button:disabled')) continue;
+  const tekst = [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
+  if (!tekst) continue;
+  const a = lys(getComputedStyle(e).color), b = lys(bag(e));
+  const forhold = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  if (forhold < 4.5) svage.push([e.id || e.textContent.slice(0, 30), forhold.toFixed(2)]);
+}
+return {navnloese, svage};"""
+
 # Put into every page before its own scripts: the seed as the browser's first
 # random number of one 32-bit word, and setTimeout and performance.now on a
 # clock that stands still until testUr(ms) moves it on, firing what fell due.
@@ -2273,8 +2306,9 @@ return n;
                     "opgaver": [opgave(i < 3) for i in range(6)]}
         self.saet_historik(HOVEDLINJE + "\n" + json.dumps(traening) + "\n")
 
-    def valg(self, svar):
-        """The open choice's title, text and buttons, answered by the button `svar`."""
+    def valg(self, svar, naeste=False):
+        """The open choice's title, text and buttons, answered by the button
+        `svar`; `naeste`: another choice follows in the same box."""
         WebDriverWait(self.driver, 5).until(lambda d: self.vis("Vaelg"))
         knapper = self.driver.execute_script(
             "return [...document.querySelectorAll('#Vaelg-knapper button')].map(k => k.textContent)")
@@ -2283,7 +2317,8 @@ return n;
             self.lukket("Vaelg", lambda: self.taster(Keys.ESCAPE))
         else:
             self.lukket("Vaelg", self.e(f"Vaelg-{knapper.index(svar)}").click)
-        self.assertFalse(self.vis("Vaelg"))
+        if not naeste:
+            self.assertFalse(self.vis("Vaelg"))
         return titel, tekst, knapper
 
     def lukket(self, dialog, handling):
@@ -2308,8 +2343,20 @@ return n;
         self.svag_historik()
         self.svar("3-iodoctan")
         self.assertEqual(self.tekst("Label6"), "Total: 35")
+        # The page poses drawing tasks too, so the way to practise is asked
+        # first; drawing, the weak spots are practised by drawing them.
+        self.menu("Resultater1", "OevSvageSider1")
+        self.assertEqual(self.valg("Tegn stoffet", naeste=True), (
+            "Øv mine svage sider", "Hvordan vil du øve dine svage sider: ved at navngive formler "
+            "eller ved at tegne stoffer ud fra deres navne?",
+            ["Navngiv formlen", "Tegn stoffet", "Annuller"]))
+        self.assertEqual(self.valg(None)[1], "Du øver: Ketoner (0 % rigtigt første gang) med "
+                         "Brom. Du får navnet og tegner stoffet.\nNiveauet er som før. En træning "
+                         "med point begynder forfra med din tid; en øvelse uden point stiller 10 "
+                         "stoffer uden tid, og din træning venter imens.")
         # Esc is Annuller: nothing changes.
         self.menu("Resultater1", "OevSvageSider1")
+        self.valg("Navngiv formlen", naeste=True)
         titel, tekst, knapper = self.valg(None)
         self.assertEqual(titel, "Øv mine svage sider")
         self.assertEqual(tekst, "Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
@@ -2322,6 +2369,7 @@ return n;
         # Without points: the round's first compound stands, the time waits.
         self.e("Ny").click()
         self.menu("Resultater1", "OevSvageSider1")
+        self.valg("Navngiv formlen", naeste=True)
         self.valg("Øvelse uden point")
         # The answer is taken once the history has been read again.
         WebDriverWait(self.driver, 5).until(lambda d: self.tekst("Oevelse"))
@@ -2347,6 +2395,7 @@ return n;
         # With points: a new training on ketones with brom, the one cut short
         # kept in the history.
         self.menu("Resultater1", "OevSvageSider1")
+        self.valg("Navngiv formlen", naeste=True)
         self.valg("Træning med point")
         WebDriverWait(self.driver, 5).until(lambda d: self.tekst("Label6") == "Total: 0")
         self.assertEqual(self.tekst("Panel5"), "300")
@@ -2798,37 +2847,342 @@ return n;
         # Every control of the page and its dialogs has a name for screen
         # readers, and every shown text passes WCAG AA (4.5:1; disabled
         # controls are exempt).
-        resultat = self.driver.execute_script("""
-            const navnloese = [...document.querySelectorAll('button, input, canvas')]
-              .filter(e => e.id !== 'OpenDialog1')
-              .filter(e => !(e.labels?.length || e.getAttribute('aria-label')
-                             || e.getAttribute('aria-labelledby') || e.textContent.trim()))
-              .map(e => e.id || e.outerHTML.slice(0, 60));
-            const lys = (c) => {
-              const [r, g, b] = c.match(/[\\d.]+/g).slice(0, 3).map(v => {
-                v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; });
-              return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-            };
-            const bag = (e) => {
-              for (; e; e = e.parentElement) {
-                const c = getComputedStyle(e).backgroundColor;
-                if (!/rgba\\(.*, 0\\)$/.test(c) && c !== 'transparent') return c;
-              }
-              return 'rgb(255, 255, 255)';
-            };
-            const svage = [];
-            for (const e of document.querySelectorAll('body *')) {
-              if (!e.checkVisibility() || e.closest('[disabled], .deaktiveret, #udskrift')) continue;
-              if (e.matches('input:disabled') || e.closest('button:disabled')) continue;
-              const tekst = [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
-              if (!tekst) continue;
-              const a = lys(getComputedStyle(e).color), b = lys(bag(e));
-              const forhold = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
-              if (forhold < 4.5) svage.push([e.id || e.textContent.slice(0, 30), forhold.toFixed(2)]);
-            }
-            return {navnloese, svage};""")
+        resultat = self.driver.execute_script(NAVNE_OG_KONTRAST)
         self.assertEqual(resultat, {"navnloese": [], "svage": []})
         self.skaermbillede("valg-kontrast")
+
+    # -- "Tegn stoffet": the builder ------------------------------------------
+
+    def byggesvar(self):
+        """What the builder said last, as read out (a repeat marked by a
+        no-break space, which is not said)."""
+        return self.tekst("Byggesvar").rstrip("\u00a0")
+
+    def tryk(self, x, y):
+        """A finger's tap at (x, y) of the viewport."""
+        for art, punkter in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": art, "touchPoints": punkter})
+
+    def tryk_paa(self, id_):
+        v, o, h, n = self.kasse(id_)
+        self.tryk((v + h) / 2, (o + n) / 2)
+
+    def palet(self, etiket):
+        """The palette's button of that label."""
+        return self.driver.execute_script("""
+            return [...document.querySelectorAll('#Palet button')]
+              .find(b => b.textContent === arguments[0]);""", etiket)
+
+    def tryk_paa_palet(self, etiket):
+        knap = self.palet(etiket)
+        self.assertTrue(knap.is_enabled(), etiket)
+        r = self.driver.execute_script(
+            "return arguments[0].getBoundingClientRect().toJSON()", knap)
+        self.tryk(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+
+    def find_ved_tryk(self, markeret):
+        """Taps across the visible part of the builder's picture, closer than
+        a finger's reach apart, until the selection read out is `markeret`
+        ("C3 markeret"); the point, or None."""
+        v, o, h, n = self.kasse("byggefelt")
+        for y in range(int(o) + 6, int(min(n, self.driver.execute_script(
+                "return innerHeight"))), 28):
+            for x in range(int(v) + 6, int(h), 28):
+                self.tryk(x, y)
+                if self.byggesvar() == markeret:
+                    return (x, y)
+        return None
+
+    def tryk_paa_atom(self, markeret):
+        punkt = self.find_ved_tryk(markeret)
+        self.assertIsNotNone(punkt, markeret)
+        return punkt
+
+    def begynd(self, antal, start="Start_0", tast=False):
+        """A new start of `antal` carbons, from the count shown, by taps."""
+        self.tryk_paa(start)
+        for _ in range(abs(antal - int(self.tekst("Antal")))):
+            self.tryk_paa("Antal_Plus" if antal > int(self.tekst("Antal")) else "Antal_Minus")
+        self.tryk_paa("Begynd_Kn")
+
+    def test_tegn_stoffet_med_fingeren_paa_en_telefon(self):
+        # 3-iodoctan to be drawn, on a phone upright: a chain one carbon too
+        # short first.
+        self.aabn(390, 844, 3, soeg="?opgave=tegn", beroering=True)
+        self.assertEqual(self.tekst("Tegneopgave"), "Tegn stoffet: 3-iodoctan")
+        self.assertEqual(self.tekst("Ledetxt"),
+                         "Byg stoffet - tryk <RETUR> for at teste tegningen")
+        self.assertFalse(self.vis("billedfelt"))
+        self.assertFalse(self.vis("Edit1"))
+        self.assertEqual(self.tekst("Begynd_Kn"), "Begynd")
+        # Nothing to put a group on yet: the palette waits for a selection.
+        self.assertEqual(self.tekst("Palet-titel"), "Klik på et carbonatom eller en binding")
+        self.assertFalse(self.palet("I").is_enabled())
+        self.begynd(7)
+        self.assertEqual(self.byggesvar(), "Kæde med 7 carbonatomer")
+        self.assertEqual(self.tekst("Begynd_Kn"), "Begynd forfra")
+        self.tryk_paa_atom("C3 markeret")
+        self.assertEqual(self.tekst("Palet-titel"), "På det markerede atom:")
+        self.tryk_paa_palet("I")
+        self.assertEqual(self.byggesvar(), "Iodatom sat på C3")
+        # A carbon with no room left: refused at once, and the molecule stays.
+        self.tryk_paa_palet("Methyl")
+        self.assertEqual(self.byggesvar(), "Methylgruppe sat på C3")
+        self.tryk_paa_palet("Methyl")
+        self.assertEqual(self.byggesvar(), "C3 har ikke plads til en methylgruppe: et carbonatom "
+                         "har fire bindinger")
+        self.assertIn("afvist", self.e("Byggesvar").get_attribute("class"))
+        self.tryk_paa("Fortryd_Kn")
+        self.assertEqual(self.byggesvar(), "Fortrudt")
+        self.assertNotIn("afvist", self.e("Byggesvar").get_attribute("class"))
+
+        # Judged: the difference and the name of what was drawn; half the points.
+        self.tryk_paa("Tjek_Kn")
+        self.assertEqual(self.tekst("Ros_Ris"),
+                         "Kæden er for kort: navnet har 8 C i den længste kæde")
+        self.assertEqual(self.tekst("Ledetxt"), "Det, du har tegnet, hedder 3-iodheptan")
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 18")
+        self.assertEqual(self.tekst("oplaesning"), "Kæden er for kort: navnet har 8 C i den "
+                         "længste kæde Det, du har tegnet, hedder 3-iodheptan")
+
+        # Begun again with 8, the iodine removed from a wrong carbon (the
+        # carbon it hung on is selected then) and put on C3: right at the
+        # second try.
+        self.begynd(8)
+        self.tryk_paa_atom("C2 markeret")
+        self.tryk_paa_palet("I")
+        self.tryk_paa_atom("Iodatom markeret")
+        self.tryk_paa_palet("Fjern")
+        self.assertEqual(self.byggesvar(), "Fjernet: iodatom på C2")
+        self.assertEqual(self.tekst("Palet-titel"), "På det markerede atom:")
+        self.tryk_paa_atom("C3 markeret")
+        self.tryk_paa_palet("I")
+        self.tryk_paa("Tjek_Kn")
+        self.assertEqual(self.tekst("Ros_Ris"), "Så lykkedes det")
+        self.assertEqual(self.tekst("Ledetxt"), NY_OPGAVE)
+        self.assertEqual(self.status()[2:], ["Mulig score: 0", "Total: 18"])
+        # The drawing stays, and no longer changes.
+        self.assertTrue(self.vis("Bygger"))
+        self.assertFalse(self.e("Tjek_Kn").is_enabled())
+        self.assertFalse(self.e("Begynd_Kn").is_enabled())
+
+        # "Mine fejl" has the hint, as for a name.
+        self.menu("Resultater1", "MineFejl1")
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#FejlForm-fejl li')].map(l => l.textContent)"),
+            ["1 × Kæden er for kort: navnet har 8 C i den længste kæde"])
+        self.e("FejlForm-Luk").click()
+
+    def pil_til(self, markeret):
+        """Arrow keys, one way and then the other, until the selection read
+        out is `markeret`."""
+        for pil in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT):
+            for _ in range(12):
+                if self.byggesvar() == markeret:
+                    return
+                self.taster(pil)
+        self.assertEqual(self.byggesvar(), markeret)
+
+    def test_tegn_stoffet_med_tastaturet(self):
+        self.aabn(soeg="?opgave=tegn")
+        # The start's first choice has the focus; the count is set by its
+        # buttons, and "Begynd" starts and hands the focus to the picture.
+        self.assertEqual(self.fokus(), "Start_0")
+        self.assertEqual(self.tab_raekke(2), ["Antal_Minus", "Antal_Plus"])
+        self.taster(Keys.ENTER, Keys.ENTER, Keys.TAB)
+        self.assertEqual(self.tekst("Antal"), "8")
+        self.assertEqual(self.fokus(), "Begynd_Kn")
+        self.taster(Keys.ENTER)
+        self.assertEqual(self.byggesvar(), "Kæde med 8 carbonatomer")
+        self.assertEqual(self.fokus(), "Byggefelt")
+        # Arrows go from atom to atom along the chain, C1 first; Shift with an
+        # arrow to the bond that way; a key chooses from the palette.
+        self.taster(Keys.ARROW_RIGHT)
+        self.assertEqual(self.byggesvar(), "C1 markeret")
+        self.taster(Keys.ARROW_RIGHT)
+        self.assertEqual(self.byggesvar(), "C2 markeret")
+        self.med(Keys.SHIFT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.byggesvar(), "Binding mellem C2 og C3 markeret")
+        self.taster("2")
+        self.assertEqual(self.byggesvar(), "Dobbeltbinding mellem C2 og C3")
+        self.med(Keys.CONTROL, "z")
+        self.assertEqual(self.byggesvar(), "Fortrudt")
+        # A key that means nothing for a bond is left to the page.
+        self.taster("m")
+        self.assertEqual(self.byggesvar(), "Fortrudt")
+        self.taster(Keys.ARROW_RIGHT, "i")
+        self.assertEqual(self.byggesvar(), "Iodatom sat på C3")
+        # The picture may turn as the molecule becomes a compound the program
+        # knows: the arrows then go the way the picture shows.
+        self.pil_til("C2 markeret")
+        self.taster("i")
+        self.assertEqual(self.byggesvar(), "Iodatom sat på C2")
+        # Delete on a carbon of the start is refused with the reason.
+        self.taster(Keys.DELETE)
+        self.assertEqual(self.byggesvar(),
+                         "Kædens og ringens carbonatomer kan ikke fjernes: begynd forfra")
+        self.taster(Keys.ENTER)
+        self.assertEqual(self.tekst("Ros_Ris"), "Der er et iodatom for meget")
+        self.assertEqual(self.tekst("Ledetxt"), "Det, du har tegnet, hedder 2,3-diiodoctan")
+        self.assertEqual(self.fokus(), "Byggefelt")
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 18")
+        self.med(Keys.CONTROL, "z")
+        self.taster(Keys.ENTER)
+        self.assertEqual(self.tekst("Ros_Ris"), "Så lykkedes det")
+        self.assertEqual(self.status()[2:], ["Mulig score: 0", "Total: 18"])
+        self.assertEqual(self.fokus(), "Ny")
+        # Esc stops a drawing task as it stops a naming task.
+        self.taster(Keys.ENTER)
+        self.assertEqual(self.fokus(), "Start_0")
+        self.taster(Keys.ESCAPE)
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 0")
+        self.assertFalse(self.e("Begynd_Kn").is_enabled())
+
+    def test_skiftevis_en_hel_traening(self):
+        self.aabn(soeg="?opgave=skiftevis", beroering=True)
+        # The name first, then the drawing, in turn.
+        self.assertTrue(self.vis("Edit1"))
+        self.assertFalse(self.vis("Bygger"))
+        self.svar("3-iodoctan")
+        self.assertEqual(self.tekst("Label6"), "Total: 35")
+        self.e("Ny").click()
+        self.assertTrue(self.vis("Bygger"))
+        self.assertFalse(self.vis("Edit1"))
+        self.assertEqual(self.tekst("Opgavenavn"), "1-chlor-3-methylcyclooctan")
+        # Worth what the compound is worth as a name to be found.
+        self.assertEqual(self.tekst("Label4"), "Mulig score: 40")
+        self.begynd(8, start="Start_1")
+        self.assertEqual(self.byggesvar(), "Ring med 8 carbonatomer")
+        self.tryk_paa_atom("C1 markeret")
+        self.tryk_paa_palet("Cl")
+        self.tryk_paa_atom("C3 markeret")
+        self.tryk_paa_palet("Methyl")
+        self.tryk_paa("Tjek_Kn")
+        self.assertEqual(self.tekst("Label6"), "Total: 75")
+        self.e("Ny").click()
+        self.assertTrue(self.vis("Edit1"))
+        self.assertFalse(self.vis("Bygger"))
+        for _ in range(3):
+            self.svar("x")
+        uloest = [self.tekst("Ledetxt").split("  -  ")[0]]
+        self.e("Ny").click()
+        uloest.append(self.tekst("Opgavenavn"))
+        # Three wrong drawings: the points are lost and the compound is shown
+        # as a formula in the builder's place, its solution offered.
+        self.begynd(1)
+        for _ in range(3):
+            self.tryk_paa("Tjek_Kn")
+        self.assertEqual(self.tekst("Ros_Ris"), "Stoffet ser sådan ud")
+        self.assertEqual(self.tekst("Ledetxt"),
+                         f"{uloest[1]}  -  tryk <RETUR> for at få en ny opgave")
+        self.assertFalse(self.vis("Bygger"))
+        self.assertTrue(self.vis("Grafikfelt"))
+        self.assertGreater(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")["moerk"], 50)
+        self.assertTrue(self.vis("Loesning_Kn"))
+        # The time runs out; the training ends in the top-ten list, and "Mine
+        # fejl" has both compounds not solved.
+        self.tik(300)
+        self.e("Ny").click()
+        self.assertTrue(self.vis("ScoreForm"))
+        self.assertEqual(self.tekst("ScoreForm-Label1"),
+                         "Du scorede i alt 75 point ud af 131 mulige. Det svarer til  57.3%")
+        self.taster("Ida", Keys.ENTER)
+        self.assertTrue(self.vis("FejlForm"))
+        self.assertEqual([n for n, _ in self.uloeste()], uloest)
+        self.e("FejlForm-Luk").click()
+        self.e("VisTabel").click()
+        self.assertEqual(self.liste()[0], ["Ida", "75"])
+        self.taster(Keys.ESCAPE)
+
+    def test_opgaven_vaelges_i_dialogen(self):
+        self.aabn(soeg="?opgave=skiftevis")
+        self.e("StStartbetingelser1").click()
+        self.e("fane-tiden").click()
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#Opgavegruppe legend, #Opgavegruppe label')]"
+            ".map(e => e.textContent)"),
+            ["Opgaven er:", "Navngiv formlen", "Tegn stoffet", "Skiftevis"])
+        self.assertTrue(self.e("Opgavegruppe").find_element(
+            By.CSS_SELECTOR, "input[value='2']").is_selected())
+        self.e("Opgavegruppe").find_element(By.CSS_SELECTOR, "input[value='1']").click()
+        self.e("Valg1-OK_Knap").click()
+        self.e("Ny").click()
+        self.assertTrue(self.vis("Bygger"))
+        self.assertFalse(self.vis("billedfelt"))
+        self.e("StStartbetingelser1").click()
+        self.e("fane-tiden").click()
+        self.e("Opgavegruppe").find_element(By.CSS_SELECTOR, "input[value='0']").click()
+        self.e("Valg1-OK_Knap").click()
+        self.e("Ny").click()
+        self.assertFalse(self.vis("Bygger"))
+        self.assertTrue(self.vis("Edit1"))
+        # A wrong value in the address is refused in its words.
+        self.aabn(soeg="?opgave=begge")
+        self.assertEqual(self.besked()[1].split("\n")[1],
+                         "• opgave=begge: opgave skal være navn, tegn eller skiftevis")
+
+    def test_byggerens_maal_paa_telefonen(self):
+        # Upright and on its side: every target of the builder a finger's
+        # size, and the longest chain's every carbon reached by a tap, the
+        # picture panning where the phone is too narrow for it.
+        for bredde, hoejde in [(390, 844), (844, 390)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, 3, soeg="?opgave=tegn", beroering=True)
+                self.begynd(12)
+                self.tryk_paa_atom("C1 markeret")
+                smaa = self.driver.execute_script("""
+                    return [...document.querySelectorAll('#Bygger button')]
+                      .filter(e => e.checkVisibility())
+                      .map(e => [e.id || e.textContent, e.getBoundingClientRect()])
+                      .filter(([, r]) => r.width < 44 || r.height < 44)
+                      .map(([n, r]) => [n, Math.round(r.width), Math.round(r.height)]);""")
+                self.assertEqual(smaa, [])
+                # The picture and the verdict's lines in view; nothing of the
+                # page scrolls sideways.
+                for id_ in ("byggefelt", "Ros_Ris", "Ledetxt"):
+                    v, o, h, n = self.kasse(id_)
+                    self.assertTrue(o >= 0 and n <= hoejde, (id_, o, n))
+                self.assertEqual(self.driver.execute_script(
+                    "return document.documentElement.scrollWidth - innerWidth"), 0)
+                felt = self.e("byggefelt")
+                fundet = set()
+                for _ in range(3):
+                    for nr in range(1, 13):
+                        if nr not in fundet and self.find_ved_tryk(f"C{nr} markeret"):
+                            fundet.add(nr)
+                    self.driver.execute_script(
+                        "arguments[0].scrollBy(arguments[0].clientWidth - 60, 0)", felt)
+                self.assertEqual(fundet, set(range(1, 13)))
+                if bredde == 390:
+                    self.assertGreater(self.driver.execute_script(
+                        "return arguments[0].scrollWidth - arguments[0].clientWidth", felt), 0)
+                self.skaermbillede(f"bygger-12-{bredde}x{hoejde}")
+
+    def test_byggeren_i_hver_stoerrelse(self):
+        # Empty, half built and judged, at each size: for the eye, and with
+        # the picture, the palette and the verdict in view.
+        for bredde, hoejde, beroering in [(1366, 768, False), (768, 1024, True),
+                                          (390, 844, True), (844, 390, True)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, 2, soeg="?opgave=tegn", beroering=beroering)
+                navn = f"bygger-{bredde}x{hoejde}"
+                self.skaermbillede(f"{navn}-tom")
+                self.begynd(7)
+                self.tryk_paa_atom("C3 markeret")
+                self.tryk_paa_palet("I")
+                self.skaermbillede(f"{navn}-halvt")
+                self.tryk_paa("Tjek_Kn")
+                self.assertEqual(self.tekst("Ros_Ris"),
+                                 "Kæden er for kort: navnet har 8 C i den længste kæde")
+                for id_ in ("byggefelt", "Palet", "Tjek_Kn", "Ros_Ris", "Ledetxt"):
+                    v, o, h, n = self.kasse(id_)
+                    self.assertTrue(o >= 0 and n <= hoejde and h <= bredde, (id_, o, n, h))
+                self.skaermbillede(f"{navn}-bedoemt")
+        # Every control of the builder has a name, and its texts keep their
+        # contrast.
+        self.assertEqual(self.driver.execute_script(NAVNE_OG_KONTRAST),
+                         {"navnloese": [], "svage": []})
 
     def test_en_streng_indholdspolitik_bryder_intet(self):
         # Served with the policy, the page starts, poses a task, judges an
