@@ -76,10 +76,14 @@ export function instantiateWasm(imports, faerdig) {
   return {};
 }
 
-/** Fetches the second part and puts it in place; once. */
+/**
+ * Fetches the second part and puts it in place, once; a fetch the page's
+ * first script began is taken over.
+ */
 export function hentResten() {
   hentning ??= (async () => {
-    const svar = await fetch(ANDEN_DEL);
+    if (indsat) return;
+    const svar = await (window.vexanomiResten ?? fetch(ANDEN_DEL));
     if (!svar.ok) throw new Error(ikkeHentet);
     try {
       kompileret = await WebAssembly.compileStreaming(svar.clone());

@@ -70,6 +70,11 @@ const startpar = location.search.slice(1).split('&').filter(Boolean).map((del) =
   const vaerdi = lig < 0 ? null : afkod(del.slice(lig + 1));
   return [navn, vaerdi, vaerdi === null ? navn : `${navn}=${vaerdi}`];
 });
+// A teacher's link may ask for tasks and formulas that the usual start never
+// poses, and its conditions are read by code the usual start never runs:
+// both are in the core's second part, which the page's first script began
+// to fetch for a link, and which is put in place before they are read.
+if (startpar.length) await hentResten().catch(() => {});
 const startfejl = side.traening.anvendStartbetingelser(startpar);
 
 lavMenu({
@@ -103,11 +108,6 @@ if (startfejl) {
   klar();
   await visBesked('Fejl', startfejl);
 }
-
-// A teacher's link may ask for tasks and formulas that the usual start never
-// poses, whose code is in the core's second part: it is fetched before the
-// first of them.
-if (startpar.length) await hentResten().catch(() => {});
 
 // The main window is made and shown, and the first task is posed at once.
 side.traening.start();

@@ -74,6 +74,13 @@
     }
   };
   window.vexanomiKerne = kerne();
+  // A teacher's link needs the core's second part before its first task
+  // (see kernedele.js): it is fetched beside the first.
+  if (location.search.length > 1) {
+    window.vexanomiResten = fetch('vexanomi-2.wasm');
+    // Where it fails, the page tries again when it needs the part.
+    window.vexanomiResten.catch(() => {});
+  }
   window.vexanomiKerne.catch((fejl) =>
     vis(fejl instanceof Startfejl ? fejl.message : tekster.oversaettes));
 })();

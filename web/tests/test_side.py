@@ -822,9 +822,12 @@ class SideTest(unittest.TestCase):
         self.e("UdviklingForm-Luk").click()
 
         # A teacher's link may ask for a formula the usual start never
-        # draws: its page fetches the whole core before the first task.
+        # draws: its page fetches the whole core, once, before the first
+        # task.
         self.aabn(soeg="?formel=streg")
-        self.assertIn(["vexanomi-2.wasm", "fetch"], self.hentet_foer_foerste_formel())
+        hentet = self.hentet_foer_foerste_formel()
+        self.assertEqual([h for h in hentet if h[0] == "vexanomi-2.wasm"],
+                         [["vexanomi-2.wasm", "fetch"]])
 
     def test_resten_af_kernen_tages_straks_naar_den_bruges_foer_den_er_kommet(self):
         # The second part has not come yet (held on the way) when the
