@@ -74,7 +74,7 @@ class Tegner {
             if (med[i])
                 c_.ellipse(rund(p_.x[i]) - r, rund(p_.y[i]) - r, rund(p_.x[i]) + r + 1,
                            rund(p_.y[i]) + r + 1);
-        c_.setBrush(farver::Soelv);
+        c_.setBrush(baggrund_);
     }
 
     void marker(const Loesningstrin& t) {

@@ -283,9 +283,8 @@ TEST_F(Ark, ASheetTheOptionsCannotFillHasEachCompoundOnceAndSaysSo) {
 const QStringList Alkaner = {"--count",    "3",  "--seed",        "9", "--niveau", "1",
                              "--stofvalg", "17", "--sidegrupper", ""};
 
-/// The pixels of page `side` in the colour the parent chain is marked in
-/// (a light yellow), rendered at 60 dpi as a binary PPM file.
-int kaedepixler(const QString& pdf, int side, const QString& mappe) {
+/// Page `side` rendered at 60 dpi: its width and its pixels, three bytes each.
+std::pair<int, QByteArray> bildepunkter(const QString& pdf, int side, const QString& mappe) {
     const QString rod = mappe + QStringLiteral("/side");
     poppler(QStringLiteral("pdftoppm"), {"-r", "60", "-f", QString::number(side), "-l",
                                          QString::number(side), "-singlefile", pdf, rod});
@@ -293,16 +292,38 @@ int kaedepixler(const QString& pdf, int side, const QString& mappe) {
     EXPECT_TRUE(fil.open(QIODevice::ReadOnly));
     const QByteArray ppm = fil.readAll();
     // pdftoppm writes "P6\nWIDTH HEIGHT\n255\n" and then the pixels.
-    qsizetype start = 0;
-    for (int linje = 0; linje < 3 && start >= 0; ++linje)
-        start = ppm.indexOf('\n', start) + 1;
     EXPECT_TRUE(ppm.startsWith("P6\n"));
+    const qsizetype maal = ppm.indexOf('\n') + 1;
+    const qsizetype start = ppm.indexOf('\n', ppm.indexOf('\n', maal) + 1) + 1;
+    const int bredde = ppm.mid(maal, ppm.indexOf(' ', maal) - maal).toInt();
+    return {bredde, ppm.mid(start)};
+}
+
+bool naer(const QByteArray& p, qsizetype i, int r, int g, int b, int tolerance) {
+    const auto v = [&](qsizetype j) { return int(static_cast<unsigned char>(p[j])); };
+    return std::abs(v(i) - r) <= tolerance && std::abs(v(i + 1) - g) <= tolerance &&
+           std::abs(v(i + 2) - b) <= tolerance;
+}
+
+/// The pixels in the colour the parent chain is marked in (a light yellow).
+int kaedepixler(const QString& pdf, int side, const QString& mappe) {
+    const QByteArray p = bildepunkter(pdf, side, mappe).second;
     int n = 0;
-    const auto naer = [](unsigned char a, int b) { return std::abs(int(a) - b) < 12; };
-    for (qsizetype i = start; i + 2 < ppm.size(); i += 3)
-        n += naer(static_cast<unsigned char>(ppm[i]), 255) &&
-             naer(static_cast<unsigned char>(ppm[i + 1]), 214) &&
-             naer(static_cast<unsigned char>(ppm[i + 2]), 102);
+    for (qsizetype i = 0; i + 2 < p.size(); i += 3)
+        n += naer(p, i, 255, 214, 102, 11);
+    return n;
+}
+
+/// The blocks of 2 x 2 pixels in the program's picture's silver, which has no
+/// place on paper (the edges of black letters on white pass through its grey
+/// one pixel at a time).
+int soelvblokke(const QString& pdf, int side, const QString& mappe) {
+    const auto [bredde, p] = bildepunkter(pdf, side, mappe);
+    const qsizetype linje = 3 * qsizetype(bredde);
+    int n = 0;
+    for (qsizetype i = 0; i + linje + 5 < p.size(); i += 3)
+        n += naer(p, i, 192, 192, 192, 2) && naer(p, i + 3, 192, 192, 192, 2) &&
+             naer(p, i + linje, 192, 192, 192, 2) && naer(p, i + linje + 3, 192, 192, 192, 2);
     return n;
 }
 
@@ -336,6 +357,7 @@ TEST_F(Ark, TheKeyWithTheSolutionMarksAndNumbersEachParentChain) {
     EXPECT_EQ(numreUnder(facitside, "3. hexan"), QList<int>({6, 5, 4, 3, 2, 1}));
     EXPECT_GT(kaedepixler(pdf, 2, mappe.path()), 300);
     EXPECT_EQ(kaedepixler(pdf, 1, mappe.path()), 0);
+    EXPECT_EQ(soelvblokke(pdf, 2, mappe.path()), 0) << "the numbers stand on the paper";
     EXPECT_EQ(tekst(pdf, 1, 1), [&] {
         const QString uden = fil(QStringLiteral("uden.pdf"));
         EXPECT_EQ(KoerVaerktoej(QStringList{"ark", "--out", uden} + Alkaner).udfald, 0);
@@ -353,6 +375,7 @@ TEST_F(Ark, TheKeyWithTheSolutionMarksAndNumbersEachParentChain) {
         EXPECT_TRUE(stregfacit.contains(QRegularExpression("(^|\\s)" + nummer + "(\\s|$)")))
             << nummer.toStdString();
     EXPECT_GT(kaedepixler(streg, 2, mappe.path()), 300);
+    EXPECT_EQ(soelvblokke(streg, 2, mappe.path()), 0) << "the numbers stand on the paper";
 }
 
 // "Tegn stoffet" on the sheet: the task gives the name and room to draw, no
