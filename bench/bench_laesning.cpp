@@ -5,6 +5,7 @@
 // student-style names that the reader re-routes or refuses.
 #include "drawing/canvas/RecordingCanvas.h"
 #include "drawing/common/Skaermtilpasning.h"
+#include "drawing/feedback/DitNavnbillede.h"
 #include "drawing/skeletal/Atomafbildning.h"
 #include "drawing/skeletal/Loesningstegning.h"
 #include "drawing/skeletal/Stregformel.h"
@@ -156,3 +157,40 @@ void SammenlignForkertSvar(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(SammenlignForkertSvar)->Repetitions(5)->ReportAggregatesOnly(true);
+
+namespace {
+
+// The whole feedback of a wrong answer as the main window gives it: the
+// comparison, and the picture of both compounds with their differences
+// marked, for each formula kind (0 condensed, 1 skeletal, 2 both) at 800 x
+// 600, on a chain, a ring with two groups, an ester and a benzene compound.
+void DitNavnMedBillede(benchmark::State& state) {
+    const std::vector<std::pair<std::string, std::string>> par = {
+        {"3-methylhexan", "2-methylhexan"},
+        {"1-brom-2-methylcyclohexan", "1-brom-3-methylcyclohexan"},
+        {"propansyreethylester", "propansyremethylester"},
+        {"1-chlor-3-nitrobenzen", "1-chlor-4-nitrobenzen"}};
+    std::vector<std::pair<vexa::Stofpost, std::string>> opgaver;
+    for (const auto& [opgave, svar] : par)
+        opgaver.push_back({vexa::LaesNavn(opgave).stof, svar});
+    const auto art = static_cast<vexa::Formelart>(state.range(0));
+    const vexa::tegning::Geometri g = vexa::tegning::VaelgSkaermtilpasning(800, 600).geometri();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const vexa::DitNavn d = vexa::SammenlignSvar(opgaver[i].first, opgaver[i].second);
+        vexa::tegning::RecordingCanvas c;
+        vexa::tegning::TegnDitNavnbillede(c, g, opgaver[i].first, d, art);
+        benchmark::DoNotOptimize(c);
+        i = (i + 1) % opgaver.size();
+    }
+}
+
+} // namespace
+
+BENCHMARK(DitNavnMedBillede)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -44,7 +44,6 @@ int Historikside::heleHoejde(val kontekst, int bredde, int hoejde, tegning::Teks
 std::string Historikside::tegnHele(val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal) {
     const historik::Oversigt o = laest_ ? std::move(*laest_) : model_.udvikling();
     laest_.reset();
-    saetninger_ = tilUtf8(historik::Forskelssaetninger(o.udvikling));
     tegning::HtmlCanvas c(std::move(kontekst), maal);
     tegning::TegnHeleUdviklingen(c, o.udvikling, bredde, hoejde);
     return tilUtf8(o.status);

@@ -33,9 +33,6 @@ class Historikside {
     int heleHoejde(emscripten::val kontekst, int bredde, int hoejde, tegning::Tekstmaal& maal);
     std::string tegnHele(emscripten::val kontekst, int bredde, int hoejde,
                          tegning::Tekstmaal& maal);
-    /// What the plots `tegnHele` drew last say of the wrong answers, in
-    /// words for a screen reader (UTF-8; empty where nothing is known).
-    const std::string& saetninger() const { return saetninger_; }
     /// "Gem min historik…": {dele: the file's parts (Uint8Array), fejl}, the
     /// exchange file or the spreadsheet.
     emscripten::val eksport(bool regneark);
@@ -69,7 +66,6 @@ class Historikside {
     std::unique_ptr<historik::Indlaesning> indlaesning_;
     /// What `heleHoejde` read, for `tegnHele`.
     std::optional<historik::Oversigt> laest_;
-    std::string saetninger_;
 };
 
 /// When the training of `linje` ended, "" when the line cannot be read: the

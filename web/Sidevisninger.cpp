@@ -18,12 +18,14 @@ void JsHovedvisning::visLedetxt(const NavneTekst& tekst) {
 
 void JsHovedvisning::rydBillede() {
     billede_.reset();
+    ditNavn_.reset();
     side_.call<void>("billedeAendret", std::string("tom"));
 }
 
 void JsHovedvisning::tegnStof(const Stofpost& stof, Formelart formel) {
     billede_ = stof;
     formel_ = formel;
+    ditNavn_.reset();
     const char* const navne[] = {"Struktur", "Streg", "Begge"};
     side_.call<void>("billedeAendret", std::string(navne[static_cast<int>(formel)]));
 }
@@ -96,11 +98,23 @@ void JsHovedvisning::visLoesning(const Stofpost& stof) {
 void JsHovedvisning::visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& /*bygger*/) {
     // The picture area holds the builder, drawn from the training's own.
     billede_.reset();
+    ditNavn_.reset();
     side_.call<void>("visTegneopgave", tilUtf8(navn));
 }
 
 void JsHovedvisning::visBygger(const molekyle::Bygger& /*bygger*/, std::string_view tekst) {
     side_.call<void>("visBygger", tilUtf8(tekst));
+}
+
+void JsHovedvisning::visDitNavn(const DitNavn* ditNavn) {
+    if (ditNavn == nullptr && !ditNavn_)
+        return;
+    if (ditNavn != nullptr)
+        ditNavn_ = *ditNavn;
+    else
+        ditNavn_.reset();
+    side_.call<void>("visDitNavn", ditNavn_ ? tilUtf8(ditNavn_->tekst) : std::string(),
+                     ditNavn_ && ditNavn_->udfald == DitNavn::Udfald::AndetStof);
 }
 
 void JsHovedvisning::tilbydFejloversigt() {

@@ -24,7 +24,9 @@ namespace vexa::web {
 /// tilbydFejloversigt(), visMeddelelse(tekst), tilbydLoesning(tilbudt),
 /// visLoesning() (the worked solution of `loesningsstof`), for a "Tegn
 /// stoffet" task visTegneopgave(navn) (the picture area holds the builder)
-/// and visBygger(tekst) (what the builder did or refused), and for the
+/// and visBygger(tekst) (what the builder did or refused),
+/// visDitNavn(tekst, andetStof) ("" when it is taken away; `andetStof`: the
+/// picture now shows the molecule the name describes too), and for the
 /// student's history
 /// hentHistorik() (the kept JSON Lines text, "" when none), gemHistorik(tekst)
 /// and historikFejl(tekst) (the kept history is not one this page may add to).
@@ -52,6 +54,7 @@ class JsHovedvisning final : public Hovedvisning {
     bool kanTegne() const override { return true; }
     void visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) override;
     void visBygger(const molekyle::Bygger& bygger, std::string_view tekst) override;
+    void visDitNavn(const DitNavn* ditNavn) override;
     /// The history an ended training is recorded in.
     void brugHistorik(historik::Historikmodel& model) { historik_ = &model; }
     /// Records the training in the history; a failure is told by the page.
@@ -60,6 +63,8 @@ class JsHovedvisning final : public Hovedvisning {
     /// The compound the picture shows; nothing while it is blank.
     const std::optional<Stofpost>& billede() const { return billede_; }
     Formelart formel() const { return formel_; }
+    /// What the last wrong answer's name describes, while it stands.
+    const std::optional<DitNavn>& ditNavn() const { return ditNavn_; }
     /// The compound whose worked solution is offered or shown last.
     const std::optional<Stofpost>& loesningsstof() const { return loesningsstof_; }
 
@@ -68,6 +73,7 @@ class JsHovedvisning final : public Hovedvisning {
     historik::Historikmodel* historik_ = nullptr;
     std::optional<Stofpost> billede_;
     std::optional<Stofpost> loesningsstof_;
+    std::optional<DitNavn> ditNavn_;
     Formelart formel_ = Formelart::Struktur;
 };
 

@@ -5,6 +5,7 @@
 #include "drawing/common/Formeludsnit.h"
 #include "drawing/common/Skaermtilpasning.h"
 #include "drawing/condensed/TegnStof.h"
+#include "drawing/feedback/DitNavnbillede.h"
 #include "drawing/overviews/Logo.h"
 #include "drawing/overviews/Oversigtsbilleder.h"
 #include "drawing/sheets/Toptiudskrift.h"
@@ -123,7 +124,10 @@ void Traeningsside::valgOK(int niveauEmne, val sidegrupper, int tidEmne, int for
 
 tegning::Geometri Traeningsside::billedgeometri(int skaermBredde, int skaermHoejde) const {
     tegning::Geometri g = tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
-    if (staaende_ && hoved_.formel() == Formelart::Begge)
+    // Another compound beside the task's stands under it instead.
+    const bool andetStof =
+        hoved_.ditNavn() && hoved_.ditNavn()->udfald == DitNavn::Udfald::AndetStof;
+    if (staaende_ && (hoved_.formel() == Formelart::Begge || andetStof))
         g.BilledHoejde = std::max(g.BilledHoejde, g.BilledBredde * 3 / 2);
     return g;
 }
@@ -131,7 +135,10 @@ tegning::Geometri Traeningsside::billedgeometri(int skaermBredde, int skaermHoej
 void Traeningsside::tegn(val kontekst, int skaermBredde, int skaermHoejde) {
     const tegning::Geometri g = billedgeometri(skaermBredde, skaermHoejde);
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
-    if (hoved_.billede()) {
+    if (hoved_.billede() && hoved_.ditNavn()) {
+        tegning::TegnDitNavnbillede(canvas, g, *hoved_.billede(), *hoved_.ditNavn(),
+                                    hoved_.formel());
+    } else if (hoved_.billede()) {
         tegning::TegnFormelbillede(canvas, g, *hoved_.billede(), hoved_.formel());
     } else {
         canvas.setClip(0, 0, g.BilledBredde, g.BilledHoejde);
@@ -139,8 +146,16 @@ void Traeningsside::tegn(val kontekst, int skaermBredde, int skaermHoejde) {
     }
 }
 
-val Traeningsside::fejloversigt() const {
+val Traeningsside::fejloversigt() {
     const Fejloversigt o = traening_.fejloversigt();
+    forkerte_ = o.forkerte;
+    val forkerte = val::array();
+    for (const ForkertSvar& f : o.forkerte) {
+        val svar = val::object();
+        svar.set("svar", tilUtf8(DuSkrev(f.svar)));
+        svar.set("tekst", tilUtf8(f.ditNavn.tekst));
+        forkerte.call<void>("push", svar);
+    }
     val fejl = val::array();
     for (const Fejlantal& f : o.fejl) {
         val post = val::object();
@@ -159,6 +174,7 @@ val Traeningsside::fejloversigt() const {
     val r = val::object();
     r.set("fejl", fejl);
     r.set("uloeste", uloeste);
+    r.set("forkerte", forkerte);
     r.set("overskrift", tilUtf8(Oversigtsoverskrift(o)));
     r.set("ingenFejl", tilUtf8(IngenFejl()));
     r.set("alleLoest", tilUtf8(AlleLoest()));
@@ -192,6 +208,9 @@ val Traeningsside::udsnit(int skaermBredde, int skaermHoejde, val kontekst) {
         return r;
     }
     tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+    if (hoved_.ditNavn())
+        return somUdsnit(tegning::DitNavnudsnit(canvas, g, *hoved_.billede(), *hoved_.ditNavn(),
+                                                hoved_.formel()));
     return somUdsnit(tegning::Formeludsnit(canvas, g, *hoved_.billede(), hoved_.formel()));
 }
 
@@ -206,6 +225,28 @@ val Traeningsside::udsnitUloest(int i, int skaermBredde, int skaermHoejde, val k
             canvas, g, oversigt.uloeste[static_cast<std::size_t>(i)].genereret, s_.Formel);
     }
     return somUdsnit(o);
+}
+
+val Traeningsside::udsnitForkert(int i, int skaermBredde, int skaermHoejde, val kontekst) {
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    tegning::Omfang o{0, 0, g.BilledBredde, g.BilledHoejde, false};
+    if (i >= 0 && static_cast<std::size_t>(i) < forkerte_.size()) {
+        const ForkertSvar& f = forkerte_[static_cast<std::size_t>(i)];
+        tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+        o = tegning::DitNavnudsnit(canvas, g, f.genereret, f.ditNavn, s_.Formel);
+    }
+    return somUdsnit(o);
+}
+
+void Traeningsside::tegnForkert(int i, val kontekst, int skaermBredde, int skaermHoejde) {
+    const tegning::Geometri g =
+        tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
+    tegning::HtmlCanvas canvas(std::move(kontekst), tekstmaal_);
+    if (i >= 0 && static_cast<std::size_t>(i) < forkerte_.size()) {
+        const ForkertSvar& f = forkerte_[static_cast<std::size_t>(i)];
+        tegning::TegnDitNavnbillede(canvas, g, f.genereret, f.ditNavn, s_.Formel);
+    }
 }
 
 void Traeningsside::tegnUloest(int i, val kontekst, int skaermBredde, int skaermHoejde) {
@@ -397,6 +438,7 @@ val Fejlvinduetekster() {
     r.set("fejlTitel", tilUtf8(t.fejlTitel));
     r.set("stofTitel", tilUtf8(t.stofTitel));
     r.set("vaelgStof", tilUtf8(t.vaelgStof));
+    r.set("svarTitel", tilUtf8(t.svarTitel));
     r.set("oevIgen", tilUtf8(t.oevIgen));
     r.set("oevIgenTip", tilUtf8(t.oevIgenTip));
     r.set("luk", tilUtf8(t.luk));

@@ -19,6 +19,8 @@
 
 #include <emscripten/val.h>
 
+#include <vector>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -102,9 +104,10 @@ class Traeningsside {
 
     /// The summary of the current training (or the one before it), its texts
     /// as "Mine fejl" shows them: {fejl: [{tekst, antal}], uloeste: [{navn,
-    /// udfald}], overskrift, ingenFejl, alleLoest}, the last two being what the
-    /// lists show when they are empty.
-    emscripten::val fejloversigt() const;
+    /// udfald}], forkerte: [{svar, tekst}] (each wrong answer and what its
+    /// name describes), overskrift, ingenFejl, alleLoest}, the last two being
+    /// what the lists show when they are empty.
+    emscripten::val fejloversigt();
     /// False, and nothing changed, when no compound is left unsolved.
     bool oevIgen() { return traening_.oevIgen(); }
     /// "Mine fejl" was closed: a next training that waited for it starts.
@@ -137,6 +140,13 @@ class Traeningsside {
     /// picture around it. `kontekst` (any 2D context) measures the texts.
     emscripten::val udsnitUloest(int i, int skaermBredde, int skaermHoejde,
                                  emscripten::val kontekst);
+    /// Where wrong answer `i` of the summary read last (`fejloversigt`)
+    /// lies in the picture the main window showed after it, at the layout
+    /// row for a screen of that size, as `udsnitUloest` gives it.
+    emscripten::val udsnitForkert(int i, int skaermBredde, int skaermHoejde,
+                                  emscripten::val kontekst);
+    /// That picture drawn; the page's transform chooses the part shown.
+    void tegnForkert(int i, emscripten::val kontekst, int skaermBredde, int skaermHoejde);
     /// Compound `i` of the summary's unsolved ones, drawn as the main window
     /// draws it at the layout row for a screen of that size; the page's
     /// transform chooses the part shown (see `udsnitUloest`).
@@ -167,7 +177,6 @@ class Traeningsside {
     std::string tegnHeleHistorikken(emscripten::val kontekst, int bredde, int hoejde) {
         return historik_.tegnHele(std::move(kontekst), bredde, hoejde, tekstmaal_);
     }
-    std::string historikensSaetninger() const { return historik_.saetninger(); }
     emscripten::val historikEksport(bool regneark) { return historik_.eksport(regneark); }
     void indlaesBegynd() { historik_.indlaesBegynd(); }
     bool indlaesLinje(const std::string& linje) { return historik_.indlaesLinje(linje); }
@@ -209,6 +218,9 @@ class Traeningsside {
 
   private:
     VexaAlment s_;
+    /// The wrong answers of the summary read last, each with what its name
+    /// describes, which is worked out once for the list's pictures.
+    std::vector<ForkertSvar> forkerte_;
     IndexedDbLager lager_;
     historik::Historikmodel model_;
     Historikside historik_;

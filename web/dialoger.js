@@ -518,6 +518,7 @@ export function lavFejldialog(modul, side, loesning) {
   $('FejlForm-titel').textContent = tekster.titel;
   $('FejlForm-fejltitel').textContent = tekster.fejlTitel;
   $('FejlForm-stoftitel').textContent = tekster.stofTitel;
+  $('FejlForm-svartitel').textContent = tekster.svarTitel;
   $('FejlForm-vaelg').textContent = tekster.vaelgStof;
   $('FejlForm-Oev').textContent = tekster.oevIgen;
   $('FejlForm-Oev').title = tekster.oevIgenTip;
@@ -531,15 +532,17 @@ export function lavFejldialog(modul, side, loesning) {
   // size, each scaled to `skala` of the room it is given (the list never
   // above its own size), and never so small that its labels are less than
   // `etiket` CSS pixels high; a formula then wider than the room scrolls.
-  const tegnUdsnit = (laerred, i, skaermBredde, skaermHoejde, rum, etiket) => {
+  const tegnUdsnit = (laerred, i, skaermBredde, skaermHoejde, rum, etiket, forkert = false) => {
     const maal = laerred.getContext('2d', { alpha: false });
-    const u = side.traening.udsnitUloest(i, skaermBredde, skaermHoejde, maal);
+    const u = forkert ? side.traening.udsnitForkert(i, skaermBredde, skaermHoejde, maal)
+      : side.traening.udsnitUloest(i, skaermBredde, skaermHoejde, maal);
     const mindste = etiket / modul.skaermtilpasning(skaermBredde, skaermHoejde).Tegnhoejde;
     const skala = Math.max(mindste, Math.min(rum.maks, rum.bredde / u.bredde,
       rum.hoejde / u.hoejde));
     const ctx = forberedLaerred(laerred, u.bredde, u.hoejde, Math.floor(u.bredde * skala));
     ctx.translate(-u.x, -u.y);
-    side.traening.tegnUloest(i, ctx, skaermBredde, skaermHoejde);
+    if (forkert) side.traening.tegnForkert(i, ctx, skaermBredde, skaermHoejde);
+    else side.traening.tegnUloest(i, ctx, skaermBredde, skaermHoejde);
   };
 
   const visStort = (i, navn, billedtekst, knap) => {
@@ -573,6 +576,26 @@ export function lavFejldialog(modul, side, loesning) {
     $('FejlForm-fejl').replaceChildren(...(fejl.length ? fejl : [o.ingenFejl]).map((tekst) => {
       const li = document.createElement('li');
       li.textContent = tekst;
+      return li;
+    }));
+    // Each wrong answer as typed, its picture and what it describes.
+    $('FejlForm-svartitel').hidden = o.forkerte.length === 0;
+    const forkerte = $('FejlForm-forkerte');
+    forkerte.replaceChildren(...o.forkerte.map(({ svar, tekst }) => {
+      const li = document.createElement('li');
+      const laerred = document.createElement('canvas');
+      laerred.setAttribute('role', 'img');
+      laerred.setAttribute('aria-label', tekst);
+      const ramme = document.createElement('span');
+      ramme.className = 'billede';
+      ramme.append(laerred);
+      const svarfelt = document.createElement('span');
+      svarfelt.className = 'svar';
+      svarfelt.textContent = svar;
+      const betegner = document.createElement('span');
+      betegner.className = 'betegner';
+      betegner.textContent = tekst;
+      li.append(svarfelt, ramme, betegner);
       return li;
     }));
     $('FejlForm-vaelg').hidden = o.uloeste.length === 0;
@@ -618,6 +641,8 @@ export function lavFejldialog(modul, side, loesning) {
     const rum = { bredde: plads, hoejde: ListebilledeMaksHoejde, maks: 1 };
     liste.querySelectorAll('canvas').forEach((laerred, i) =>
       tegnUdsnit(laerred, i, 0, 0, rum, MindsteEtiket));
+    forkerte.querySelectorAll('canvas').forEach((laerred, i) =>
+      tegnUdsnit(laerred, i, 0, 0, rum, MindsteEtiket, true));
   };
   $('FejlForm-Luk').addEventListener('click', () => dialog.close());
   $('FejlForm-Oev').addEventListener('click', () => {

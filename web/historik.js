@@ -214,7 +214,6 @@ export function lavHistorik(modul, side) {
   const dialog = $('UdviklingForm');
   const laerred = $('UdviklingForm-billede');
   const status = $('UdviklingForm-status');
-  const beskrivelse = laerred.getAttribute('aria-label');
 
   function tegn() {
     const bredde = Math.max(MindsteBredde, laerred.parentElement.clientWidth - 2);
@@ -224,9 +223,6 @@ export function lavHistorik(modul, side) {
       bredde, synlig);
     const ctx = forberedLaerred(laerred, bredde, hoejde);
     status.textContent = side.traening.tegnHeleHistorikken(ctx, bredde, synlig);
-    // What the plots say of the wrong answers, in words for a screen reader.
-    const saetninger = side.traening.historikensSaetninger();
-    laerred.setAttribute('aria-label', saetninger ? `${beskrivelse}. ${saetninger}` : beskrivelse);
   }
 
   async function vis() {

@@ -8,6 +8,7 @@ const laerred = $('Grafikfelt');
 const billedfelt = $('billedfelt');
 const svarlinje = $('svarlinje');
 const rosRis = $('Ros_Ris');
+const ditNavnLinje = $('DitNavn');
 const ledetxt = $('Ledetxt');
 const oplaesning = $('oplaesning');
 const meddelelse = $('Meddelelse');
@@ -70,6 +71,8 @@ const Billednavne = {
   Begge: 'Struktur- og stregformel for opgaven',
   tom: 'Ingen formel',
 };
+/** The same beside the molecule the student's name describes. */
+const DitNavnBillede = 'Formlen for opgaven og ved siden af det stof, dit navn betegner';
 
 /** The position in a JavaScript string of the `tegn`-th character. */
 function tegnposition(tekst, tegn) {
@@ -186,7 +189,9 @@ export function lavHovedvindue(modul, side) {
     oplaesVentes = true;
     queueMicrotask(() => {
       oplaesVentes = false;
-      let tekst = nyMeddelelse || [rosRis.textContent, ledetxt.textContent].filter(Boolean).join(' ');
+      const linjer = [rosRis.textContent, ditNavnLinje.hidden ? '' : ditNavnLinje.textContent,
+        ledetxt.textContent];
+      let tekst = nyMeddelelse || linjer.filter(Boolean).join(' ');
       nyMeddelelse = '';
       // The same hint twice is read out twice.
       if (tekst && tekst === oplaesning.textContent) tekst += '\u00a0';
@@ -195,6 +200,10 @@ export function lavHovedvindue(modul, side) {
   }
 
   const koerNedtaelling = lavNedtaelling(() => side.traening.tik());
+  // The picture's name as the task's formula, and whether the molecule of
+  // the student's name stands beside it.
+  let billednavn = Billednavne.tom;
+  let andetStofVist = false;
 
   // New message lines may take another height: the builder's picture takes
   // what they leave, once both are set.
@@ -225,14 +234,30 @@ export function lavHovedvindue(modul, side) {
       bygger.skjul();
       billedfelt.hidden = svarlinje.hidden = false;
       laerred.setAttribute('aria-label', Billednavne[formel] ?? Billednavne.tom);
+      billednavn = laerred.getAttribute('aria-label');
+      ditNavnLinje.hidden = true;
+      andetStofVist = false;
       tegn();
     },
     visTegneopgave(navn) {
       billedfelt.hidden = svarlinje.hidden = true;
+      ditNavnLinje.hidden = true;
+      andetStofVist = false;
       bygger.visning.visTegneopgave(navn);
       bygger.fokus();
     },
     visBygger: bygger.visning.visBygger,
+    visDitNavn(tekst, andetStof) {
+      // "Dit navn betegner ..." above the verdict; another compound is drawn
+      // beside the task's.
+      const foer = !ditNavnLinje.hidden && andetStofVist;
+      ditNavnLinje.textContent = tekst;
+      ditNavnLinje.hidden = !tekst;
+      andetStofVist = Boolean(tekst) && andetStof;
+      laerred.setAttribute('aria-label', andetStofVist ? DitNavnBillede : billednavn);
+      if (andetStofVist || foer) tegn();
+      oplaes();
+    },
     visSvarfelt(synlig) {
       svarfelt.hidden = !synlig;
     },

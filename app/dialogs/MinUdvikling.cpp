@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 
 #include <utility>
 
@@ -96,7 +97,11 @@ void MinUdvikling::vis(const historik::Udvikling& u, const QString& status) {
     Felt.vis(u);
     // What the plots say in words, for a screen reader, which cannot read
     // the picture: what the wrong answers most often described.
-    Felt.setAccessibleDescription(tilQString(historik::Forskelssaetninger(u)));
+    QStringList saetninger;
+    for (const historik::Maade m : {historik::Maade::Navngiv, historik::Maade::Tegn})
+        if (const NavneTekst t = historik::Forskelssaetning(u, m); !t.tom())
+            saetninger << tilQString(t) + QLatin1Char('.');
+    Felt.setAccessibleDescription(saetninger.join(QLatin1Char(' ')));
     tilpasFelt();
     Statuslinje.setText(status);
 }

@@ -23,13 +23,15 @@ constexpr QSize Listebillede(460, 220);
 /// The formula as the list shows it: drawn at the smallest layout row, whose
 /// small fonts are drawn sharp, and shrunk only where it is larger than the
 /// room for it.
-QPixmap listebillede(const Stofpost& stof, Formelart formel) {
-    const QImage billede =
-        tegning::tegnFormeludsnit(stof, tegning::VaelgSkaermtilpasning(640, 480), formel);
+QPixmap formindsket(const QImage& billede) {
     if (billede.width() <= Listebillede.width() && billede.height() <= Listebillede.height())
         return QPixmap::fromImage(billede);
     return QPixmap::fromImage(
         billede.scaled(Listebillede, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+QPixmap listebillede(const Stofpost& stof, Formelart formel) {
+    return formindsket(
+        tegning::tegnFormeludsnit(stof, tegning::VaelgSkaermtilpasning(640, 480), formel));
 }
 
 /// A row of the list with its picture above its text, both centred.
@@ -73,6 +75,18 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     Fejlliste.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Fejlliste.header()->setStretchLastSection(true);
 
+    SvarTitel.setText(tilQString(tekster.svarTitel));
+    SvarTitel.setFont(fed);
+    Svarliste.setObjectName(QStringLiteral("Svarliste"));
+    Svarliste.setItemDelegate(new BilledeOverTekst(&Svarliste));
+    Svarliste.setIconSize(Listebillede);
+    Svarliste.setSpacing(3);
+    Svarliste.setWordWrap(true);
+    Svarliste.setSelectionMode(QAbstractItemView::NoSelection);
+    Svarliste.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Svarliste.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Svarliste.setResizeMode(QListView::Adjust);
+
     StofTitel.setText(tilQString(tekster.stofTitel));
     StofTitel.setFont(fed);
     VaelgTekst.setObjectName(QStringLiteral("VaelgTekst"));
@@ -100,6 +114,8 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     lag_.addWidget(&Overskrift);
     lag_.addWidget(&FejlTitel);
     lag_.addWidget(&Fejlliste, 1);
+    lag_.addWidget(&SvarTitel);
+    lag_.addWidget(&Svarliste, 2);
     lag_.addWidget(&StofTitel);
     lag_.addWidget(&VaelgTekst);
     lag_.addWidget(&Stofliste, 3);
@@ -159,6 +175,18 @@ void MineFejl::opdater() {
     }
     if (oversigt.fejl.empty())
         (new QTreeWidgetItem(&Fejlliste))->setText(1, tilQString(IngenFejl()));
+
+    Svarliste.clear();
+    const Formelart formel = traening_.tilstand().Formel;
+    for (const ForkertSvar& f : oversigt.forkerte) {
+        auto* raekke = new QListWidgetItem(&Svarliste);
+        raekke->setIcon(formindsket(tegning::tegnDitNavnudsnit(
+            f.genereret, f.ditNavn, tegning::VaelgSkaermtilpasning(640, 480), formel)));
+        raekke->setText(tilQString(DuSkrev(f.svar)) + QLatin1Char('\n') +
+                        tilQString(f.ditNavn.tekst));
+    }
+    SvarTitel.setVisible(!oversigt.forkerte.empty());
+    Svarliste.setVisible(!oversigt.forkerte.empty());
 
     Stofliste.clear();
     stoffer_.clear();

@@ -1,6 +1,7 @@
 // "Mine fejl": what went wrong in the training, from the training model's
 // record, in one narrow column that can stand beside the top-ten dialog.
-// Each hint the check gave, with how often, the most frequent first; the
+// Each hint the check gave, with how often, the most frequent first; each
+// wrong answer with what its name describes, as the main window showed it; the
 // compounds not solved, each with its picture above its right name; the one
 // chosen shown large in a window of its own; and "Øv dem igen", which poses
 // those compounds once more. The summary is read afresh each time the window
@@ -56,6 +57,8 @@ class MineFejl : public QDialog {
     QLabel Overskrift;
     QLabel FejlTitel;
     QTreeWidget Fejlliste;
+    QLabel SvarTitel;
+    QListWidget Svarliste;
     QLabel StofTitel;
     QLabel VaelgTekst;
     QListWidget Stofliste;

@@ -7,6 +7,7 @@
 #include "dialogs/AboutBox.h"
 #include "drawing/canvas/qt/Tekstbro.h"
 #include "drawing/condensed/TegnStof.h"
+#include "drawing/feedback/DitNavnbillede.h"
 #include "generator/LavStof.h"
 #include "mainwindow/GrundFormDialoger.h"
 #include "mainwindow/Historikmenu.h"
@@ -86,6 +87,10 @@ GrundForm::GrundForm(VexaAlment& s, Dialogtjeneste& dialoger, QSize skaerm, Stof
         // lines (`placerBeskeder`).
         l->setWordWrap(true);
     }
+    DitNavnlinje.setObjectName(QStringLiteral("DitNavn"));
+    DitNavnlinje.setTextFormat(Qt::PlainText);
+    DitNavnlinje.setWordWrap(true);
+    DitNavnlinje.hide();
     Grafikfelt.setObjectName(QStringLiteral("Grafikfelt"));
     Svarfelt.setObjectName(QStringLiteral("Edit1"));
     Svarfelt.installEventFilter(this);
@@ -297,6 +302,7 @@ void GrundForm::tilpasSkaerm() {
     const int bredde = std::max(t.SkaermBredde, t.GrafikfeltBredde);
     Ros_Ris.setFont(skrift(QStringLiteral("Arial"), -t.RosRisFonthoejde, true));
     Ledetxt.setFont(skrift(QStringLiteral("Arial"), -t.LedetxtFonthoejde, true));
+    DitNavnlinje.setFont(skrift(QStringLiteral("Arial"), -t.LedetxtFonthoejde, false));
     // A little smaller than the prompt, so that the notice stays on one line
     // in the room right of the buttons on an 800-pixel screen.
     Meddelelse.setFont(
@@ -307,6 +313,7 @@ void GrundForm::tilpasSkaerm() {
     // The message lines lie over the picture's last rows.
     Ros_Ris.raise();
     Ledetxt.raise();
+    DitNavnlinje.raise();
     Svarfelt.raise();
     Byggerfelt.tilpas(t);
     placerLoesningsknapper();
@@ -342,6 +349,10 @@ void GrundForm::placerBeskeder() {
     Ros_Ris.setGeometry(0, rosRisTop - y0, bredde, rosRisHoejde);
     // The builder takes the picture down to the message lines.
     Byggerfelt.setGeometry(0, 0, bredde, rosRisTop - y0);
+    // "Dit navn betegner ..." above the verdict, over the picture's last
+    // rows, which its picture leaves free.
+    const int ditNavnHoejde = hoejde(DitNavnlinje);
+    DitNavnlinje.setGeometry(0, rosRisTop - ditNavnHoejde - y0, bredde, ditNavnHoejde);
 }
 
 void GrundForm::placerLoesningsknapper() {
@@ -389,6 +400,7 @@ void GrundForm::visBygger(const molekyle::Bygger& bygger, std::string_view tekst
 
 void GrundForm::rydBillede() {
     visByggerfelt(false);
+    DitNavnlinje.hide();
     tegnPaa(Grafikfelt.billede(),
             [this](tegning::Canvas& c) { tegning::RydBillede(c, tilpasning_.geometri()); });
     Grafikfelt.update();
@@ -396,10 +408,34 @@ void GrundForm::rydBillede() {
 
 void GrundForm::tegnStof(const Stofpost& stof, Formelart formel) {
     visByggerfelt(false);
+    DitNavnlinje.hide();
+    tegnet_ = stof;
+    tegnetFormel_ = formel;
     tegnPaa(Grafikfelt.billede(), [this, &stof, formel](tegning::Canvas& c) {
         const tegning::Geometri g = tilpasning_.geometri();
         tegning::RydBillede(c, g);
         tegning::TegnFormel(c, g, stof, formel);
+    });
+    Grafikfelt.update();
+}
+
+void GrundForm::visDitNavn(const DitNavn* ditNavn) {
+    if (ditNavn == nullptr) {
+        // The task's picture alone again, where another compound stood.
+        if (DitNavnlinje.isVisible())
+            tegnStof(tegnet_, tegnetFormel_);
+        return;
+    }
+    DitNavnlinje.setText(tilQString(ditNavn->tekst));
+    DitNavnlinje.setAccessibleName(DitNavnlinje.text());
+    DitNavnlinje.show();
+    placerBeskeder();
+    if (ditNavn->udfald != DitNavn::Udfald::AndetStof)
+        return;
+    const int bund = Grafikfelt.y() + tilpasning_.GrafikfeltHoejde - DitNavnlinje.y();
+    tegnPaa(Grafikfelt.billede(), [&](tegning::Canvas& c) {
+        tegning::TegnDitNavnbillede(c, tilpasning_.geometri(), tegnet_, *ditNavn, tegnetFormel_,
+                                    bund);
     });
     Grafikfelt.update();
 }

@@ -106,6 +106,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     void visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) override;
     void visBygger(const molekyle::Bygger& bygger, std::string_view tekst) override;
     Byggerpanel& byggerpanel() { return Byggerfelt; }
+    void visDitNavn(const DitNavn* ditNavn) override;
 
     ScoreForm& scoreForm();
     bool nedtaellingKoerer() const { return Nedtaelling.isActive(); }
@@ -159,6 +160,8 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     Billedfelt Grafikfelt{&Midte};
     QLabel Ros_Ris{&Midte};
     QLabel Ledetxt{&Midte};
+    /// "Dit navn betegner ...", above the verdict while it stands.
+    QLabel DitNavnlinje{&Midte};
     QLineEdit Svarfelt{&Midte};
     /// Over the picture in a "Tegn stoffet" task. It only keeps the model
     /// (made below), which it uses once the window is built.
@@ -169,6 +172,9 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     QPushButton LoesningKnap{&Midte};
     /// The compound whose solution "Sådan findes navnet" opens.
     Stofpost loesningsstof_{};
+    /// The compound drawn last, as the student chose to see it.
+    Stofpost tegnet_{};
+    Formelart tegnetFormel_ = Formelart::Struktur;
     QFrame Status{&Flade};
     QFrame SkrivemaadeOgTid{&Status};
     QLabel Skrivemaadefelt{&SkrivemaadeOgTid};

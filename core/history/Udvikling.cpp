@@ -118,18 +118,6 @@ Udvikling Udviklingsbygger::resultat() const {
     return u;
 }
 
-std::string Forskelssaetninger(const Udvikling& u) {
-    std::string ud;
-    for (const Maade m : {Maade::Navngiv, Maade::Tegn})
-        if (const NavneTekst t = Forskelssaetning(u, m); !t.tom()) {
-            if (!ud.empty())
-                ud += ' ';
-            ud += t.bytes();
-            ud += '.';
-        }
-    return ud;
-}
-
 NavneTekst Forskelssaetning(const Udvikling& u, Maade maade) {
     const auto& forskelle = u.forskelle[static_cast<std::size_t>(maade)];
     if (forskelle.empty())

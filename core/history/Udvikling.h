@@ -100,10 +100,6 @@ struct Udvikling {
 /// 9 gange)", "Dine forkerte tegninger viste oftest …"; empty when no kind is
 /// known.
 NavneTekst Forskelssaetning(const Udvikling& u, Maade maade);
-/// Both ways' sentences, each ended by a full stop, for a screen reader,
-/// which cannot read them off the plots (Windows-1252); empty where neither
-/// is known.
-std::string Forskelssaetninger(const Udvikling& u);
 
 /// The numbers built a training at a time, oldest first, so that a history
 /// is never held whole in memory: the page reads its trainings one by one.

@@ -1,5 +1,6 @@
 #include "Opgaveforloeb.h"
 
+#include "evaluation/DitNavn.h"
 #include "evaluation/VexaEvaluer.h"
 #include "state/Windows1252.h"
 
@@ -115,6 +116,13 @@ Fejlkode Opgaveforloeb::testSvar(std::string_view svar) {
         tilbydLoesning(true);
     }
     visMuligScore();
+    // Beside the verdict and the hint, what the wrong name describes.
+    if (!s_.Rigtigt) {
+        const DitNavn ditNavn = SammenlignSvar(billede_, svar);
+        vis_.visDitNavn(&ditNavn);
+    } else {
+        vis_.visDitNavn(nullptr);
+    }
     return kode;
 }
 

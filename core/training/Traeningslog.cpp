@@ -65,6 +65,12 @@ Fejloversigt LavFejloversigt(const Traeningslog& log, bool sidsteAaben) {
     for (std::size_t i = 0; i < log.opgaver.size(); ++i) {
         const LoggetOpgave& opgave = log.opgaver[i];
         taelFejl(oversigt.fejl, opgave);
+        if (!opgave.tegn)
+            for (const BedoemtSvar& svar : opgave.svar)
+                if (!svar.rigtigt)
+                    oversigt.forkerte.push_back(
+                        {opgave.genereret, svar.svar,
+                         SammenlignSvar(opgave.genereret, svar.svar.bytes())});
         const Opgaveudfald udfald = opgave.udfald(sidsteAaben && i + 1 == log.opgaver.size());
         if (udfald == Opgaveudfald::Loest)
             ++oversigt.loeste;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Traeningsbetingelser.h"
+#include "evaluation/DitNavn.h"
 #include "evaluation/Fejlkode.h"
 #include "state/Navnedele.h"
 #include "state/Stofpost.h"
@@ -101,6 +102,15 @@ struct UloestStof {
     Opgaveudfald udfald = Opgaveudfald::Afbrudt;
 };
 
+/// A wrong answer to a naming task, with what its name describes.
+struct ForkertSvar {
+    /// The task's compound as it was drawn.
+    Stofpost genereret;
+    /// The answer as typed.
+    NavneTekst svar;
+    DitNavn ditNavn;
+};
+
 /// "Mine fejl": what went wrong in a training.
 struct Fejloversigt {
     /// Every hint earned by a wrong answer, the third one included (where
@@ -112,6 +122,9 @@ struct Fejloversigt {
     /// A compound named rightly at a later task is solved; a task still open
     /// is not decided yet and is left out.
     std::vector<UloestStof> uloeste;
+    /// Every wrong answer to a naming task, in the order given, each
+    /// compared with its task's compound as the main window compared it.
+    std::vector<ForkertSvar> forkerte;
     /// Tasks posed, and of them answered rightly.
     int opgaver = 0;
     int loeste = 0;

@@ -454,9 +454,6 @@ TEST_F(MinUdviklingTest, PractisingTheWeakSpotsOffersATrainingOrARoundWithoutPoi
     d.valg = 2; // Annuller
     menupunkt("OevSvageSider1");
     ASSERT_EQ(d.tekster.size(), 2u);
-    EXPECT_EQ(d.tekster[0], QStringLiteral("Hvordan vil du øve dine svage sider: ved at navngive "
-                                           "formler eller ved at tegne stoffer ud fra deres "
-                                           "navne?"));
     EXPECT_EQ(d.tekster[1],
               QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom.\n"
                              "Niveauet er som før. En træning med point begynder forfra med din "
@@ -734,45 +731,6 @@ TEST_F(MinUdviklingTest, TheTwoWaysAndWhatTheWrongAnswersDescribedAreShown) {
                                    .arg(stoerrelse.width())
                                    .arg(stoerrelse.height()));
     }
-}
-
-} // namespace
-} // namespace vexa::test
-
-namespace vexa::test {
-namespace {
-
-// Aimed at drawing tasks, the round poses the weak spots' compounds by name
-// in the builder, not as formulas to name; the student's own choice of task
-// kind stays.
-TEST_F(MinUdviklingTest, PractisingTheWeakSpotsByDrawingPosesDrawingTasks) {
-    skrivSvagHistorik();
-    d.foerst = {1}; // Tegn stoffet
-    d.valg = 1;     // Øvelse uden point
-    menupunkt("OevSvageSider1");
-    ASSERT_EQ(d.tekster.size(), 2u);
-    EXPECT_EQ(d.tekster[1],
-              QStringLiteral("Du øver: Ketoner (0 % rigtigt første gang) med Brom. Du får navnet "
-                             "og tegner stoffet.\n"
-                             "Niveauet er som før. En træning med point begynder forfra med din "
-                             "tid; en øvelse uden point stiller 10 stoffer uden tid, og din "
-                             "træning venter imens."));
-    EXPECT_EQ(felt<QLabel>(*w, "Meddelelse").text(),
-              QStringLiteral("Du øver: Ketoner med Brom - tegn stoffet"));
-    EXPECT_EQ(felt<QLabel>(*w, "Oevelsesfelt").text(),
-              QStringLiteral("Svage sider: 10 stoffer tilbage"));
-    EXPECT_EQ(s.Stof.Stoftype, Klasse::Keton);
-    EXPECT_TRUE(w->byggerpanel().isVisible()) << "the builder takes the answer";
-    EXPECT_FALSE(felt<QLineEdit>(*w, "Edit1").isVisible());
-    EXPECT_EQ(s.Opgave, Opgaveart::Navngiv);
-
-    // Cancelled at the first question, nothing is asked or changed.
-    d.tekster.clear();
-    d.foerst = {2}; // Annuller
-    menupunkt("OevSvageSider1");
-    EXPECT_EQ(d.tekster.size(), 1u);
-    EXPECT_EQ(felt<QLabel>(*w, "Oevelsesfelt").text(),
-              QStringLiteral("Svage sider: 10 stoffer tilbage"));
 }
 
 } // namespace

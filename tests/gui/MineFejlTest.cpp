@@ -9,6 +9,7 @@
 #include "dialogs/Loesningsvindue.h"
 #include "dialogs/ScoreForm.h"
 #include "dialogs/StortStof.h"
+#include "drawing/feedback/DitNavnbillede.h"
 #include "gui/SvarendeDialoger.h"
 #include "gui/Testmappe.h"
 #include "mainwindow/GrundForm.h"
@@ -163,6 +164,37 @@ TEST(MineFejl, TheMenuShowsTheHintsCountedAndTheCompoundsNotSolved) {
     EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("VaelgTekst"))->text(),
               QStringLiteral("Vælg et stof for at se det stort."));
     EXPECT_TRUE(v.findChild<QPushButton*>(QStringLiteral("OevIgen"))->isEnabled());
+    // Each wrong answer with what its name describes, as the main window
+    // said it after that answer.
+    auto* svar = v.findChild<QListWidget*>(QStringLiteral("Svarliste"));
+    const QString mangler = QStringLiteral("Dit navn mangler en methylgruppe");
+    const QString ingenTalord = QStringLiteral("Dit navn kan ikke læses fra tegn 5: Der står "
+                                               "flere stedtal, men intet talord (di, tri ...) "
+                                               "foran navnet");
+    EXPECT_EQ(raekker(*svar),
+              QStringList({
+                  "Du skrev \"2-methylbutan\"\n" + mangler,
+                  "Du skrev \"2,3-methylbutan\"\n" + ingenTalord,
+                  QStringLiteral("Du skrev \"23-dimethylbutan\"\nDit navn kan ikke læses fra "
+                                 "tegn 1: Stedtallet må her højst være 4"),
+                  "Du skrev \"2,2-methylpropan\"\n" + ingenTalord,
+                  QStringLiteral("Du skrev \"\"\nDit navn kan ikke læses fra tegn 1: Der står "
+                                 "intet navn"),
+                  "Du skrev \"2-methylbutan\"\n" + mangler,
+              }));
+    // The name of another compound is drawn beside the task's, the methyl
+    // group it lacks marked on the task's; the others show the task's alone.
+    const auto markerede = [](const QListWidgetItem* r) {
+        const QImage b = r->icon().pixmap(r->icon().availableSizes().front()).toImage();
+        const tegning::Farve f = tegning::Forskelsfarve();
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += b.pixelColor(x, y) == QColor(f.r, f.g, f.b);
+        return n;
+    };
+    EXPECT_GT(markerede(svar->item(0)), 30);
+    EXPECT_EQ(markerede(svar->item(1)), 0);
 
     // One column narrow enough to stand beside the top-ten dialog (700
     // wide) on a screen 1280 pixels wide.

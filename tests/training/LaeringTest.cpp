@@ -5,6 +5,7 @@
 // the hints are those the check gives for these answers, the points those of
 // the score rule for the start options (2,3-dimethylbutan 42, 2-methylpropan
 // 35, octan 28, 3-methylpentan 35).
+#include "evaluation/DitNavn.h"
 #include "training/Startstoffer.h"
 #include "training/Traening.h"
 #include "training/views/Visningsposter.h"
@@ -867,6 +868,28 @@ TEST(Laering, AReturnThatHidesAnOpenTaskSaysWhy) {
         f.t.tik();
     f.t.hovedvindueAktiveret();
     EXPECT_EQ(tilUtf8(f.h.Meddelelse), "Tiden er gået – tryk Nyt stof");
+}
+
+// Every wrong answer is compared with the task's compound as it was drawn,
+// the third one too, and a right answer takes the comparison away; the
+// verdict and the hint stay the judge's.
+TEST(Laering, EveryWrongAnswerIsComparedWithTheCompoundDrawn) {
+    Fixtur f({EthylButan});
+    f.t.nytStof();
+    f.t.testSvar("2-methylbutan");
+    ASSERT_TRUE(f.h.DitNavnVist);
+    EXPECT_EQ(f.h.DitNavnVist->udfald, DitNavn::Udfald::AndetStof);
+    EXPECT_EQ(tilUtf8(f.h.DitNavnVist->tekst),
+              "Dit navn har en kæde på 4 C; stoffet har 5 C i den længste kæde");
+    f.t.testSvar("3-methylpentan");
+    EXPECT_FALSE(f.h.DitNavnVist);
+
+    f.t.nytStof();
+    for (const char* svar : {"2-ethylbutan", "3-methylpentanx", "pentan"})
+        f.t.testSvar(svar);
+    ASSERT_TRUE(f.h.DitNavnVist);
+    EXPECT_EQ(tilUtf8(f.h.DitNavnVist->tekst), "Dit navn mangler en methylgruppe");
+    EXPECT_EQ(tilUtf8(f.h.RosRis), "Stoffet er");
 }
 
 } // namespace

@@ -124,6 +124,23 @@ for (const e of document.querySelectorAll('body *')) {
 }
 return {navnloese, svage};"""
 
+
+# The pixels of the colour that marks what the student's name has otherwise,
+# in the canvas's left three fifths and in the rest.
+TAEL_MARKERINGER = """
+const c = document.getElementById(arguments[0]);
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+let venstre = 0, hoejre = 0;
+for (let i = 0; i < d.length; i += 4) {
+  if (Math.abs(d[i] - 255) + Math.abs(d[i + 1] - 150) + Math.abs(d[i + 2] - 150) > 6) continue;
+  const x = (i / 4) % c.width, y = Math.floor(i / 4 / c.width);
+  if (c.width >= c.height ? x < c.width * 3 / 5 : y < c.height * 11 / 20) venstre++;
+  else hoejre++;
+}
+return {venstre, hoejre};
+"""
+
+
 # Put into every page before its own scripts: the seed as the browser's first
 # random number of one 32-bit word, and setTimeout and performance.now on a
 # clock that stands still until testUr(ms) moves it on, firing what fell due.
@@ -602,8 +619,11 @@ class SideTest(unittest.TestCase):
             "return document.getElementById('Edit1').selectionStart"), 0)
         self.assertTrue(self.e("OK_Kn").is_enabled())
         self.assertTrue(self.e("Stop_Kn").is_enabled())
-        # Read out: the verdict and the prompt, not what was typed.
-        self.assertEqual(self.tekst("oplaesning"), "Gal nummerering " + PROMPT)
+        # Read out: the verdict, what the name describes and the prompt, not
+        # what was typed.
+        self.assertEqual(self.tekst("oplaesning"),
+                         "Gal nummerering Dit navn betegner et stof med iodatomet på C2; her "
+                         "sidder det på C3 " + PROMPT)
 
         # Right at the second try: the halved points are won.
         self.svar("3-iodoctan")
@@ -1189,6 +1209,32 @@ class SideTest(unittest.TestCase):
             });""")
         self.assertEqual(len(tegnet), 2)
         self.assertTrue(all(n > 50 for n in tegnet), tegnet)
+        # Each wrong answer as typed, with what it describes: the names that
+        # describe another compound draw it beside the task's, the
+        # difference marked; those that cannot be read show the task's alone.
+        self.assertEqual(self.tekst("FejlForm-svartitel"), "Dine forkerte svar, og hvad de betegner:")
+        self.assertEqual(self.driver.execute_script("""
+            return [...document.querySelectorAll('#FejlForm-forkerte li')].map(l =>
+              [l.querySelector('.svar').textContent, l.querySelector('.betegner').textContent]);"""),
+            [['Du skrev ""', "Dit navn kan ikke læses fra tegn 1: Der står intet navn"],
+             ['Du skrev "iodoctan"',
+              "Dit navn kan ikke læses fra tegn 1: Der mangler stedtal: navnet kan betegne "
+              "både 1-iodoctan og 2-iodoctan"],
+             ['Du skrev "2-iodoctan"',
+              "Dit navn betegner et stof med iodatomet på C2; her sidder det på C3"],
+             ['Du skrev "butan"',
+              "Dit navn har en kæde på 4 C; stoffet har 3 C i den længste kæde"]])
+        markeret = self.driver.execute_script("""
+            return [...document.querySelectorAll('#FejlForm-forkerte canvas')].map(c => {
+              const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+              let n = 0;
+              for (let i = 0; i < d.length; i += 4)
+                if (Math.abs(d[i] - 255) + Math.abs(d[i + 1] - 150) + Math.abs(d[i + 2] - 150) <= 6) n++;
+              return n;
+            });""")
+        self.assertEqual(markeret[:2], [0, 0], markeret)
+        self.assertTrue(all(n > 20 for n in markeret[2:]), markeret)
+        self.skaermbillede("mine-fejl-dit-navn")
 
         # Practise them: the two compounds, without points or time, until
         # each was named rightly once. The seed's shuffle poses 3-iodoctan first.
@@ -1476,6 +1522,56 @@ return n;
                             self.skaermbillede(f"loesning-{formel}-{navn_}-trin{trin + 1}-390x844")
                         self.taster(Keys.ARROW_RIGHT)
                     self.lukket("LoesningForm", self.e("LoesningForm-Luk").click)
+
+    def test_dit_navn_betegner(self):
+        # The first task is 3-iodoctan. A name that cannot be read says
+        # where; one of the right compound written wrongly says how it is
+        # written; one of another compound draws it beside the task's, the
+        # iodine atom that moved marked on both, the third wrong answer too.
+        # The verdict and the hint stay the judge's.
+        for bredde, hoejde, beroering in [(1366, 768, False), (390, 844, True),
+                                          (844, 390, True)]:
+            with self.subTest(viewport=(bredde, hoejde)):
+                self.aabn(bredde, hoejde, beroering=beroering)
+                self.assertFalse(self.vis("DitNavn"))
+                foer = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
+                for svar, tekst in [
+                        ("3-iod octan",
+                         "Dit navn kan ikke læses fra tegn 6: Mellemrum hører ikke hjemme i et navn"),
+                        ("6-iodoctan",
+                         "Dit navn betegner det rigtige stof, men stedtallene skal være de "
+                         "lavest mulige: 3-iodoctan")]:
+                    self.svar(svar)
+                    self.assertEqual(self.tekst("DitNavn"), tekst)
+                    self.assertTrue(self.vis("DitNavn"))
+                    self.assertEqual(self.driver.execute_script(TAEL_PIXLER, "Grafikfelt"), foer)
+                    self.assertEqual(self.driver.execute_script(TAEL_MARKERINGER, "Grafikfelt"),
+                                     {"venstre": 0, "hoejre": 0})
+                self.svar("2-iodoctan")
+                self.assertEqual(self.tekst("Ros_Ris"), "Stoffet er")
+                self.assertEqual(self.tekst("DitNavn"),
+                                 "Dit navn betegner et stof med iodatomet på C2; her sidder det på C3")
+                self.assertEqual(self.e("Grafikfelt").get_attribute("aria-label"),
+                                 "Formlen for opgaven og ved siden af det stof, dit navn betegner")
+                mark = self.driver.execute_script(TAEL_MARKERINGER, "Grafikfelt")
+                self.assertGreater(mark["venstre"], 20, mark)
+                self.assertGreater(mark["hoejre"], 20, mark)
+                # No wider than the task's picture alone was (where that is
+                # panned at the readable size, so is this), and the
+                # sentence, the verdict and the answer field within the screen.
+                billede = self.driver.execute_script(TAEL_PIXLER, "Grafikfelt")
+                self.assertLessEqual(billede["cssBredde"], max(bredde, foer["cssBredde"]))
+                for id_ in ("DitNavn", "Ros_Ris", "Edit1"):
+                    boks = self.driver.execute_script(
+                        "return document.getElementById(arguments[0]).getBoundingClientRect()"
+                        ".toJSON()", id_)
+                    self.assertLessEqual(boks["right"], bredde + 1, id_)
+                self.skaermbillede(f"dit-navn-{bredde}x{hoejde}")
+                # The next task draws its own picture, and the sentence goes.
+                self.e("Ny").click()
+                self.assertFalse(self.vis("DitNavn"))
+                self.assertEqual(self.driver.execute_script(TAEL_MARKERINGER, "Grafikfelt"),
+                                 {"venstre": 0, "hoejre": 0})
 
     def test_saadan_findes_navnet_fra_mine_fejl(self):
         self.spil_to_uloeste()
@@ -2277,12 +2373,6 @@ return n;
               if (d[i] === 0 && d[i + 1] === 130 && d[i + 2] === 110) n++;
             return n;""")
         self.assertGreater(groen, 100)
-        # Said in words to a screen reader, which cannot read the canvas.
-        self.assertEqual(
-            self.e("UdviklingForm-billede").get_attribute("aria-label"),
-            "Procent pr. træning, rigtigt første gang pr. stofklasse og de hyppigste tip. "
-            "Dine forkerte navne betegnede oftest en kæde med for mange C (2 af 4 gange). "
-            "Dine forkerte tegninger viste oftest en kæde med for mange C (2 af 2 gange).")
         self.skaermbillede("min-udvikling-to-maader-390x844")
         self.driver.execute_script("""
             const d = document.getElementById('UdviklingForm');

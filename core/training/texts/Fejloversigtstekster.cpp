@@ -39,6 +39,13 @@ Tekst<NavneKapacitet + 40> Billedbeskrivelse(Formelart formel, const NavneTekst&
     return t;
 }
 
+NavneTekst DuSkrev(const NavneTekst& svar) {
+    NavneTekst t = "Du skrev \""_w;
+    t += svar;
+    t += "\"";
+    return t;
+}
+
 NavneTekst IngenFejl() {
     return "Ingen fejl."_w;
 }
@@ -51,6 +58,7 @@ Fejlvinduetekster Fejlvinduet() {
         .fejlKolonne = "Fejl",
         .stofTitel = "Stoffer, du ikke fik navngivet rigtigt:",
         .vaelgStof = "Vælg et stof for at se det stort."_w,
+        .svarTitel = "Dine forkerte svar, og hvad de betegner:",
         .oevIgen = "Øv dem igen"_w,
         .oevIgenTip = "Navngiv stofferne igen, uden point og uden tid",
         .luk = "Luk",

@@ -22,6 +22,10 @@ NavneTekst Udfaldstekst(Opgaveudfald udfald);
 /// or "Strukturformel og stregformel for propan".
 Tekst<NavneKapacitet + 40> Billedbeskrivelse(Formelart formel, const NavneTekst& navn);
 
+/// A wrong answer as the list of them shows it, above what it describes:
+/// "Du skrev "1-brombutan"".
+NavneTekst DuSkrev(const NavneTekst& svar);
+
 /// What the lists show when they are empty.
 NavneTekst IngenFejl();
 NavneTekst AlleLoest();
@@ -33,6 +37,8 @@ struct Fejlvinduetekster {
     NavneTekst fejlTitel, antalKolonne, fejlKolonne;
     /// Above the compounds not solved, and how to see one large.
     NavneTekst stofTitel, vaelgStof;
+    /// Above the wrong answers, each with what its name describes.
+    NavneTekst svarTitel;
     /// The button that practises those compounds, and its tip.
     NavneTekst oevIgen, oevIgenTip;
     NavneTekst luk;

@@ -5,6 +5,7 @@
 // `Etiketter`, through which the answer check writes them too.
 #pragma once
 
+#include "evaluation/DitNavn.h"
 #include "evaluation/Etiketter.h"
 #include "molekyle/Bygger.h"
 #include "state/Formelart.h"
@@ -87,6 +88,16 @@ class Hovedvisning : public Etiketter {
     /// "Vis løsning" gave the task up: the worked solution of `stof` is
     /// shown at once.
     virtual void visLoesning(const Stofpost& /*stof*/) {}
+    /// "Dit navn betegner ...": after every wrong answer, beside the
+    /// verdict and the hint, what the student's name describes, compared
+    /// with the task's compound (`ditNavn->tekst` says it). Where it is
+    /// another compound, the picture shows it beside the task's formula,
+    /// the differences marked on both. It stands until the picture is
+    /// cleared or drawn anew (a drawing task's builder too), or a right
+    /// answer takes it away (nothing: the
+    /// picture is the task's alone again). A front end that shows no
+    /// comparison need not.
+    virtual void visDitNavn(const DitNavn* /*ditNavn*/) {}
 
     // "Tegn stoffet": the student is given the name and builds the compound.
 

@@ -20,10 +20,14 @@ namespace vexa {
 struct Hovedpost final : public Hovedvisning {
     void visRosRis(const NavneTekst& tekst) override { RosRis = tekst; }
     void visLedetxt(const NavneTekst& tekst) override { Ledetxt = tekst; }
-    void rydBillede() override { Billede.reset(); }
+    void rydBillede() override {
+        Billede.reset();
+        DitNavnVist.reset();
+    }
     void tegnStof(const Stofpost& stof, Formelart formel) override {
         Billede = stof;
         Formel = formel;
+        DitNavnVist.reset();
     }
     void visSvarfelt(bool synlig) override { SvarfeltVist = synlig; }
     void toemSvarfelt() override { Markoer.reset(); }
@@ -48,9 +52,16 @@ struct Hovedpost final : public Hovedvisning {
             LoesningTilbudt.reset();
     }
     void visLoesning(const Stofpost& stof) override { LoesningVist = stof; }
+    void visDitNavn(const DitNavn* ditNavn) override {
+        if (ditNavn != nullptr)
+            DitNavnVist = *ditNavn;
+        else
+            DitNavnVist.reset();
+    }
     bool kanTegne() const override { return true; }
     void visTegneopgave(const NavneTekst& navn, const molekyle::Bygger& bygger) override {
         Billede.reset();
+        DitNavnVist.reset();
         Tegneopgave = navn;
         Byggeatomer = bygger.molekyle().antal();
     }
@@ -90,6 +101,8 @@ struct Hovedpost final : public Hovedvisning {
     /// The compound whose worked solution was shown last; whoever shows it
     /// clears this.
     std::optional<Stofpost> LoesningVist;
+    /// What the last wrong answer's name describes, while it stands.
+    std::optional<DitNavn> DitNavnVist;
     /// The name of the last drawing task shown, the atoms of the builder's
     /// molecule and what it last said.
     NavneTekst Tegneopgave;

@@ -5,6 +5,7 @@
 #include "drawing/common/Geometri.h"
 #include "drawing/common/Skaermtilpasning.h"
 
+#include "evaluation/DitNavn.h"
 #include "state/Formelart.h"
 #include "state/Stofpost.h"
 
@@ -20,6 +21,12 @@ QImage tegnBillede(const Stofpost& stof, const Skaermtilpasning& tilpasning,
 /// cut to the formula (`Formeludsnit`).
 QImage tegnFormeludsnit(const Stofpost& stof, const Skaermtilpasning& tilpasning,
                         Formelart art = Formelart::Struktur);
+
+/// The picture after a wrong answer compared as `d` with `opgave`, as the
+/// main window draws it at that layout row (`TegnDitNavnbillede`), cut to
+/// its formulas (`DitNavnudsnit`).
+QImage tegnDitNavnudsnit(const Stofpost& opgave, const DitNavn& d,
+                         const Skaermtilpasning& tilpasning, Formelart art = Formelart::Struktur);
 
 /// Clears `billede` and draws the compound on it with the given geometry
 /// (the image should be `BilledBredde` x `BilledHoejde`).
