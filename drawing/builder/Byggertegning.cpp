@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace vexa::tegning {
 
@@ -246,13 +247,32 @@ Byggerbillede PlacerBygger(Canvas& tekstmaal, const Geometri& g, const Bygger& b
 void TegnBygger(Canvas& canvas, const Geometri& g, const Bygger& bygger,
                 const Byggerbillede& billede, Markering markering) {
     if (billede.tomt()) {
-        // What to begin with, in the middle of the empty picture.
+        // What to begin with, in the middle of the empty picture, on as many
+        // lines as a narrow picture (a phone) needs, broken at the blanks.
         const std::string_view tekst = molekyle::Byggertekst().tom;
         canvas.setFont(Skrift, g.Tegnhoejde);
         canvas.setPen(farver::Sort, 1);
-        const int b = canvas.textWidth(tekst), h = canvas.textHeight(tekst);
-        canvas.textOut((billede.ramme.x1 + billede.ramme.x2 - b) / 2,
-                       (billede.ramme.y1 + billede.ramme.y2 - h) / 2, tekst);
+        const int plads = billede.ramme.x2 - billede.ramme.x1;
+        std::vector<std::string_view> linjer;
+        std::size_t fra = 0;
+        while (fra < tekst.size()) {
+            std::size_t til = tekst.size();
+            while (canvas.textWidth(tekst.substr(fra, til - fra)) > plads) {
+                const std::size_t blank = tekst.rfind(' ', til - 1);
+                if (blank == std::string_view::npos || blank <= fra)
+                    break;
+                til = blank;
+            }
+            linjer.push_back(tekst.substr(fra, til - fra));
+            fra = til < tekst.size() ? til + 1 : til;
+        }
+        const int h = canvas.textHeight(tekst);
+        int y = (billede.ramme.y1 + billede.ramme.y2 - h * static_cast<int>(linjer.size())) / 2;
+        for (const std::string_view linje : linjer) {
+            canvas.textOut((billede.ramme.x1 + billede.ramme.x2 - canvas.textWidth(linje)) / 2, y,
+                           linje);
+            y += h;
+        }
         return;
     }
     const Stregplacering& p = billede.placering;

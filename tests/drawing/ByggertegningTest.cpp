@@ -241,6 +241,19 @@ TEST(Byggertegning, TheEmptyPictureSaysWhatToBeginWithAndHasNothingToHit) {
     EXPECT_EQ(c.tekster()[0].tekst, molekyle::Byggertekst().tom);
     EXPECT_EQ(Ramt(p, g.BilledBredde / 2, g.BilledHoejde / 2), Markering{});
     EXPECT_EQ(NaesteAtom(p, b, {}, 1, 0), Markering{});
+
+    // A phone's narrow picture: the sentence on lines of its width, whole.
+    RecordingCanvas smal;
+    const Byggerbillede q = PlacerBygger(smal, g, b, {10, 0, 210, 300});
+    TegnBygger(smal, g, b, q, {});
+    std::string samlet;
+    ASSERT_GT(smal.tekster().size(), 1u);
+    for (const auto& t : smal.tekster()) {
+        EXPECT_GE(t.p.x, 10) << t.tekst;
+        EXPECT_LE(t.p.x + smal.textWidth(t.tekst), 210) << t.tekst;
+        samlet += (samlet.empty() ? "" : " ") + t.tekst;
+    }
+    EXPECT_EQ(samlet, molekyle::Byggertekst().tom);
 }
 
 TEST(Byggertegning, ArrowsWalkAlongTheChainAndIntoItsGroups) {
