@@ -4,6 +4,8 @@
 #include "Kemikontrol.h"
 #include "Navnegraf.h"
 #include "StofMolekyle.h"
+#include "naming/LavNavn.h"
+#include "naming/Nummerering.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>
@@ -96,9 +98,35 @@ std::string binding(int orden) {
     return orden == 3 ? "tripelbinding" : "dobbeltbinding";
 }
 
+/// The record numbered as its name numbers it, so that position k is the
+/// carbon the name calls Ck: a record read from a molecule may run its chain
+/// from either end, and a hint's "C1" must be the name's C1. An ester's two
+/// parts and the alkyl groups of ethers and amines keep the record's order.
+Stofpost somNavnet(const Stofpost& s) {
+    Stofpost kopi = s;
+    Navnedele navn;
+    Navnelog log;
+    LavNavn(kopi, navn, &log);
+    Stofpost ud = log.kaede;
+    if (log.retning > 0 || ud.Stoftype == Klasse::Ester || ud.Stoftype == Klasse::Ether ||
+        ud.Stoftype == Klasse::Amin)
+        return ud;
+    const int l = ud.Kaedelaengde;
+    if (erRing(ud)) {
+        Omnummerer(ud, 1, -1);
+        return ud;
+    }
+    Omnummerer(ud, l, -1);
+    if (ud.GruppeNr > 0)
+        ud.GruppeNr =
+            static_cast<std::uint8_t>(ud.Binding == 0 ? l + 1 - ud.GruppeNr : l - ud.GruppeNr);
+    return ud;
+}
+
 } // namespace
 
-std::string Forskel(const Stofpost& n, const Stofpost& t) {
+std::string Forskel(const Stofpost& navnet, const Stofpost& tegnet) {
+    const Stofpost n = somNavnet(navnet), t = somNavnet(tegnet);
     const auto dansk = [](const std::string& utf8) { return fraUtf8(utf8); };
     const bool nUmaettet = n.Binding == 2 || n.Binding == 3;
     const bool tUmaettet = t.Binding == 2 || t.Binding == 3;

@@ -90,6 +90,36 @@ TEST(Tegnedom, AWrongDrawingGetsTheHintThatNamesTheDifference) {
     }
 }
 
+// The generator may count a task's chain from the end its name does not: a
+// hint's carbon is still the one the name numbers, as the builder numbers the
+// drawing by its own name.
+TEST(Tegnedom, AHintNamesTheCarbonAsTheNameNumbersIt) {
+    Stofpost brom = post("heptan"); // 1-bromheptan, its bromine on the record's C7
+    brom.Pladser[7][1] = Kode::Brom;
+    Stofpost ol = post("hexan"); // hexan-2-ol, its OH on the record's C5
+    ol.Stoftype = Klasse::Alkohol;
+    ol.GruppeNr = 5;
+    ol.Pladser[5][1] = Kode::Hydroxy;
+    Stofpost ring = post("cyclooctan"); // 1-chlor-2-methylcyclooctan begun on another carbon
+    ring.Pladser[4][1] = Kode::Chlor;
+    ring.Pladser[5][1] = Kode::Methyl;
+    const struct {
+        const Stofpost* opgave;
+        const char* tegnet;
+        const char* hint;
+    } tilfaelde[] = {
+        {&brom, "2-bromheptan", "Bromatomet skal sidde på C1"},
+        {&ol, "hexan-3-ol", "OH-gruppen skal sidde på C2"},
+        {&ring, "1-chlor-3-methylcyclooctan", "Methylgruppen skal sidde på C2"},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.tegnet);
+        const Tegnedom dom = BedoemTegning(*t.opgave, molekyleAf(t.tegnet));
+        EXPECT_FALSE(dom.rigtigt);
+        EXPECT_EQ(tilUtf8(dom.hint), t.hint);
+    }
+}
+
 TEST(Tegnedom, WhatCannotBeAMoleculeIsRefusedNotJudged) {
     const Stofpost opgave = post("propan");
     Molekyle femBindinger = molekyleAf("2,2-dimethylpropan");
