@@ -137,7 +137,11 @@ std::string Forskel(const Stofpost& navnet, const Stofpost& tegnet) {
                                    : "Navnet er et stof uden ring; du har tegnet en ring");
         return dansk("Du har tegnet " + klasse(t) + "; navnet er " + klasse(n));
     }
-    if (n.Kaedelaengde != t.Kaedelaengde) {
+    // An ether's or amine's record counts its O or N among the chain's
+    // places, so its length is no carbon chain a student counts; the carbons
+    // are then counted in all where nothing else differs.
+    const bool alkylnavngivet = n.Stoftype == Klasse::Ether || n.Stoftype == Klasse::Amin;
+    if (n.Kaedelaengde != t.Kaedelaengde && !alkylnavngivet) {
         const std::string antal = std::to_string(n.Kaedelaengde);
         if (erRing(n))
             return dansk(std::string(n.Kaedelaengde > t.Kaedelaengde ? "Ringen er for lille"

@@ -79,6 +79,10 @@ TEST(Tegnedom, AWrongDrawingGetsTheHintThatNamesTheDifference) {
         {"hexan-2-on", "hexan-3-on", "Ketonens =O skal sidde på C2"},
         {"2,2-dimethylbutan", "2,3-dimethylbutan", "Der skal sidde en methylgruppe på C2"},
         {"butansyre", "butan-1-ol", "Du har tegnet en alkohol; navnet er en carboxylsyre"},
+        // An ether's and an amine's carbons are counted in all: ethylmethylether's
+        // longest chain has 2 C, and the record's 3 places count its O.
+        {"ethylmethylether", "methylpropylether", "Du har tegnet 4 C; navnet har 3 C i alt"},
+        {"ethylamin", "propylamin", "Du har tegnet 3 C; navnet har 2 C i alt"},
     };
     for (const auto& t : tilfaelde) {
         SCOPED_TRACE(std::string(t.opgave) + " / " + t.tegnet);
