@@ -278,7 +278,6 @@ void GrundForm::byggStatuslinje() {
     Totalfelt.setObjectName(QStringLiteral("Label6"));
     Totalfelt.setAlignment(Qt::AlignCenter);
     Totalfelt.setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Totalfelt.setFixedWidth(251);
 
     Oevelsesfelt.setObjectName(QStringLiteral("Oevelsesfelt"));
     Oevelsesfelt.setAlignment(Qt::AlignCenter);

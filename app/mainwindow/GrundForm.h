@@ -11,6 +11,7 @@
 #include "common/Placering.h"
 #include "drawing/common/Skaermtilpasning.h"
 #include "mainwindow/Byggerpanel.h"
+#include "mainwindow/Statuspanel.h"
 #include "state/Stofpost.h"
 #include "state/VexaAlment.h"
 #include "training/Overskrivning.h"
@@ -180,7 +181,7 @@ class GrundForm : public QMainWindow, public Hovedvisning {
     QLabel Skrivemaadefelt{&SkrivemaadeOgTid};
     QLabel Tidsfelt{&SkrivemaadeOgTid};
     QLabel MuligScorefelt{&Status};
-    QLabel Totalfelt{&Status};
+    Statuspanel Totalfelt{251, &Status};
     /// Shown only while a practise round is on.
     QLabel Oevelsesfelt{&Status};
     QTimer Nedtaelling;

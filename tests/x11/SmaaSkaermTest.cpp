@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -80,13 +81,15 @@ struct SmaaSkaerm : ::testing::Test {
                     if (punkt->text() == QStringLiteral("Mine fejl"))
                         punkt->trigger();
     }
-    /// A training that leaves one compound unsolved and runs out.
-    void traeningMedFejl() {
-        w.nytStof();
-        auto* svarfelt = w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        for (int i = 0; i < 3; ++i) {
-            svarfelt->setText(QStringLiteral("x"));
-            QTest::keyClick(svarfelt, Qt::Key_Return);
+    /// A training that leaves `uloeste` compounds unsolved and runs out.
+    void traeningMedFejl(int uloeste = 1) {
+        for (int opgave = 0; opgave < uloeste; ++opgave) {
+            w.nytStof();
+            auto* svarfelt = w.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            for (int i = 0; i < 3; ++i) {
+                svarfelt->setText(QStringLiteral("x"));
+                QTest::keyClick(svarfelt, Qt::Key_Return);
+            }
         }
         while (s.RestTid > 0)
             w.tik();
@@ -113,6 +116,36 @@ TEST_F(SmaaSkaerm, MineFejlFromTheMenuFitsWithItsButtonsAndListsThatScroll) {
     v->resize(540, 900);
     mineFejlFraMenuen();
     paaSkaermen(*v);
+}
+
+// A round of "Øv dem igen" adds its field to the status bar; the main window
+// must not grow past the screen for it, which cut the notice and the total.
+TEST_F(SmaaSkaerm, APractiseRoundKeepsTheMainWindowAndItsStatusOnTheScreen) {
+    traeningMedFejl(3);
+    w.nytStof();
+    // On this screen "Mine fejl" comes when the top-ten dialog is closed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.scoreForm().isVisible(); }, 5000));
+    w.scoreForm().reject();
+    app::MineFejl* v = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            v = w.findChild<app::MineFejl*>(QStringLiteral("MineFejl"));
+            return v != nullptr && v->isVisible();
+        },
+        5000));
+    v->findChild<QPushButton*>(QStringLiteral("OevIgen"))->click();
+    auto* oevelse = w.findChild<QLabel*>(QStringLiteral("Oevelsesfelt"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oevelse->isVisible(); }, 5000));
+    ASSERT_EQ(oevelse->text(), QStringLiteral("Øv dem igen: 3 stoffer tilbage"));
+    paaSkaermen(w);
+    const QRect skaerm = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* navn : {"Label4", "Oevelsesfelt", "Label6"}) {
+        const auto* felt = w.findChild<QLabel*>(QLatin1String(navn));
+        SCOPED_TRACE(navn);
+        EXPECT_TRUE(skaerm.contains(QRect(felt->mapToGlobal(QPoint(0, 0)), felt->size())));
+        EXPECT_GE(felt->contentsRect().width(), felt->fontMetrics().horizontalAdvance(felt->text()))
+            << "the text is cut";
+    }
 }
 
 TEST_F(SmaaSkaerm, EveryOtherWindowFits) {
