@@ -345,9 +345,13 @@ class Bygger {
             for (int p = benzen ? 2 : 1; p <= 2; ++p)
                 if (Kode::erSidegruppe(stof_.Pladser[k][p]))
                     koder.push_back(stof_.Pladser[k][p]);
-            // Place 1 turns clockwise from the radius, place 2 anticlockwise.
+            // Place 1 turns clockwise from the radius, place 2 anticlockwise,
+            // the two groups and the two ring bonds a like angle apart: at a
+            // fixed 30 degrees a group on cyclopropane ran on straight from a
+            // ring bond, and the carbon read as two crossing lines.
+            const double spredning = 30.0 + 60.0 / l;
             const auto vinkler = koder.size() == 2
-                                     ? std::vector<double>{radial - 30.0, radial + 30.0}
+                                     ? std::vector<double>{radial - spredning, radial + spredning}
                                      : std::vector<double>{radial};
             for (std::size_t j = 0; j < koder.size(); ++j)
                 haengPaa(atom[static_cast<std::size_t>(k)], koder[j], vinkler[j]);

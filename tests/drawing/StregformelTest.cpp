@@ -53,6 +53,36 @@ TEST(Stregformel, MethylbutaneZigzagsWithTheMethylUpOnTheUpperLine) {
         {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {2, 4, 1}});
 }
 
+// Two groups on one ring carbon share the room outside the ring evenly with
+// its two ring bonds, as a chemistry toolkit lays them out (RDKit: 100 degrees
+// apart on cyclopropane, 90 on cyclobutane, 80 on cyclohexane). At a fixed 60
+// degrees, a group on cyclopropane ran on straight from a ring bond.
+TEST(Stregformel, TwoGroupsOnARingCarbonSplayAsFarAsItsRingBonds) {
+    const struct {
+        int ring;
+        std::uint8_t a, b;
+        double vinkel;
+    } tilfaelde[] = {
+        {3, Kode::Brom, Kode::Iod, 100.0},
+        {4, Kode::Methyl, Kode::Methyl, 90.0},
+        {6, Kode::Methyl, Kode::Methyl, 80.0},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.ring);
+        const auto f =
+            LavStregformel(lavPost(Klasse::Cycloalkan, t.ring, 0, 0, {{1, t.a}, {1, t.b}}));
+        std::vector<double> retninger;
+        for (const auto& b : f.bindinger)
+            if (b.a == 0 && !f.atomer[static_cast<std::size_t>(b.b)].hovedkaede) {
+                const auto& g = f.atomer[static_cast<std::size_t>(b.b)];
+                retninger.push_back(std::atan2(g.y - f.atomer[0].y, g.x - f.atomer[0].x));
+            }
+        ASSERT_EQ(retninger.size(), 2U);
+        const double v = std::abs(std::remainder(retninger[0] - retninger[1], 2 * M_PI));
+        EXPECT_NEAR(v * 180.0 / M_PI, t.vinkel, 0.5);
+    }
+}
+
 TEST(Stregformel, ButyneLiesOnOneHorizontalLine) {
     const auto f = LavStregformel(lavPost(Klasse::AlkenAlkyn, 4, 2, 3));
     forvent(f, {{"C", 0, 0}, {"C", 1, 0}, {"C", 2, 0}, {"C", 3, 0}},
