@@ -6,6 +6,7 @@
 
 #include "drawing/skeletal/Atomafbildning.h"
 #include "drawing/skeletal/Molfil.h"
+#include "drawing/skeletal/Streglinje.h"
 #include "naming/Loesning.h"
 #include "state/Windows1252.h"
 
@@ -29,12 +30,16 @@ int KoerLoesning(std::span<const std::string> argumenter) {
         argumenter, beskrivelse,
         [](VexaAlment&, const nlohmann::json&, const Stofpost& stof,
            Jsonlinjer& ud) -> std::string {
-            const Loesning l = LavLoesning(stof);
+            // The steps are those of the skeletal formula the molfile holds:
+            // a chain that goes on in its zigzag into a group is not said to
+            // run through a branch.
             const tegning::Stregformel f = tegning::LavStregformel(stof);
+            const Loesning l = LavLoesning(stof, tegning::StreglinjeIStoffet(stof, f));
             std::vector<int> kaede;
             for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
                 kaede.push_back(l.graf.kaedeatom[k]);
-            const std::vector<int> til = tegning::Atomafbildning(l.graf.graf, kaede, f);
+            const std::vector<int> til =
+                tegning::Atomafbildning(l.graf.graf, kaede, f, tegning::Streglinje(f));
             if (til.empty())
                 return "the drawn formula is not the molecule named (a fault of the program)";
             const auto atomer = [&](const std::vector<int>& a) {

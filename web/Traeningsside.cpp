@@ -287,8 +287,8 @@ val Traeningsside::loesning(int i, int skaermBredde, int skaermHoejde, val konte
             return val::null();
         loesningsstof_ = o.uloeste[static_cast<std::size_t>(i)].genereret;
     }
-    loesning_ = LavLoesning(loesningsstof_);
     loesningsformel_ = s_.Formel;
+    loesning_ = tegning::LoesningPaaTegningen(loesningsstof_, loesningsformel_);
     const tegning::Geometri g =
         tegning::VaelgSkaermtilpasning(skaermBredde, skaermHoejde).geometri();
     val trin = val::array();

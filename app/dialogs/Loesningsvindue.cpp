@@ -66,7 +66,7 @@ Loesningsvindue::Loesningsvindue(const tegning::Skaermtilpasning& tilpasning, QW
 void Loesningsvindue::vis(const Stofpost& stof, Formelart formel) {
     stof_ = stof;
     formel_ = formel;
-    loesning_ = LavLoesning(stof);
+    loesning_ = tegning::LoesningPaaTegningen(stof, formel);
     Navn.setText(tilQString(loesning_.navn));
     const tegning::Geometri g = tilpasning_.geometri();
     Billede.setMinimumSize(g.BilledBredde, g.BilledHoejde);

@@ -1,5 +1,6 @@
 #include "Loesning.h"
 
+#include "Grafafbildning.h"
 #include "LavNavn.h"
 #include "Navnelog.h"
 #include "SamletNavn.h"
@@ -36,10 +37,10 @@ using Art = Loesningstrin::Art;
 
 class Forklaring {
   public:
-    Forklaring(const Stofpost& genereret, const Stofpost& kaede, const Navnedele& navn,
-               const Navnelog& log)
-        : genereret_(genereret), stof_(kaede), navn_(navn), log_(log), l_(kaede.Kaedelaengde),
-          t_(kaede.Stoftype), g_(kaede.GruppeNr) {
+    Forklaring(const Stofpost& genereret, const std::vector<bool>& hovedlinje,
+               const Stofpost& kaede, const Navnedele& navn, const Navnelog& log)
+        : genereret_(genereret), hovedlinje_(hovedlinje), stof_(kaede), navn_(navn), log_(log),
+          l_(kaede.Kaedelaengde), t_(kaede.Stoftype), g_(kaede.GruppeNr) {
         ud_.graf = GrafFraStof(kaede);
         ud_.kaede = kaede;
         ud_.navn = SamletNavn(navn, t_);
@@ -123,9 +124,19 @@ class Forklaring {
         return ud_.trin.back();
     }
 
-    bool omlagt() const {
-        return genereret_.Kaedelaengde != stof_.Kaedelaengde ||
-               !(genereret_.Pladser == stof_.Pladser);
+    // Whether the parent chain, laid on the picture, leaves its main line:
+    // each chain atom is found among the atoms as drawn, on the line where
+    // the molecule's symmetry leaves a choice, as the picture marks them.
+    bool gennemSidegren() const {
+        const Stofgraf tegnet = GrafFraStof(genereret_);
+        const std::vector<int> kaede = kaedeatomer(1, l_);
+        const std::vector<int> til = Grafafbildning(ud_.graf.graf, tegnet.graf, kaede, hovedlinje_);
+        if (til.empty())
+            return false;
+        return std::any_of(kaede.begin(), kaede.end(), [&](int a) {
+            const auto t = static_cast<std::size_t>(til[static_cast<std::size_t>(a)]);
+            return t >= hovedlinje_.size() || !hovedlinje_[t];
+        });
     }
 
     void kaedetrin() {
@@ -163,7 +174,7 @@ class Forklaring {
                 t += " (kæden skal have dobbelt- eller tripelbindingen med)"_w;
             else if (t_ != Klasse::Alkan)
                 t += " (kæden skal have den funktionelle gruppe med)"_w;
-            if (omlagt())
+            if (gennemSidegren())
                 t += ". Den går ikke kun langs den vandrette kæde, men gennem en sidegren"_w;
             atomer = kaedeatomer(1, l_);
         }
@@ -396,6 +407,7 @@ class Forklaring {
     }
 
     const Stofpost& genereret_;
+    const std::vector<bool>& hovedlinje_;
     const Stofpost& stof_;
     const Navnedele& navn_;
     const Navnelog& log_;
@@ -405,12 +417,20 @@ class Forklaring {
 
 } // namespace
 
-Loesning LavLoesning(const Stofpost& stof) {
+Loesning LavLoesning(const Stofpost& stof, const std::vector<bool>& hovedlinje) {
     Stofpost navngivet = stof;
     Navnedele navn;
     Navnelog log;
     LavNavn(navngivet, navn, &log);
-    return Forklaring(stof, log.kaede, navn, log).byg();
+    return Forklaring(stof, hovedlinje, log.kaede, navn, log).byg();
+}
+
+Loesning LavLoesning(const Stofpost& stof) {
+    const Stofgraf graf = GrafFraStof(stof);
+    std::vector<bool> kaede(graf.oprindelse.size(), false);
+    for (std::size_t k = 1; k < graf.kaedeatom.size(); ++k)
+        kaede[static_cast<std::size_t>(graf.kaedeatom[k])] = true;
+    return LavLoesning(stof, kaede);
 }
 
 } // namespace vexa

@@ -46,7 +46,14 @@ struct Loesning {
     NavneTekst navn;
 };
 
-/// The worked solution of the compound `stof` as generated (drawn).
+/// The worked solution of the compound `stof` as generated (drawn), for a
+/// picture that draws the atoms `hovedlinje` of `GrafFraStof(stof)` on its
+/// main line, the chain the eye reads straight across. The first step says
+/// that the parent chain runs through a branch exactly when, laid on the
+/// picture, it leaves that line.
+Loesning LavLoesning(const Stofpost& stof, const std::vector<bool>& hovedlinje);
+
+/// The same for a picture whose main line is the record's own chain.
 Loesning LavLoesning(const Stofpost& stof);
 
 /// Short names of the steps, as the tool writes them.

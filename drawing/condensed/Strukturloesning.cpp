@@ -4,6 +4,7 @@
 #include "drawing/canvas/Omfangsmaaler.h"
 #include "drawing/common/Iodtegn.h"
 #include "drawing/common/Trinmaerker.h"
+#include "drawing/condensed/Strukturlinje.h"
 #include "drawing/condensed/TegnStof.h"
 
 #include "naming/Grafafbildning.h"
@@ -65,10 +66,9 @@ Strukturloesning::Strukturloesning(Canvas& c, const Geometri& g, const Stofpost&
     std::vector<int> kaede;
     for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
         kaede.push_back(l.graf.kaedeatom[k]);
-    std::vector<bool> hoved(n, false);
-    for (std::size_t a = 0; a < n; ++a)
-        hoved[a] = graf_.oprindelse[a].plads == 0 && graf_.oprindelse[a].position > 0;
-    til_ = Grafafbildning(l.graf.graf, graf_.graf, kaede, hoved);
+    // On the chain's line where the symmetry leaves a choice, as the
+    // solution's first step weighs it.
+    til_ = Grafafbildning(l.graf.graf, graf_.graf, kaede, Strukturlinje(genereret));
 }
 
 std::vector<bool> Strukturloesning::tegnede(const std::vector<int>& atomer) const {

@@ -59,10 +59,13 @@ Molekylegraf fraStregformel(const Stregformel& f, std::vector<int>& indeks,
 } // namespace
 
 std::vector<int> Atomafbildning(const Molekylegraf& graf, const std::vector<int>& foretrukne,
-                                const Stregformel& f) {
+                                const Stregformel& f, const std::vector<bool>& tegnede) {
     std::vector<int> indeks;
     std::vector<bool> hoved;
     const Molekylegraf tegnet = fraStregformel(f, indeks, hoved);
+    if (!tegnede.empty())
+        for (std::size_t i = 0; i < indeks.size(); ++i)
+            hoved[i] = tegnede[static_cast<std::size_t>(indeks[i])];
     const std::vector<int> til = Grafafbildning(graf, tegnet, foretrukne, hoved);
     std::vector<int> ud;
     for (const int y : til)

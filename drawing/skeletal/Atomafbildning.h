@@ -13,10 +13,10 @@ namespace vexa::tegning {
 
 /// For each atom of `graf`, the index in `f.atomer` of the same atom, or an
 /// empty result when the two are not the same molecule. Where the molecule's
-/// symmetry leaves a choice, the atoms of `foretrukne` go to the drawn main
-/// chain where they can. A nitro group is one atom in `graf` and its
-/// nitrogen in `f`.
+/// symmetry leaves a choice, the atoms of `foretrukne` go to the atoms of `f`
+/// marked in `tegnede` where they can (to the drawn main chain when it is
+/// empty). A nitro group is one atom in `graf` and its nitrogen in `f`.
 std::vector<int> Atomafbildning(const Molekylegraf& graf, const std::vector<int>& foretrukne,
-                                const Stregformel& f);
+                                const Stregformel& f, const std::vector<bool>& tegnede = {});
 
 } // namespace vexa::tegning

@@ -1,8 +1,10 @@
 #include "drawing/skeletal/Loesningstegning.h"
 
+#include "drawing/condensed/Strukturlinje.h"
 #include "drawing/condensed/Strukturloesning.h"
 #include "drawing/skeletal/Atomafbildning.h"
 #include "drawing/skeletal/Stregformel.h"
+#include "drawing/skeletal/Streglinje.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,13 @@ int rund(double v) {
     return static_cast<int>(std::lround(v));
 }
 
+// The steps stand on the condensed formula when the student chose it alone;
+// with both chosen, the skeletal one shows the chain best where it runs
+// through a branch.
+bool Struktur(Formelart art) {
+    return art == Formelart::Struktur;
+}
+
 class Tegner {
   public:
     Tegner(Canvas& c, const Geometri& g, const Stofpost& genereret, const Loesning& l,
@@ -24,7 +33,9 @@ class Tegner {
         std::vector<int> kaede;
         for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
             kaede.push_back(l.graf.kaedeatom[k]);
-        til_ = Atomafbildning(l.graf.graf, kaede, f_);
+        // On the main line where the symmetry leaves a choice, as the
+        // solution's first step weighs it.
+        til_ = Atomafbildning(l.graf.graf, kaede, f_, Streglinje(f_));
     }
 
     void tegn(int trin, Ramme ramme) {
@@ -156,9 +167,15 @@ class Tegner {
 
 } // namespace
 
+Loesning LoesningPaaTegningen(const Stofpost& genereret, Formelart art) {
+    return LavLoesning(genereret, Struktur(art)
+                                      ? Strukturlinje(genereret)
+                                      : StreglinjeIStoffet(genereret, LavStregformel(genereret)));
+}
+
 void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genereret,
                        const Loesning& l, int trin, Ramme ramme, Formelart art, Farve baggrund) {
-    if (art == Formelart::Struktur)
+    if (Struktur(art))
         Strukturloesning(canvas, g, genereret, l, baggrund).tegn(trin, ramme);
     else
         Tegner(canvas, g, genereret, l, baggrund).tegn(trin, ramme);
@@ -174,7 +191,7 @@ Omfang Loesningsudsnit(Canvas& tekstmaal, const Geometri& g, const Stofpost& gen
         for (int trin = 0; trin < static_cast<int>(l.trin.size()); ++trin)
             tegner.tegn(trin, ramme);
     };
-    if (art == Formelart::Struktur)
+    if (Struktur(art))
         alle(Strukturloesning(maaler, g, genereret, l, farver::Soelv));
     else
         alle(Tegner(maaler, g, genereret, l, farver::Soelv));

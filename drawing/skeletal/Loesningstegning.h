@@ -29,6 +29,11 @@ void TegnLoesningstrin(Canvas& canvas, const Geometri& g, const Stofpost& genere
                        const Loesning& l, int trin, Ramme ramme, Formelart art = Formelart::Streg,
                        Farve baggrund = farver::Soelv);
 
+/// The worked solution of `genereret` for the picture `TegnLoesningstrin`
+/// draws on for `art`: its first step says the parent chain runs through a
+/// branch where the chain leaves that picture's main line.
+Loesning LoesningPaaTegningen(const Stofpost& genereret, Formelart art);
+
 /// Where the steps of `l` drawn in `ramme` lie: the box of everything any
 /// step draws, with a margin of the background, so that a
 /// small screen shows the formula and its numbers and not the empty picture

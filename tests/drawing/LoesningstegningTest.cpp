@@ -7,6 +7,7 @@
 #include "generator/LavStof.h"
 #include "naming/Fixtur.h"
 #include "state/VexaAlment.h"
+#include "state/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,61 @@ TEST(Loesningstegning, TheCutHoldsEveryStepAndLeavesTheEmptyPictureOut) {
             EXPECT_GE(o.y1, u.y1 + 12);
             EXPECT_LE(o.x2, u.x2 - 12);
             EXPECT_LE(o.y2, u.y2 - 12);
+        }
+    }
+}
+
+// The first step says the parent chain runs through a branch exactly where
+// the picture the student sees draws it off its main line: a group on a
+// chain's end that the formula writes on the chain's line, or the zigzag
+// goes on into, is read as part of one straight chain.
+TEST(Loesningstegning, TheChainIsSaidToRunThroughABranchOnlyWhereThePictureDrawsOne) {
+    const std::string oct = "Stamkæden er den længste kæde af C-atomer: 8 C, stammen oct";
+    const std::string gren = ". Den går ikke kun langs den vandrette kæde, men gennem en sidegren";
+    // 3-iodoctan as seven carbons with a methyl on the end place beyond the
+    // last: CH3-CH2-CH(I)-... in the condensed formula, one zigzag in the
+    // skeletal one.
+    const Stofpost iEnden =
+        LavStofpost({Klasse::Alkan, 7, 0, 0, -1, 1}, {{7, 3, Kode::Methyl}, {6, 1, Kode::Iod}});
+    // The same compound with the methyl above C1: the condensed formula
+    // stands it on a vertical bond, the skeletal one goes on in the zigzag.
+    const Stofpost overC1 =
+        LavStofpost({Klasse::Alkan, 7, 0, 0, 1, -1}, {{1, 1, Kode::Methyl}, {2, 1, Kode::Iod}});
+    // Butane with an ethyl on C2: 3-methylpentan through the ethyl.
+    const Stofpost ethyl = LavStofpost({Klasse::Alkan, 4, 0, 0, 1, -1}, {{2, 1, Kode::Ethyl}});
+    const Stofpost lige = LavStofpost({Klasse::Alkan, 6}, {{2, 2, Kode::Chlor}});
+    const struct {
+        const char* hvad;
+        Stofpost stof;
+        Formelart art;
+        std::string navn, tekst;
+    } tabel[] = {
+        {"end methyl, condensed", iEnden, Formelart::Struktur, "3-iodoctan", oct},
+        {"end methyl, skeletal", iEnden, Formelart::Streg, "3-iodoctan", oct},
+        {"end methyl, both formulas", iEnden, Formelart::Begge, "3-iodoctan", oct},
+        {"methyl above C1, condensed", overC1, Formelart::Struktur, "3-iodoctan", oct + gren},
+        {"methyl above C1, skeletal", overC1, Formelart::Streg, "3-iodoctan", oct},
+        {"ethyl branch, condensed", ethyl, Formelart::Struktur, "3-methylpentan",
+         "Stamkæden er den længste kæde af C-atomer: 5 C, stammen pent" + gren},
+        {"ethyl branch, skeletal", ethyl, Formelart::Streg, "3-methylpentan",
+         "Stamkæden er den længste kæde af C-atomer: 5 C, stammen pent" + gren},
+        {"plain chain, condensed", lige, Formelart::Struktur, "2-chlorhexan",
+         "Stamkæden er den længste kæde af C-atomer: 6 C, stammen hex"},
+        {"plain chain, skeletal", lige, Formelart::Streg, "2-chlorhexan",
+         "Stamkæden er den længste kæde af C-atomer: 6 C, stammen hex"},
+    };
+    for (const auto& t : tabel) {
+        SCOPED_TRACE(t.hvad);
+        const Loesning l = tegning::LoesningPaaTegningen(t.stof, t.art);
+        EXPECT_EQ(tilUtf8(l.navn), t.navn);
+        const int kaede = trinAf(l, Loesningstrin::Art::Kaede);
+        ASSERT_GE(kaede, 0);
+        EXPECT_EQ(tilUtf8(l.trin[static_cast<std::size_t>(kaede)].tekst), t.tekst);
+        // The skeletal picture marks every carbon of the chain the
+        // sentence speaks of.
+        if (t.art != Formelart::Struktur) {
+            EXPECT_EQ(markerede(tegn(t.stof, l, kaede, t.art), tegning::Kaedefarve()),
+                      static_cast<int>(l.trin[static_cast<std::size_t>(kaede)].atomer.size()));
         }
     }
 }

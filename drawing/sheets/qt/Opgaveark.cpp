@@ -305,7 +305,7 @@ std::vector<std::vector<Facitcelle>> facitsider(Side& s, const std::vector<Arkst
         c.billede = medLoesning || opgaver[i].tegn;
         if (c.billede) {
             if (medLoesning)
-                c.loesning = LavLoesning(opgaver[i].genereret);
+                c.loesning = LoesningPaaTegningen(opgaver[i].genereret, art);
             c.omfang = maal(s.painter(), facitbillede(opgaver[i], c, art, medLoesning));
             c.billede = !c.omfang.tomt;
         }

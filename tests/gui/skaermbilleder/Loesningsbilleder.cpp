@@ -2,7 +2,8 @@
 // screens: run under xvfb-run with the screen size wanted.
 //   vexanomi_loesningsbilleder OUTDIR
 // writes OUTDIR/loesning-KIND-COMPOUND-trinN.png for every step of an alkane
-// whose parent chain runs through a drawn branch, a ring with two groups, an
+// whose parent chain runs through a drawn branch, two whose chain goes on
+// into a group at its end, a ring with two groups, an
 // ester and a benzene compound, each on the condensed (struktur) and the
 // skeletal (streg) formula, and skaerm-KIND-COMPOUND.png (the whole screen at
 // the numbering step).
@@ -48,6 +49,14 @@ int main(int argc, char** argv) {
         // Drawn as 2-ethyl-4-methylpentane: 2,4-dimethylhexane.
         {"omlagt",
          LavStofpost({Klasse::Alkan, 5, 0, 0, 1}, {{2, 1, Kode::Ethyl}, {4, 2, Kode::Methyl}})},
+        // Drawn as seven carbons with a methyl written on the chain's line:
+        // 3-iodoctan along the line, through no branch.
+        {"enden",
+         LavStofpost({Klasse::Alkan, 7, 0, 0, -1, 1}, {{7, 3, Kode::Methyl}, {6, 1, Kode::Iod}})},
+        // A methyl above C1: up a vertical bond in the condensed formula, on
+        // in the zigzag in the skeletal one.
+        {"overC1",
+         LavStofpost({Klasse::Alkan, 7, 0, 0, 1, -1}, {{1, 1, Kode::Methyl}, {2, 1, Kode::Iod}})},
         {"ring", LavStofpost({Klasse::Cycloalkan, 6}, {{1, 1, Kode::Brom}, {3, 2, Kode::Ethyl}})},
         {"ester", LavStofpost({Klasse::Ester, 5, 3}, {{4, 1, Kode::Chlor}})},
         {"benzen", LavStofpost({Klasse::Benzen, 6}, {{1, 2, Kode::Methyl}, {3, 2, Kode::Nitro}})},
