@@ -9,6 +9,7 @@
 #include "drawing/skeletal/Atomafbildning.h"
 #include "drawing/skeletal/Loesningstegning.h"
 #include "drawing/skeletal/Stregformel.h"
+#include "drawing/skeletal/Streglinje.h"
 #include "evaluation/DitNavn.h"
 #include "generator/LavStof.h"
 #include "naming/LaesNavn.h"
@@ -84,10 +85,11 @@ void LavLoesningPaaTegningen(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const vexa::Stofpost& stof = stoffer[i];
-        const vexa::Loesning l = vexa::LavLoesning(stof);
+        const vexa::Loesning l = vexa::tegning::LoesningPaaTegningen(stof, vexa::Formelart::Streg);
         const auto f = vexa::tegning::LavStregformel(stof);
         std::vector<int> kaede(l.graf.kaedeatom.begin() + 1, l.graf.kaedeatom.end());
-        benchmark::DoNotOptimize(vexa::tegning::Atomafbildning(l.graf.graf, kaede, f));
+        benchmark::DoNotOptimize(
+            vexa::tegning::Atomafbildning(l.graf.graf, kaede, f, vexa::tegning::Streglinje(f)));
         i = (i + 1) % stoffer.size();
     }
 }
@@ -121,7 +123,7 @@ void AabnLoesningen(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const vexa::Stofpost& stof = stoffer[i];
-        const vexa::Loesning l = vexa::LavLoesning(stof);
+        const vexa::Loesning l = vexa::tegning::LoesningPaaTegningen(stof, vexa::Formelart::Streg);
         vexa::tegning::RecordingCanvas c;
         benchmark::DoNotOptimize(vexa::tegning::Loesningsudsnit(c, g, stof, l, ramme));
         vexa::tegning::TegnLoesningstrin(c, g, stof, l, 0, ramme);

@@ -24,8 +24,11 @@ int KoerLoesning(std::span<const std::string> argumenter) {
         "molfile's atom numbers (from 1) to highlight; the numbering step also has\n"
         "\"numbers\" ([atom, number] for each chain atom), the side-group step \"groups\"\n"
         "({\"name\", \"locant\", \"atoms\"}), and the name step \"parts\" ({\"text\",\n"
-        "\"atoms\"}, the name part by part). A line that cannot be read is reported on\n"
-        "standard error with its line number and skipped; the exit status is then 2.";
+        "\"atoms\"}, the name part by part). The steps are worked on that skeletal formula:\n"
+        "the parent chain is said to run through a branch where it leaves the formula's\n"
+        "main zigzag, not where it goes on along the zigzag into a group at a chain's end.\n"
+        "A line that cannot be read is reported on standard error with its line number and\n"
+        "skipped; the exit status is then 2.";
     return KoerPostkommando(
         argumenter, beskrivelse,
         [](VexaAlment&, const nlohmann::json&, const Stofpost& stof,
