@@ -1962,6 +1962,12 @@ return n;
         WebDriverWait(d, 10).until(
             lambda d: d.execute_script("return localStorage.getItem('vexanomi-historik')") is None)
 
+    def vis_fane(self, fane):
+        """Brings the tab `fane` to the front, once it has drawn a frame: a
+        dialog closed there while it was behind is then told that it closed."""
+        self.driver.switch_to.window(fane)
+        self.driver.execute_async_script("requestAnimationFrame(arguments[arguments.length - 1])")
+
     def historik_status(self):
         self.menu("Resultater1", "MinUdvikling1")
         WebDriverWait(self.driver, 5).until(lambda d: self.vis("UdviklingForm"))
@@ -2123,13 +2129,17 @@ return n;
             WebDriverWait(d, 30).until(lambda d: len(self.historik()) >= 1 + 400)
             self.assertEqual(len(self.historik()), 1 + 400)
             for fane in faner:
-                d.switch_to.window(fane)
+                self.vis_fane(fane)
                 self.assertEqual(self.historik_status(), "400 træninger")
                 self.e("UdviklingForm-Luk").click()
             # Deleted in one tab, not brought back by the other's next training.
+            # The page deletes once the question has closed, which the browser
+            # tells a tab with its next frame, and a tab in the background
+            # draws none: the history reads empty before the test leaves it.
             self.menu("Resultater1", "SletHistorik1")
             self.spoergsmaal("Slet")
-            d.switch_to.window(faner[0])
+            WebDriverWait(d, 10).until(lambda d: self.historik() == [])
+            self.vis_fane(faner[0])
             self.slut_traening()
             self.assertEqual(self.historik_status(), "1 træning")
             self.assertEqual(len(self.historik()), 1 + 1)
