@@ -2,7 +2,9 @@
 // training, through the page's object (historik.js) that keeps a copy of the
 // records in JavaScript for the core to read a line at a time. Each training
 // is written in a transaction of its own, so two tabs lose nothing, and one
-// tab's "Slet min historik" is not undone by another that writes next.
+// tab's "Slet min historik" deletes the trainings its question counted: it is
+// not undone by another tab that writes next, and it keeps a training that
+// tab ended while the question was open.
 #pragma once
 
 #include "history/Historiklager.h"

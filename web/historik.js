@@ -153,6 +153,10 @@ export function lavHistorik(modul, side) {
   // its database the history lives only here, and the student is told so
   // once.
   const kopi = [];
+  // The highest key of the records last read, or null where they were not
+  // read: "Slet min historik" deletes the trainings its question counted,
+  // not one that another tab ended while the question was open.
+  let sidsteNoegle = null;
   let skrivning = Promise.resolve();
   let fortalt = false;
 
@@ -192,7 +196,8 @@ export function lavHistorik(modul, side) {
     },
     slet() {
       kopi.length = 0;
-      skriv((l) => l.clear());
+      const til = sidsteNoegle;
+      skriv((l) => (til === null ? l.clear() : l.delete(IDBKeyRange.upperBound(til))));
     },
   };
 
@@ -205,8 +210,13 @@ export function lavHistorik(modul, side) {
     try {
       const poster = await udfoert(db.transaction(Lager).objectStore(Lager).index('orden').getAll());
       kopi.length = 0;
-      for (const p of poster) kopi.push({ tidspunkt: p.tidspunkt, linje: p.linje });
+      sidsteNoegle = null;
+      for (const p of poster) {
+        kopi.push({ tidspunkt: p.tidspunkt, linje: p.linje });
+        if (sidsteNoegle === null || p.id > sidsteNoegle) sidsteNoegle = p.id;
+      }
     } catch {
+      sidsteNoegle = null;
       // The copy is the history.
     }
   }

@@ -2132,17 +2132,25 @@ return n;
                 self.vis_fane(fane)
                 self.assertEqual(self.historik_status(), "400 træninger")
                 self.e("UdviklingForm-Luk").click()
-            # Deleted in one tab, not brought back by the other's next training.
-            # The page deletes once the question has closed, which the browser
-            # tells a tab with its next frame, and a tab in the background
-            # draws none: the history reads empty before the test leaves it.
+            # Deleted in one tab: the 400 its question counts, not the training
+            # the other tab ends while the question is open, and not brought
+            # back by the other's next training.
             self.menu("Resultater1", "SletHistorik1")
-            self.spoergsmaal("Slet")
-            WebDriverWait(d, 10).until(lambda d: self.historik() == [])
+            WebDriverWait(d, 5).until(lambda d: self.vis("Spoerg"))
+            self.assertIn(" 400 træninger?", self.tekst("Spoerg-tekst"))
             self.vis_fane(faner[0])
             self.slut_traening()
-            self.assertEqual(self.historik_status(), "1 træning")
+            self.vis_fane(faner[1])
+            self.spoergsmaal("Slet")
+            # The page deletes once the question has closed, which the browser
+            # tells a tab with its next frame, and a tab in the background
+            # draws none: the delete is seen done before the test leaves it.
+            WebDriverWait(d, 10).until(lambda d: len(self.historik()) < 1 + 401)
             self.assertEqual(len(self.historik()), 1 + 1)
+            self.vis_fane(faner[0])
+            self.slut_traening()
+            self.assertEqual(self.historik_status(), "2 træninger")
+            self.assertEqual(len(self.historik()), 1 + 2)
         finally:
             d.set_script_timeout(30)
             d.switch_to.window(faner[1])
