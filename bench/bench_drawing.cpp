@@ -120,7 +120,7 @@ void BM_Byggertrin(benchmark::State& state) {
         billede.fill(QColor(192, 192, 192));
         tegning::QtCanvas c(billede);
         const tegning::Byggerbillede p = tegning::PlacerBygger(
-            c, geometri, b, {0, 0, geometri.BilledBredde, geometri.BilledHoejde});
+            c, geometri, b, {0, 0, geometri.BilledBredde, geometri.BilledHoejde}, Formelart::Streg);
         tegning::TegnBygger(c, geometri, b, p, molekyle::Markering::atom(b.kaede()[4]));
         benchmark::DoNotOptimize(billede.constBits());
     }

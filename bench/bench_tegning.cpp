@@ -2,7 +2,9 @@
 // its layout and the builder's picture drawn on the recording canvas, as the
 // builder view redraws after each change: for a molecule a record holds
 // (named, and laid out as the program lays out its compounds) and for one no
-// record holds (laid out from her start).
+// record holds (laid out from her start), as the skeletal or the condensed
+// formula the student chose (the one no record holds is skeletal either way,
+// with a line saying why).
 // Judging: a drawing against its task, right and wrong ones, over generated
 // tasks. Goals: a step at most 2 ms, judging at most 1 ms.
 #include "drawing/builder/Byggertegning.h"
@@ -25,6 +27,7 @@ using molekyle::Paasaetning;
 void BM_Byggetrin(benchmark::State& state) {
     const auto geometri = tegning::VaelgSkaermtilpasning(1366, 768).geometri();
     const tegning::Ramme ramme{0, 0, geometri.BilledBredde, geometri.BilledHoejde};
+    const Formelart art = state.range(1) != 0 ? Formelart::Struktur : Formelart::Streg;
     // The step puts a group on a built 3-ethyl-2-methylheptan-4-ol (or, with
     // a second OH, a diol no record holds) and takes it off again by undo,
     // so every iteration starts alike.
@@ -43,7 +46,8 @@ void BM_Byggetrin(benchmark::State& state) {
             b.fortryd();
         paa = !paa;
         tegning::RecordingCanvas canvas;
-        const tegning::Byggerbillede billede = tegning::PlacerBygger(canvas, geometri, b, ramme);
+        const tegning::Byggerbillede billede =
+            tegning::PlacerBygger(canvas, geometri, b, ramme, art);
         tegning::TegnBygger(canvas, geometri, b, billede, molekyle::Markering::atom(b.kaede()[4]));
         benchmark::DoNotOptimize(canvas);
     }
@@ -76,5 +80,8 @@ void BM_BedoemTegning(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Byggetrin)->Arg(0)->Arg(1)->ArgName("unnamed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Byggetrin)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"unnamed", "condensed"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BedoemTegning)->Arg(0)->Arg(1)->ArgName("wrong")->Unit(benchmark::kMicrosecond);

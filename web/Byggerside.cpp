@@ -91,6 +91,12 @@ val Byggerside::pil(int dx, int dy, bool binding) {
 
 namespace {
 
+// The page's builder draws the skeletal formula whatever formula was chosen:
+// on a phone its picture pans and opens at the left, and the condensed
+// formula draws a chain from its last carbon on the left, which would put
+// her C1 and what she just put on it out of view.
+constexpr Formelart Byggerformel = Formelart::Streg;
+
 /// Where the molecule is placed in a picture of `bredde` x `hoejde`: a
 /// margin of a label's height and a half all round, for the carbons' numbers
 /// and the selection beside the atoms at its edges.
@@ -109,8 +115,8 @@ val Byggerside::plads(val kontekst, int bredde, int hoejde, int mindsteBinding, 
     // Wider first, as a chain grows; then taller too, each as much as the
     // bonds fell short.
     for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
-        const tegning::Byggerbillede b =
-            tegning::PlacerBygger(canvas, g, traening_.bygger(), byggerramme(g, bredde, hoejde));
+        const tegning::Byggerbillede b = tegning::PlacerBygger(
+            canvas, g, traening_.bygger(), byggerramme(g, bredde, hoejde), Byggerformel);
         const double l = b.placering.bindingslaengde;
         if (b.tomt() || l <= 0 || l >= mindsteBinding)
             break;
@@ -135,7 +141,8 @@ void Byggerside::tegn(val kontekst, int bredde, int hoejde, int skaermBredde, in
     canvas.rectangle(0, 0, bredde, hoejde);
     canvas.setPen(tegning::farver::Sort, 1);
     efterAendring(false);
-    billede_ = tegning::PlacerBygger(canvas, g, traening_.bygger(), byggerramme(g, bredde, hoejde));
+    billede_ = tegning::PlacerBygger(canvas, g, traening_.bygger(), byggerramme(g, bredde, hoejde),
+                                     Byggerformel);
     tegning::TegnBygger(canvas, g, traening_.bygger(), billede_, markering_);
 }
 

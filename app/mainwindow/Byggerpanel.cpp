@@ -229,7 +229,8 @@ void Byggerpanel::visOpgave(const NavneTekst& navn, const molekyle::Bygger& bygg
 void Byggerpanel::visBygger(const molekyle::Bygger& bygger, std::string_view tekst) {
     QImage maal(1, 1, QImage::Format_RGB32);
     tegning::QtCanvas c(maal);
-    billede_ = tegning::PlacerBygger(c, g_, bygger, {0, 0, Laerred.width(), Laerred.height()});
+    billede_ = tegning::PlacerBygger(c, g_, bygger, {0, 0, Laerred.width(), Laerred.height()},
+                                     traening_.tilstand().Formel);
     const auto& m = bygger.molekyle();
     if ((markering_.erAtom() && markering_.indeks >= m.antal()) ||
         (markering_.erBinding() && markering_.indeks >= static_cast<int>(m.bindinger.size())))
@@ -434,7 +435,8 @@ void Byggerpanel::tegnPaa(QPainter& p) {
     tegning::QtCanvas c(p);
     c.setBrush(tegning::farver::Soelv);
     const auto& b = traening_.bygger();
-    billede_ = tegning::PlacerBygger(c, g_, b, {0, 0, Laerred.width(), Laerred.height()});
+    billede_ = tegning::PlacerBygger(c, g_, b, {0, 0, Laerred.width(), Laerred.height()},
+                                     traening_.tilstand().Formel);
     tegning::TegnBygger(c, g_, b, billede_, markering_);
 }
 

@@ -69,6 +69,7 @@ const Byggertekster tekster{
     "P\xE5 det markerede atom:",
     "P\xE5 den markerede binding:",
     "Molekylet, du bygger",
+    "Strukturformlen vises, n\xE5r stoffet kan navngives",
 };
 
 int orden(B b) {

@@ -82,6 +82,9 @@ struct Byggertekster {
     std::string_view vaelg, paaAtom, paaBinding;
     /// The picture's name for a screen reader.
     std::string_view billede;
+    /// Under the skeletal formula, where the condensed one was chosen but no
+    /// record holds the molecule yet.
+    std::string_view strukturformelSenere;
 };
 const Byggertekster& Byggertekst();
 

@@ -1,5 +1,6 @@
 #include "drawing/builder/Byggertegning.h"
 
+#include "drawing/builder/Byggerstruktur.h"
 #include "drawing/skeletal/Atomafbildning.h"
 
 #include "molekyle/Navnegraf.h"
@@ -31,14 +32,6 @@ std::size_t z(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// A nitro group's oxygen: written in its nitrogen's label.
-bool nitroIlt(const Molekyle& m, const std::vector<std::vector<int>>& naboer, int a) {
-    if (m.atomer[z(a)].grundstof != molekyle::Grundstof::O || naboer[z(a)].size() != 1)
-        return false;
-    const auto& n = m.atomer[z(naboer[z(a)][0])];
-    return n.grundstof == molekyle::Grundstof::N && n.ladning == 1;
-}
-
 // The molecule laid out as the program lays out its compounds, when a
 // record holds it: the name reader's graph (the nitro group one atom) mapped
 // onto the layout, her start preferred for the drawn main chain.
@@ -50,11 +43,9 @@ bool somStof(const Bygger& b, Stregformel& f, std::vector<int>& tegnet) {
     f = LavStregformel(g.stof);
     const auto naboer = molekyle::Naboer(m);
     // The graph keeps every atom but the nitro oxygens, in order.
-    std::vector<int> iGraf(m.atomer.size(), -1);
-    int n = 0;
-    for (int a = 0; a < m.antal(); ++a)
-        if (!nitroIlt(m, naboer, a))
-            iGraf[z(a)] = n++;
+    const std::vector<int> iGraf = Navnegrafatomer(m);
+    const int n =
+        static_cast<int>(std::count_if(iGraf.begin(), iGraf.end(), [](int i) { return i >= 0; }));
     std::vector<int> foretrukne;
     for (const int a : b.kaede())
         foretrukne.push_back(iGraf[z(a)]);
@@ -151,6 +142,7 @@ Stregformel fraStart(const Bygger& b) {
             koe.push_back(c);
         }
     }
+    const std::vector<int> iGraf = Navnegrafatomer(m);
     Stregformel f;
     for (int a = 0; a < m.antal(); ++a) {
         const auto& atom = m.atomer[z(a)];
@@ -162,7 +154,7 @@ Stregformel fraStart(const Bygger& b) {
         for (const int x : naboer[z(a)])
             kulstofnabo = kulstofnabo || m.atomer[z(x)].grundstof == molekyle::Grundstof::C;
         s.etiket = atom.grundstof != molekyle::Grundstof::C || !kulstofnabo;
-        s.iGruppeetiket = nitroIlt(m, naboer, a);
+        s.iGruppeetiket = iGraf[z(a)] < 0; // a nitro oxygen
         s.hovedkaede = b.nummer(a) > 0;
         s.x = pos[z(a)].x;
         s.y = pos[z(a)].y;
@@ -205,19 +197,39 @@ double afstandTilStykke(double px, double py, double x1, double y1, double x2, d
 } // namespace
 
 double Byggerbillede::x(int atom) const {
+    if (struktur)
+        return struktur->kasser[z(tegnet[z(atom)])].cx();
     return placering.x[z(tegnet[z(atom)])];
 }
 
 double Byggerbillede::y(int atom) const {
+    if (struktur)
+        return struktur->kasser[z(tegnet[z(atom)])].cy();
     return placering.y[z(tegnet[z(atom)])];
 }
 
-Byggerbillede PlacerBygger(Canvas& tekstmaal, const Geometri& g, const Bygger& bygger,
-                           Ramme ramme) {
+namespace {
+
+// The height of the line under the skeletal formula that says why the
+// condensed formula she chose is not shown.
+int forklaringshoejde(const Geometri& g) {
+    return 2 * g.Indekshoejde;
+}
+
+} // namespace
+
+Byggerbillede PlacerBygger(Canvas& tekstmaal, const Geometri& g, const Bygger& bygger, Ramme ramme,
+                           Formelart art) {
     Byggerbillede b;
     b.ramme = ramme;
     if (bygger.tom())
         return b;
+    if (art != Formelart::Streg && PlacerStruktur(tekstmaal, g, bygger, b))
+        return b;
+    if (art != Formelart::Streg) {
+        b.forklaring = molekyle::Byggertekst().strukturformelSenere;
+        b.ramme.y2 = std::max(b.ramme.y1 + 1, b.ramme.y2 - forklaringshoejde(g));
+    }
     const Molekyle& m = bygger.molekyle();
     if (!somStof(bygger, b.formel, b.tegnet)) {
         b.formel = fraStart(bygger);
@@ -240,7 +252,7 @@ Byggerbillede PlacerBygger(Canvas& tekstmaal, const Geometri& g, const Bygger& b
         }
         b.tegnetBinding.push_back(funden);
     }
-    b.placering = PlacerStregformel(tekstmaal, g, b.formel, ramme);
+    b.placering = PlacerStregformel(tekstmaal, g, b.formel, b.ramme);
     return b;
 }
 
@@ -274,6 +286,19 @@ void TegnBygger(Canvas& canvas, const Geometri& g, const Bygger& bygger,
             y += h;
         }
         return;
+    }
+    if (billede.struktur) {
+        TegnStruktur(canvas, bygger, billede, markering, Markeringsfarve);
+        return;
+    }
+    if (!billede.forklaring.empty()) {
+        // Under the formula, in the bottom of her box.
+        canvas.setFont(Skrift, g.Indekshoejde);
+        canvas.setPen(farver::Sort, 1);
+        const int b = canvas.textWidth(billede.forklaring);
+        const int h = canvas.textHeight(billede.forklaring);
+        canvas.textOut((billede.ramme.x1 + billede.ramme.x2 - b) / 2,
+                       billede.ramme.y2 + (forklaringshoejde(g) - h) / 2, billede.forklaring);
     }
     const Stregplacering& p = billede.placering;
     const double l = p.bindingslaengde;
@@ -314,9 +339,56 @@ void TegnBygger(Canvas& canvas, const Geometri& g, const Bygger& bygger,
     canvas.setPen(farver::Sort, 1);
 }
 
+namespace {
+
+// The distance from (x, y) to a text's box, 0 within it.
+double tilKasse(const Tekstkasse& k, double x, double y) {
+    const double dx = std::max({k.x1 - x, 0.0, x - k.x2});
+    const double dy = std::max({k.y1 - y, 0.0, y - k.y2});
+    return std::hypot(dx, dy);
+}
+
+// In the condensed picture an atom is hit anywhere on its text or within a
+// finger's width of it, a bond on the line seen between its two texts.
+Markering ramtStruktur(const Byggerbillede& billede, int x, int y) {
+    const Byggerstruktur& s = *billede.struktur;
+    Markering bedst;
+    double bedstAfstand = Beroeringsradius;
+    for (int a = 0; a < static_cast<int>(billede.tegnet.size()); ++a) {
+        const double d = tilKasse(s.kasser[z(billede.tegnet[z(a)])], x, y);
+        if (d <= bedstAfstand && (bedst.art == Markering::Art::Intet || d < bedstAfstand)) {
+            bedst = Markering::atom(a);
+            bedstAfstand = d;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(billede.tegnetBinding.size()); ++i) {
+        const int t = billede.tegnetBinding[z(i)];
+        if (t < 0)
+            continue;
+        const auto [a, b] = s.bindinger[z(t)];
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!SynligBinding(s.kasser[z(a)], s.kasser[z(b)], x1, y1, x2, y2))
+            continue;
+        // A quarter of the line seen counts as farther, so that its ends go
+        // to the texts and its middle to the bond.
+        const double d = afstandTilStykke(x, y, x1, y1, x2, y2);
+        const double forspring = std::hypot(x2 - x1, y2 - y1) * 0.25;
+        if (d <= Beroeringsradius &&
+            (bedst.art == Markering::Art::Intet || d + forspring < bedstAfstand)) {
+            bedst = Markering::binding(i);
+            bedstAfstand = d + forspring;
+        }
+    }
+    return bedst;
+}
+
+} // namespace
+
 Markering Ramt(const Byggerbillede& billede, int x, int y) {
     if (billede.tomt())
         return {};
+    if (billede.struktur)
+        return ramtStruktur(billede, x, y);
     const double l = billede.placering.bindingslaengde;
     const double radius = std::max<double>(Beroeringsradius, l * 0.5);
     // A bond counts as a quarter bond farther than it is, so that the ends
@@ -347,6 +419,20 @@ Markering Ramt(const Byggerbillede& billede, int x, int y) {
 }
 
 namespace {
+
+// An atom written in the label or text of one that comes before it: a nitro
+// group's oxygens in their nitrogen's, the oxygens of "COOH" in its carbon's.
+bool iAndensTekst(const Byggerbillede& billede, int a) {
+    if (!billede.struktur)
+        return billede.formel.atomer[z(billede.tegnet[z(a)])].iGruppeetiket;
+    const Byggerstruktur& s = *billede.struktur;
+    const auto& egne = s.atomfelter[z(billede.tegnet[z(a)])];
+    for (int b = 0; b < a; ++b)
+        for (const int f : s.atomfelter[z(billede.tegnet[z(b)])])
+            if (std::find(egne.begin(), egne.end(), f) != egne.end())
+                return true;
+    return false;
+}
 
 // The point the arrow keys start from: the atom, or the bond's middle.
 bool udgangspunkt(const Byggerbillede& billede, const Bygger& bygger, Markering fra, double& x,
@@ -394,8 +480,7 @@ Markering NaesteAtom(const Byggerbillede& billede, const Bygger& bygger, Markeri
     double bedstPris = 1e18;
     for (int a = 0; a < static_cast<int>(billede.tegnet.size()); ++a) {
         // A label's other atoms are reached as the label's own.
-        if (billede.formel.atomer[z(billede.tegnet[z(a)])].iGruppeetiket ||
-            (fra.erAtom() && a == fra.indeks))
+        if (iAndensTekst(billede, a) || (fra.erAtom() && a == fra.indeks))
             continue;
         double pris = 0;
         if (trinpris(x, y, billede.x(a), billede.y(a), dx, dy, pris) && pris < bedstPris) {

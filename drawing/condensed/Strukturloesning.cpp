@@ -2,8 +2,8 @@
 
 #include "drawing/canvas/FlyttetCanvas.h"
 #include "drawing/canvas/Omfangsmaaler.h"
-#include "drawing/common/Iodtegn.h"
 #include "drawing/common/Trinmaerker.h"
+#include "drawing/condensed/Atomkasser.h"
 #include "drawing/condensed/Strukturlinje.h"
 #include "drawing/condensed/TegnStof.h"
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace vexa::tegning {
 
@@ -19,15 +18,6 @@ namespace {
 
 int rund(double v) {
     return static_cast<int>(std::lround(v));
-}
-
-// How far from the centre of a w x h box its edge lies in the direction
-// (dx, dy), a unit vector.
-double tilKant(double w, double h, double dx, double dy) {
-    const double uendelig = std::numeric_limits<double>::infinity();
-    const double ax = std::abs(dx) > 1e-9 ? w / 2 / std::abs(dx) : uendelig;
-    const double ay = std::abs(dy) > 1e-9 ? h / 2 / std::abs(dy) : uendelig;
-    return std::min(ax, ay);
 }
 
 } // namespace
@@ -45,23 +35,7 @@ Strukturloesning::Strukturloesning(Canvas& c, const Geometri& g, const Stofpost&
     const Omfang& o = maaler.omfang();
     omfang_ = {double(o.x1), double(o.y1), double(o.x2), double(o.y2), o.tomt};
 
-    // Each atom of the molecule by its place and its number among the
-    // place's atoms, as the layout names the atoms of its texts.
-    const std::size_t n = graf_.oprindelse.size();
-    atomfelter_.assign(n, {});
-    for (std::size_t a = 0; a < n; ++a) {
-        const Atomoprindelse& o1 = graf_.oprindelse[a];
-        int nr = 0;
-        for (std::size_t b = 0; b < a; ++b)
-            if (graf_.oprindelse[b].position == o1.position &&
-                graf_.oprindelse[b].plads == o1.plads)
-                ++nr;
-        const Atommaerke m{o1.position, o1.plads, nr};
-        for (std::size_t f = 0; f < felter_.size(); ++f)
-            if (std::find(felter_[f].atomer.begin(), felter_[f].atomer.end(), m) !=
-                felter_[f].atomer.end())
-                atomfelter_[a].push_back(static_cast<int>(f));
-    }
+    atomfelter_ = AtomfelterAf(graf_, felter_);
 
     std::vector<int> kaede;
     for (std::size_t k = 1; k < l.graf.kaedeatom.size(); ++k)
@@ -109,18 +83,8 @@ Strukturloesning::markeringer(const Loesningstrin& t) const {
     return ud;
 }
 
-Strukturloesning::Kasse Strukturloesning::kasse(int a) const {
-    Kasse k;
-    for (const int f : atomfelter_[static_cast<std::size_t>(a)]) {
-        const Atomfelt& x = felter_[static_cast<std::size_t>(f)];
-        if (k.tom)
-            k = {double(x.x1), double(x.y1), double(x.x2), double(x.y2), false};
-        k.x1 = std::min(k.x1, double(x.x1));
-        k.y1 = std::min(k.y1, double(x.y1));
-        k.x2 = std::max(k.x2, double(x.x2));
-        k.y2 = std::max(k.y2, double(x.y2));
-    }
-    return k;
+Tekstkasse Strukturloesning::kasse(int a) const {
+    return Kasseomkring(felter_, atomfelter_[static_cast<std::size_t>(a)]);
 }
 
 // A band of the colour from text to text along each bond between two marked
@@ -130,7 +94,7 @@ void Strukturloesning::baand(const Markering& m) {
     for (const auto& b : graf_.graf.bindinger) {
         if (!m.atomer[static_cast<std::size_t>(b.a)] || !m.atomer[static_cast<std::size_t>(b.b)])
             continue;
-        const Kasse p = kasse(b.a), q = kasse(b.b);
+        const Tekstkasse p = kasse(b.a), q = kasse(b.b);
         if (p.tom || q.tom)
             continue;
         c_.moveTo(rund(p.cx()) + dx_, rund(p.cy()) + dy_);
@@ -146,28 +110,11 @@ void Strukturloesning::felter(const Markering& m) {
         if (m.atomer[a])
             for (const int f : atomfelter_[a])
                 med[static_cast<std::size_t>(f)] = true;
-    c_.setBrush(m.farve);
-    c_.setPen(m.farve, 1);
-    for (std::size_t f = 0; f < felter_.size(); ++f)
-        if (med[f]) {
-            const Atomfelt& x = felter_[f];
-            c_.rectangle(x.x1 + dx_ - 1, x.y1 + dy_ - 1, x.x2 + dx_ + 1, x.y2 + dy_ + 1);
-        }
-    c_.setPen(farver::Sort, 1);
-    for (std::size_t f = 0; f < felter_.size(); ++f)
-        if (med[f]) {
-            const Atomfelt& x = felter_[f];
-            c_.setFont("Arial", x.skrifthoejde, x.vaegt);
-            if (x.iod)
-                TegnIod(c_, x.x1 + dx_, x.y1 + dy_, x.x2 - x.x1, x.skrifthoejde, 1);
-            else
-                c_.textOut(x.x1 + dx_, x.y1 + dy_, x.tekst);
-        }
-    c_.setBrush(baggrund_);
+    SkrivPaaFarve(c_, felter_, med, m.farve, dx_, dy_, baggrund_);
 }
 
 void Strukturloesning::beside(int a, const std::string& tekst, int hoejde, double luft) {
-    const Kasse k = kasse(a);
+    const Tekstkasse k = kasse(a);
     if (k.tom)
         return;
     std::vector<std::pair<double, double>> naboer;
@@ -179,35 +126,11 @@ void Strukturloesning::beside(int a, const std::string& tekst, int hoejde, doubl
             felter_[static_cast<std::size_t>(atomfelter_[static_cast<std::size_t>(n)].front())];
         naboer.emplace_back((x.x1 + x.x2) / 2.0, (x.y1 + x.y2) / 2.0);
     }
-    // A chain's numbers and labels stand above or below its texts where no
-    // bond leaves that way, then to the left: written to the right of "CH2"
-    // a number would read as part of its subscript. A ring's stand outside it.
-    std::pair<double, double> r = Udadretning({k.cx(), k.cy()}, naboer);
-    if (stof_.Stoftype != Klasse::Cycloalkan && stof_.Stoftype != Klasse::Benzen) {
-        const auto fri = [&](double vx, double vy) {
-            for (const auto& [nx, ny] : naboer) {
-                const double lx = nx - k.cx(), ly = ny - k.cy();
-                const double l = std::hypot(lx, ly);
-                if (l > 0 && (lx * vx + ly * vy) / l > std::cos(50 * 3.14159265358979 / 180))
-                    return false;
-            }
-            return true;
-        };
-        for (const auto& [vx, vy] : {std::pair{0.0, -1.0}, {0.0, 1.0}, {-1.0, 0.0}})
-            if (fri(vx, vy)) {
-                r = {vx, vy};
-                break;
-            }
-    }
-    const auto [rx, ry] = r;
     c_.setFont("Arial", hoejde);
     const double w = c_.textWidth(tekst), h = c_.textHeight(tekst);
-    // Beside a text rather than over it, a number keeps further off, so that
-    // it is not read with the text's subscript.
-    const double side = std::abs(rx) > 0.5 ? hoejde * 0.4 : 0;
-    const double d =
-        tilKant(k.x2 - k.x1, k.y2 - k.y1, rx, ry) + tilKant(w, h, rx, ry) + luft + side;
-    SkrivMidt(c_, tekst, k.cx() + rx * d + dx_, k.cy() + ry * d + dy_, hoejde);
+    const bool ring = stof_.Stoftype == Klasse::Cycloalkan || stof_.Stoftype == Klasse::Benzen;
+    const auto [x, y] = Besidepunkt(k, naboer, ring, w, h, luft);
+    SkrivMidt(c_, tekst, x + dx_, y + dy_, hoejde);
 }
 
 void Strukturloesning::skriv(const Loesningstrin& t, Ramme ramme) {

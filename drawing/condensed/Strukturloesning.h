@@ -8,6 +8,7 @@
 #include "drawing/canvas/Canvas.h"
 #include "drawing/common/Geometri.h"
 #include "drawing/condensed/Atomfelter.h"
+#include "drawing/condensed/Atomkasser.h"
 #include "drawing/skeletal/Stregtegning.h"
 
 #include "naming/Loesning.h"
@@ -30,19 +31,13 @@ class Strukturloesning {
     void tegn(int trin, Ramme ramme);
 
   private:
-    struct Kasse {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        bool tom = true;
-        double cx() const { return (x1 + x2) / 2; }
-        double cy() const { return (y1 + y2) / 2; }
-    };
     struct Markering {
         std::vector<bool> atomer; // of the formula's molecule
         Farve farve;
     };
 
     /// The box around the texts of the formula's atom `a` (as laid out).
-    Kasse kasse(int a) const;
+    Tekstkasse kasse(int a) const;
     /// The formula's atoms of the solution's atoms `atomer`.
     std::vector<bool> tegnede(const std::vector<int>& atomer) const;
     std::vector<Markering> markeringer(const Loesningstrin& t) const;
@@ -61,7 +56,7 @@ class Strukturloesning {
     std::vector<Atomfelt> felter_;             // as laid out from the main window's origin
     std::vector<std::vector<int>> atomfelter_; // felter_ of each atom of graf_
     std::vector<int> til_;                     // graf_'s atom of each atom of l_.graf
-    Kasse omfang_;
+    Tekstkasse omfang_;
     int dx_ = 0, dy_ = 0; // where the formula is moved to
 };
 

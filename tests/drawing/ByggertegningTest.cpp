@@ -30,7 +30,7 @@ Geometri geometri() {
 Byggerbillede placer(const Bygger& b) {
     RecordingCanvas maal;
     const Geometri g = geometri();
-    return PlacerBygger(maal, g, b, {0, 0, g.BilledBredde, g.BilledHoejde});
+    return PlacerBygger(maal, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
 }
 
 struct Bygning {
@@ -121,7 +121,7 @@ TEST(Byggertegning, EveryCarbonOfHerStartCarriesItsNumberBesideIt) {
         byg(b);
         RecordingCanvas c;
         const Geometri g = geometri();
-        const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde});
+        const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
         TegnBygger(c, g, b, p, {});
         // The numbers are the texts not in the formula's black (a label's
         // subscript "2" or "3" is black).
@@ -202,7 +202,7 @@ TEST(Byggertegning, TheSelectionStandsOutBehindTheFormula) {
     for (const Markering valg : {Markering::atom(b.kaede()[1]), Markering::binding(2)}) {
         RecordingCanvas c;
         c.setBrush(farver::Soelv);
-        const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde});
+        const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
         c.glem();
         TegnBygger(c, g, b, p, valg);
         const auto& a = c.aftryk();
@@ -235,7 +235,7 @@ TEST(Byggertegning, TheEmptyPictureSaysWhatToBeginWithAndHasNothingToHit) {
     Bygger b;
     RecordingCanvas c;
     const Geometri g = geometri();
-    const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde});
+    const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
     TegnBygger(c, g, b, p, {});
     ASSERT_EQ(c.tekster().size(), 1u);
     EXPECT_EQ(c.tekster()[0].tekst, molekyle::Byggertekst().tom);
@@ -244,7 +244,7 @@ TEST(Byggertegning, TheEmptyPictureSaysWhatToBeginWithAndHasNothingToHit) {
 
     // A phone's narrow picture: the sentence on lines of its width, whole.
     RecordingCanvas smal;
-    const Byggerbillede q = PlacerBygger(smal, g, b, {10, 0, 210, 300});
+    const Byggerbillede q = PlacerBygger(smal, g, b, {10, 0, 210, 300}, Formelart::Streg);
     TegnBygger(smal, g, b, q, {});
     std::string samlet;
     ASSERT_GT(smal.tekster().size(), 1u);

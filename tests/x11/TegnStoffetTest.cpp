@@ -3,7 +3,8 @@
 // hint and the name of what was drawn read, a refusal heard, and the right
 // drawing finished; and a whole "Skiftevis" training played to the top-ten
 // list. On the smallest screen, 800 x 600, with the mouse: atoms clicked
-// where the shared hit test finds them, the palette's buttons clicked. The
+// where the shared hit test finds them, the palette's buttons clicked, on the
+// skeletal formula and on the condensed one, whose atoms are their texts. The
 // compounds come in turn: 2,3-dimethylbutan, then 2-methylpropan.
 #include "KlikGennemX.h"
 
@@ -41,9 +42,10 @@ namespace {
 
 class TegnStoffetPaaX : public ::testing::Test {
   protected:
-    void start(Opgaveart art) {
+    void start(Opgaveart art, Formelart formel = Formelart::Struktur) {
         StartTrin(s, 4711, mappe.start());
         s.Opgave = art;
+        s.Formel = formel;
         w = std::make_unique<GrundForm>(
             s, dialoger, QGuiApplication::primaryScreen()->availableGeometry().size(),
             [this](VexaAlment& st) {
@@ -289,7 +291,7 @@ TEST_F(TegnStoffet, AWholeSkiftevisTrainingPlayedThroughTheWindow) {
 using TegnStoffetMus = TegnStoffetPaaX;
 
 TEST_F(TegnStoffetMus, AtomsAndThePaletteClickedOnTheSmallestScreen) {
-    start(Opgaveart::Tegn);
+    start(Opgaveart::Tegn, Formelart::Streg);
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
     stillet = 1; // 2-methylpropan
     klikGennemX(felt<QPushButton>(*w, "Ny"));
@@ -339,6 +341,75 @@ TEST_F(TegnStoffetMus, AtomsAndThePaletteClickedOnTheSmallestScreen) {
     klikGennemX(felt<QPushButton>(*w, "OK_Kn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.TotalScore > 0; }, 5000));
     EXPECT_EQ(s.TotalScore, 35);
+}
+
+TEST_F(TegnStoffetMus, TheCondensedFormulasTextsAndBondsClickedWithStrukturformelChosen) {
+    start(Opgaveart::Tegn, Formelart::Struktur);
+    stillet = 1; // 2-methylpropan
+    klikGennemX(felt<QPushButton>(*w, "Ny"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().isVisible(); }, 5000));
+    felt<QSpinBox>(bygger(), "Antal").setValue(3);
+    klikGennemX(felt<QPushButton>(bygger(), "Begynd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().billede().tegnet.size() == 3; }, 5000));
+    ASSERT_TRUE(bygger().billede().struktur.has_value()) << "propane, drawn as CH3-CH2-CH3";
+    // Each carbon clicked on its text, a little off its centre, as a
+    // finger lands.
+    const auto klikAtom = [&](int atom, int dx, int dy) {
+        const auto& b = bygger().billede();
+        klikGennemX(bygger().laerred(), QPoint(static_cast<int>(std::lround(b.x(atom))) + dx,
+                                               static_cast<int>(std::lround(b.y(atom))) + dy));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return bygger().markering() == Markering::atom(atom); }, 5000))
+            << "atom " << atom;
+    };
+    for (const int atom : {2, 0, 1})
+        klikAtom(atom, 4, -3);
+
+    // Two OH groups make a diol no record holds: the skeletal formula with
+    // the line that says why; undone, the condensed formula again.
+    klikAtom(0, 0, 0);
+    klikGennemX(felt<QPushButton>(bygger(), "Palet_H"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().billede().tegnet.size() == 4; }, 5000));
+    EXPECT_TRUE(bygger().billede().struktur.has_value()) << "propan-1-ol";
+    klikAtom(1, 0, 0);
+    klikGennemX(felt<QPushButton>(bygger(), "Palet_H"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().billede().tegnet.size() == 5; }, 5000));
+    EXPECT_FALSE(bygger().billede().struktur.has_value());
+    EXPECT_FALSE(bygger().billede().forklaring.empty());
+    klikGennemX(felt<QPushButton>(bygger(), "Fortryd"));
+    klikGennemX(felt<QPushButton>(bygger(), "Fortryd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().billede().tegnet.size() == 3; }, 5000));
+    EXPECT_TRUE(bygger().billede().struktur.has_value());
+    EXPECT_TRUE(bygger().billede().forklaring.empty());
+
+    // The bond C1-C2 clicked on the line between the two texts: it becomes
+    // double, then single again.
+    {
+        const auto& b = bygger().billede();
+        const auto& p = b.struktur->kasser[static_cast<std::size_t>(b.tegnet[0])];
+        const auto& q = b.struktur->kasser[static_cast<std::size_t>(b.tegnet[1])];
+        const int x = static_cast<int>(p.x1 < q.x1 ? (p.x2 + q.x1) / 2 : (q.x2 + p.x1) / 2);
+        klikGennemX(bygger().laerred(), QPoint(x, static_cast<int>((p.cy() + q.cy()) / 2)));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().markering().erBinding(); }, 5000));
+    klikGennemX(felt<QPushButton>(bygger(), "Palet_2_binding"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return felt<QLabel>(bygger(), "Byggerbesked").text().startsWith("Dobbeltbinding"); },
+        5000));
+    EXPECT_TRUE(bygger().billede().struktur.has_value()) << "propene";
+    klikGennemX(felt<QPushButton>(bygger(), "Palet_1_binding"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return felt<QLabel>(bygger(), "Byggerbesked").text().startsWith("Enkeltbinding"); },
+        5000));
+
+    // The methyl group on C2, clicked on its text, and the drawing judged.
+    klikAtom(1, 0, 0);
+    klikGennemX(felt<QPushButton>(bygger(), "Palet_M"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bygger().billede().tegnet.size() == 4; }, 5000));
+    klikAtom(3, 0, 0);
+    EXPECT_TRUE(felt<QPushButton>(bygger(), "Palet_F").isEnabled()) << "the methyl's text";
+    klikGennemX(felt<QPushButton>(*w, "OK_Kn"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.TotalScore > 0; }, 5000));
 }
 
 } // namespace

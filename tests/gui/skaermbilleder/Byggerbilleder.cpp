@@ -1,7 +1,8 @@
 // Screenshots of "Tegn stoffet" in the main window, for looking at the
 // builder on different screens: run under xvfb-run (with or without a
 // window manager) at the screen size wanted.
-//   vexanomi_byggerbilleder OUTDIR
+//   vexanomi_byggerbilleder OUTDIR [struktur|streg|begge]
+// with the formula chosen (the condensed one unless told),
 // writes, each as the window (tegn-*.png) and as the whole screen taken by
 // `import -window root` (skaerm-tegn-*.png): tom (the task posed, nothing
 // built), halv (a chain with two groups, a carbon selected), tip (that
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <string>
 
 using namespace vexa;
 using namespace vexa::app;
@@ -49,7 +51,7 @@ void gem(QWidget& w, const QDir& mappe, const char* navn) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [struktur|streg|begge]\n", argv[0]);
         return 1;
     }
     const QDir mappe(QString::fromLocal8Bit(argv[1]));
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
     VexaAlment s;
     StartTrin(s, 20240601, "/tmp");
     s.Opgave = Opgaveart::Tegn;
+    const std::string formel = argc > 2 ? argv[2] : "struktur";
+    s.Formel = formel == "streg"   ? Formelart::Streg
+               : formel == "begge" ? Formelart::Begge
+                                   : Formelart::Struktur;
     QtDialogtjeneste dialoger;
     // 4-chlor-3-methylhexan-2-ol: a task with a few groups to build; at the
     // end one with a long name.
