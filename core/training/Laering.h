@@ -18,7 +18,6 @@
 #include "state/VexaAlment.h"
 #include "training/views/Hovedvisning.h"
 
-#include <optional>
 #include <vector>
 
 namespace vexa {
@@ -68,9 +67,8 @@ class Laering {
     bool igang() const { return oevelse_.igang(); }
     /// The compound the round poses now.
     const Stofpost& foran() const { return oevelse_.foran(); }
-    /// The kind of task a round of the weak spots poses; nothing in "Øv dem
-    /// igen", which poses the kind the options say.
-    const std::optional<Opgaveart>& opgaveart() const { return oevelse_.opgave(); }
+    /// The round's compound is to be drawn from its name, not named.
+    bool foranTegnes() const { return oevelse_.foranTegnes(); }
 
   private:
     void efterBedoemmelse();

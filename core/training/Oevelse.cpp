@@ -10,9 +10,9 @@ namespace vexa {
 void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
     koe_.clear();
     emne_ = NavneTekst();
-    opgave_.reset();
+    // Each compound is practised the way it was missed.
     for (const UloestStof& stof : stoffer)
-        koe_.push_back(stof.genereret);
+        koe_.push_back({stof.genereret, stof.tegn});
     // Shuffled from the back: place i takes one of places 0..i at random,
     // drawn from the state's source so that a seed replays the round.
     for (int i = tilbage() - 1; i > 0; --i)
@@ -22,9 +22,10 @@ void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
 
 void Oevelse::begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emne,
                      Opgaveart opgave) {
-    koe_.assign(stoffer.begin(), stoffer.end());
+    koe_.clear();
+    for (const Stofpost& stof : stoffer)
+        koe_.push_back({stof, opgave == Opgaveart::Tegn});
     emne_ = emne;
-    opgave_ = opgave;
 }
 
 void Oevelse::senere() {

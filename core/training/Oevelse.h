@@ -12,7 +12,6 @@
 #include "state/VexaAlment.h"
 
 #include <deque>
-#include <optional>
 #include <vector>
 
 namespace vexa {
@@ -36,7 +35,11 @@ class Oevelse {
     /// Compounds not yet named rightly in this round.
     int tilbage() const { return static_cast<int>(koe_.size()); }
     /// The compound posed, or to be posed next, as it was drawn.
-    const Stofpost& foran() const { return koe_.front(); }
+    const Stofpost& foran() const { return koe_.front().stof; }
+    /// The compound in front is to be drawn from its name, not named: in
+    /// "Øv dem igen" as the task that left it unsolved asked, in a round of
+    /// the weak spots as the student chose.
+    bool foranTegnes() const { return koe_.front().tegn; }
     /// The compound in front was named rightly: it leaves the round.
     void loest() { koe_.pop_front(); }
     /// The compound in front comes again after the others.
@@ -46,14 +49,14 @@ class Oevelse {
     /// What a round of "Øv mine svage sider" practises; empty in "Øv dem
     /// igen".
     const NavneTekst& emne() const { return emne_; }
-    /// The kind of task a round of "Øv mine svage sider" poses; nothing in
-    /// "Øv dem igen", which poses the kind the options say.
-    const std::optional<Opgaveart>& opgave() const { return opgave_; }
 
   private:
-    std::deque<Stofpost> koe_;
+    struct Stof {
+        Stofpost stof;
+        bool tegn = false;
+    };
+    std::deque<Stof> koe_;
     NavneTekst emne_;
-    std::optional<Opgaveart> opgave_;
 };
 
 /// What the main window shows while a round is on: "Øv dem igen: 3 stoffer

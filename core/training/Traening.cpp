@@ -194,10 +194,10 @@ bool Traening::oevIgen() {
 
 void Traening::stilOevelsesopgave() {
     laering_.stilOpgave(forloeb_.opgave() == Opgavetilstand::Aaben);
-    // A round of the weak spots poses the kind the student chose.
-    const bool tegnes = tegning_.naesteErTegning();
-    const std::optional<Opgaveart>& art = laering_.opgaveart();
-    tegning_.nyOpgave(art ? *art == Opgaveart::Tegn && vis_.kanTegne() : tegnes);
+    // Each compound of the round has its own kind of task, whatever the
+    // options say: the way it was missed, or the way the student chose to
+    // practise her weak spots.
+    tegning_.nyOpgave(laering_.foranTegnes() && vis_.kanTegne());
     aabnOpgave(laering_.foran());
     laering_.visOevelse();
 }

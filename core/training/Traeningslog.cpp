@@ -78,7 +78,8 @@ Fejloversigt LavFejloversigt(const Traeningslog& log, bool sidsteAaben) {
         // it still needs practise.
         if ((udfald == Opgaveudfald::TreForkerte || udfald == Opgaveudfald::Afbrudt) &&
             !senereStillet(log, i))
-            oversigt.uloeste.push_back({opgave.genereret, opgave.navngivet, opgave.navn, udfald});
+            oversigt.uloeste.push_back(
+                {opgave.genereret, opgave.navngivet, opgave.navn, udfald, opgave.tegn});
     }
     std::stable_sort(oversigt.fejl.begin(), oversigt.fejl.end(),
                      [](const Fejlantal& a, const Fejlantal& b) { return a.antal > b.antal; });

@@ -100,6 +100,8 @@ struct UloestStof {
     NavneTekst navn;
     /// `TreForkerte` or `Afbrudt`.
     Opgaveudfald udfald = Opgaveudfald::Afbrudt;
+    /// The task that left it unsolved asked for a drawing, not for a name.
+    bool tegn = false;
 };
 
 /// A wrong answer to a naming task, with what its name describes.

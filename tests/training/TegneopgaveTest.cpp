@@ -154,6 +154,45 @@ TEST(Tegneopgave, SkiftevisAlternatesStartingWithTheName) {
     EXPECT_EQ(f.h.Byggeatomer, 5);
 }
 
+TEST(Tegneopgave, OevDemIgenPosesEachCompoundTheWayItWasMissed) {
+    // "Skiftevis": 2,3-dimethylbutan missed as a naming task, then
+    // 2-methylpropan missed as a drawing task.
+    Fixtur f(Opgaveart::Skiftevis);
+    f.t.nytStof();
+    ASSERT_FALSE(f.t.tegneopgave());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(f.t.testSvar("2-methylbutan"));
+    f.t.nytStof();
+    ASSERT_TRUE(f.t.tegneopgave());
+    ASSERT_TRUE(f.t.byggerStart(Byggestart::Kaede, 4).ok);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(f.t.testTegning());
+    ASSERT_EQ(f.t.fejloversigt().uloeste.size(), 2u);
+
+    // Asked for names from now on, the round still practises each compound
+    // the way it was missed, in whichever order it poses them.
+    f.s.Opgave = Opgaveart::Navngiv;
+    ASSERT_TRUE(f.t.oevIgen());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        if (f.s.Stof == DimethylButan) {
+            EXPECT_FALSE(f.t.tegneopgave());
+            EXPECT_TRUE(f.h.Billede);
+            EXPECT_TRUE(f.t.testSvar("2,3-dimethylbutan"));
+        } else {
+            ASSERT_EQ(f.s.Stof, MethylPropan);
+            ASSERT_TRUE(f.t.tegneopgave());
+            EXPECT_EQ(tilUtf8(f.h.Tegneopgave), "2-methylpropan");
+            ASSERT_TRUE(f.t.byggerStart(Byggestart::Kaede, 3).ok);
+            ASSERT_TRUE(f.t.byggerSaetPaa(f.t.bygger().kaede()[1], Paasaetning::Methyl).ok);
+            EXPECT_TRUE(f.t.testTegning());
+        }
+        EXPECT_TRUE(f.s.Rigtigt);
+        f.t.nytStof();
+    }
+    EXPECT_TRUE(f.h.Oevelse.tom()) << "the round is over";
+}
+
 TEST(Tegneopgave, TheOptionsDialogShowsAndSetsTheKindFromTheNextTask) {
     Fixtur f(Opgaveart::Navngiv);
     f.t.nytStof();
