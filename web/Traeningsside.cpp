@@ -176,6 +176,8 @@ val Traeningsside::fejloversigt() {
     r.set("uloeste", uloeste);
     r.set("forkerte", forkerte);
     r.set("overskrift", tilUtf8(Oversigtsoverskrift(o)));
+    r.set("stofTitel", tilUtf8(Stoftitel(o)));
+    r.set("oevIgenTip", tilUtf8(OevIgenTip(o)));
     r.set("ingenFejl", tilUtf8(IngenFejl()));
     r.set("alleLoest", tilUtf8(AlleLoest()));
     return r;
@@ -436,11 +438,9 @@ val Fejlvinduetekster() {
     val r = val::object();
     r.set("titel", tilUtf8(t.titel));
     r.set("fejlTitel", tilUtf8(t.fejlTitel));
-    r.set("stofTitel", tilUtf8(t.stofTitel));
     r.set("vaelgStof", tilUtf8(t.vaelgStof));
     r.set("svarTitel", tilUtf8(t.svarTitel));
     r.set("oevIgen", tilUtf8(t.oevIgen));
-    r.set("oevIgenTip", tilUtf8(t.oevIgenTip));
     r.set("luk", tilUtf8(t.luk));
     return r;
 }

@@ -105,8 +105,10 @@ class Traeningsside {
     /// The summary of the current training (or the one before it), its texts
     /// as "Mine fejl" shows them: {fejl: [{tekst, antal}], uloeste: [{navn,
     /// udfald}], forkerte: [{svar, tekst}] (each wrong answer and what its
-    /// name describes), overskrift, ingenFejl, alleLoest}, the last two being
-    /// what the lists show when they are empty.
+    /// name describes), overskrift, stofTitel, oevIgenTip (the heading over
+    /// the compounds and the tip of "Øv dem igen", worded for what their
+    /// tasks asked), ingenFejl, alleLoest}, the last two being what the
+    /// lists show when they are empty.
     emscripten::val fejloversigt();
     /// False, and nothing changed, when no compound is left unsolved.
     bool oevIgen() { return traening_.oevIgen(); }
@@ -252,7 +254,7 @@ int ScorefilStoerrelse();
 emscripten::val Valgtekster();
 
 /// The fixed texts of "Mine fejl", as the program shows them: {titel,
-/// fejlTitel, stofTitel, vaelgStof, oevIgen, oevIgenTip, luk}.
+/// fejlTitel, vaelgStof, oevIgen, luk}.
 emscripten::val Fejlvinduetekster();
 
 /// The fixed texts of "Sådan findes navnet", as the program shows them:

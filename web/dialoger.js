@@ -517,11 +517,9 @@ export function lavFejldialog(modul, side, loesning) {
   const tekster = modul.fejlvinduetekster();
   $('FejlForm-titel').textContent = tekster.titel;
   $('FejlForm-fejltitel').textContent = tekster.fejlTitel;
-  $('FejlForm-stoftitel').textContent = tekster.stofTitel;
   $('FejlForm-svartitel').textContent = tekster.svarTitel;
   $('FejlForm-vaelg').textContent = tekster.vaelgStof;
   $('FejlForm-Oev').textContent = tekster.oevIgen;
-  $('FejlForm-Oev').title = tekster.oevIgenTip;
   $('FejlForm-Luk').textContent = tekster.luk;
   $('StofForm-Luk').textContent = tekster.luk;
   $('StofForm-Loesning').textContent = modul.loesningstekster().aabn;
@@ -572,6 +570,8 @@ export function lavFejldialog(modul, side, loesning) {
   const vis = () => {
     const o = side.traening.fejloversigt();
     $('FejlForm-opgaver').textContent = o.overskrift;
+    $('FejlForm-stoftitel').textContent = o.stofTitel;
+    $('FejlForm-Oev').title = o.oevIgenTip;
     const fejl = o.fejl.map((f) => `${f.antal} × ${f.tekst}`);
     $('FejlForm-fejl').replaceChildren(...(fejl.length ? fejl : [o.ingenFejl]).map((tekst) => {
       const li = document.createElement('li');

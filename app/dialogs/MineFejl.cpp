@@ -87,7 +87,6 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
     Svarliste.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     Svarliste.setResizeMode(QListView::Adjust);
 
-    StofTitel.setText(tilQString(tekster.stofTitel));
     StofTitel.setFont(fed);
     VaelgTekst.setObjectName(QStringLiteral("VaelgTekst"));
     VaelgTekst.setText(tilQString(tekster.vaelgStof));
@@ -102,7 +101,6 @@ MineFejl::MineFejl(Traening& traening, const tegning::Skaermtilpasning& tilpasni
 
     OevIgen.setObjectName(QStringLiteral("OevIgen"));
     OevIgen.setText(tilQString(tekster.oevIgen));
-    OevIgen.setToolTip(tilQString(tekster.oevIgenTip));
     // Enter does not start a round by chance.
     OevIgen.setAutoDefault(false);
     Luk.setObjectName(QStringLiteral("Luk"));
@@ -164,6 +162,8 @@ void MineFejl::keyPressEvent(QKeyEvent* e) {
 void MineFejl::opdater() {
     const Fejloversigt oversigt = traening_.fejloversigt();
     Overskrift.setText(tilQString(Oversigtsoverskrift(oversigt)));
+    StofTitel.setText(tilQString(Stoftitel(oversigt)));
+    OevIgen.setToolTip(tilQString(OevIgenTip(oversigt)));
 
     Fejlliste.clear();
     for (const Fejlantal& f : oversigt.fejl) {

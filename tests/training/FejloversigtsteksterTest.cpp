@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vexa {
 namespace {
 
@@ -35,6 +37,38 @@ TEST(Fejloversigtstekster, OutcomeLines) {
     EXPECT_EQ(tilUtf8(Udfaldstekst(Opgaveudfald::Afbrudt)), "(ikke besvaret rigtigt)");
     EXPECT_EQ(tilUtf8(IngenFejl()), "Ingen fejl.");
     EXPECT_EQ(tilUtf8(AlleLoest()), "Ingen - alle stoffer er løst.");
+}
+
+TEST(Fejloversigtstekster, TheUnsolvedAreWordedForWhatTheirTasksAsked) {
+    struct Tilfaelde {
+        std::vector<bool> tegn; // one compound not solved for each
+        const char* titel;
+        const char* tip;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {{},
+         "Stoffer, du ikke fik navngivet rigtigt:",
+         "Navngiv stofferne igen, uden point og uden tid"},
+        {{false, false},
+         "Stoffer, du ikke fik navngivet rigtigt:",
+         "Navngiv stofferne igen, uden point og uden tid"},
+        {{true},
+         "Stoffer, du ikke fik tegnet rigtigt:",
+         "Tegn stofferne igen, uden point og uden tid"},
+        {{false, true},
+         "Stoffer, du ikke fik navngivet eller tegnet rigtigt:",
+         "Navngiv og tegn stofferne igen, uden point og uden tid"},
+    };
+    for (const Tilfaelde& t : tilfaelde) {
+        Fejloversigt o;
+        for (const bool tegn : t.tegn) {
+            UloestStof u;
+            u.tegn = tegn;
+            o.uloeste.push_back(u);
+        }
+        EXPECT_EQ(tilUtf8(Stoftitel(o)), t.titel);
+        EXPECT_EQ(tilUtf8(OevIgenTip(o)), t.tip);
+    }
 }
 
 TEST(Fejloversigtstekster, PictureIsDescribedByTheFormulaShown) {

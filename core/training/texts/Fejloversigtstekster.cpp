@@ -50,17 +50,50 @@ NavneTekst IngenFejl() {
     return "Ingen fejl."_w;
 }
 
+namespace {
+
+/// What the tasks of the compounds not solved asked: a name (`navn`), a
+/// drawing (`tegn`), or both. With none, the words of a naming training.
+struct Spurgt {
+    bool navn = false, tegn = false;
+};
+
+Spurgt spurgt(const Fejloversigt& oversigt) {
+    Spurgt s;
+    for (const UloestStof& u : oversigt.uloeste)
+        (u.tegn ? s.tegn : s.navn) = true;
+    if (!s.tegn)
+        s.navn = true;
+    return s;
+}
+
+} // namespace
+
+NavneTekst Stoftitel(const Fejloversigt& oversigt) {
+    const Spurgt s = spurgt(oversigt);
+    if (s.navn && s.tegn)
+        return "Stoffer, du ikke fik navngivet eller tegnet rigtigt:";
+    return s.tegn ? "Stoffer, du ikke fik tegnet rigtigt:"
+                  : "Stoffer, du ikke fik navngivet rigtigt:";
+}
+
+NavneTekst OevIgenTip(const Fejloversigt& oversigt) {
+    const Spurgt s = spurgt(oversigt);
+    if (s.navn && s.tegn)
+        return "Navngiv og tegn stofferne igen, uden point og uden tid";
+    return s.tegn ? "Tegn stofferne igen, uden point og uden tid"
+                  : "Navngiv stofferne igen, uden point og uden tid";
+}
+
 Fejlvinduetekster Fejlvinduet() {
     return {
         .titel = "Mine fejl",
         .fejlTitel = "Fejl, du har lavet (flest først):"_w,
         .antalKolonne = "Antal",
         .fejlKolonne = "Fejl",
-        .stofTitel = "Stoffer, du ikke fik navngivet rigtigt:",
         .vaelgStof = "Vælg et stof for at se det stort."_w,
         .svarTitel = "Dine forkerte svar, og hvad de betegner:",
         .oevIgen = "Øv dem igen"_w,
-        .oevIgenTip = "Navngiv stofferne igen, uden point og uden tid",
         .luk = "Luk",
     };
 }

@@ -26,6 +26,15 @@ Tekst<NavneKapacitet + 40> Billedbeskrivelse(Formelart formel, const NavneTekst&
 /// "Du skrev "1-brombutan"".
 NavneTekst DuSkrev(const NavneTekst& svar);
 
+/// Above the compounds not solved, worded for what their tasks asked:
+/// "Stoffer, du ikke fik navngivet rigtigt:", "... tegnet rigtigt:", or
+/// "... navngivet eller tegnet rigtigt:" where some were to be named and
+/// some drawn.
+NavneTekst Stoftitel(const Fejloversigt& oversigt);
+/// The tip of "Øv dem igen", worded the same way: "Navngiv stofferne igen,
+/// uden point og uden tid", "Tegn ...", or "Navngiv og tegn ...".
+NavneTekst OevIgenTip(const Fejloversigt& oversigt);
+
 /// What the lists show when they are empty.
 NavneTekst IngenFejl();
 NavneTekst AlleLoest();
@@ -35,12 +44,12 @@ struct Fejlvinduetekster {
     NavneTekst titel;
     /// Above the hints, and the heads of their list's columns.
     NavneTekst fejlTitel, antalKolonne, fejlKolonne;
-    /// Above the compounds not solved, and how to see one large.
-    NavneTekst stofTitel, vaelgStof;
+    /// How to see a compound not solved large.
+    NavneTekst vaelgStof;
     /// Above the wrong answers, each with what its name describes.
     NavneTekst svarTitel;
-    /// The button that practises those compounds, and its tip.
-    NavneTekst oevIgen, oevIgenTip;
+    /// The button that practises those compounds.
+    NavneTekst oevIgen;
     NavneTekst luk;
 };
 Fejlvinduetekster Fejlvinduet();
