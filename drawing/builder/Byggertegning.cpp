@@ -32,6 +32,18 @@ std::size_t z(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// Whether her start closes into a ring (the last carbon bonded to the first).
+bool erRing(const Bygger& b) {
+    const auto& kaede = b.kaede();
+    if (kaede.size() < 3)
+        return false;
+    const auto naboer = molekyle::Naboer(b.molekyle());
+    for (const int x : naboer[z(kaede.back())])
+        if (x == kaede.front())
+            return true;
+    return false;
+}
+
 // The molecule laid out as the program lays out its compounds, when a
 // record holds it: the name reader's graph (the nitro group one atom) mapped
 // onto the layout, her start preferred for the drawn main chain.
@@ -55,6 +67,13 @@ bool somStof(const Bygger& b, Stregformel& f, std::vector<int>& tegnet) {
     tegnet.assign(m.atomer.size(), -1);
     for (int a = 0; a < m.antal(); ++a)
         tegnet[z(a)] = iGraf[z(a)] >= 0 ? til[z(iGraf[z(a)])] : til[z(iGraf[z(naboer[z(a)][0])])];
+    // Her chain keeps C1 on the left, as she began it: the program's layout
+    // may count the compound from the other end, and the picture turning
+    // over as a group makes it a compound would lose her place in it.
+    const auto& kaede = b.kaede();
+    if (kaede.size() >= 2 && !erRing(b) &&
+        f.atomer[z(tegnet[z(kaede.front())])].x > f.atomer[z(tegnet[z(kaede.back())])].x)
+        SpejlStregformel(f);
     return true;
 }
 
@@ -74,10 +93,7 @@ Stregformel fraStart(const Bygger& b) {
     std::vector<bool> sat(n, false);
     const auto& kaede = b.kaede();
     const int k = static_cast<int>(kaede.size());
-    bool ring = false;
-    if (k >= 3)
-        for (const int x : naboer[z(kaede.back())])
-            ring = ring || x == kaede.front();
+    const bool ring = erRing(b);
     const double pi = std::numbers::pi;
     for (int i = 0; i < k; ++i) {
         Vektor v;
@@ -319,6 +335,21 @@ void TegnBygger(Canvas& canvas, const Geometri& g, const Bygger& bygger,
     }
     canvas.setBrush(farver::Soelv);
     TegnStregformel(canvas, g, billede.formel, billede.ramme);
+    // A label stands on the picture's background and would hide the
+    // selection behind it: a selected label is written again on its colour.
+    if (markering.erAtom() && markering.indeks >= 0 && markering.indeks < m.antal()) {
+        const auto& etiket = p.etiketter[z(billede.tegnet[z(markering.indeks)])];
+        if (!etiket.tom()) {
+            const int kant = std::max(2, rund(l * 0.08));
+            canvas.setPen(Markeringsfarve, 1);
+            canvas.setBrush(Markeringsfarve);
+            canvas.rectangle(rund(etiket.x1) - kant, rund(etiket.y1) - kant,
+                             rund(etiket.x2) + kant + 1, rund(etiket.y2) + kant + 1);
+            canvas.setPen(farver::Sort, 1);
+            TegnEtiket(canvas, etiket);
+            canvas.setBrush(farver::Soelv);
+        }
+    }
     // Each carbon of her start with its number, where its bonds leave room.
     canvas.setFont(Skrift, g.Indekshoejde);
     canvas.setPen(Nummerfarve, 1);

@@ -33,6 +33,73 @@ struct Arm {
     int plads = 0;
 };
 
+Brintside brintside(const Stregformel& f, int i, const std::vector<int>& naboer) {
+    const auto& a = f.atomer[static_cast<std::size_t>(i)];
+    bool hoejre = false, venstre = false, over = false;
+    for (const int j : naboer) {
+        const auto& b = f.atomer[static_cast<std::size_t>(j)];
+        if (b.iGruppeetiket)
+            continue;
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        hoejre = hoejre || dx > 0.1;
+        venstre = venstre || dx < -0.1;
+        over = over || (dy > 0.1 && std::abs(dx) < 0.9);
+    }
+    if (!hoejre)
+        return Brintside::Hoejre;
+    if (!venstre)
+        return Brintside::Venstre;
+    return over ? Brintside::Under : Brintside::Over;
+}
+
+int andenStregsSide(const Stregformel& f, const Stregbinding& b,
+                    const std::vector<std::vector<int>>& naboer) {
+    const auto& a = f.atomer[static_cast<std::size_t>(b.a)];
+    const auto& c = f.atomer[static_cast<std::size_t>(b.b)];
+    const double dx = c.x - a.x, dy = c.y - a.y;
+    int venstre = 0, hoejre = 0;
+    bool ende = false;
+    for (const int ende1 : {b.a, b.b}) {
+        const auto& mine = naboer[static_cast<std::size_t>(ende1)];
+        ende = ende || mine.size() == 1;
+        for (const int j : mine) {
+            if (j == b.a || j == b.b)
+                continue;
+            const auto& n = f.atomer[static_cast<std::size_t>(j)];
+            const double kryds = dx * (n.y - a.y) - dy * (n.x - a.x);
+            (kryds > 0 ? venstre : hoejre) +=
+                f.atomer[static_cast<std::size_t>(j)].hovedkaede ? 1 : 2;
+        }
+    }
+    if (b.iRing) {
+        // Inside the ring: the ring's centre is the origin.
+        const double kryds = dx * (0 - a.y) - dy * (0 - a.x);
+        return kryds > 0 ? 1 : -1;
+    }
+    if (ende)
+        return 0;
+    if (venstre != hoejre)
+        return venstre < hoejre ? 1 : -1;
+    // Both sides alike: below the bond (the left side of a bond drawn
+    // leftwards is below it).
+    return dx < 0 ? 1 : -1;
+}
+
+// The sides the layout's geometry decides: where a label's hydrogens stand
+// and where a double bond's second line goes.
+void saetSider(Stregformel& f) {
+    std::vector<std::vector<int>> naboer(f.atomer.size());
+    for (const auto& b : f.bindinger) {
+        naboer[static_cast<std::size_t>(b.a)].push_back(b.b);
+        naboer[static_cast<std::size_t>(b.b)].push_back(b.a);
+    }
+    for (std::size_t i = 0; i < f.atomer.size(); ++i)
+        f.atomer[i].brintside = brintside(f, static_cast<int>(i), naboer[i]);
+    for (auto& b : f.bindinger)
+        if (b.orden == 2)
+            b.side = andenStregsSide(f, b, naboer);
+}
+
 class Bygger {
   public:
     explicit Bygger(const Stofpost& stof) : stof_(stof) {}
@@ -403,62 +470,8 @@ class Bygger {
             // Ethane, ethene and ethyne alone would be a bare line with
             // nothing at its ends: their two carbons are written out.
             a.etiket = a.grundstof != "C" || !kulstofnabo || n == 2;
-            a.brintside = brintside(i, mine);
         }
-        for (auto& b : f_.bindinger)
-            if (b.orden == 2)
-                b.side = andenStregsSide(b, naboer);
-    }
-
-    Brintside brintside(int i, const std::vector<int>& naboer) const {
-        const auto& a = f_.atomer[static_cast<std::size_t>(i)];
-        bool hoejre = false, venstre = false, over = false;
-        for (const int j : naboer) {
-            const auto& b = f_.atomer[static_cast<std::size_t>(j)];
-            if (b.iGruppeetiket)
-                continue;
-            const double dx = b.x - a.x, dy = b.y - a.y;
-            hoejre = hoejre || dx > 0.1;
-            venstre = venstre || dx < -0.1;
-            over = over || (dy > 0.1 && std::abs(dx) < 0.9);
-        }
-        if (!hoejre)
-            return Brintside::Hoejre;
-        if (!venstre)
-            return Brintside::Venstre;
-        return over ? Brintside::Under : Brintside::Over;
-    }
-
-    int andenStregsSide(const Stregbinding& b, const std::vector<std::vector<int>>& naboer) const {
-        const auto& a = f_.atomer[static_cast<std::size_t>(b.a)];
-        const auto& c = f_.atomer[static_cast<std::size_t>(b.b)];
-        const double dx = c.x - a.x, dy = c.y - a.y;
-        int venstre = 0, hoejre = 0;
-        bool ende = false;
-        for (const int ende1 : {b.a, b.b}) {
-            const auto& mine = naboer[static_cast<std::size_t>(ende1)];
-            ende = ende || mine.size() == 1;
-            for (const int j : mine) {
-                if (j == b.a || j == b.b)
-                    continue;
-                const auto& n = f_.atomer[static_cast<std::size_t>(j)];
-                const double kryds = dx * (n.y - a.y) - dy * (n.x - a.x);
-                (kryds > 0 ? venstre : hoejre) +=
-                    f_.atomer[static_cast<std::size_t>(j)].hovedkaede ? 1 : 2;
-            }
-        }
-        if (b.iRing) {
-            // Inside the ring: the ring's centre is the origin.
-            const double kryds = dx * (0 - a.y) - dy * (0 - a.x);
-            return kryds > 0 ? 1 : -1;
-        }
-        if (ende)
-            return 0;
-        if (venstre != hoejre)
-            return venstre < hoejre ? 1 : -1;
-        // Both sides alike: below the bond (the left side of a bond drawn
-        // leftwards is below it).
-        return dx < 0 ? 1 : -1;
+        saetSider(f_);
     }
 
     const Stofpost& stof_;
@@ -470,6 +483,12 @@ class Bygger {
 
 Stregformel LavStregformel(const Stofpost& stof) {
     return Bygger(stof).byg();
+}
+
+void SpejlStregformel(Stregformel& f) {
+    for (auto& a : f.atomer)
+        a.x = -a.x + 0.0;
+    saetSider(f);
 }
 
 } // namespace vexa::tegning

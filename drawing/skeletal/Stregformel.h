@@ -85,6 +85,10 @@ struct Stregformel {
 /// The layout of the compound as generated.
 Stregformel LavStregformel(const Stofpost& stof);
 
+/// The layout seen in an upright mirror, its labels' hydrogens and double
+/// bonds' second lines set again by the layout's own rules.
+void SpejlStregformel(Stregformel& f);
+
 /// The label of an atom as written, hydrogens and their count included, in
 /// reading order ("OH", "HO", "NH2", "H2N", "CH3", "NO2", "O2N", "Cl").
 /// Empty for an unlabelled carbon or an atom inside another's label.

@@ -261,13 +261,17 @@ void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ra
     }
     canvas.setPen(farver::Sort, 1);
     for (const auto& e : p.etiketter)
-        for (const auto& stykke : e.stykker) {
-            canvas.setFont(Skrift, stykke.hoejde);
-            if (stykke.tekst == "I")
-                TegnIod(canvas, stykke.x, stykke.y, stykke.bredde, stykke.hoejde, 1);
-            else
-                canvas.textOut(stykke.x, stykke.y, stykke.tekst);
-        }
+        TegnEtiket(canvas, e);
+}
+
+void TegnEtiket(Canvas& canvas, const Stregplacering::Etiket& etiket) {
+    for (const auto& stykke : etiket.stykker) {
+        canvas.setFont(Skrift, stykke.hoejde);
+        if (stykke.tekst == "I")
+            TegnIod(canvas, stykke.x, stykke.y, stykke.bredde, stykke.hoejde, 1);
+        else
+            canvas.textOut(stykke.x, stykke.y, stykke.tekst);
+    }
 }
 
 } // namespace vexa::tegning

@@ -51,4 +51,8 @@ void FriRetning(const Stregformel& f, const Stregplacering& p, int atom, double&
 /// canvas brush.
 void TegnStregformel(Canvas& canvas, const Geometri& g, const Stregformel& f, Ramme ramme);
 
+/// Writes one placed label in black on the canvas's brush, as the formula
+/// writes it.
+void TegnEtiket(Canvas& canvas, const Stregplacering::Etiket& etiket);
+
 } // namespace vexa::tegning

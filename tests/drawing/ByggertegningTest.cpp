@@ -121,7 +121,8 @@ TEST(Byggertegning, EveryCarbonOfHerStartCarriesItsNumberBesideIt) {
         byg(b);
         RecordingCanvas c;
         const Geometri g = geometri();
-        const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
+        const Byggerbillede p =
+            PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
         TegnBygger(c, g, b, p, {});
         // The numbers are the texts not in the formula's black (a label's
         // subscript "2" or "3" is black).
@@ -202,7 +203,8 @@ TEST(Byggertegning, TheSelectionStandsOutBehindTheFormula) {
     for (const Markering valg : {Markering::atom(b.kaede()[1]), Markering::binding(2)}) {
         RecordingCanvas c;
         c.setBrush(farver::Soelv);
-        const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
+        const Byggerbillede p =
+            PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
         c.glem();
         TegnBygger(c, g, b, p, valg);
         const auto& a = c.aftryk();
@@ -231,11 +233,84 @@ TEST(Byggertegning, TheSelectionStandsOutBehindTheFormula) {
     }
 }
 
+// The brush a text was drawn on: the last brush set before it.
+Farve grundUnder(const std::vector<Aftryk>& a, std::size_t tekst) {
+    Farve brush{};
+    for (std::size_t j = 0; j < tekst; ++j)
+        if (a[j].art == Aftryk::Art::Brush)
+            brush = a[j].farve;
+    return brush;
+}
+
+TEST(Byggertegning, ASelectedLabelIsWrittenOnTheSelectionsColour) {
+    Bygger b;
+    b.start(Byggestart::Kaede, 3);
+    b.saetPaa(b.kaede()[1], Paasaetning::Brom);
+    int brom = -1;
+    for (int a = 0; a < b.molekyle().antal(); ++a)
+        if (b.molekyle().atomer[static_cast<std::size_t>(a)].grundstof == molekyle::Grundstof::Br)
+            brom = a;
+    ASSERT_GE(brom, 0);
+    const Geometri g = geometri();
+    RecordingCanvas c;
+    c.setBrush(farver::Soelv);
+    const Byggerbillede p =
+        PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
+    for (const bool valgt : {false, true}) {
+        c.glem();
+        TegnBygger(c, g, b, p, valgt ? Markering::atom(brom) : Markering::atom(b.kaede()[0]));
+        const auto& a = c.aftryk();
+        // What the student reads last for the bromine is on the picture's
+        // silver, or, selected, on the selection's blue that the label
+        // would otherwise cover.
+        std::size_t sidst = a.size();
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].art == Aftryk::Art::Text && a[i].tekst == "Br")
+                sidst = i;
+        ASSERT_LT(sidst, a.size());
+        const Farve grund = grundUnder(a, sidst);
+        if (valgt)
+            EXPECT_EQ(grund, (Farve{140, 190, 255}));
+        else
+            EXPECT_EQ(grund, farver::Soelv);
+    }
+}
+
+TEST(Byggertegning, HerChainKeepsItsFirstCarbonOnTheLeftWhenItBecomesACompound) {
+    // Each is drawn by the compounds' layout, which names (and so lays out)
+    // the chain from the end nearer the group: from her C5, C6 or C4.
+    const Bygning kaeder[] = {
+        {"2-brompentan, her bromine on C4",
+         [](Bygger& b) {
+             b.start(Byggestart::Kaede, 5);
+             b.saetPaa(b.kaede()[3], Paasaetning::Brom);
+         }},
+        {"hexan-2-ol, her OH on C5",
+         [](Bygger& b) {
+             b.start(Byggestart::Kaede, 6);
+             b.saetPaa(b.kaede()[4], Paasaetning::Hydroxy);
+         }},
+        {"but-1-en, her double bond from C3",
+         [](Bygger& b) {
+             b.start(Byggestart::Kaede, 4);
+             b.saetBinding(2, Bindingsvalg::Dobbelt);
+         }},
+    };
+    for (const auto& k : kaeder) {
+        Bygger b;
+        k.byg(b);
+        ASSERT_TRUE(iEnPost(b)) << k.navn;
+        const Byggerbillede p = placer(b);
+        EXPECT_LT(p.x(b.kaede().front()), p.x(b.kaede().back())) << k.navn;
+    }
+}
+
 TEST(Byggertegning, TheEmptyPictureSaysWhatToBeginWithAndHasNothingToHit) {
     Bygger b;
     RecordingCanvas c;
     const Geometri g = geometri();
-    const Byggerbillede p = PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
+    const Byggerbillede p =
+        PlacerBygger(c, g, b, {0, 0, g.BilledBredde, g.BilledHoejde}, Formelart::Streg);
     TegnBygger(c, g, b, p, {});
     ASSERT_EQ(c.tekster().size(), 1u);
     EXPECT_EQ(c.tekster()[0].tekst, molekyle::Byggertekst().tom);
