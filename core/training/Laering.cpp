@@ -91,8 +91,7 @@ void Laering::efterBedoemmelse() {
         oevelse_.loest();
         // The praise stays; the prompt says the round is over.
         if (!oevelse_.igang()) {
-            vis_.visLedetxt("Du har nu navngivet alle stofferne rigtigt - "
-                            "tryk <RETUR> for at fortsætte træningen"_w);
+            vis_.visLedetxt(oevelse_.slutTekst());
             glemEmne();
         }
     } else if (s_.Forsoeg >= 3) {

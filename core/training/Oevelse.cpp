@@ -11,8 +11,11 @@ void Oevelse::begynd(const std::vector<UloestStof>& stoffer, VexaAlment& s) {
     koe_.clear();
     emne_ = NavneTekst();
     // Each compound is practised the way it was missed.
-    for (const UloestStof& stof : stoffer)
+    navngivning_ = tegning_ = false;
+    for (const UloestStof& stof : stoffer) {
         koe_.push_back({stof.genereret, stof.tegn});
+        (stof.tegn ? tegning_ : navngivning_) = true;
+    }
     // Shuffled from the back: place i takes one of places 0..i at random,
     // drawn from the state's source so that a seed replays the round.
     for (int i = tilbage() - 1; i > 0; --i)
@@ -26,6 +29,20 @@ void Oevelse::begynd(const std::vector<Stofpost>& stoffer, const NavneTekst& emn
     for (const Stofpost& stof : stoffer)
         koe_.push_back({stof, opgave == Opgaveart::Tegn});
     emne_ = emne;
+    tegning_ = opgave == Opgaveart::Tegn;
+    navngivning_ = !tegning_;
+}
+
+NavneTekst Oevelse::slutTekst() const {
+    NavneTekst t("Du har nu "_w);
+    if (tegning_ && navngivning_)
+        t += "navngivet og tegnet";
+    else if (tegning_)
+        t += "tegnet";
+    else
+        t += "navngivet";
+    t += " alle stofferne rigtigt - tryk <RETUR> for at forts\xE6tte tr\xE6ningen";
+    return t;
 }
 
 void Oevelse::senere() {

@@ -49,6 +49,10 @@ class Oevelse {
     /// What a round of "Øv mine svage sider" practises; empty in "Øv dem
     /// igen".
     const NavneTekst& emne() const { return emne_; }
+    /// What the prompt says when the last compound is done, for what the
+    /// round asked: "Du har nu navngivet alle stofferne rigtigt - …", or
+    /// "tegnet", or "navngivet og tegnet".
+    NavneTekst slutTekst() const;
 
   private:
     struct Stof {
@@ -57,6 +61,8 @@ class Oevelse {
     };
     std::deque<Stof> koe_;
     NavneTekst emne_;
+    // Whether the round asked for names, drawings or both.
+    bool navngivning_ = false, tegning_ = false;
 };
 
 /// What the main window shows while a round is on: "Øv dem igen: 3 stoffer

@@ -188,9 +188,35 @@ TEST(Tegneopgave, OevDemIgenPosesEachCompoundTheWayItWasMissed) {
             EXPECT_TRUE(f.t.testTegning());
         }
         EXPECT_TRUE(f.s.Rigtigt);
+        if (i == 1) {
+            EXPECT_EQ(tilUtf8(f.h.Ledetxt),
+                      "Du har nu navngivet og tegnet alle stofferne rigtigt - "
+                      "tryk <RETUR> for at fortsætte træningen");
+        }
         f.t.nytStof();
     }
     EXPECT_TRUE(f.h.Oevelse.tom()) << "the round is over";
+}
+
+TEST(Tegneopgave, ARoundOfDrawingTasksEndsSayingTheyWereDrawn) {
+    Fixtur f(Opgaveart::Tegn);
+    f.t.nytStof();
+    ASSERT_TRUE(f.t.tegneopgave());
+    ASSERT_TRUE(f.t.byggerStart(Byggestart::Kaede, 2).ok);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(f.t.testTegning());
+    ASSERT_EQ(f.t.fejloversigt().uloeste.size(), 1u);
+    ASSERT_TRUE(f.t.oevIgen());
+    ASSERT_TRUE(f.t.tegneopgave());
+    const Stofpost stof = f.s.Stof;
+    // The compound the first task posed, drawn right this time.
+    ASSERT_EQ(stof, DimethylButan);
+    ASSERT_TRUE(f.t.byggerStart(Byggestart::Kaede, 4).ok);
+    ASSERT_TRUE(f.t.byggerSaetPaa(f.t.bygger().kaede()[1], Paasaetning::Methyl).ok);
+    ASSERT_TRUE(f.t.byggerSaetPaa(f.t.bygger().kaede()[2], Paasaetning::Methyl).ok);
+    EXPECT_TRUE(f.t.testTegning());
+    EXPECT_EQ(tilUtf8(f.h.Ledetxt),
+              "Du har nu tegnet alle stofferne rigtigt - tryk <RETUR> for at fortsætte træningen");
 }
 
 TEST(Tegneopgave, TheOptionsDialogShowsAndSetsTheKindFromTheNextTask) {
