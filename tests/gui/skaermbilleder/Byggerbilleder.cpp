@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(mappe.path());
 
     VexaAlment s;
-    StartTrin(s, 20240601, "/tmp");
+    StartTrin(s, 20240601, mappe.path().toStdString());
     s.Opgave = Opgaveart::Tegn;
     const std::string formel = argc > 2 ? argv[2] : "struktur";
     s.Formel = formel == "streg"   ? Formelart::Streg

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(mappe.path());
 
     VexaAlment s;
-    StartTrin(s, 20240601, "/tmp");
+    StartTrin(s, 20240601, mappe.path().toStdString());
     QtDialogtjeneste dialoger;
     GrundForm w(s, dialoger);
 

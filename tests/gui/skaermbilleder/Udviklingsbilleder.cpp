@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             std::filesystem::remove(app::Historikmenu::lagerfil().string() + endelse);
         std::filesystem::copy_file(argv[i], fil, std::filesystem::copy_options::overwrite_existing);
         VexaAlment s;
-        StartTrin(s, 20240601, "/tmp");
+        StartTrin(s, 20240601, mappe.path().toStdString());
         app::QtDialogtjeneste dialoger;
         app::GrundForm w(s, dialoger);
         const QRect plads = QGuiApplication::primaryScreen()->availableGeometry();
