@@ -37,7 +37,10 @@ class Historiklager {
     /// Calls `hver` with every kept line, oldest first. Empty when done,
     /// otherwise why not (lines already handed on stand).
     virtual std::string gennemgaa(const std::function<void(std::string_view)>& hver) = 0;
-    /// Removes every training. Empty when done, otherwise why not.
+    /// Removes the trainings the last `gennemgaa` read (every training if
+    /// none was read), so that a training another program or tab ended
+    /// after the student was asked is kept. Empty when done, otherwise why
+    /// not.
     virtual std::string slet() = 0;
 };
 

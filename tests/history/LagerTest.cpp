@@ -101,6 +101,27 @@ TEST(Historiklager, KeepsEachTrainingAsItEndsInTheOrderTheyEndedAcrossReopening)
     EXPECT_EQ(tilUtf8(model.udvikling().status), "3 træninger");
 }
 
+TEST(Historiklager, ADeleteRemovesWhatItsQuestionCountedNotATrainingAnotherProgramEndedMeanwhile) {
+    MidlertidigtBibliotek mappe;
+    const fs::path fil = mappe / "historik.sqlite";
+    SqliteLager foerste(fil), anden(fil);
+    ASSERT_EQ(foerste.fejl(), "");
+    ASSERT_EQ(anden.fejl(), "");
+    Historikmodel model(foerste);
+    const Lagerlinje a{A.tidspunkt, TilLinje(A)}, c{C.tidspunkt, TilLinje(C)};
+    ASSERT_EQ(foerste.tilfoej(std::span(&a, 1)), "");
+    // The question counts one training; while it is open, the other program
+    // ends one.
+    ASSERT_EQ(model.antal(), 1u);
+    ASSERT_EQ(anden.tilfoej(std::span(&c, 1)), "");
+    ASSERT_EQ(model.slet(), "");
+    EXPECT_EQ(linjer(anden), std::vector<std::string>{TilLinje(C)});
+    // Asked again, it counts and deletes that one too.
+    ASSERT_EQ(model.antal(), 1u);
+    ASSERT_EQ(model.slet(), "");
+    EXPECT_TRUE(linjer(anden).empty());
+}
+
 TEST(Historiklager, TakesTheEarlierFileOverOnceWithItsUnreadableLinesAndLeavesItInPlace) {
     MidlertidigtBibliotek mappe;
     const fs::path gammel = mappe / "historik.jsonl";

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -345,21 +346,36 @@ std::string SqliteLager::tilfoej(std::span<const Lagerlinje> linjer) {
 std::string SqliteLager::gennemgaa(const std::function<void(std::string_view)>& hver) {
     if (!fejl_.empty())
         return fejl_;
-    Saetning s(db_, "SELECT linje FROM traening ORDER BY tidspunkt, id");
+    Saetning s(db_, "SELECT linje, id FROM traening ORDER BY tidspunkt, id");
     if (s.kode() != SQLITE_OK)
         return grund(s.kode());
+    std::int64_t hoejest = 0;
     int k;
-    while ((k = sqlite3_step(*s)) == SQLITE_ROW)
+    while ((k = sqlite3_step(*s)) == SQLITE_ROW) {
+        hoejest = std::max<std::int64_t>(hoejest, sqlite3_column_int64(*s, 1));
         hver(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)),
                               static_cast<std::size_t>(sqlite3_column_bytes(*s, 0))));
-    return k == SQLITE_DONE ? std::string() : grund(k);
+    }
+    if (k != SQLITE_DONE)
+        return grund(k);
+    sidstLaest_ = hoejest;
+    return {};
 }
 
 std::string SqliteLager::slet() {
     if (!fejl_.empty())
         return fejl_;
-    const int k = sqlite3_exec(db_, "DELETE FROM traening", nullptr, nullptr, nullptr);
-    return k == SQLITE_OK ? std::string() : grund(k);
+    // Without a reading to go by (the question counts by reading), all.
+    if (sidstLaest_ < 0) {
+        const int k = sqlite3_exec(db_, "DELETE FROM traening", nullptr, nullptr, nullptr);
+        return k == SQLITE_OK ? std::string() : grund(k);
+    }
+    Saetning s(db_, "DELETE FROM traening WHERE id <= ?1");
+    if (s.kode() != SQLITE_OK)
+        return grund(s.kode());
+    sqlite3_bind_int64(*s, 1, sidstLaest_);
+    const int k = sqlite3_step(*s);
+    return k == SQLITE_DONE ? std::string() : grund(k);
 }
 
 Historiklaesning LaesHistorikfil(const fs::path& fil) {

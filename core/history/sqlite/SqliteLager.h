@@ -13,6 +13,7 @@
 #include "history/Historik.h"
 #include "history/Historiklager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -65,6 +66,9 @@ class SqliteLager final : public Historiklager {
     int sidsteKode_ = 0;
     bool fremmed_ = false;
     bool gammelFremmed_ = false;
+    // The highest training read last: "Slet min historik" deletes what its
+    // question counted, not a training another program ended meanwhile.
+    std::int64_t sidstLaest_ = -1;
 };
 
 /// `fil` begins as an SQLite database does (the tool then reads it as a
