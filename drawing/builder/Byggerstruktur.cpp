@@ -153,8 +153,8 @@ bool PlacerStruktur(Canvas& tekstmaal, const Geometri& g, const Bygger& bygger,
                 if (s.bindinger[i] == std::pair{x, y} || s.bindinger[i] == std::pair{y, x})
                     funden = static_cast<int>(i);
         if (funden >= 0) {
-            const Tekstkasse& p = s.kasser[z(x)];
-            const Tekstkasse& q = s.kasser[z(y)];
+            const Atomkasse& p = s.kasser[z(x)];
+            const Atomkasse& q = s.kasser[z(y)];
             const double l = std::hypot(q.cx() - p.cx(), q.cy() - p.cy());
             kortest = kortest == 0 ? l : std::min(kortest, l);
         }
@@ -178,8 +178,8 @@ void TegnStruktur(Canvas& canvas, const Bygger& bygger, const Byggerbillede& bil
         markering.indeks < static_cast<int>(m.bindinger.size()) &&
         billede.tegnetBinding[z(markering.indeks)] >= 0) {
         const auto& bd = m.bindinger[z(markering.indeks)];
-        const Tekstkasse& p = s.kasser[z(billede.tegnet[z(bd.a)])];
-        const Tekstkasse& q = s.kasser[z(billede.tegnet[z(bd.b)])];
+        const Atomkasse& p = s.kasser[z(billede.tegnet[z(bd.a)])];
+        const Atomkasse& q = s.kasser[z(billede.tegnet[z(bd.b)])];
         canvas.setPen(markeringsfarve, std::max(8, rund(s.g.Tegnhoejde * 0.8)));
         canvas.moveTo(rund(p.cx()), rund(p.cy()));
         canvas.lineTo(rund(q.cx()), rund(q.cy()));

@@ -373,7 +373,7 @@ void TegnBygger(Canvas& canvas, const Geometri& g, const Bygger& bygger,
 namespace {
 
 // The distance from (x, y) to a text's box, 0 within it.
-double tilKasse(const Tekstkasse& k, double x, double y) {
+double tilKasse(const Atomkasse& k, double x, double y) {
     const double dx = std::max({k.x1 - x, 0.0, x - k.x2});
     const double dy = std::max({k.y1 - y, 0.0, y - k.y2});
     return std::hypot(dx, dy);

@@ -38,7 +38,7 @@ struct Byggerstruktur {
     /// For each atom of the record's molecule, the indices of its texts and
     /// the box around them.
     std::vector<std::vector<int>> atomfelter;
-    std::vector<Tekstkasse> kasser;
+    std::vector<Atomkasse> kasser;
     /// The record's molecule's bonds.
     std::vector<std::pair<int, int>> bindinger;
     bool ring = false; ///< a cycloalkane or benzene compound

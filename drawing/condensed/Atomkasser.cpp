@@ -44,8 +44,8 @@ std::vector<std::vector<int>> AtomfelterAf(const Stofgraf& graf,
     return ud;
 }
 
-Tekstkasse Kasseomkring(const std::vector<Atomfelt>& felter, const std::vector<int>& nr) {
-    Tekstkasse k;
+Atomkasse Kasseomkring(const std::vector<Atomfelt>& felter, const std::vector<int>& nr) {
+    Atomkasse k;
     for (const int f : nr) {
         const Atomfelt& x = felter[static_cast<std::size_t>(f)];
         if (k.tom)
@@ -58,7 +58,7 @@ Tekstkasse Kasseomkring(const std::vector<Atomfelt>& felter, const std::vector<i
     return k;
 }
 
-std::pair<double, double> Besidepunkt(const Tekstkasse& k,
+std::pair<double, double> Besidepunkt(const Atomkasse& k,
                                       const std::vector<std::pair<double, double>>& naboer,
                                       bool ring, double bredde, double hoejde, double luft) {
     // A chain's numbers and labels stand above or below its texts where no
@@ -90,7 +90,7 @@ std::pair<double, double> Besidepunkt(const Tekstkasse& k,
     return {k.cx() + rx * d, k.cy() + ry * d};
 }
 
-bool SynligBinding(const Tekstkasse& p, const Tekstkasse& q, double& x1, double& y1, double& x2,
+bool SynligBinding(const Atomkasse& p, const Atomkasse& q, double& x1, double& y1, double& x2,
                    double& y2) {
     const double lx = q.cx() - p.cx(), ly = q.cy() - p.cy();
     const double l = std::hypot(lx, ly);

@@ -14,7 +14,7 @@
 
 namespace vexa::tegning {
 
-struct Tekstkasse {
+struct Atomkasse {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool tom = true;
     double cx() const { return (x1 + x2) / 2; }
@@ -27,20 +27,20 @@ std::vector<std::vector<int>> AtomfelterAf(const Stofgraf& graf,
                                            const std::vector<Atomfelt>& felter);
 
 /// The box around the texts `nr` of `felter`; empty when there are none.
-Tekstkasse Kasseomkring(const std::vector<Atomfelt>& felter, const std::vector<int>& nr);
+Atomkasse Kasseomkring(const std::vector<Atomfelt>& felter, const std::vector<int>& nr);
 
 /// Where the centre of a text `bredde` x `hoejde` goes beside the box `k`,
 /// `luft` pixels clear of it: above or below where none of the bonds to the
 /// texts centred at `naboer` leaves that way, else to the left (a ring's
 /// atoms, `ring`, outwards into the widest gap).
-std::pair<double, double> Besidepunkt(const Tekstkasse& k,
+std::pair<double, double> Besidepunkt(const Atomkasse& k,
                                       const std::vector<std::pair<double, double>>& naboer,
                                       bool ring, double bredde, double hoejde, double luft);
 
 /// The part of the line between the centres of `p` and `q` that lies
 /// outside both boxes, where the bond between two texts is seen; false when
 /// the boxes leave nothing of it.
-bool SynligBinding(const Tekstkasse& p, const Tekstkasse& q, double& x1, double& y1, double& x2,
+bool SynligBinding(const Atomkasse& p, const Atomkasse& q, double& x1, double& y1, double& x2,
                    double& y2);
 
 /// The texts of `felter` marked in `med` written again on `farve`, moved by

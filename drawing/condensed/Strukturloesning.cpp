@@ -83,7 +83,7 @@ Strukturloesning::markeringer(const Loesningstrin& t) const {
     return ud;
 }
 
-Tekstkasse Strukturloesning::kasse(int a) const {
+Atomkasse Strukturloesning::kasse(int a) const {
     return Kasseomkring(felter_, atomfelter_[static_cast<std::size_t>(a)]);
 }
 
@@ -94,7 +94,7 @@ void Strukturloesning::baand(const Markering& m) {
     for (const auto& b : graf_.graf.bindinger) {
         if (!m.atomer[static_cast<std::size_t>(b.a)] || !m.atomer[static_cast<std::size_t>(b.b)])
             continue;
-        const Tekstkasse p = kasse(b.a), q = kasse(b.b);
+        const Atomkasse p = kasse(b.a), q = kasse(b.b);
         if (p.tom || q.tom)
             continue;
         c_.moveTo(rund(p.cx()) + dx_, rund(p.cy()) + dy_);
@@ -114,7 +114,7 @@ void Strukturloesning::felter(const Markering& m) {
 }
 
 void Strukturloesning::beside(int a, const std::string& tekst, int hoejde, double luft) {
-    const Tekstkasse k = kasse(a);
+    const Atomkasse k = kasse(a);
     if (k.tom)
         return;
     std::vector<std::pair<double, double>> naboer;

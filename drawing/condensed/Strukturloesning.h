@@ -37,7 +37,7 @@ class Strukturloesning {
     };
 
     /// The box around the texts of the formula's atom `a` (as laid out).
-    Tekstkasse kasse(int a) const;
+    Atomkasse kasse(int a) const;
     /// The formula's atoms of the solution's atoms `atomer`.
     std::vector<bool> tegnede(const std::vector<int>& atomer) const;
     std::vector<Markering> markeringer(const Loesningstrin& t) const;
@@ -56,7 +56,7 @@ class Strukturloesning {
     std::vector<Atomfelt> felter_;             // as laid out from the main window's origin
     std::vector<std::vector<int>> atomfelter_; // felter_ of each atom of graf_
     std::vector<int> til_;                     // graf_'s atom of each atom of l_.graf
-    Tekstkasse omfang_;
+    Atomkasse omfang_;
     int dx_ = 0, dy_ = 0; // where the formula is moved to
 };
 

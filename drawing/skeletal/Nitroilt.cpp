@@ -13,7 +13,7 @@ namespace vexa::tegning {
 
 namespace {
 
-using P = Punkt;
+using P = Stregpunkt;
 
 // The directions an oxygen may take about its nitrogen, in 15-degree steps
 // from the bond that leads into the nitrogen.
@@ -210,7 +210,7 @@ class Ilt {
             s.synlige = 3;
             s.p[0] = {p1.x, p1.y};
             s.p[1] = {p2.x, p2.y};
-            Boks boks{pn.x, pn.y, pn.x, pn.y};
+            Stregboks boks{pn.x, pn.y, pn.x, pn.y};
             boks.med(s.p[0]);
             boks.med(s.p[1]);
             s.boks = {boks.x1 - AtomAfstand, boks.y1 - AtomAfstand, boks.x2 + AtomAfstand,

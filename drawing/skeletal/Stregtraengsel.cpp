@@ -7,7 +7,7 @@ namespace vexa::tegning {
 
 namespace {
 
-double atompar(Punkt a, Punkt b, double taet) {
+double atompar(Stregpunkt a, Stregpunkt b, double taet) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     if (std::abs(dx) >= AtomAfstand || std::abs(dy) >= AtomAfstand)
         return 0;
@@ -17,7 +17,7 @@ double atompar(Punkt a, Punkt b, double taet) {
     return (d < taet ? Haardt : 0.0) + 10.0 * (AtomAfstand - d) + 1.0;
 }
 
-double atomVedBinding(Punkt p, Punkt a, Punkt b) {
+double atomVedBinding(Stregpunkt p, Stregpunkt a, Stregpunkt b) {
     if (p.x < std::min(a.x, b.x) - BindingsAfstand || p.x > std::max(a.x, b.x) + BindingsAfstand ||
         p.y < std::min(a.y, b.y) - BindingsAfstand || p.y > std::max(a.y, b.y) + BindingsAfstand)
         return 0;
@@ -29,11 +29,11 @@ double atomVedBinding(Punkt p, Punkt a, Punkt b) {
     return d < BindingsAfstand ? 10.0 * (BindingsAfstand - d) + 1.0 : 0.0;
 }
 
-double kryds(Punkt a, Punkt b, Punkt c) {
+double kryds(Stregpunkt a, Stregpunkt b, Stregpunkt c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-double bindingspar(Punkt a, Punkt b, Punkt c, Punkt d) {
+double bindingspar(Stregpunkt a, Stregpunkt b, Stregpunkt c, Stregpunkt d) {
     const bool krydser = kryds(a, b, c) * kryds(a, b, d) < 0 && kryds(c, d, a) * kryds(c, d, b) < 0;
     return krydser ? Haardt : 0.0;
 }
@@ -42,18 +42,18 @@ bool synlig(const Grenstilling& g, int j) {
     return (g.synlige >> j) & 1U;
 }
 
-Punkt fraPunkt(const Grenstilling& g, int j) {
+Stregpunkt fraPunkt(const Grenstilling& g, int j) {
     const int fra = g.fra[static_cast<std::size_t>(j)];
     return fra < 0 ? g.rodPunkt : g.p[static_cast<std::size_t>(fra)];
 }
 
-Punkt punkt(const Grenstilling& g, int j) {
+Stregpunkt punkt(const Grenstilling& g, int j) {
     return g.p[static_cast<std::size_t>(j)];
 }
 
 // An atom written in its neighbour's label (a nitro group's oxygen) and
 // another atom: only a fault counts, and it costs `pris`.
-double skjultPar(Punkt pa, Punkt fa, Punkt pb, Punkt fb, double pris) {
+double skjultPar(Stregpunkt pa, Stregpunkt fa, Stregpunkt pb, Stregpunkt fb, double pris) {
     const double dx = pa.x - pb.x, dy = pa.y - pb.y;
     double straf = dx * dx + dy * dy < FejlAfstand * FejlAfstand ? pris : 0.0;
     if (bindingspar(fa, pa, fb, pb) > 0)
@@ -62,16 +62,16 @@ double skjultPar(Punkt pa, Punkt fa, Punkt pb, Punkt fb, double pris) {
 }
 
 // The angle at `midt` between the bonds to a and b, in degrees.
-double vinkel(Punkt midt, Punkt a, Punkt b) {
+double vinkel(Stregpunkt midt, Stregpunkt a, Stregpunkt b) {
     const double ax = a.x - midt.x, ay = a.y - midt.y, bx = b.x - midt.x, by = b.y - midt.y;
     const double c = (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
     return std::acos(std::clamp(c, -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
 }
 
-bool iPolygon(const std::vector<Punkt>& ring, Punkt p) {
+bool iPolygon(const std::vector<Stregpunkt>& ring, Stregpunkt p) {
     bool inde = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const Punkt a = ring[i], b = ring[j];
+        const Stregpunkt a = ring[i], b = ring[j];
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
             inde = !inde;
     }
@@ -80,7 +80,7 @@ bool iPolygon(const std::vector<Punkt>& ring, Punkt p) {
 
 } // namespace
 
-void Boks::med(Punkt p) {
+void Stregboks::med(Stregpunkt p) {
     x1 = std::min(x1, p.x);
     x2 = std::max(x2, p.x);
     y1 = std::min(y1, p.y);
@@ -132,7 +132,7 @@ Grenstilling Stilling(const Stregformel& f, int rod, int foerste, int antal) {
 }
 
 void GenlaesStilling(const Stregformel& f, int foerste, Grenstilling& g) {
-    Boks boks{g.rodPunkt.x, g.rodPunkt.y, g.rodPunkt.x, g.rodPunkt.y};
+    Stregboks boks{g.rodPunkt.x, g.rodPunkt.y, g.rodPunkt.x, g.rodPunkt.y};
     for (int j = 0; j < g.antal; ++j) {
         const auto& a = f.atomer[static_cast<std::size_t>(foerste + j)];
         g.p[static_cast<std::size_t>(j)] = {a.x, a.y};
@@ -147,15 +147,15 @@ double Mellem(const Grenstilling& a, const Grenstilling& b, double taet) {
         return 0;
     double straf = 0;
     for (int i = 0; i < a.antal; ++i) {
-        const Punkt pa = punkt(a, i), fa = fraPunkt(a, i);
+        const Stregpunkt pa = punkt(a, i), fa = fraPunkt(a, i);
         const bool fraRod = a.fra[static_cast<std::size_t>(i)] < 0;
         for (int j = 0; j < b.antal; ++j) {
-            const Punkt pb = punkt(b, j);
+            const Stregpunkt pb = punkt(b, j);
             // Beyond a bond length and a contact's reach nothing of the two
             // atoms and their bonds can touch.
             if (std::abs(pa.x - pb.x) >= 2.0 || std::abs(pa.y - pb.y) >= 2.0)
                 continue;
-            const Punkt fb = fraPunkt(b, j);
+            const Stregpunkt fb = fraPunkt(b, j);
             if (!synlig(a, i) || !synlig(b, j)) {
                 straf += skjultPar(pa, fa, pb, fb, std::max(a.skjultPris, b.skjultPris));
                 continue;
@@ -205,8 +205,8 @@ Kaedetraengsel::Kaedetraengsel(const Stregformel& f, const std::vector<bool>& iK
     });
 }
 
-bool Kaedetraengsel::spaerret(int rod, Punkt p) const {
-    Punkt r;
+bool Kaedetraengsel::spaerret(int rod, Stregpunkt p) const {
+    Stregpunkt r;
     for (const auto& k : atomer_) {
         if (k.atom == rod) {
             r = k.p;
@@ -269,7 +269,7 @@ double Kaedetraengsel::mod(const Grenstilling& g, double taet) const {
         }
     }
     if (g.antal > 0)
-        for (const Punkt n : kaedenaboer_[static_cast<std::size_t>(g.rod)])
+        for (const Stregpunkt n : kaedenaboer_[static_cast<std::size_t>(g.rod)])
             straf += Rodvinkelpris(g, vinkel(g.rodPunkt, punkt(g, 0), n), false);
     // Inside its ring an atom of a group, drawn or in a label, reads as a
     // second ring.

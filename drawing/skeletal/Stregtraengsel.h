@@ -44,14 +44,14 @@ inline constexpr double SkjultPris = 3.0;
 /// The largest group has four atoms (butyl, isobutyl, sec- and tert-butyl).
 inline constexpr int MaksLed = 4;
 
-struct Punkt {
+struct Stregpunkt {
     double x = 0, y = 0;
 };
 
-struct Boks {
+struct Stregboks {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    void med(Punkt p);
-    bool moeder(const Boks& b) const {
+    void med(Stregpunkt p);
+    bool moeder(const Stregboks& b) const {
         return x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2;
     }
 };
@@ -59,15 +59,15 @@ struct Boks {
 /// One arrangement of a group hung on the atom `rod`: where its atoms stand.
 struct Grenstilling {
     int rod = 0;
-    Punkt rodPunkt;
+    Stregpunkt rodPunkt;
     int antal = 0;
-    std::array<Punkt, MaksLed> p{};
+    std::array<Stregpunkt, MaksLed> p{};
     /// The group's atom each atom is bonded to, -1 for the root.
     std::array<int, MaksLed> fra{};
     /// Bit j: atom j is drawn (the nitro group's oxygens are in its label).
     unsigned synlige = 0;
     /// Around the root and the drawn atoms, widened by `AtomAfstand`.
-    Boks boks;
+    Stregboks boks;
     /// The bonds of the root, and whether it is sp (has a triple bond).
     int rodGrad = 0;
     bool rodSp = false;
@@ -104,7 +104,7 @@ class Kaedetraengsel {
     /// Whether an atom at `p` bonded to the chain's atom `rod` would stand
     /// nearer than `TaetAfstand` to another of the chain's atoms, or its
     /// bond cross one of the chain's.
-    bool spaerret(int rod, Punkt p) const;
+    bool spaerret(int rod, Stregpunkt p) const;
 
     /// The cost of a group's contacts with the chain and with itself, two
     /// atoms nearer than `taet` counting as hard, of its angles with the
@@ -114,18 +114,18 @@ class Kaedetraengsel {
   private:
     struct Led {
         int atom;
-        Punkt p;
+        Stregpunkt p;
     };
     struct Binding {
         int a, b;
-        Punkt pa, pb;
+        Stregpunkt pa, pb;
     };
     std::vector<Led> atomer_;
     std::vector<Binding> bindinger_;
     // Each atom's neighbours on the chain, and the ring's corners in order
     // (empty for a chain).
-    std::vector<std::vector<Punkt>> kaedenaboer_;
-    std::vector<Punkt> ring_;
+    std::vector<std::vector<Stregpunkt>> kaedenaboer_;
+    std::vector<Stregpunkt> ring_;
 };
 
 } // namespace vexa::tegning

@@ -246,7 +246,7 @@ class Udretter {
     // Groups near enough to touch: within reach of each other's atoms.
     void findNaboer() {
         const std::size_t n = grene_.size();
-        std::vector<Boks> raekkevidde(n);
+        std::vector<Stregboks> raekkevidde(n);
         for (std::size_t g = 0; g < n; ++g) {
             const auto& r = f_.atomer[static_cast<std::size_t>(grene_[g].rod)];
             const double d = grene_[g].antal + AtomAfstand;

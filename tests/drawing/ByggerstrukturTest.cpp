@@ -146,7 +146,7 @@ TEST(Byggerstruktur, EveryAtomIsHitOnItsTextAndEveryBondBetweenItsTwoTexts) {
             for (int k = 0; k <= 200; ++k) {
                 const double x = p.cx() + (q.cx() - p.cx()) * k / 200.0;
                 const double y = p.cy() + (q.cy() - p.cy()) * k / 200.0;
-                const auto inde = [&](const Tekstkasse& r) {
+                const auto inde = [&](const Atomkasse& r) {
                     return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
                 };
                 if (!inde(p) && !inde(q)) {
@@ -183,7 +183,7 @@ TEST(Byggerstruktur, HerCarbonsAreNumberedOnceAboveBelowOrLeftOfTheirTexts) {
         EXPECT_EQ(numre.size(), b.kaede().size());
         for (std::size_t k = 0; k < b.kaede().size(); ++k) {
             const std::string nr = std::to_string(k + 1);
-            const Tekstkasse& kasse = s.kasser[static_cast<std::size_t>(
+            const Atomkasse& kasse = s.kasser[static_cast<std::size_t>(
                 t.p.tegnet[static_cast<std::size_t>(b.kaede()[k])])];
             int fundet = 0;
             for (const auto& x : numre) {
@@ -221,7 +221,7 @@ TEST(Byggerstruktur, TheSelectedAtomsTextAndTheSelectedBondStandOnTheSelectionsC
     Tegnet atom;
     tegn(atom, b, Formelart::Struktur, Markering::atom(4));
     ASSERT_TRUE(atom.p.struktur.has_value());
-    const Tekstkasse& br = atom.p.struktur->kasser[static_cast<std::size_t>(atom.p.tegnet[4])];
+    const Atomkasse& br = atom.p.struktur->kasser[static_cast<std::size_t>(atom.p.tegnet[4])];
     Farve brush{};
     bool bag = false;
     for (const auto& a : atom.c.aftryk()) {

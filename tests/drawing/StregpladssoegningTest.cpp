@@ -13,7 +13,7 @@ namespace vexa::tegning {
 namespace {
 
 // A one-atom group on the root at `rod`, its atom at `atom`.
-Grenstilling enkelt(int rod, Punkt rodPunkt, Punkt atom) {
+Grenstilling enkelt(int rod, Stregpunkt rodPunkt, Stregpunkt atom) {
     Grenstilling g;
     g.rod = rod;
     g.rodPunkt = rodPunkt;
@@ -34,7 +34,7 @@ struct Opgave {
     std::deque<Grenstilling> stillinger; // stable addresses
     std::vector<Pladsgruppe> grupper;
 
-    void gruppe(int rod, Punkt rodPunkt, const std::vector<Punkt>& atomer) {
+    void gruppe(int rod, Stregpunkt rodPunkt, const std::vector<Stregpunkt>& atomer) {
         Pladsgruppe g;
         for (const auto& a : atomer) {
             stillinger.push_back(enkelt(rod, rodPunkt, a));
@@ -63,7 +63,7 @@ TEST(Pladssoegning, AGroupWithOneWayLeftPushesTheOtherOutOfItsFirstChoice) {
 TEST(Pladssoegning, OnlyACrossingOrAtomsNearerThanSevenTenthsAreFaults) {
     struct Tilfaelde {
         const char* hvad;
-        Punkt b; // B's atom; B hangs on (1, 0), A's atom stands at (1, 1)
+        Stregpunkt b; // B's atom; B hangs on (1, 0), A's atom stands at (1, 1)
         bool fundet;
     };
     const Tilfaelde tabel[] = {
